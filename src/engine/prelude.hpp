@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/prelude.hpp"
+
+namespace engine {
+using namespace framework;
+}

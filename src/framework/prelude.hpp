@@ -1,0 +1,7 @@
+#pragma once
+
+#include "base/prelude.hpp"
+
+namespace framework {
+using namespace base;
+}

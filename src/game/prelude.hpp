@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/prelude.hpp"
+
+namespace game {
+using namespace engine;
+}

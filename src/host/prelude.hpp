@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/prelude.hpp"
+
+namespace host {
+using namespace framework;
+}
