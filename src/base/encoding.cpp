@@ -78,8 +78,7 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     if (EVP_DecodeBlock(AsBytes(bytes), AsBytes(digits), static_cast<int>(digits.size())) < 0) {
         return std::nullopt;
     }
-    bytes.resize(bytes.size() - padding);
-    return bytes;
+    return bytes.substr(0, bytes.size() - padding);
 }
 
 std::string UrlEncode(std::string_view text, std::string_view keep) {
