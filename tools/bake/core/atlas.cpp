@@ -1,0 +1,154 @@
+#include "bake/core/atlas.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/core/packing.hpp"
+#include "bake/core/source_files.hpp"
+#include "bake/core/svg.hpp"
+#include "bake/core/xml_source.hpp"
+#include "engine/content/content_format.hpp"
+
+namespace bake {
+namespace {
+
+namespace format = engine::format;
+
+constexpr int kVersion = 1;
+/// How far each region's edge is repeated outwards, so that filtering never picks up a neighbour.
+constexpr int kExtrusionUnits = 2;
+/// Well below a full texture, because packing leaves gaps.
+constexpr double kMostTexelsPerPage = 0.6 * kLongestTextureSide * kLongestTextureSide;
+
+/// One texture of an atlas. It is laid out in cells: the fewest whole units that are also whole texels.
+struct Page {
+    std::string file;
+    double density;
+    std::vector<const Picture*> pictures{};
+    double texels = 0;
+
+    int GetCellUnits() const { return density == std::floor(density) ? 1 : 2; }
+    int GetCellTexels() const { return static_cast<int>(density * GetCellUnits()); }
+};
+
+std::vector<Page> AssignPages(const std::string& atlas, const std::vector<const Picture*>& pictures) {
+    std::vector<Page> pages;
+    for (const Picture* picture : pictures) {
+        const double texels = picture->width * picture->height * picture->density * picture->density;
+        auto page = std::ranges::find_if(pages, [&](const Page& candidate) {
+            return candidate.density == picture->density && candidate.texels + texels <= kMostTexelsPerPage;
+        });
+        if (page == pages.end()) {
+            page = pages.insert(page, {fmt::format("{}_{}{}", atlas, pages.size(), format::kImageSuffix), picture->density});
+        }
+        const int cell = page->GetCellUnits();
+        if (std::fmod(picture->density, 0.5) != 0 || picture->width % cell != 0 || picture->height % cell != 0) {
+            throw SourceError(picture->where, "in an atlas the density is whole, or a half with an even picture size");
+        }
+        page->pictures.push_back(picture);
+        page->texels += texels;
+    }
+    return pages;
+}
+
+/// The cells that hold anything, with one clear cell around them so that the edge still fades out when filtered.
+Box FindUsedCells(const Image& image, int cellTexels) {
+    int left = image.GetWidth();
+    int top = image.GetHeight();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0, width = image.GetWidth(); y < image.GetHeight(); ++y) {
+        const std::uint32_t* row = image.GetRow(y);
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {0, 0, 1, 1};
+    const int x = std::max(0, left / cellTexels - 1);
+    const int y = std::max(0, top / cellTexels - 1);
+    return {x, y, std::min(image.GetWidth() / cellTexels, right / cellTexels + 2) - x,
+            std::min(image.GetHeight() / cellTexels, bottom / cellTexels + 2) - y};
+}
+
+Box Scale(const Box& box, int factor) { return {box.x * factor, box.y * factor, box.width * factor, box.height * factor}; }
+
+/// Copies `cut` to the middle of the larger `slot` and fills the rest with its edge texels.
+void CopyExtruded(const Image& source, const Box& cut, const Image& page, const Box& slot) {
+    const int margin = (slot.width - cut.width) / 2;
+    for (int y = 0; y < slot.height; ++y) {
+        const std::uint32_t* from = source.GetRow(cut.y + std::clamp(y - margin, 0, cut.height - 1)) + cut.x;
+        std::uint32_t* to = page.GetRow(slot.y + y) + slot.x;
+        for (int x = 0; x < slot.width; ++x) to[x] = from[std::clamp(x - margin, 0, cut.width - 1)];
+    }
+}
+
+void Describe(pugi::xml_node entry, const Picture& picture, const Page& page, const Box& cut, const Box& slot) {
+    namespace atlas = format::atlas;
+    entry.append_attribute(atlas::kName) = (picture.name + format::kImageSuffix).c_str();
+    entry.append_attribute(atlas::kTexture) = page.file.c_str();
+    entry.append_attribute(atlas::kX) = slot.x + kExtrusionUnits;
+    entry.append_attribute(atlas::kY) = slot.y + kExtrusionUnits;
+    entry.append_attribute(atlas::kWidth) = cut.width;
+    entry.append_attribute(atlas::kHeight) = cut.height;
+    if (cut.width == picture.width && cut.height == picture.height) return;
+    entry.append_attribute(atlas::kTrimX) = cut.x;
+    entry.append_attribute(atlas::kTrimY) = cut.y;
+    entry.append_attribute(atlas::kUntrimmedWidth) = picture.width;
+    entry.append_attribute(atlas::kUntrimmedHeight) = picture.height;
+}
+
+Image BakePage(const Page& page, pugi::xml_node atlas) {
+    const int cellUnits = page.GetCellUnits();
+    const int cellTexels = page.GetCellTexels();
+    const int margins = 2 * kExtrusionUnits / cellUnits;
+    std::vector<Image> images(page.pictures.size());
+    std::vector<Box> cuts(images.size());
+    std::vector<Box> slots(images.size());
+    ParallelFor(images.size(), [&](std::size_t i) {
+        const Picture& picture = *page.pictures[i];
+        images[i] = Render(picture);
+        cuts[i] = picture.trim ? FindUsedCells(images[i], cellTexels)
+                               : Box{0, 0, picture.width / cellUnits, picture.height / cellUnits};
+        slots[i] = {0, 0, cuts[i].width + margins, cuts[i].height + margins};
+    });
+
+    const Box size = Scale(Pack(slots, kLongestTextureSide / cellTexels), cellTexels);
+    Image texture(size.width, size.height, page.density);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        CopyExtruded(images[i], Scale(cuts[i], cellTexels), texture, Scale(slots[i], cellTexels));
+        Describe(atlas.append_child(format::atlas::kEntry), *page.pictures[i], page, Scale(cuts[i], cellUnits),
+                 Scale(slots[i], cellUnits));
+    }
+    return texture;
+}
+
+}  // namespace
+
+Job MakeAtlasJob(const std::string& name, const std::vector<const Picture*>& pictures,
+                 const std::filesystem::path& outputDir) {
+    const std::string folder = fmt::format("{}/{}", kContentRoot, format::atlas::kFolder);
+    const std::string description = folder + name + format::kXmlSuffix;
+    const std::vector<Page> pages = AssignPages(name, pictures);
+
+    Hash key;
+    key.Add(kVersion);
+    for (const Picture* picture : pictures) key.Add(picture->name).Add(picture->svg).Add(picture->density).Add(picture->trim);
+
+    Job job{.name = "atlas " + name, .key = key.Get(), .outputs = {description}};
+    for (const Page& page : pages) job.outputs.push_back(folder + page.file);
+    job.run = [=] {
+        pugi::xml_document document;
+        const pugi::xml_node root = document.append_child(format::atlas::kRoot);
+        for (const Page& page : pages) WritePng(BakePage(page, root), outputDir / folder / page.file);
+        WriteOutput(outputDir / description, ToText(document));
+    };
+    return job;
+}
+
+}  // namespace bake
