@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "base/event.hpp"
+#include "framework/graphics/blend_state.hpp"
+#include "framework/graphics/image.hpp"
+#include "framework/graphics/sampler_state.hpp"
+#include "framework/graphics/vertex.hpp"
+#include "framework/math/matrix.hpp"
+#include "framework/math/rectangle.hpp"
+#include "framework/prelude.hpp"
+
+namespace framework {
+
+class BasicEffect;
+class GameWindow;
+class RenderTarget2D;
+class Texture2D;
+
+/// What has been drawn since the frame began.
+struct GraphicsMetrics {
+    int drawCalls = 0;
+    int primitives = 0;
+};
+
+/// Draws into the window's GL context. The back buffer keeps its start size and is opaque; a resized window
+/// only stretches the viewport. There is no depth test and no face culling.
+class GraphicsDevice {
+public:
+    GraphicsDevice(GameWindow& window, bool deferTextureLoads);
+    ~GraphicsDevice();
+
+    /// Never raised on the desktop, where a context is not lost.
+    Event<> DeviceReset;
+
+    int GetBackBufferWidth() const { return backBufferSize_.x; }
+    int GetBackBufferHeight() const { return backBufferSize_.y; }
+    /// The back buffer, or the render target in its units.
+    Rectangle GetViewport() const;
+    int GetMaxTextureSize() const { return maxTextureSize_; }
+    const GraphicsMetrics& GetMetrics() const { return metrics_; }
+
+    /// Null is the back buffer.
+    void SetRenderTarget(RenderTarget2D* target);
+    RenderTarget2D* GetRenderTarget() const { return renderTarget_; }
+    void Clear(Color color);
+
+    /// Draw with the effect last applied, premultiplied alpha and a wrapping sampler. The spans may be longer
+    /// than the primitives need; one that is too short throws std::invalid_argument.
+    void DrawUserPrimitives(PrimitiveType type, std::span<const VertexPositionColorTexture> vertices,
+                            int primitiveCount);
+    void DrawUserIndexedPrimitives(PrimitiveType type, std::span<const VertexPositionColorTexture> vertices,
+                                   std::span<const std::uint32_t> indices, int primitiveCount);
+    void DrawUserIndexedPrimitives(PrimitiveType type, std::span<const VertexPositionColorTexture> vertices,
+                                   std::span<const int> indices, int primitiveCount);
+
+    /// The frame drawn so far, at the back buffer's size, top row first and opaque. Read it before the swap.
+    Image GetBackBufferData();
+
+    /// Starts a frame: resets the metrics and the state and blacks out the bars beside the picture.
+    void BeginFrame();
+    /// Sets up again all the GL state that drawing relies on. Call it after using GL directly.
+    void ResetState();
+    /// Waits until everything is drawn; for measurements.
+    void Finish();
+
+private:
+    friend class BasicEffect;
+    friend class SpriteBatch;
+    friend class Texture2D;
+    struct Pipeline;
+
+    /// Everything a draw call needs besides its vertices.
+    struct DrawState {
+        Matrix transform;
+        const Texture2D* texture = nullptr;
+        bool vertexColors = true;
+        const BlendState* blend = &BlendState::AlphaBlend;
+        SamplerState sampler = SamplerState::LinearWrap;
+    };
+
+    void ApplyEffect(const BasicEffect& effect);
+    void DrawQuads(const DrawState& state, std::span<const VertexPositionColorTexture> corners);
+    bool Prepare(const DrawState& state, std::span<const VertexPositionColorTexture> vertices);
+    void BindTarget();
+    void BindTexture(const Texture2D& texture, SamplerState sampler);
+    void SetBlend(const BlendState& blend);
+    Matrix GetClipCorrection() const;
+
+    GameWindow& window_;
+    Point backBufferSize_;
+    bool deferTextureLoads_;
+    int maxTextureSize_ = 0;
+    bool wrapsAnySize_ = false;
+    bool hasWideIndices_ = false;
+    RenderTarget2D* renderTarget_ = nullptr;
+    DrawState appliedEffect_;
+    std::shared_ptr<Texture2D> appliedTexture_;
+    GraphicsMetrics metrics_;
+    /// Textures watch it to learn whether the context is still there.
+    std::shared_ptr<Pipeline> pipeline_;
+};
+
+}  // namespace framework

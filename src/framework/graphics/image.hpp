@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/math/color.hpp"
+#include "framework/math/point.hpp"
+
+namespace framework {
+
+/// Pixels in memory: premultiplied alpha, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+    /// Pixels per unit of the game's coordinates.
+    float density = 1;
+
+    Image() = default;
+    Image(int newWidth, int newHeight, Color fill = Color::Transparent)
+        : width(newWidth), height(newHeight), pixels(static_cast<std::size_t>(newWidth) * newHeight, fill) {}
+
+    Color& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Color At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+/// What the first bytes of an image file say about it.
+struct ImageHeader {
+    Point size;
+    /// From a PNG's text chunk "density".
+    float density = 1;
+};
+
+inline constexpr int kMaxImageSide = 8192;
+
+/// Nothing when the bytes are not the start of a PNG, JPEG or GIF file.
+std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
+
+/// Decodes a PNG, JPEG or GIF file. Safe on downloads: the size is checked before any pixel is allocated.
+/// Nothing (and a log line) for anything else, a damaged file or a side above the limit.
+std::optional<Image> DecodeImage(std::string_view bytes, int maxSide = kMaxImageSide);
+
+/// The bytes of a PNG file that DecodeImage reads back, density included.
+std::string EncodePng(const Image& image);
+
+/// The pixels with their alpha divided out again, as files and window systems want them.
+std::vector<Color> ToStraightAlpha(const Image& image);
+
+/// A bilinear resampling.
+Image ResizeImage(const Image& image, Point size);
+
+}  // namespace framework

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "framework/content/asset.hpp"
+#include "framework/math/color.hpp"
+#include "framework/math/rectangle.hpp"
+
+namespace framework {
+
+class GraphicsDevice;
+struct Image;
+
+/// A picture on the graphics device, with premultiplied alpha.
+/// Its density is the number of texels to one unit. Sizes, source rectangles and origins are in units, so art
+/// can be baked sharper without any number in the game changing; only SetData and GetData deal in texels.
+class Texture2D : public Asset {
+public:
+    static constexpr const char* kFileSuffix = ".png";
+
+    /// Starts transparent. Throws std::invalid_argument for a size that the device cannot hold.
+    Texture2D(GraphicsDevice& device, int pixelWidth, int pixelHeight, float density = 1);
+    Texture2D(GraphicsDevice& device, const Image& image);
+    /// Throws ContentLoadError.
+    Texture2D(GraphicsDevice& device, const std::filesystem::path& file);
+    ~Texture2D() override;
+
+    static std::shared_ptr<Texture2D> FromFile(const std::filesystem::path& file);
+
+    int GetWidth() const { return size_.x; }
+    int GetHeight() const { return size_.y; }
+    Rectangle GetBounds() const { return {0, 0, size_.x, size_.y}; }
+    int GetPixelWidth() const { return pixelSize_.x; }
+    int GetPixelHeight() const { return pixelSize_.y; }
+    float GetDensity() const { return density_; }
+    GraphicsDevice& GetGraphicsDevice() const { return device_; }
+
+    /// Rows from the top. Throws std::invalid_argument when the count or the area does not fit.
+    void SetData(std::span<const Color> pixels);
+    void SetData(const Rectangle& pixelArea, std::span<const Color> pixels);
+    std::vector<Color> GetData() const;
+
+    void Dispose() override;
+    bool IsDisposed() const { return handle_ == 0 && pendingFile_.empty(); }
+
+    /// The GL name, 0 once disposed.
+    unsigned GetHandle() const;
+
+protected:
+    bool IsDeviceAlive() const { return !deviceAlive_.expired(); }
+
+private:
+    void SetSize(Point pixelSize, float density);
+    void Create(const Color* pixels) const;
+
+    GraphicsDevice& device_;
+    std::weak_ptr<const void> deviceAlive_;
+    Point pixelSize_;
+    Point size_;
+    float density_ = 1;
+    mutable unsigned handle_ = 0;
+    /// The file whose decoding waits for the first use, when the device defers loads.
+    mutable std::filesystem::path pendingFile_;
+};
+
+}  // namespace framework
