@@ -17,7 +17,8 @@ namespace {
 
 namespace font = engine::format::font;
 
-/// The height of a capital as a share of the size. Capitals are centred in the line, so that captions sit level.
+/// The height of a capital as a share of the size. Capitals are centred in the line, so that captions sit
+/// level.
 constexpr double kCapitalHeight = 0.76;
 /// Clear units around a glyph's ink, and again between glyphs on the page.
 constexpr int kMargin = 1;
@@ -35,16 +36,21 @@ struct Glyph {
 };
 
 /// Kerning every pair of a large set would take long and matter little.
-bool IsWorthKerning(char32_t c) { return (c > U' ' && c <= U'z' && !(c >= U'0' && c <= U'9')) || (c >= U'А' && c <= U'я'); }
+bool IsWorthKerning(char32_t c) {
+    return (c > U' ' && c <= U'z' && !(c >= U'0' && c <= U'9')) || (c >= U'А' && c <= U'я');
+}
 
-Glyph Measure(char32_t character, const FontRecipe& recipe, const std::vector<Typeface>& faces, cairo_t* scratch) {
-    const auto face = std::ranges::find_if(faces, [&](const Typeface& candidate) { return candidate.Has(character); });
+Glyph Measure(char32_t character, const FontRecipe& recipe, const std::vector<Typeface>& faces,
+              cairo_t* scratch) {
+    const auto face =
+        std::ranges::find_if(faces, [&](const Typeface& candidate) { return candidate.Has(character); });
     if (face == faces.end() || character > 0xFFFF) {
-        throw std::runtime_error(fmt::format("no face has the character U+{:04X}", static_cast<unsigned>(character)));
+        throw std::runtime_error(
+            fmt::format("no face has the character U+{:04X}", static_cast<unsigned>(character)));
     }
     const double weight = recipe.weight * recipe.faces[static_cast<std::size_t>(face - faces.begin())].weight;
     const double natural = face->GetAdvance(character);
-    const int advance = static_cast<int>(std::lround(natural));
+    const int advance = static_cast<int>(std::lround(natural + weight / 2));
     Glyph glyph{character, &*face, weight, advance, (advance - natural) / 2};
 
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -71,29 +77,40 @@ void Paint(cairo_t* page, const Glyph& glyph, const Box& slot) {
     cairo_restore(page);
 }
 
-pugi::xml_node Append(pugi::xml_node parent, const char* name, std::initializer_list<std::pair<const char*, int>> numbers) {
+pugi::xml_node Append(pugi::xml_node parent, const char* name,
+                      std::initializer_list<std::pair<const char*, int>> numbers) {
     pugi::xml_node node = parent.append_child(name);
     for (const auto& [attribute, number] : numbers) node.append_attribute(attribute) = number;
     return node;
 }
 
 void DescribeFont(pugi::xml_node root, const FontRecipe& recipe, int baseline, const Box& page) {
-    pugi::xml_node info = Append(root, font::kInfo, {{font::kSize, recipe.size}, {font::kUnicode, 1}, {font::kSmooth, 1}});
+    pugi::xml_node info =
+        Append(root, font::kInfo, {{font::kSize, recipe.size}, {font::kUnicode, 1}, {font::kSmooth, 1}});
     info.append_attribute(font::kFace) = recipe.name.c_str();
     info.append_attribute(font::kPadding) = "0,0,0,0";
     info.append_attribute(font::kSpacing) = "1,1";
     Append(root, font::kCommon,
-           {{font::kLineHeight, recipe.lineHeight}, {font::kBase, baseline}, {font::kScaleW, page.width},
-            {font::kScaleH, page.height}, {font::kPages, 1}});
+           {{font::kLineHeight, recipe.lineHeight},
+            {font::kBase, baseline},
+            {font::kScaleW, page.width},
+            {font::kScaleH, page.height},
+            {font::kPages, 1}});
     Append(root.append_child(font::kPages), font::kPage, {{font::kId, 0}}).append_attribute(font::kFile) =
         (recipe.name + engine::format::kImageSuffix).c_str();
 }
 
 void DescribeGlyph(pugi::xml_node list, const Glyph& glyph, const Box& slot, int baseline) {
     Append(list, font::kChar,
-           {{font::kId, static_cast<int>(glyph.character)}, {font::kX, slot.x}, {font::kY, slot.y},
-            {font::kWidth, glyph.ink.width}, {font::kHeight, glyph.ink.height}, {font::kXOffset, glyph.ink.x},
-            {font::kYOffset, baseline + glyph.ink.y}, {font::kXAdvance, glyph.advance}, {font::kPage, 0},
+           {{font::kId, static_cast<int>(glyph.character)},
+            {font::kX, slot.x},
+            {font::kY, slot.y},
+            {font::kWidth, glyph.ink.width},
+            {font::kHeight, glyph.ink.height},
+            {font::kXOffset, glyph.ink.x},
+            {font::kYOffset, baseline + glyph.ink.y},
+            {font::kXAdvance, glyph.advance},
+            {font::kPage, 0},
             {font::kChannel, kAllChannels}});
 }
 
@@ -107,7 +124,8 @@ void DescribeKerning(pugi::xml_node list, std::vector<Glyph> glyphs) {
             if (amount == 0) continue;
             Append(list, font::kKerning,
                    {{font::kFirst, static_cast<int>(first.character)},
-                    {font::kSecond, static_cast<int>(second.character)}, {font::kAmount, amount}});
+                    {font::kSecond, static_cast<int>(second.character)},
+                    {font::kAmount, amount}});
         }
     }
 }
@@ -129,7 +147,8 @@ void BakeFont(const FontRecipe& recipe, const std::filesystem::path& folder) {
     const Box size = Pack(slots, kLongestTextureSide / kDensity);
     const Image page(size.width * kDensity, size.height * kDensity, kDensity);
     const Canvas canvas(page);
-    const int baseline = static_cast<int>(std::lround((recipe.lineHeight + recipe.size * kCapitalHeight) / 2 - 0.5));
+    const int baseline =
+        static_cast<int>(std::lround((recipe.lineHeight + recipe.size * kCapitalHeight) / 2 - 0.5));
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(font::kRoot);
@@ -148,7 +167,8 @@ void BakeFont(const FontRecipe& recipe, const std::filesystem::path& folder) {
 Image SetSpecimen(const std::filesystem::path& definition, std::u32string_view text, int width) {
     const XmlSource source(definition);
     const pugi::xml_node root = source.GetRoot();
-    const Image page = ReadPng(definition.parent_path() / root.child(font::kPages).first_child().attribute(font::kFile).value());
+    const Image page = ReadPng(definition.parent_path() /
+                               root.child(font::kPages).first_child().attribute(font::kFile).value());
     const int lineHeight = root.child(font::kCommon).attribute(font::kLineHeight).as_int();
     const auto read = [](pugi::xml_node node, const char* name) { return node.attribute(name).as_int(); };
     std::map<int, pugi::xml_node> glyphs;
@@ -163,8 +183,9 @@ Image SetSpecimen(const std::filesystem::path& definition, std::u32string_view t
             x = 0;
             y += lineHeight;
         }
-        placed.push_back({glyph, {x + read(glyph, font::kXOffset), y + read(glyph, font::kYOffset),
-                                  read(glyph, font::kWidth), read(glyph, font::kHeight)}});
+        placed.push_back({glyph,
+                          {x + read(glyph, font::kXOffset), y + read(glyph, font::kYOffset),
+                           read(glyph, font::kWidth), read(glyph, font::kHeight)}});
         x += read(glyph, font::kXAdvance);
     }
 

@@ -1,4 +1,5 @@
-// The fonts of `fonts.xml`, each in two sets: one for Latin and Cyrillic, one for Chinese, Japanese and Korean.
+// The fonts of `fonts.xml`, each in two sets: one for Latin and Cyrillic, one for Chinese, Japanese and
+// Korean.
 
 #include <fmt/format.h>
 
@@ -15,15 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 namespace font = engine::format::font;
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr int kSpecimenWidth = 1760;
 
 /// Players' names and prices come from outside, so both sets hold more than the game's own texts need.
 constexpr std::pair<char32_t, char32_t> kBasicRanges[] = {{U' ', U'~'}, {U'\u00A0', U'ÿ'}, {U'А', U'я'}};
 constexpr std::u32string_view kBasicExtras = U"ЁёŒœŸ…•–—‘’‚“”„€";
 
-std::set<char32_t> ListCharacters(const std::vector<NameUse>& uses, const std::vector<Translation>& translations,
-                                  bool alternativeSet) {
+std::set<char32_t> ListCharacters(const std::vector<NameUse>& uses,
+                                  const std::vector<Translation>& translations, bool alternativeSet) {
     std::set<char32_t> characters(kBasicExtras.begin(), kBasicExtras.end());
     for (const auto& [first, last] : kBasicRanges) {
         for (char32_t character = first; character <= last; ++character) characters.insert(character);
@@ -48,7 +49,8 @@ std::vector<FontRecipe::Face> ReadFaces(const XmlSource& source, pugi::xml_node 
     for (const pugi::xml_node face : set.children("face")) {
         Blaming([&] { return source.Locate(face); },
                 [&] {
-                    faces.push_back({FontFile::Find(source.Require(face, "pattern")), ToNumber(source.Require(face, "weight"))});
+                    faces.push_back({FontFile::Find(source.Require(face, "pattern")),
+                                     ToNumber(source.Require(face, "weight"))});
                 });
     }
     return faces;
@@ -57,17 +59,19 @@ std::vector<FontRecipe::Face> ReadFaces(const XmlSource& source, pugi::xml_node 
 FontRecipe ReadRecipe(const XmlSource& source, pugi::xml_node node) {
     return Blaming([&] { return source.Locate(node); },
                    [&] {
-                       return FontRecipe{.name = source.Require(node, "name"),
-                                         .size = static_cast<int>(ToNumber(source.Require(node, "size"))),
-                                         .lineHeight = static_cast<int>(ToNumber(source.Require(node, "lineHeight"))),
-                                         .weight = ToNumber(source.Require(node, "weight"))};
+                       return FontRecipe{
+                           .name = source.Require(node, "name"),
+                           .size = static_cast<int>(ToNumber(source.Require(node, "size"))),
+                           .lineHeight = static_cast<int>(ToNumber(source.Require(node, "lineHeight"))),
+                           .weight = ToNumber(source.Require(node, "weight"))};
                    });
 }
 
 Job MakeFontJob(const FontRecipe& recipe, const std::string& folder, const fs::path& outputDir) {
     Hash key;
     key.Add(kVersion).Add(recipe.size).Add(recipe.lineHeight).Add(recipe.weight);
-    for (const auto& face : recipe.faces) key.Add(face.file.path).Add(fs::file_size(face.file.path)).Add(face.file.index).Add(face.weight);
+    for (const auto& face : recipe.faces)
+        key.Add(face.file.path).Add(fs::file_size(face.file.path)).Add(face.file.index).Add(face.weight);
     for (const char32_t character : recipe.characters) key.Add(character);
     const std::string stem = folder + recipe.name;
     return {.name = stem,
@@ -88,7 +92,8 @@ void Plan(Bakery& bakery) {
             FontRecipe recipe = ReadRecipe(source, node);
             recipe.faces = faces;
             recipe.characters = characters;
-            bakery.jobs.Add(MakeFontJob(recipe, fmt::format("{}/{}", kContentRoot, folder), bakery.outputDir));
+            bakery.jobs.Add(
+                MakeFontJob(recipe, fmt::format("{}/{}", kContentRoot, folder), bakery.outputDir));
         }
     }
 }
@@ -97,9 +102,11 @@ void Sheets(const Bakery& bakery, const fs::path& dir) {
     const fs::path root = bakery.outputDir / kContentRoot;
     ContactSheet sheet;
     for (const fs::path& file : ListSources(root / "fonts", font::kSuffix)) {
-        std::u32string text = U"Park the yellow van in bay 12 to win 4,500 coins! Уровень пройден. Größe, café, señal…\n";
+        std::u32string text =
+            U"Park the yellow van in bay 12 to win 4,500 coins! Уровень пройден. Größe, café, señal…\n";
         const XmlSource source(file);
-        for (const pugi::xml_node glyph : source.GetRoot().child(font::kChars)) text += glyph.attribute(font::kId).as_uint();
+        for (const pugi::xml_node glyph : source.GetRoot().child(font::kChars))
+            text += glyph.attribute(font::kId).as_uint();
         sheet.Add(file.lexically_relative(root), SetSpecimen(file, text, kSpecimenWidth));
     }
     sheet.Write(dir / "fonts");
