@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <ios>
+#include <span>
+#include <streambuf>
+
+namespace game {
+
+/// Scrambles or unscrambles the bytes of another stream, each according to its position.
+/// It keeps a casual editor out of the save file; it is not encryption.
+class ScrambleStream {
+public:
+    enum class Mode { Read = 0, Write = 1 };
+
+    /// `inner` stays the caller's and must outlive this stream.
+    ScrambleStream(std::streambuf& inner, Mode mode, std::uint32_t key);
+
+    bool CanRead() const { return mode_ == Mode::Read; }
+    bool CanWrite() const { return mode_ == Mode::Write; }
+    bool CanSeek() const { return GetPosition() >= 0; }
+    std::int64_t GetLength() const;
+    std::int64_t GetPosition() const;
+    void SetPosition(std::int64_t position);
+    void Flush() { inner_.pubsync(); }
+
+    /// Fills as much of `buffer` as the stream has left, and says how much that was.
+    std::size_t Read(std::span<char> buffer);
+    void Write(std::span<const char> bytes);
+
+private:
+    std::ios::openmode Side() const { return CanRead() ? std::ios::in : std::ios::out; }
+    std::uint8_t KeyByteAt(std::int64_t position) const;
+
+    std::streambuf& inner_;
+    Mode mode_;
+    std::uint32_t key_;
+};
+
+}  // namespace game

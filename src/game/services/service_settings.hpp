@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// The addresses and keys of the online services. Each is a setting of the --config file; by default
+/// they name the servers that run inside the game.
+struct ServiceSettings {
+    static std::string GetSocialUrl();      ///< social.url
+    static std::string GetSocialAppId();    ///< social.app_id
+    static std::string GetProfileUrl();     ///< profile.url
+    static std::string GetBannerUrl();      ///< banner.url
+    static std::string GetBannerTestUrl();  ///< banner.test_url
+    static std::string GetAdsApiKey();      ///< ads.api_key
+    static std::string GetStorePageUrl();   ///< store.page_url
+};
+
+}  // namespace game
