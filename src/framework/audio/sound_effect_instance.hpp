@@ -37,6 +37,8 @@ public:
     void SetPitch(float octaves);
 
 private:
+    bool IsAudible() const;
+
     std::shared_ptr<const SampleBuffer> samples_;
     std::unique_ptr<AudioSource> source_;
     TimeSpan duration_;

@@ -87,13 +87,16 @@ protected:
 private:
     void Adopt(std::unique_ptr<GameComponent> component);
     void InitializeNewComponents();
-    void HandleWindowEvents(TimeSpan wait);
+    /// True when the picture has to be drawn again.
+    bool HandleWindowEvents();
+    void ShowFrame();
 
     GamePlatform& platform_;
     ContentManager content_;
     std::vector<std::unique_ptr<GameComponent>> components_;
     std::vector<DrawableGameComponent*> drawables_;
     std::size_t initializedCount_ = 0;
+    std::size_t disposedCount_ = 0;
     GameTime time_{};
     bool started_ = false;
     bool running_ = false;

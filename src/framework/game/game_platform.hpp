@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "base/singleton.hpp"
-#include "base/time_span.hpp"
 #include "framework/math/point.hpp"
 #include "framework/prelude.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,18 +37,18 @@ struct ImageHeader {
 
 inline constexpr int kMaxImageSide = 8192;
 
-/// Nothing when the bytes are not the start of a PNG, JPEG or GIF file.
+/// Nothing when the bytes are not the start of a PNG or JPEG file.
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
 
-/// Decodes a PNG, JPEG or GIF file. Safe on downloads: the size is checked before any pixel is allocated.
+/// Decodes a PNG or JPEG file. Safe on downloads: the size is checked before any pixel is allocated.
 /// Nothing (and a log line) for anything else, a damaged file or a side above the limit.
 std::optional<Image> DecodeImage(std::string_view bytes, int maxSide = kMaxImageSide);
 
 /// The bytes of a PNG file that DecodeImage reads back, density included.
 std::string EncodePng(const Image& image);
 
-/// The pixels with their alpha divided out again, as files and window systems want them.
-std::vector<Color> ToStraightAlpha(const Image& image);
+/// Writes a PNG file, making missing folders. Throws std::runtime_error.
+void SavePng(const Image& image, const std::filesystem::path& file);
 
 /// A bilinear resampling.
 Image ResizeImage(const Image& image, Point size);

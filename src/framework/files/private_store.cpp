@@ -1,0 +1,64 @@
+#include "framework/files/private_store.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "base/data_folder.hpp"
+#include "base/log.hpp"
+#include "framework/prelude.hpp"
+
+namespace framework {
+namespace {
+
+template <typename Stream>
+Stream OpenOrThrow(const std::filesystem::path& path, std::ios::openmode mode) {
+    Stream stream(path, mode | std::ios::binary);
+    if (!stream) throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
+    return stream;
+}
+
+std::ofstream OpenForWriting(const std::filesystem::path& path, std::ios::openmode mode) {
+    std::filesystem::create_directories(path.parent_path());
+    return OpenOrThrow<std::ofstream>(path, mode);
+}
+
+}  // namespace
+
+std::filesystem::path PrivateStore::GetPath(std::string_view name) {
+    const std::filesystem::path relative(name);
+    if (name.empty() || name.find('\0') != std::string_view::npos || relative.is_absolute() ||
+        std::find(relative.begin(), relative.end(), "..") != relative.end()) {
+        throw std::invalid_argument("not the name of a file in the data folder: " + std::string(name));
+    }
+    return DataFolder::Get() / relative;
+}
+
+bool PrivateStore::Exists(std::string_view name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(GetPath(name), error);
+}
+
+std::ifstream PrivateStore::Open(std::string_view name) {
+    return OpenOrThrow<std::ifstream>(GetPath(name), std::ios::in);
+}
+
+std::ofstream PrivateStore::Create(std::string_view name) {
+    return OpenForWriting(GetPath(name), std::ios::trunc);
+}
+
+std::ofstream PrivateStore::Append(std::string_view name) {
+    return OpenForWriting(GetPath(name), std::ios::app);
+}
+
+bool PrivateStore::Delete(std::string_view name) {
+    std::error_code error;
+    const bool removed = std::filesystem::remove(GetPath(name), error);
+    if (error) LogWarning("Cannot delete {}: {}", name, error.message());
+    return removed;
+}
+
+}  // namespace framework

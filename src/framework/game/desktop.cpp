@@ -1,0 +1,82 @@
+#include "framework/game/desktop.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "base/log.hpp"
+#include "base/strings.hpp"
+#include "framework/game/game_platform.hpp"
+
+namespace framework::Desktop {
+namespace {
+
+template <typename T>
+using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+bool HasDesktop() {
+    return GamePlatform::Instance && !GamePlatform::Instance->GetOptions().headless;
+}
+
+bool IsSafeToOpen(std::string_view url) {
+    constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:"};
+    const std::string lowered = ToLower(url);
+    return std::ranges::any_of(kSchemes,
+                               [&](std::string_view scheme) { return lowered.starts_with(scheme); }) &&
+           std::ranges::none_of(url, [](unsigned char byte) { return byte < ' '; });
+}
+
+}  // namespace
+
+std::vector<std::string> GetPreferredLocales() {
+    if (!HasDesktop()) return {};
+    std::vector<std::string> names;
+    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), &SDL_free);
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        const std::string language = locale->language;
+        if (language == "C" || language == "POSIX") continue;
+        names.push_back(locale->country ? language + "-" + locale->country : language);
+    }
+    return names;
+}
+
+std::string GetClipboardText() {
+    const SdlMemory<char> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+bool SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    LogWarning("Cannot copy to the clipboard: {}", SDL_GetError());
+    return false;
+}
+
+bool OpenUrl(const std::string& url) {
+    if (!IsSafeToOpen(url)) {
+        LogWarning("Refused to open an address that is not http, https or mailto.");
+        return false;
+    }
+    if (!HasDesktop()) return false;
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    LogWarning("The desktop could not open an address: {}", SDL_GetError());
+    return false;
+}
+
+void ShowMessageBox(const std::string& title, const std::string& message, const std::string& button) {
+    if (!HasDesktop()) return;
+    const SDL_MessageBoxButtonData buttonData{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .text = button.c_str(),
+    };
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .title = title.c_str(),
+                                 .message = message.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &buttonData};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) LogWarning("Cannot show a message box: {}", SDL_GetError());
+}
+
+}  // namespace framework::Desktop

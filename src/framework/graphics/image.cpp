@@ -1,0 +1,180 @@
+#include "framework/graphics/image.hpp"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include "base/files.hpp"
+#include "base/log.hpp"
+#include "base/parse.hpp"
+#include "framework/graphics/sdl_surface.hpp"
+#include "framework/prelude.hpp"
+
+namespace framework {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8";
+/// A PNG chunk is its length, its type, its data and a checksum; the first chunk is the header.
+constexpr std::size_t kPngFieldSize = 4;
+constexpr std::size_t kPngHeaderSize = 13;
+constexpr std::size_t kPngHeaderEnd = kPngSignature.size() + 3 * kPngFieldSize + kPngHeaderSize;
+constexpr std::string_view kDensityChunk = "tEXtdensity\0"sv;
+constexpr float kMinDensity = 1.0f / 64;
+constexpr int kOpaque = 255;
+
+/// Saturates, so that an absurd size stays absurd.
+int ReadBigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes) value = value << 8 | static_cast<unsigned char>(byte);
+    return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+}
+
+std::string ToBigEndian(std::size_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+float ReadPngDensity(std::string_view chunks) {
+    while (chunks.size() >= 3 * kPngFieldSize) {
+        const std::size_t length = ReadBigEndian(chunks.substr(0, kPngFieldSize));
+        const std::string_view chunk = chunks.substr(kPngFieldSize, kPngFieldSize + length);
+        if (chunk.starts_with(kDensityChunk)) {
+            const float density = ParseFloat(chunk.substr(kDensityChunk.size())).value_or(1);
+            return density >= kMinDensity ? density : 1;
+        }
+        chunks.remove_prefix(std::min(chunks.size(), 3 * kPngFieldSize + length));
+    }
+    return 1;
+}
+
+std::optional<ImageHeader> ReadPngHeader(std::string_view bytes) {
+    if (bytes.size() < kPngHeaderEnd) return std::nullopt;
+    const auto field = [bytes](std::size_t index) {
+        return bytes.substr(kPngSignature.size() + index * kPngFieldSize, kPngFieldSize);
+    };
+    if (field(1) != "IHDR") return std::nullopt;
+    return ImageHeader{{ReadBigEndian(field(2)), ReadBigEndian(field(3))},
+                       ReadPngDensity(bytes.substr(kPngHeaderEnd))};
+}
+
+/// Each segment is ff, a marker and a length; a frame segment goes on with precision, height and width.
+std::optional<ImageHeader> ReadJpegHeader(std::string_view segments) {
+    constexpr std::string_view kFrameMarkers = "\xc0\xc1\xc2";
+    constexpr std::string_view kMarkersWithoutLength =
+        "\x00\x01\xd0\xd1\xd2\xd3\xd4\xd5\xd6\xd7\xd8\xd9\xff"sv;
+    constexpr std::size_t kFrameSegmentSize = 9;
+    while (segments.size() >= kFrameSegmentSize && segments[0] == '\xff') {
+        if (kMarkersWithoutLength.find(segments[1]) != std::string_view::npos) break;
+        if (kFrameMarkers.find(segments[1]) != std::string_view::npos) {
+            return ImageHeader{{ReadBigEndian(segments.substr(7, 2)), ReadBigEndian(segments.substr(5, 2))}};
+        }
+        segments.remove_prefix(
+            std::min<std::size_t>(segments.size(), 2 + ReadBigEndian(segments.substr(2, 2))));
+    }
+    return std::nullopt;
+}
+
+std::optional<Image> Refuse(std::string_view reason) {
+    LogWarning("Cannot decode a picture: {}", reason);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) return ReadPngHeader(bytes);
+    if (bytes.starts_with(kJpegSignature)) return ReadJpegHeader(bytes.substr(kJpegSignature.size()));
+    return std::nullopt;
+}
+
+std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
+    const std::optional<ImageHeader> header = ReadImageHeader(bytes);
+    if (!header) return Refuse("it is neither PNG nor JPEG");
+    if (header->size.x > maxSide || header->size.y > maxSide ||
+        bytes.size() > std::numeric_limits<int>::max()) {
+        return Refuse("it is too large");
+    }
+
+    SdlSurface surface(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return Refuse(SDL_GetError());
+
+    Image image(surface->w, surface->h);
+    image.density = header->density;
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) +
+                                                         std::ptrdiff_t{y} * surface->pitch);
+        std::transform(row, row + image.width, &image.At(0, y), [](Color c) {
+            return c.a == kOpaque ? c : Color::FromNonPremultiplied(c.r, c.g, c.b, c.a);
+        });
+    }
+    return image;
+}
+
+SdlSurface ToSdlSurface(const Image& image) {
+    SdlSurface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 0, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    std::ranges::transform(image.pixels, static_cast<Color*>(surface->pixels), [](Color c) {
+        if (c.a == 0 || c.a == kOpaque) return c;
+        const auto restore = [c](int channel) { return (channel * kOpaque + c.a / 2) / c.a; };
+        return Color(restore(c.r), restore(c.g), restore(c.b), c.a);
+    });
+    return surface;
+}
+
+std::string EncodePng(const Image& image) {
+    // Room for pixels that do not compress at all.
+    constexpr std::size_t kOverheadBytes = 4096;
+    std::string bytes(image.pixels.size() * (sizeof(Color) + 2) + kOverheadBytes, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> output(
+        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+    if (IMG_SavePNG_RW(ToSdlSurface(image).get(), output.get(), SDL_FALSE) != 0) {
+        throw std::runtime_error(fmt::format("cannot encode a picture: {}", SDL_GetError()));
+    }
+    bytes.resize(SDL_RWtell(output.get()));
+
+    if (image.density != 1) {
+        const std::string chunk = fmt::format("{}{}", kDensityChunk, image.density);
+        const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+        bytes.insert(kPngHeaderEnd,
+                     ToBigEndian(chunk.size() - kPngFieldSize) + chunk + ToBigEndian(checksum));
+    }
+    return bytes;
+}
+
+void SavePng(const Image& image, const std::filesystem::path& file) {
+    if (!WriteFileAtomically(std::filesystem::absolute(file), EncodePng(image))) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+Image ResizeImage(const Image& image, Point size) {
+    Image result(size.x, size.y);
+    const auto wrap = [](const Image& each) {
+        // SDL takes the source as writable too, but only reads it.
+        return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<Color*>(each.pixels.data()), each.width, each.height, 0,
+            each.width * int{sizeof(Color)}, SDL_PIXELFORMAT_RGBA32));
+    };
+    const SdlSurface from = wrap(image);
+    const SdlSurface to = wrap(result);
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) {
+        throw std::runtime_error(fmt::format("cannot resize a picture: {}", SDL_GetError()));
+    }
+    return result;
+}
+
+}  // namespace framework

@@ -1,0 +1,139 @@
+#include "framework/graphics/texture_2d.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "framework/content/content_load_error.hpp"
+#include "framework/files/bundle.hpp"
+#include "framework/game/game_platform.hpp"
+#include "framework/graphics/gl.hpp"
+#include "framework/graphics/graphics_device.hpp"
+#include "framework/graphics/image.hpp"
+
+namespace framework {
+namespace {
+
+std::size_t CountPixels(Point size) {
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
+Image Decode(const std::filesystem::path& file, const std::string& bytes) {
+    std::optional<Image> image = DecodeImage(bytes);
+    if (!image) throw ContentLoadError(file, "is a damaged picture");
+    return std::move(*image);
+}
+
+}  // namespace
+
+Texture2D::Texture2D(GraphicsDevice& device, int pixelWidth, int pixelHeight, float density)
+    : device_(device), deviceAlive_(device.pipeline_) {
+    SetSize({pixelWidth, pixelHeight}, density);
+    Create(Image(pixelWidth, pixelHeight).pixels.data());  // GL would leave the texels undefined
+}
+
+Texture2D::Texture2D(GraphicsDevice& device, const Image& image)
+    : device_(device), deviceAlive_(device.pipeline_) {
+    SetSize({image.width, image.height}, image.density);
+    if (image.pixels.size() != CountPixels(pixelSize_))
+        throw std::invalid_argument("the image is not of its size");
+    Create(image.pixels.data());
+}
+
+Texture2D::Texture2D(GraphicsDevice& device, const std::filesystem::path& file)
+    : device_(device), deviceAlive_(device.pipeline_) {
+    const std::string bytes = Bundle::ReadAll(file);
+    const std::optional<ImageHeader> header = ReadImageHeader(bytes);
+    if (!header) throw ContentLoadError(file, "is not a picture");
+    try {
+        SetSize(header->size, header->density);
+    } catch (const std::invalid_argument& error) {
+        throw ContentLoadError(file, error.what());
+    }
+    if (device.deferTextureLoads_) {
+        pendingFile_ = Bundle::Resolve(file);
+    } else {
+        Create(Decode(file, bytes).pixels.data());
+    }
+}
+
+Texture2D::~Texture2D() {
+    Texture2D::Dispose();
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& file) {
+    return std::make_shared<Texture2D>(GamePlatform::Require().GetGraphicsDevice(), file);
+}
+
+void Texture2D::SetSize(Point pixelSize, float density) {
+    const int limit = device_.GetMaxTextureSize();
+    if (pixelSize.x < 1 || pixelSize.y < 1 || pixelSize.x > limit || pixelSize.y > limit) {
+        throw std::invalid_argument("a texture of " + std::to_string(pixelSize.x) + "x" +
+                                    std::to_string(pixelSize.y) + " is not within 1 to " +
+                                    std::to_string(limit) + " texels a side");
+    }
+    if (!(density > 0)) throw std::invalid_argument("a texture's density must be positive");
+    const auto toUnits = [density](int texels) {
+        return std::max(1, static_cast<int>(std::lround(texels / density)));
+    };
+    pixelSize_ = pixelSize;
+    size_ = {toUnits(pixelSize.x), toUnits(pixelSize.y)};
+    density_ = density;
+}
+
+void Texture2D::Create(const Color* pixels) const {
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.x, pixelSize_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+unsigned Texture2D::GetHandle() const {
+    if (!pendingFile_.empty()) {
+        const Image image = Decode(pendingFile_, Bundle::ReadAll(pendingFile_));
+        if (Point{image.width, image.height} != pixelSize_)
+            throw ContentLoadError(pendingFile_, "has changed");
+        Create(image.pixels.data());
+        pendingFile_.clear();
+    }
+    return handle_;
+}
+
+void Texture2D::SetData(std::span<const Color> pixels) {
+    SetData({0, 0, pixelSize_.x, pixelSize_.y}, pixels);
+}
+
+void Texture2D::SetData(const Rectangle& pixelArea, std::span<const Color> pixels) {
+    if (IsDisposed()) throw std::logic_error("the texture has been disposed");
+    if (pixelArea.IsEmpty() || !Rectangle{0, 0, pixelSize_.x, pixelSize_.y}.Contains(pixelArea) ||
+        pixels.size() != CountPixels(pixelArea.GetSize())) {
+        throw std::invalid_argument("the pixels do not fit that area of the texture");
+    }
+    glBindTexture(GL_TEXTURE_2D, GetHandle());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, pixelArea.x, pixelArea.y, pixelArea.width, pixelArea.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
+}
+
+std::vector<Color> Texture2D::GetData() const {
+    if (IsDisposed()) throw std::logic_error("the texture has been disposed");
+    std::vector<Color> pixels(CountPixels(pixelSize_));
+    const FramebufferScope scope;
+    const GLuint framebuffer = CreateFramebufferFor(GetHandle());
+    glReadPixels(0, 0, pixelSize_.x, pixelSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+}
+
+void Texture2D::Dispose() {
+    if (handle_ != 0 && IsDeviceAlive()) glDeleteTextures(1, &handle_);
+    handle_ = 0;
+    pendingFile_.clear();
+}
+
+}  // namespace framework

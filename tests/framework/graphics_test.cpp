@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <GLES2/gl2.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/game/game_window.hpp"
+#include "framework/graphics/basic_effect.hpp"
+#include "framework/graphics/graphics_device.hpp"
+#include "framework/graphics/render_target_2d.hpp"
+#include "framework/graphics/sprite_batch.hpp"
+#include "framework/graphics/sprite_font.hpp"
+#include "framework/math/math_helper.hpp"
+#include "support/framework/headless_platform.hpp"
+#include "support/framework/pixels.hpp"
+
+namespace framework {
+namespace {
+
+using support::IsNear;
+
+/// Red and lime above blue and white, each a square of this side.
+Image MakeQuarters(int side) {
+    const Color colors[2][2] = {{Color::Red, Color::Lime}, {Color::Blue, Color::White}};
+    Image image(2 * side, 2 * side);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) image.At(x, y) = colors[y / side][x / side];
+    }
+    return image;
+}
+
+class Graphics : public testing::Test {
+protected:
+    Graphics() { device.Clear(Color::Black); }
+    ~Graphics() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
+
+    support::HeadlessPlatform platform{{96, 64}};
+    GraphicsDevice& device = platform.GetGraphicsDevice();
+    SpriteBatch batch{device};
+    Texture2D white{device, Image(1, 1, Color::White)};
+    Texture2D quarters{device, MakeQuarters(8)};
+};
+
+TEST_F(Graphics, BlendsOverlappingRotatedTranslucentSpritesInCallOrder) {
+    batch.Begin();
+    batch.Draw(white, Rectangle{0, 0, 48, 64}, {}, Color::Red);
+    batch.Draw(white, Vector2(48, 32), {}, Color::Blue * 0.5f, MathHelper::kPiOver4, {0.5f, 0.5f},
+               Vector2(30));
+    batch.Draw(quarters, Vector2(48, 32), {}, Color::White * 0.5f, MathHelper::kPiOver2, {8, 8});
+    batch.End();
+
+    const Image frame = platform.Capture();
+    EXPECT_TRUE(IsNear(frame.At(31, 32), {128, 0, 127})) << "the diamond's tip, over red";
+    EXPECT_TRUE(IsNear(frame.At(64, 32), {0, 0, 127})) << "the other tip, over black";
+    EXPECT_EQ(frame.At(35, 19), Color::Red) << "where the square's corner was before it turned";
+    EXPECT_TRUE(IsNear(frame.At(52, 28), {127, 0, 64})) << "the red quarter has turned to the top right";
+    EXPECT_TRUE(IsNear(frame.At(44, 28), {64, 0, 191})) << "and the blue one to the top left";
+    EXPECT_EQ(device.GetMetrics().drawCalls, 2);
+}
+
+TEST_F(Graphics, AnUnscaledSpriteCopiesTexelsToPixelsUnderEitherProjection) {
+    Image noise(7, 5);
+    for (int i = 0; i < std::ssize(noise.pixels); ++i)
+        noise.pixels[i] = {i * 37 % 256, i * 101 % 256, i % 2 * 255};
+    const Texture2D texture(device, noise);
+    BasicEffect centred(device);
+    centred.SetTextureEnabled(true);
+    centred.SetProjection(Matrix::CreateScale(1, -1) * Matrix::CreateOrthographic(96, 64, 0, 1) *
+                          Matrix::CreateTranslation(-0.5f, -0.5f));
+
+    batch.Begin();
+    batch.Draw(texture, Vector2(3, 9));
+    batch.End();
+    batch.Begin(nullptr, SamplerState::LinearWrap, &centred);
+    batch.Draw(texture, Vector2::Zero, {}, Color::Red);  // the effect has vertex colours off
+    centred.SetView(Matrix::CreateTranslation(2, 1));    // and is read at End
+    batch.End();
+
+    const Image frame = platform.Capture();
+    for (int y = 0; y < noise.height; ++y) {
+        for (int x = 0; x < noise.width; ++x) {
+            EXPECT_TRUE(IsNear(frame.At(3 + x, 9 + y), noise.At(x, y), 1));
+            EXPECT_TRUE(IsNear(frame.At(50 + x, 33 + y), noise.At(x, y), 1));
+        }
+    }
+}
+
+TEST_F(Graphics, FlipsMirrorsTilesAndStretches) {
+    const struct {
+        const char* name;
+        std::optional<Rectangle> source;
+        Vector2 origin, scale;
+        SpriteEffects effects;
+        SamplerState sampler;
+        Color topLeft;
+    } cases[] = {
+        {"flip x", {}, {}, {1, 1}, SpriteEffects::FlipHorizontally, {}, Color::Lime},
+        {"flip y", {}, {}, {1, 1}, SpriteEffects::FlipVertically, {}, Color::Blue},
+        {"negative scale", {}, {16, 16}, {-1, -1}, {}, {}, Color::White},
+        {"part", Rectangle{8, 0, 8, 8}, {}, {3, 3}, {}, {}, Color::Lime},
+        {"wrap", Rectangle{-8, 16, 64, 64}, {}, {1, 1}, {}, SamplerState::LinearWrap, Color::Lime},
+        {"clamp", Rectangle{-8, 16, 64, 64}, {}, {1, 1}, {}, SamplerState::LinearClamp, Color::Blue},
+    };
+    for (const auto& c : cases) {
+        device.Clear(Color::Black);
+        batch.Begin(nullptr, c.sampler);
+        batch.Draw(quarters, Vector2::Zero, c.source, Color::White, 0, c.origin, c.scale, c.effects);
+        batch.End();
+        EXPECT_EQ(platform.Capture().At(4, 4), c.topLeft) << c.name;
+    }
+}
+
+TEST_F(Graphics, ADenseTextureIsMeasuredAndDrawnInUnits) {
+    Image image = MakeQuarters(16);
+    image.density = 2;
+    const Texture2D dense(device, image);
+    EXPECT_EQ(dense.GetBounds(), (Rectangle{0, 0, 16, 16}));
+
+    batch.Begin();
+    batch.Draw(dense, Vector2::Zero, Rectangle{0, 8, 16, 8});
+    batch.End();
+    const Image frame = platform.Capture();
+    EXPECT_EQ(frame.At(7, 7), Color::Blue);
+    EXPECT_EQ(frame.At(15, 0), Color::White);
+    EXPECT_EQ(frame.At(16, 0), Color::Black);
+}
+
+TEST_F(Graphics, TheBackBufferIsOpaqueToAMultiplyingBlend) {
+    static constexpr BlendState kMultiply{Blend::DestinationColor, Blend::InverseDestinationAlpha};
+    device.Clear({200, 100, 40, 0});
+    batch.Begin(&kMultiply);
+    batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color::White * 0.5f);
+    batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color::White * 0.5f);
+    batch.End();
+    EXPECT_TRUE(IsNear(platform.Capture().At(4, 4), {50, 25, 10}));
+}
+
+TEST_F(Graphics, TexturesStartTransparentAndTakeAndGiveTheirData) {
+    Texture2D texture(device, 3, 2);
+    const std::vector<Color> patch{Color::Red, Color::Blue};
+    texture.SetData({1, 1, 2, 1}, patch);
+    EXPECT_EQ(texture.GetData(), (std::vector<Color>{{}, {}, {}, {}, Color::Red, Color::Blue}));
+
+    EXPECT_THROW(texture.SetData(patch), std::invalid_argument);
+    EXPECT_THROW(texture.SetData({2, 1, 2, 1}, patch), std::invalid_argument);
+    EXPECT_THROW(Texture2D(device, 0, 4), std::invalid_argument);
+    EXPECT_THROW(Texture2D(device, 4, device.GetMaxTextureSize() + 1), std::invalid_argument);
+
+    batch.Begin();
+    batch.Draw(white, Rectangle{0, 0, 8, 8});
+    white.Dispose();
+    batch.End();
+    EXPECT_EQ(platform.Capture().At(4, 4), Color::Black) << "a disposed texture draws nothing";
+}
+
+TEST_F(Graphics, ARenderTargetIsUprightAndGivesTheViewportBack) {
+    RenderTarget2D target(device, 16, 16);
+    device.SetRenderTarget(&target);
+    batch.Begin();
+    batch.Draw(quarters, Vector2::Zero);
+    batch.End();
+    device.SetRenderTarget(nullptr);
+    EXPECT_EQ(target.GetData(), MakeQuarters(8).pixels);
+
+    batch.Begin();
+    batch.Draw(target, Vector2(80, 48));
+    batch.End();
+    EXPECT_EQ(platform.Capture().At(80, 48), Color::Red);
+    EXPECT_EQ(platform.Capture().At(95, 63), Color::White);
+}
+
+TEST_F(Graphics, DrawsMeshesAndLinesWithAnEffect) {
+    BasicEffect effect(device);
+    effect.SetProjection(BasicEffect::CreatePixelProjection(96, 64));
+    effect.SetVertexColorEnabled(true);
+    effect.SetTexture(std::make_shared<Texture2D>(device, MakeQuarters(8)));
+    const std::vector<VertexPositionColorTexture> vertices = {{{0, 0, 0}, Color::Yellow, {1, 1}},
+                                                              {{32, 0, 0}, Color::Yellow, {3, 1}},
+                                                              {{0, 32, 0}, Color::Yellow, {1, 3}}};
+    const std::vector<std::uint32_t> indices = {2, 1, 0};
+
+    effect.Apply();
+    device.DrawUserIndexedPrimitives(PrimitiveType::TriangleList, vertices, indices, 1);
+    effect.SetWorld(Matrix::CreateTranslation(0, 50.5f));
+    effect.Apply();
+    device.DrawUserPrimitives(PrimitiveType::LineList, vertices, 1);
+    effect.SetWorld(Matrix::CreateTranslation(40, 0));
+    effect.SetTextureEnabled(true);
+    effect.Apply();
+    device.DrawUserIndexedPrimitives(PrimitiveType::TriangleList, vertices, indices, 1);
+
+    const Image frame = platform.Capture();
+    EXPECT_EQ(frame.At(4, 4), Color::Yellow);
+    EXPECT_EQ(frame.At(10, 50), Color::Yellow);
+    EXPECT_EQ(frame.At(52, 4), Color::Lime);
+    EXPECT_EQ(frame.At(60, 4), Color::Red) << "meshes wrap";
+    EXPECT_THROW(device.DrawUserPrimitives(PrimitiveType::TriangleList, vertices, 2), std::invalid_argument);
+    EXPECT_THROW(
+        device.DrawUserIndexedPrimitives(PrimitiveType::TriangleList, vertices, std::vector{0, 1, 3}, 1),
+        std::invalid_argument);
+}
+
+TEST_F(Graphics, ARunLongerThanSixteenBitIndicesIsSplit) {
+    batch.Begin();
+    for (int i = 0; i < 20'000; ++i) batch.Draw(white, Vector2(-5, -5));
+    batch.Draw(white, Vector2(1, 1));
+    batch.End();
+    EXPECT_EQ(device.GetMetrics().drawCalls, 2);
+    EXPECT_EQ(platform.Capture().At(1, 1), Color::White);
+}
+
+TEST_F(Graphics, ASpriteFontLaysOutCharactersNotBytes) {
+    Image sheet(SpriteFont::kColumns * 2, SpriteFont::kRows * 3);
+    sheet.At(2, 6) = Color::White;  // the corner of 'A'
+    const SpriteFont font(std::make_shared<Texture2D>(device, sheet));
+    EXPECT_EQ(font.MeasureString("abc\néA"), Vector2(6, 6));
+
+    batch.Begin();
+    batch.DrawString(font, "abc\néA", {10, 10}, Color::Red);
+    batch.End();
+    EXPECT_EQ(platform.Capture().At(12, 13), Color::Red);
+}
+
+TEST_F(Graphics, AResizedWindowKeepsThePictureBetweenBlackBars) {
+    GameWindow& window = platform.GetWindow();
+    device.Clear(Color::Yellow);
+    window.Resize({96, 32});
+    device.BeginFrame();
+    device.Clear(Color::Blue);
+    batch.Begin();
+    batch.Draw(white, Rectangle{48, 0, 200, 32}, {}, Color::Red);
+    batch.End();
+
+    EXPECT_EQ(window.GetPictureArea(), (Rectangle{24, 0, 48, 32}));
+    EXPECT_EQ(window.ToBackBuffer({0.25f, 0.5f}), Vector2(0, 32));
+    const Image frame = platform.Capture();
+    ASSERT_EQ(frame.width, 96);
+    EXPECT_TRUE(IsNear(frame.At(90, 5), Color::Red));
+    EXPECT_TRUE(IsNear(frame.At(5, 60), Color::Blue));
+    Color bar;
+    glReadPixels(90, 28, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bar);
+    EXPECT_EQ(bar, Color::Black);
+}
+
+TEST(Texture, OutlivingItsDeviceHarmsNoLaterOne) {
+    std::unique_ptr<Texture2D> survivor;
+    {
+        const support::HeadlessPlatform first;
+        survivor = std::make_unique<RenderTarget2D>(first.GetGraphicsDevice(), 1, 1);
+    }
+    const support::HeadlessPlatform second;
+    const Texture2D texture(second.GetGraphicsDevice(), Image(1, 1, Color::Red));
+    survivor.reset();
+    EXPECT_EQ(texture.GetData().front(), Color::Red);
+}
+
+}  // namespace
+}  // namespace framework
