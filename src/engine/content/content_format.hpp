@@ -41,6 +41,8 @@ inline constexpr const char* kDefaultFolder = "fonts/default/";
 /// The same fonts again, with the glyphs of Chinese, Japanese and Korean.
 inline constexpr const char* kAlternativeFolder = "fonts/cjk/";
 inline constexpr const char* kSuffix = ".fnt";
+/// The development overlays' fixed-width font: not a BMFont but one picture, without its suffix.
+inline constexpr const char* kOverlay = "spritefonts/debug";
 
 inline constexpr const char* kRoot = "font";
 

@@ -1,0 +1,22 @@
+#include "engine/content/texture_region.hpp"
+
+#include <utility>
+
+#include "framework/graphics/texture_2d.hpp"
+
+namespace engine {
+
+TextureRegion::TextureRegion(std::shared_ptr<Texture2D> texture) : TextureRegion(texture, texture->GetBounds()) {}
+
+TextureRegion::TextureRegion(std::shared_ptr<Texture2D> texture, const Rectangle& source)
+    : TextureRegion(std::move(texture), source, {}, source.GetSize()) {}
+
+TextureRegion::TextureRegion(std::shared_ptr<Texture2D> texture, const Rectangle& source, Point trim,
+                             Point untrimmedSize)
+    : texture_(std::move(texture)), source_(source), trim_(trim), untrimmedSize_(untrimmedSize) {}
+
+void TextureRegion::Dispose() {
+    if (ownsTexture_ && texture_) texture_->Dispose();
+}
+
+}  // namespace engine

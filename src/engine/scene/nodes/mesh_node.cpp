@@ -1,0 +1,29 @@
+#include "engine/scene/nodes/mesh_node.hpp"
+
+#include <utility>
+
+#include "engine/geometry/mesh.hpp"
+#include "engine/scene/nodes/mesh_drawing.hpp"
+
+namespace engine {
+
+MeshNode::MeshNode(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {
+    SetDrawable(true);
+    SetOwnsBatch(true);
+    MeshNode::Relayout();
+}
+
+void MeshNode::SetMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    Relayout();
+}
+
+void MeshNode::Draw(DrawContext& context) {
+    if (mesh_) DrawMesh(context, *mesh_, GetWorldMatrix());
+}
+
+void MeshNode::Relayout() {
+    SetLocalRectangle(mesh_ ? mesh_->bounds : RectangleF::Empty);
+}
+
+}  // namespace engine
