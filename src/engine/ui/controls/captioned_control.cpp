@@ -1,0 +1,119 @@
+#include "engine/ui/controls/captioned_control.hpp"
+
+#include <utility>
+
+#include "engine/scene/nodes/sprite_node.hpp"
+#include "engine/scene/nodes/text_node.hpp"
+#include "engine/text/localization_manager.hpp"
+
+namespace engine {
+
+CaptionedControl::CaptionedControl(std::string name, std::shared_ptr<SpriteNode> picture)
+    : ClickableControl(std::move(name)), picture_(std::move(picture)) {
+    AttachNode(picture_);
+}
+
+TextNode& CaptionedControl::CreateLabel() {
+    if (label_) return *label_;
+    label_ = picture_->Add<TextNode>();
+    label_->Attach(GetLifeToken());
+    label_->SetDepth(kControlOverlayDepth);
+    label_->SetUniformScale(picture_->GetScaleX());
+    label_->SetAlpha(GetEffectiveOpacity());
+    FitLabelBox();
+    ApplyLabelColor();
+    return *label_;
+}
+
+void CaptionedControl::FitLabelBox() {
+    // The box is scaled along with the text, so it takes the unscaled size; a pulsing button keeps its lines.
+    const float scale = picture_->GetScaleX();
+    if (label_ && scale > 0) label_->SetBoxSize(GetWidth() / scale, GetHeight() / scale);
+}
+
+void CaptionedControl::SetFont(std::string_view fontName) {
+    if (!fontName.empty()) CreateLabel().SetFont(fontName);
+}
+
+std::string CaptionedControl::GetFont() const {
+    return label_ ? label_->GetFont() : std::string();
+}
+
+void CaptionedControl::SetText(std::string_view key) {
+    SetRawText(Translate(key));
+}
+
+void CaptionedControl::SetRawText(std::string_view text) {
+    if (label_ || !text.empty()) CreateLabel().SetText(text);
+}
+
+void CaptionedControl::SetTextAndFont(std::string_view key, std::string_view fontName) {
+    SetFont(fontName);
+    SetText(key);
+}
+
+std::string CaptionedControl::GetText() const {
+    return label_ ? label_->GetText() : std::string();
+}
+
+void CaptionedControl::SetLabelPosition(float x, float y) {
+    CreateLabel().SetPosition(x, y);
+}
+
+Vector2 CaptionedControl::GetLabelPosition() const {
+    return label_ ? label_->GetPosition() : Vector2();
+}
+
+void CaptionedControl::SetLabelBox(float width, float height) {
+    CreateLabel().SetBoxSize(width, height);
+}
+
+Vector2 CaptionedControl::GetLabelSize() const {
+    return label_ ? label_->GetSize() : Vector2();
+}
+
+void CaptionedControl::SetLabelColor(Color color) {
+    labelColor_ = color;
+    ApplyLabelColor();
+}
+
+void CaptionedControl::SetDisabledLabelColor(Color color) {
+    disabledLabelColor_ = color;
+    ApplyLabelColor();
+}
+
+void CaptionedControl::ApplyLabelColor() {
+    if (label_) label_->SetColor(IsEnabled() ? labelColor_ : disabledLabelColor_);
+}
+
+void CaptionedControl::ShowPicture(const TextureRegionPtr& region) {
+    picture_->SetRegion(region);
+    picture_->SetVisible(region != nullptr);
+    Layout();
+}
+
+void CaptionedControl::PlacePicture(Vector2 pictureSize) {
+    PlaceContent(*picture_, pictureSize);
+    FitLabelBox();
+}
+
+void CaptionedControl::OnOpacityChanged() {
+    ClickableControl::OnOpacityChanged();
+    picture_->SetAlpha(GetEffectiveOpacity());
+    if (label_) label_->SetAlpha(GetEffectiveOpacity());
+}
+
+void CaptionedControl::CopyCaptionTo(CaptionedControl& target) const {
+    if (label_) {
+        target.SetFont(label_->GetFont());
+        target.SetRawText(label_->GetText());
+        target.SetLabelPosition(label_->GetPosition());
+        target.SetLabelBox(label_->GetSize().x, label_->GetSize().y);
+    }
+    target.labelColor_ = labelColor_;
+    target.disabledLabelColor_ = disabledLabelColor_;
+    target.SetState(GetState());
+    target.UpdateVisuals();
+}
+
+}  // namespace engine
