@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/event.hpp"
+#include "base/format_text.hpp"
 #include "engine/prelude.hpp"
 #include "engine/text/language_info.hpp"
 #include "framework/game/game_component.hpp"
@@ -85,5 +86,11 @@ private:
 
 /// The engine's `LocalizationManager::GetString`; the key itself while there is no engine.
 std::string Translate(std::string_view key);
+
+/// Translates a format such as `Level {0}`, then fills it in.
+template <typename... Arguments>
+std::string TranslateFormat(std::string_view key, const Arguments&... arguments) {
+    return FormatText(Translate(key), arguments...);
+}
 
 }  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/prelude.hpp"
+
+namespace engine {
+class TextureRegion;
+}
+
+namespace game {
+
+class CarCatalog;
+
+enum class PriceKind { Money = 0, Coins = 1 };
+
+/// One of the cars that the player can race.
+class CarCatalogEntry {
+public:
+    CarCatalogEntry(std::string id, std::string name, int code, PriceKind priceKind, int index,
+                    CarCatalog& catalog);
+
+    /// Also the name of its object template.
+    const std::string& GetId() const { return id_; }
+    /// A translation key.
+    const std::string& GetName() const { return name_; }
+    /// The store product that unlocks it. The cars that only prizes unlock repeat the last product's code.
+    int GetCode() const { return code_; }
+    PriceKind GetPriceKind() const { return priceKind_; }
+    /// Its place in the catalogue, from 1.
+    int GetIndex() const { return index_; }
+
+    bool IsUnlocked() const { return unlocked_; }
+    /// True is announced by the catalogue, also for a car that was unlocked before.
+    void SetUnlocked(bool unlocked);
+
+    /// Its picture from above, nose to the right. Throws when the content has no such car.
+    std::shared_ptr<TextureRegion> BuildPreview() const;
+
+private:
+    std::string id_;
+    std::string name_;
+    int code_;
+    PriceKind priceKind_;
+    int index_;
+    CarCatalog& catalog_;
+    bool unlocked_ = false;
+};
+
+}  // namespace game
