@@ -26,7 +26,8 @@ struct EntryNames {
 std::optional<EntryNames> ReadNames(pugi::xml_node entry) {
     std::string name;
     std::string texture;
-    if (!TryReadString(entry, atlas::kName, name) || !TryReadString(entry, atlas::kTexture, texture)) return {};
+    if (!TryReadString(entry, atlas::kName, name) || !TryReadString(entry, atlas::kTexture, texture))
+        return {};
     return EntryNames{TextureAtlasManager::RegionKey(name), TextureAtlasManager::TexturePath(texture)};
 }
 
@@ -65,8 +66,9 @@ void TextureAtlasManager::LoadAtlas(std::string_view file) {
             const Point trim{ReadOr(entry, atlas::kTrimX, 0), ReadOr(entry, atlas::kTrimY, 0)};
             const Point untrimmedSize{ReadOr(entry, atlas::kUntrimmedWidth, source->width),
                                       ReadOr(entry, atlas::kUntrimmedHeight, source->height)};
-            regions_.insert_or_assign(names->key, std::make_shared<TextureRegion>(
-                content_.LoadTexture(names->texturePath), *source, trim, untrimmedSize));
+            regions_.insert_or_assign(
+                names->key, std::make_shared<TextureRegion>(content_.LoadTexture(names->texturePath), *source,
+                                                            trim, untrimmedSize));
         }
     });
 }
@@ -78,7 +80,7 @@ void TextureAtlasManager::UnloadAtlas(std::string_view file) {
             const std::optional<EntryNames> names = ReadNames(entry);
             if (!names) continue;
             regions_.erase(names->key);
-            texturePaths.insert(names->texturePath);
+            texturePaths.insert(ToLower(names->texturePath));
         }
     });
     for (const std::string& path : texturePaths) content_.UnloadTexture(path);

@@ -1,0 +1,320 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/content/content_format.hpp"
+#include "engine/geometry/mesh_factory.hpp"
+#include "engine/scene/graphics_utility.hpp"
+#include "engine/scene/nodes/mesh_node.hpp"
+#include "engine/scene/nodes/nine_patch_sprite.hpp"
+#include "engine/scene/nodes/polygon_node.hpp"
+#include "engine/scene/nodes/rectangle_node.hpp"
+#include "engine/scene/nodes/screen_sprite_node.hpp"
+#include "engine/scene/nodes/sprite_font_text_node.hpp"
+#include "engine/scene/nodes/text_node.hpp"
+#include "engine/scene/nodes/texture_node.hpp"
+#include "engine/scene/performance_overlay.hpp"
+#include "engine/scene/scene_view.hpp"
+#include "framework/graphics/graphics_device.hpp"
+#include "framework/graphics/sprite_font.hpp"
+#include "framework/graphics/texture_2d.hpp"
+#include "support/engine/engine_fixture.hpp"
+
+namespace engine {
+namespace {
+
+using support::IsNear;
+
+/// The box around all pixels of a colour.
+Rectangle FindArea(const Image& image, Color color) {
+    Point first{image.width, image.height};
+    Point last{-1, -1};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!IsNear(image.At(x, y), color)) continue;
+            first = {std::min(first.x, x), std::min(first.y, y)};
+            last = {std::max(last.x, x), std::max(last.y, y)};
+        }
+    }
+    return last.x < 0 ? Rectangle() : Rectangle{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
+}
+
+/// A picture with a rectangle of another colour in it.
+Image Inlaid(Image image, const Rectangle& area, Color color) {
+    for (int y = area.y; y < area.GetBottom(); ++y) std::fill_n(&image.At(area.x, y), area.width, color);
+    return image;
+}
+
+/// A view whose world coordinates are the screen's pixels.
+class Rendering : public support::EngineTest {
+protected:
+    Rendering() {
+        view.GetCamera().SetPosition(160, 90);
+        graphics.AddView(&view);
+    }
+
+    template <class Node, class... Args>
+    std::shared_ptr<Node> Place(Vector2 position, Args&&... arguments) {
+        auto node = view.GetRoot().Add<Node>(std::forward<Args>(arguments)...);
+        node->SetPosition(position);
+        return node;
+    }
+
+    std::shared_ptr<TextNode> PlaceText(Vector2 topLeft, std::string_view text) {
+        WriteBlockFont("blocks", U"éß停好车。");
+        auto node = Place<TextNode>(topLeft, "blocks", text);
+        node->SetAnchors(Anchor::Near, Anchor::Near);
+        return node;
+    }
+
+    GraphicsUtility& graphics = *EngineServices::GraphicsUtility;
+    SceneView view{"test", platform.GetGraphicsDevice()};
+};
+
+TEST_F(Rendering, ASceneOfSpritesPatchTextAndMesh) {
+    const auto texture = MakeRegion(Inlaid(Image(64, 64), {8, 8, 30, 30}, Color::Red))->GetTexture();
+    const auto trimmed =
+        std::make_shared<TextureRegion>(texture, Rectangle{8, 8, 30, 30}, Point{3, 5}, Point{40, 40});
+    Place<SpriteNode>({30, 30}, trimmed);
+
+    Place<NinePatchSprite>({140, 35},
+                           MakeRegion(Inlaid(Image(30, 30, Color::Blue), {8, 8, 14, 14}, Color::Cyan)), 90.0f,
+                           50.0f, 10);
+
+    const auto text = PlaceText({10, 80}, "éß abc 停好车。");
+    text->SetBoxSize(5 * kGlyphAdvance, 0);
+    text->SetAlignment(TextAlignment::Near, TextAlignment::Near);
+    text->SetLineSpacing(4);
+
+    const auto stripes =
+        MakeRegion(Inlaid(Image(16, 16, Color::Lime), {8, 0, 8, 16}, Color::Yellow))->GetTexture();
+    const Polygon triangle({{0, 0}, {80, 0}, {0, 80}});
+    Place<MeshNode>({200, 80}, MeshFactory::CreatePolygon(&triangle, stripes, Color::White));
+
+    const Image frame = Draw();
+    if (const char* file = std::getenv("BRELLIVANTOR_SCREENSHOT")) platform.SaveScreenshot(file);
+
+    EXPECT_EQ(FindArea(frame, Color::Red), (Rectangle{13, 15, 30, 30}));
+    EXPECT_EQ(FindArea(frame, Color::Blue), (Rectangle{95, 10, 90, 50}));
+    EXPECT_EQ(FindArea(frame, Color::Cyan), (Rectangle{103, 18, 74, 34}));
+    // "éß ", "abc 停" and "好车。"
+    EXPECT_EQ(FindArea(frame, Color::White), (Rectangle{10, 80, 39, 68}));
+    EXPECT_TRUE(IsNear(frame.At(20, 90), Color::White));
+    EXPECT_TRUE(IsNear(frame.At(36, 90), Color::Black));
+    EXPECT_TRUE(IsNear(frame.At(30, 135), Color::White));
+    EXPECT_TRUE(IsNear(frame.At(220, 90), Color::Lime));
+    EXPECT_TRUE(IsNear(frame.At(228, 90), Color::Yellow));
+    EXPECT_TRUE(IsNear(frame.At(260, 140), Color::Black));
+}
+
+TEST_F(Rendering, AMirroredSpriteTakesTheOppositeTrim) {
+    const auto region = MakeRegion(Inlaid(Image(30, 30, Color::Red), {0, 0, 5, 30}, Color::Blue));
+    Place<SpriteNode>({100, 100},
+                      std::make_shared<TextureRegion>(region->GetTexture(), Rectangle{0, 0, 30, 30},
+                                                      Point{3, 5}, Point{40, 40}))
+        ->SetFlipHorizontally(true);
+    EXPECT_EQ(FindArea(Draw(), Color::Blue), (Rectangle{112, 85, 5, 30}));
+}
+
+TEST_F(Rendering, ANinePatchHasNoGapsWhateverItsBorder) {
+    const auto patch =
+        Place<NinePatchSprite>({100, 60}, MakeRegion(21, 20, Color::White * 0.5f), 120.0f, 60.0f, 7);
+    EXPECT_EQ(
+        std::ranges::count_if(Draw().pixels, [](Color c) { return bool(IsNear(c, Color(127, 127, 127))); }),
+        120 * 60);
+
+    // A region that is all border leaves only its corners.
+    patch->SetRegion(MakeRegion(14, 14));
+    EXPECT_EQ(std::ranges::count(Draw().pixels, Color::White), 14 * 14);
+}
+
+TEST_F(Rendering, DepthDecidesThenTreeOrderThenTheIndex) {
+    const auto top = [this] { return Draw().At(50, 50); };
+    const auto pixel = MakeRegion(8, 8);
+    std::shared_ptr<SpriteNode> last;
+    for (int shade = 0; shade < 100; ++shade) {
+        last = Place<SpriteNode>({50, 50}, pixel);
+        last->SetColor(Color(shade, 0, 0));
+    }
+    EXPECT_EQ(top(), Color(99, 0, 0));
+    last->SetDepth(-1);
+    EXPECT_EQ(top(), Color(98, 0, 0));
+
+    const auto indexed = std::make_shared<SpriteNode>(pixel);
+    indexed->SetPosition(50, 50);
+    view.GetSpatialIndex().Insert(indexed);
+    EXPECT_EQ(top(), Color::White);
+    indexed->SetVisible(false);
+    EXPECT_EQ(top(), Color(98, 0, 0));
+}
+
+TEST_F(Rendering, AGroupOffScreenHidesItsChildrenUnlessItIsInfinite) {
+    const auto group = Place<DisplayNode>({0, 0});
+    group->Add<SpriteNode>(MakeRegion(10, 20))->SetPosition(1000, 1000);
+    view.GetCamera().SetPosition(1000, 1000);
+    view.GetCamera().SetUniformScale(0.5f);
+    EXPECT_TRUE(FindArea(Draw(), Color::White).IsEmpty());
+    EXPECT_EQ(view.GetVisibleArea(), RectangleF(920, 955, 1080, 1045));
+
+    group->SetLocalRectangle(RectangleF::Infinite);
+    EXPECT_EQ(FindArea(Draw(), Color::White), (Rectangle{150, 70, 20, 40}));
+}
+
+TEST_F(Rendering, TheBatchRestartsOnlyForABlendChangeOrANodeOfItsOwn) {
+    static constexpr BlendState kAdditive{Blend::One, Blend::One};
+    const auto region = MakeRegion(8, 8, Color(60, 0, 0));
+    const auto drawCalls = [this] {
+        Draw();
+        return platform.GetGraphicsDevice().GetMetrics().drawCalls;
+    };
+    Place<SpriteNode>({50, 50}, region);
+    Place<SpriteNode>({90, 50}, region)->SetDepth(2);
+    const auto between = Place<SpriteNode>({50, 50}, region);
+    EXPECT_EQ(drawCalls(), 1);
+
+    between->SetBlendState(&kAdditive);
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_TRUE(IsNear(Draw().At(50, 50), Color(120, 0, 0)));
+
+    between->SetParent(nullptr);
+    Place<ScreenSpriteNode>({20, 30}, MakeRegion(4, 4, Color::Blue));
+    view.GetCamera().SetX(170);
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_EQ(FindArea(Draw(), Color::Blue), (Rectangle{20, 30, 4, 4}));
+}
+
+TEST_F(Rendering, RectanglesTilesAndPolygons) {
+    const auto ground = Place<TextureNode>({0, 0});
+    ground->SetTexture(
+        MakeRegion(Inlaid(Image(16, 16, Color::Gray), {0, 0, 1, 16}, Color::Green))->GetTexture());
+    Place<RectangleNode>({50, 50}, Color::Blue)->SetSize(20, 10);
+    Place<RectangleNode>({50, 50}, Color::Red, 2)->SetSize(20, 10);
+    const auto polygon = Place<PolygonNode>({100, 100});
+    polygon->SetPolygon(std::make_shared<Polygon>(std::vector<Vector2>{{0, 0}, {30, 0}, {30, 10}, {0, 10}}));
+    polygon->SetColor(Color::Yellow);
+    polygon->SetRotationDegrees(90);
+    view.GetCamera().SetX(160 - 19);
+
+    const Image frame = Draw();
+    EXPECT_EQ(FindArea(frame, Color::Red), (Rectangle{59, 45, 20, 10}));
+    EXPECT_EQ(FindArea(frame, Color::Blue), (Rectangle{61, 47, 16, 6}));
+    EXPECT_EQ(FindArea(frame, Color::Yellow), (Rectangle{109, 100, 10, 30}));
+    EXPECT_EQ(FindArea(frame, Color::Green), (Rectangle{2, 0, 305, 180}));
+    EXPECT_TRUE(FindArea(frame, Color::Black).IsEmpty());
+}
+
+TEST_F(Rendering, TextScalesAboutItsPositionButIgnoresItsParentsScale) {
+    const auto text = PlaceText({0, 0}, "ab");
+    const auto parent = Place<DisplayNode>({100, 50});
+    parent->SetUniformScale(3);
+    text->SetParent(parent);
+    EXPECT_EQ(FindArea(Draw(), Color::White), (Rectangle{100, 50, 15, 20}));
+
+    text->SetUniformScale(2);
+    Place<SpriteNode>({10, 10}, MakeRegion(4, 4, Color::Red));
+    const Image frame = Draw();
+    EXPECT_EQ(FindArea(frame, Color::White), (Rectangle{100, 50, 30, 40}));
+    EXPECT_EQ(FindArea(frame, Color::Red), (Rectangle{8, 8, 4, 4}));
+}
+
+TEST_F(Rendering, TextIsAlignedInItsBoxAndAppliesItsAlphaTwice) {
+    const auto text = PlaceText({100, 50}, "ab");
+    text->SetSize(40, 50);
+    text->SetAlignment(TextAlignment::Far, TextAlignment::Centre);
+    EXPECT_EQ(FindArea(Draw(), Color::White), (Rectangle{125, 65, 15, 20}));
+
+    text->SetColor(Color(255, 255, 255, 10));
+    text->SetAlpha(0.5f);
+    EXPECT_EQ(text->GetTint(), Color(127, 127, 127, 63));
+
+    EXPECT_THROW(text->SetFont("absent"), ContentLoadError);
+    EXPECT_EQ(text->MeasureText(), Vector2(15, kLineHeight));
+}
+
+TEST_F(Rendering, OverflowingTextRestsScrollsAndRestsInsideItsBox) {
+    // The box is 30 high and the text 80, of which only the first and the last line show anything.
+    const auto text = PlaceText({100, 50}, "a\n\n\na");
+    text->SetBoxSize(kGlyphWidth, 30);
+    text->EnableAutoScroll();
+
+    const struct {
+        double waitSeconds;
+        int top;
+        int height;
+    } moments[] = {{1.9, 50, 20}, {0.55, 50, 16}, {3.5, 71, 9}, {2, 60, 20}, {1.2, 50, 20}};
+    for (const auto& moment : moments) {
+        game.StepFor(TimeSpan::FromSeconds(moment.waitSeconds) - kFixedStep);
+        EXPECT_EQ(FindArea(Draw(), Color::White), (Rectangle{100, moment.top, kGlyphWidth, moment.height}));
+    }
+}
+
+TEST_F(Rendering, SpriteFontTextIsCentredAndMirrorsAsAWhole) {
+    // Of all the cells of 4 by 6, only that of "!" is filled.
+    const auto sheet = MakeRegion(Inlaid(Image(64, 36), {4, 0, 4, 6}, Color::White))->GetTexture();
+    const auto text = Place<SpriteFontTextNode>({100, 50});
+    text->SetFont(std::make_shared<SpriteFont>(sheet));
+    text->SetText("!abc");
+    EXPECT_EQ(FindArea(Draw(), Color::White), (Rectangle{92, 47, 4, 6}));
+    text->SetFlipHorizontally(true);
+    EXPECT_EQ(FindArea(Draw(), Color::White), (Rectangle{104, 47, 4, 6}));
+}
+
+TEST_F(Rendering, ViewsDrawByOrderAndLeaveWhenDestroyed) {
+    Place<SpriteNode>({160, 90}, MakeRegion(8, 8, Color::Red));
+    {
+        SceneView other("other", platform.GetGraphicsDevice());
+        other.GetRoot().Add<SpriteNode>(MakeRegion(8, 8, Color::Blue));
+        graphics.AddView(&other);
+        EXPECT_THROW(graphics.AddView(&other), std::logic_error);
+        EXPECT_EQ(Draw().At(160, 90), Color::Blue);
+        view.SetDrawOrder(1);
+        EXPECT_EQ(Draw().At(160, 90), Color::Red);
+    }
+    EXPECT_FALSE(graphics.HasView("other"));
+    view.SetEnabled(false);
+    EXPECT_EQ(Draw().At(160, 90), Color::Black);
+}
+
+TEST_F(Rendering, OneCaptureAtATimeGetsTheNextFrame) {
+    Place<SpriteNode>({10, 10}, MakeRegion(4, 4, Color::Red));
+    for (int round = 0; round < 2; ++round) {
+        const auto first = graphics.CaptureScreenAsync();
+        EXPECT_FALSE(graphics.CaptureScreenAsync().GetResult());
+        EXPECT_FALSE(first.IsCompleted());
+        game.StepDraw();
+        ASSERT_TRUE(first.IsCompleted());
+        EXPECT_EQ(FindArea(*first.GetResult(), Color::Red), (Rectangle{8, 8, 4, 4}));
+    }
+}
+
+TEST_F(Rendering, TheOverlayCountsTextureRunsAndInvertsWhatIsBeneathIt) {
+    WriteContentImage(fmt::format("{}.png", format::font::kOverlay), Image(64, 36, Color::White));
+    const auto red = MakeRegion(8, 8, Color::Red);
+    Place<SpriteNode>({4, 4}, red);
+    PlaceText({100, 100}, "a");
+    for (const auto& region : {red, MakeRegion(8, 8), red}) Place<SpriteNode>({50, 50}, region);
+
+    PerformanceOverlay& overlay = *EngineServices::PerformanceOverlay;
+    overlay.SetOverlayEnabled(true);
+    EXPECT_EQ(Draw().At(2, 2), Color::Red);
+    game.Step();
+    EXPECT_EQ(Draw().At(2, 2), Color::Cyan);
+    overlay.ResetFrameCounters();
+    EXPECT_EQ(overlay.GetBatchCount(), 3);
+    EXPECT_EQ(overlay.GetItemCount(), 4);
+}
+
+TEST(FrameRateCounter, ShowsTheLastHalfSecondFiveTimesASecond) {
+    FrameRateCounter counter;
+    for (int i = 0; i < 300; ++i) counter.AddSample(1 / 60.0f);
+    EXPECT_NEAR(counter.GetFrameRate(), 60, 0.01);
+    counter.AddSample(0.1f);
+    EXPECT_NEAR(counter.GetFrameRate(), 60, 0.01);
+    for (int i = 0; i < 5; ++i) counter.AddSample(0.1f);
+    EXPECT_NEAR(counter.GetFrameRate(), 10, 0.01);
+}
+
+}  // namespace
+}  // namespace engine
