@@ -18,9 +18,17 @@
 #include "engine/ui/ui_host.hpp"
 
 namespace engine {
+namespace {
+
+/// An element without a size only groups others, which must not be culled along with its one point.
+RectangleF GetNodeRectangle(Vector2 size) {
+    return size == Vector2::Zero ? RectangleF::Infinite : RectangleF(-size / 2, size);
+}
+
+}  // namespace
 
 UiElement::UiElement(std::string name)
-    : node_(std::make_shared<DisplayNode>()),
+    : node_(std::make_shared<DisplayNode>(GetNodeRectangle(Vector2::Zero))),
       life_(static_cast<void*>(this), [](void*) {}),
       name_(std::move(name)) {
     node_->Attach(life_);
@@ -215,7 +223,7 @@ void UiElement::SetSize(float width, float height) {
     if (size_ == Vector2(width, height)) return;
     size_ = {width, height};
     SyncNode();
-    node_->SetLocalRectangle(-width / 2, -height / 2, width / 2, height / 2);
+    node_->SetLocalRectangle(GetNodeRectangle(size_));
     for (const auto& child : children_) child->SyncNode();
     OnSizeChanged();
 }

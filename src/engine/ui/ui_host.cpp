@@ -85,6 +85,8 @@ void UiHost::Initialize() {
 
 void UiHost::Dispose() {
     focusManager_->Dispose();
+    // Now, while whatever the elements' destructors use still exists.
+    std::exchange(layers_, {});
     if (sceneView_ && EngineServices::GraphicsUtility) {
         EngineServices::GraphicsUtility->RemoveView(sceneView_.get());
     }

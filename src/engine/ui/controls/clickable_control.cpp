@@ -9,6 +9,7 @@
 #include "engine/core/debug_assert.hpp"
 #include "engine/core/logging/static_registry.hpp"
 #include "engine/scene/nodes/sprite_node.hpp"
+#include "engine/ui/layout_helpers.hpp"
 #include "engine/ui/ui_host.hpp"
 
 namespace engine {
@@ -98,7 +99,8 @@ void ClickableControl::CancelPointer(PointerRecord& record, bool inside) {
 
 void ClickableControl::PlaceContent(DisplayNode& content, Vector2 contentSize) {
     const Vector2 freeSpace = GetSize() - contentSize;
-    content.SetPosition(AlignedOffset(alignmentX_, freeSpace.x), AlignedOffset(alignmentY_, freeSpace.y));
+    content.SetPosition(LayoutHelpers::RoundVector(AlignedOffset(alignmentX_, freeSpace.x),
+                                                   AlignedOffset(alignmentY_, freeSpace.y)));
     SetSize(Vector2::Max(GetSize(), contentSize));
 }
 
