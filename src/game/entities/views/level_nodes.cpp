@@ -1,0 +1,52 @@
+#include "game/entities/views/level_nodes.hpp"
+
+#include <stdexcept>
+
+#include "base/format_text.hpp"
+#include "engine/content/texture_atlas_manager.hpp"
+#include "engine/content/texture_cache.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/scene/nodes/sprite_node.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/level/layer_set.hpp"
+
+namespace game::LevelNodes {
+
+LayerSet& GetLayers() {
+    LayerSet* layers = GameManager::Instance->GetLevelData().GetLayers();
+    if (!layers) throw std::logic_error("A level object is shown before the level has layers");
+    return *layers;
+}
+
+bool IsNight() {
+    return GameManager::Instance->GetLevelData().overlayEnabled;
+}
+
+TextureRegionPtr GetRegion(std::string_view name) {
+    return EngineServices::TextureAtlasManager->GetRegion(name);
+}
+
+std::vector<TextureRegionPtr> GetFrames(std::string_view nameFormat, int count) {
+    std::vector<TextureRegionPtr> frames;
+    for (int i = 0; i < count; ++i) frames.push_back(GetRegion(FormatText(nameFormat, i)));
+    return frames;
+}
+
+TextureRegionPtr CutRegion(std::string_view image, const Rectangle& source) {
+    return std::make_shared<TextureRegion>(EngineServices::TextureCache->GetRegion(image)->GetTexture(),
+                                           source);
+}
+
+std::shared_ptr<SpriteNode> CreateGlow(std::string_view regionName) {
+    auto glow = std::make_shared<SpriteNode>(GetRegion(regionName));
+    glow->SetBlendState(&LayerSet::SharedBlendState);
+    return glow;
+}
+
+void Retire(DisplayNode* node) {
+    if (!node) return;
+    node->SetVisible(false);
+    node->SetParent(nullptr);
+}
+
+}  // namespace game::LevelNodes

@@ -1,0 +1,42 @@
+#include "game/physics/body_owner.hpp"
+
+#include <cstdint>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+namespace game {
+namespace {
+
+/// Objects are aligned, so the lowest bit of their address is free to tell the two kinds apart.
+constexpr uintptr_t kSensorTag = 1;
+
+uintptr_t UserDataOf(const b2Body& body) {
+    return const_cast<b2Body&>(body).GetUserData().pointer;  // Box2D has no const accessor
+}
+
+}  // namespace
+
+void SetBodyEntity(b2Body& body, Entity* entity) {
+    body.GetUserData().pointer = reinterpret_cast<uintptr_t>(entity);
+}
+
+Entity* GetBodyEntity(const b2Body& body) {
+    const uintptr_t data = UserDataOf(body);
+    return data & kSensorTag ? nullptr : reinterpret_cast<Entity*>(data);
+}
+
+Entity* GetBodyEntity(const b2Fixture& fixture) {
+    return GetBodyEntity(*fixture.GetBody());
+}
+
+void SetSensorOwner(b2Body& body, CarController* car) {
+    body.GetUserData().pointer = car ? reinterpret_cast<uintptr_t>(car) | kSensorTag : 0;
+}
+
+CarController* GetSensorOwner(const b2Body& body) {
+    const uintptr_t data = UserDataOf(body);
+    return data & kSensorTag ? reinterpret_cast<CarController*>(data & ~kSensorTag) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/physics/physics_object.hpp"
+
+#include <stdexcept>
+
+#include "game/physics/body_owner.hpp"
+
+namespace game {
+namespace {
+
+/// Metres or radians: beyond where unused cars are put away, and far short of overflowing a bounding box.
+constexpr float kLargestCoordinate = 1e8f;
+
+bool IsUsable(float value) {
+    return std::abs(value) < kLargestCoordinate;
+}
+
+}  // namespace
+
+PhysicsObject::PhysicsObject(std::shared_ptr<PhysicsWorld> world, b2BodyType type)
+    : world_(std::move(world)), body_(world_->CreateBody(type)) {}
+
+PhysicsObject::~PhysicsObject() {
+    world_->Unregister(*this);
+    world_->RemoveBody(body_);
+}
+
+Entity* PhysicsObject::GetUserData() const {
+    return GetBodyEntity(body_);
+}
+
+void PhysicsObject::SetUserData(Entity* entity) {
+    SetBodyEntity(body_, entity);
+}
+
+void PhysicsObject::SetEnabled(bool enabled) {
+    if (disposed_ || enabled == IsEnabled()) return;
+    world_->SetBodyEnabled(body_, enabled);
+    if (enabled) {
+        world_->Register(*this);
+    } else {
+        world_->Unregister(*this);
+    }
+}
+
+void PhysicsObject::Dispose() {
+    SetUserData(nullptr);
+    SetEnabled(false);
+    disposed_ = true;
+}
+
+void PhysicsObject::MoveBody(Vector2 position, float angle) {
+    if (world_->IsInStep()) throw std::runtime_error("A body cannot be moved during the physics step");
+    if (!IsUsable(position.x) || !IsUsable(position.y) || !IsUsable(angle)) {
+        throw std::runtime_error("An object is placed impossibly far away");
+    }
+    body_.SetTransform(ToB2(position), angle);
+}
+
+}  // namespace game

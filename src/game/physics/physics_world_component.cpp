@@ -1,0 +1,67 @@
+#include "game/physics/physics_world_component.hpp"
+
+#include "engine/core/engine_services.hpp"
+#include "engine/scene/display_node.hpp"
+#include "engine/scene/graphics_utility.hpp"
+#include "framework/game/game.hpp"
+#include "game/core/display_metrics.hpp"
+#include "game/physics/physics_debug_overlay.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kDebugViewOrder = 3;
+
+}  // namespace
+
+PhysicsWorldComponent::PhysicsWorldComponent(Game& game) : GameComponent(game) {
+    SetEnabled(false);
+}
+
+PhysicsWorldComponent::~PhysicsWorldComponent() = default;
+
+void PhysicsWorldComponent::Update(const GameTime& time) {
+    if (debugView_) debugView_->ForgetContacts();
+    const std::shared_ptr<PhysicsWorld> stepped = world_;  // a handler may reset the state
+    stepped->Update(time);
+}
+
+void PhysicsWorldComponent::ResetState() {
+    DestroyDebugView();
+    CreateWorld();
+}
+
+void PhysicsWorldComponent::CreateWorld() {
+    world_ = std::make_shared<PhysicsWorld>();
+    if (debugViewEnabled_) CreateDebugView();
+}
+
+void PhysicsWorldComponent::SetDebugViewEnabled(bool enabled) {
+    debugViewEnabled_ = enabled;
+    if (enabled) {
+        CreateDebugView();
+    } else {
+        DestroyDebugView();
+    }
+}
+
+void PhysicsWorldComponent::CreateDebugView() {
+    if (debugView_ || !world_) return;
+    debugView_ = std::make_unique<PhysicsDebugOverlay>(*world_, GetGame().GetGraphicsDevice());
+    debugView_->GetTransform().SetUniformScale(ToMetres(DisplayMetrics::ViewScale));
+    debugView_->SetOrder(kDebugViewOrder);
+    EngineServices::GraphicsUtility->AddView(debugView_.get());
+}
+
+void PhysicsWorldComponent::DestroyDebugView() {
+    if (debugView_ && EngineServices::GraphicsUtility) {
+        EngineServices::GraphicsUtility->RemoveView(debugView_.get());
+    }
+    debugView_.reset();
+}
+
+void PhysicsWorldComponent::SetViewCentre(float x, float y) {
+    if (debugView_) debugView_->GetTransform().SetPosition(ToMetres({x, y}));
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "base/singleton.hpp"
+#include "framework/game/game_component.hpp"
+#include "game/physics/physics_world.hpp"
+
+namespace game {
+
+class PhysicsDebugOverlay;
+
+/// The owner of the game's physics world. The framework never updates it: only a level's fixed step does.
+class PhysicsWorldComponent final : public GameComponent, public Singleton<PhysicsWorldComponent> {
+public:
+    explicit PhysicsWorldComponent(Game& game);
+    ~PhysicsWorldComponent() override;
+
+    void Initialize() override { CreateWorld(); }
+    void Update(const GameTime& time) override;
+    void Dispose() override { DestroyDebugView(); }
+
+    /// Starts over with an empty world. Subscriptions to the old world's contacts do not carry over.
+    void ResetState();
+
+    const std::shared_ptr<PhysicsWorld>& GetWorld() const { return world_; }
+    ContactManager& GetContactManager() const { return world_->GetContactManager(); }
+    bool IsInStep() const { return world_->IsInStep(); }
+
+    // Shorthands for the present world; see `PhysicsWorld`.
+    void Register(PhysicsObject& object) { world_->Register(object); }
+    void Unregister(PhysicsObject& object) { world_->Unregister(object); }
+    b2Body& CreateBody(b2BodyType type) { return world_->CreateBody(type); }
+    void RemoveBody(b2Body& body) { world_->RemoveBody(body); }
+    void SetBodyEnabled(b2Body& body, bool enabled) { world_->SetBodyEnabled(body, enabled); }
+    b2RevoluteJoint& CreateRevoluteJoint(b2Body& first, b2Body& second, Vector2 anchorOnSecond) {
+        return world_->CreateRevoluteJoint(first, second, anchorOnSecond);
+    }
+    void RemoveJoint(b2Joint& joint) { world_->RemoveJoint(joint); }
+    void RayCast(const PhysicsWorld::RayCallback& callback, Vector2 start, Vector2 end) const {
+        world_->RayCast(callback, start, end);
+    }
+    void QueryArea(const PhysicsWorld::QueryCallback& callback, const RectangleF& area) const {
+        world_->QueryArea(callback, area);
+    }
+
+    /// Developer tool: draws the bodies over the level.
+    bool IsDebugViewEnabled() const { return debugViewEnabled_; }
+    void SetDebugViewEnabled(bool enabled);
+    PhysicsDebugOverlay* GetDebugView() const { return debugView_.get(); }
+    /// Where the level's camera looks, in display units.
+    void SetViewCentre(float x, float y);
+
+private:
+    void CreateWorld();
+    void CreateDebugView();
+    void DestroyDebugView();
+
+    std::shared_ptr<PhysicsWorld> world_;
+    std::unique_ptr<PhysicsDebugOverlay> debugView_;
+    bool debugViewEnabled_ = false;
+};
+
+}  // namespace game
