@@ -1,0 +1,395 @@
+#include "levelgen/level/layout.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "levelgen/geometry/distance_field.hpp"
+#include "levelgen/level/stage_texts.hpp"
+#include "levelgen/map/dressing.hpp"
+
+namespace levelgen {
+namespace {
+
+/// Room is what a target is wider than its vehicle. It is this much more generous lengthways.
+constexpr double kLengthwaysRoom = 1.25;
+constexpr double kDefaultRoom = 26;
+constexpr double kPadRoom = 34;
+constexpr double kSmallestRoom = 8;
+/// How far a target may stick out of its bay: at the mouth, and at both sides together.
+constexpr double kLongestOverhang = 40;
+constexpr double kWidestOverhang = 8;
+constexpr double kGateBarThickness = 8;
+constexpr double kGatePadGap = 22;
+constexpr double kHitchGap = 3;
+constexpr Vec kCheckpointSize = {230, 210};
+constexpr double kGridHalfWidth = 36;
+constexpr double kBarrierLength = 50;
+/// From this share of taken bays on, the bays beside a target are always taken.
+constexpr double kBusyShare = 0.4;
+/// A parked vehicle leaves this much of its bay free, and should fill at least this share of its length.
+constexpr Vec kParkedRoom = {8, 10};
+constexpr double kSnugShare = 0.55;
+constexpr double kClutterGap = 70;
+constexpr double kLaneHalfWidth = 50;
+constexpr int kTriesPerClutter = 400;
+
+/// Real car parks are mostly grey and white, which also lets the player's car stand out.
+const std::vector<std::string> kParkedColours = {"white", "white", "white", "silver", "silver", "silver", "black", "black",
+                                                 "blue",  "blue",  "red",   "red",    "green",  "yellow", "orange", "purple", "pink"};
+
+class LayoutBuilder {
+public:
+    LayoutBuilder(const Recipe& recipe, const Map& map, const Scenery& scenery, const Fleet& fleet)
+        : recipe_(recipe), map_(map), scenery_(scenery), fleet_(fleet),
+          dice_(map.name, std::llround(recipe.header.Option("seed", recipe.number))) {}
+
+    Layout Build() {
+        const Statement& header = recipe_.header;
+        ReadHeader(header);
+        for (const Statement& step : recipe_.steps) {
+            ReadStep(step);
+            step.RequireAllUsed();
+        }
+        if (layout_.legs.empty() || !layout_.legs.back().stops || start_) header.Fail("a level must end with a stop");
+        for (const std::string& name : SplitList(header.Text("closed"))) Close(header.Lookup(map_.blocks, name, "block"));
+        FillBays(header.Option("fill", 0) / 100, header.Option("squeeze", 0));
+        Litter(static_cast<int>(header.Option("clutter", 0)));
+        header.RequireAllUsed();
+        ListObstacles();
+        if (layout_.IsRace()) {
+            layout_.secondStart = layout_.legs.front();
+            layout_.secondStart->start = rig_.PlaceCar(layout_.vehicles[1].pose);
+        }
+        return std::move(layout_);
+    }
+
+private:
+    /// Something that is in the way during some of the legs only.
+    struct Presence {
+        Points outline;
+        std::size_t firstLeg = 0;
+        std::size_t endLeg = SIZE_MAX;
+    };
+
+    const VehicleModel& Model(const Statement& s, const std::string& name, bool trailer) const {
+        const VehicleModel& model = s.Lookup(fleet_, name, "vehicle");
+        if (model.isTrailer != trailer) s.Fail("'" + name + (trailer ? "' is no trailer" : "' is a trailer"));
+        return model;
+    }
+
+    const Bay& TakeBay(const Statement& s, const std::string& name) {
+        reservedBays_.insert(name);
+        return s.Lookup(map_.bays, name, "bay");
+    }
+
+    /// A spot, or a bay that was driven into forwards unless the statement says `back`.
+    Pose TakePlace(const Statement& s, const std::string& name) {
+        if (map_.spots.contains(name)) return map_.spots.at(name);
+        const Pose pose = TakeBay(s, name).box.pose;
+        return s.Flag("back") ? pose.Reversed() : pose;
+    }
+
+    Pose NamedOrGivenPose(const Statement& s) { return s.CountNumbers() > 0 ? s.PoseAt(0) : TakePlace(s, s.Word(0)); }
+
+    /// Headings are whole degrees in a level file.
+    std::string AddVehicle(const VehicleModel& model, Pose pose, const std::string& role, bool visible = true) {
+        pose.heading = Radians(std::round(Degrees(pose.heading)));
+        const std::string name = role.empty() ? role : role + std::to_string(layout_.vehicles.size() + 1);
+        layout_.vehicles.push_back({&model, pose, name, visible});
+        if (!role.empty()) reserved_.push_back(layout_.vehicles.back().GetBox());
+        return name;
+    }
+
+    void ReadHeader(const Statement& s) {
+        layout_.number = recipe_.number;
+        layout_.map = &map_;
+        layout_.source = s.GetLocation();
+        layout_.night = s.Flag("night");
+        room_ = s.Option("room", kDefaultRoom);
+        const Pose place = TakePlace(s, s.Text("from"));
+        if (layout_.IsRace()) {
+            rig_.car = &GetLargestCatalogueCar(fleet_);
+            // The outer car starts ahead, so that both have the same way to go.
+            for (const int side : {-1, 1}) AddVehicle(*rig_.car, place.Moved(side * s.Option("stagger", 0) / 2, side * kGridHalfWidth), "player");
+        } else {
+            layout_.trafficSeconds = s.Option("traffic", 0);
+            if (layout_.trafficSeconds > 0 && map_.lanes.empty()) s.Fail("the map has no lanes");
+            layout_.lights = s.Flag("lights") || layout_.trafficSeconds > 0;
+            layout_.coins = static_cast<int>(s.Option("coins", 0));
+            if (s.Flag("life")) layout_.bonuses.push_back(game::level_format::kPickupLife);
+            if (s.Flag("hint")) layout_.bonuses.push_back(game::level_format::kPickupHint);
+            rig_.car = &Model(s, s.Text("car"), false);
+            if (const std::string towed = s.Text("tow"); !towed.empty()) layout_.towedAtStart = rig_.trailer = &Model(s, towed, true);
+            AddVehicle(*rig_.car, place, "player");
+        }
+        start_ = rig_.PlaceCar(layout_.vehicles.front().pose);
+        for (const Box& box : rig_.GetBoxes(*start_)) reserved_.push_back(box);
+    }
+
+    void ReadStep(const Statement& s) {
+        using Handler = void (LayoutBuilder::*)(const Statement&);
+        (this->*s.Choose<Handler>(s.GetKeyword(), {{"park", &LayoutBuilder::ReadPark},
+                                                   {"stop", &LayoutBuilder::ReadStop},
+                                                   {"via", &LayoutBuilder::ReadVia},
+                                                   {"pass", &LayoutBuilder::ReadPass},
+                                                   {"open", &LayoutBuilder::ReadOpen},
+                                                   {"hitch", &LayoutBuilder::ReadHitch},
+                                                   {"drop", &LayoutBuilder::ReadDrop},
+                                                   {"switch", &LayoutBuilder::ReadSwitch},
+                                                   {"repaint", &LayoutBuilder::ReadRepaint},
+                                                   {"put", &LayoutBuilder::ReadPut}}))(s);
+    }
+
+    /// Sizes come in steps of four, so that levels share their markers' pictures.
+    static Vec Stepped(Vec size) { return {4 * std::round(size.x / 4), 4 * std::round(size.y / 4)}; }
+    static Vec TargetSize(const VehicleModel& model, double room) { return Stepped(model.size + Vec{room * kLengthwaysRoom, room}); }
+
+    Box TargetIn(const Statement& s, const Bay& bay, const VehicleModel& model) const {
+        const Vec wanted = TargetSize(model, s.Option("room", room_));
+        const bool parallel = bay.kind == Bay::Kind::Parallel;
+        const Vec most = Stepped(bay.box.size + Vec{parallel ? kWidestOverhang : kLongestOverhang, kWidestOverhang - 2});
+        const Vec size{std::min(wanted.x, most.x), std::min(wanted.y, most.y)};
+        if (size.x < model.size.x + kSmallestRoom || size.y < model.size.y + kSmallestRoom) s.Fail("'" + model.name + "' does not fit");
+        return {bay.box.pose.Moved(parallel ? 0 : std::min(0.0, bay.box.size.x - size.x) / 2), size};
+    }
+
+    void AddLeg(std::vector<RigState> goals, bool stops) {
+        layout_.legs.push_back({.rig = rig_, .start = std::exchange(start_, {}), .goals = std::move(goals),
+                                .stage = static_cast<int>(layout_.stages.size()), .stops = stops});
+    }
+
+    /// The states that put the car, or else its trailer, on `pose`.
+    std::vector<RigState> GoalsAt(const Pose& pose, bool ofTrailer) const {
+        if (!rig_.trailer) return {rig_.PlaceCar(pose)};
+        std::vector<RigState> goals;
+        for (const double bend : {0, -10, 10, -20, 20, -30, 30}) {
+            goals.push_back(ofTrailer ? rig_.PlaceTrailer(pose, Radians(bend)) : rig_.PlaceCar(pose, Radians(bend)));
+        }
+        return goals;
+    }
+
+    Stage& AddStage(Stage::Kind kind, const char* text, const Box& area) {
+        AddLeg(GoalsAt(area.pose, kind == Stage::Kind::Drop), kind != Stage::Kind::Checkpoint);
+        if (kind != Stage::Kind::Checkpoint) reserved_.push_back(area);
+        return layout_.stages.emplace_back(Stage{.kind = kind, .text = text, .area = area, .rig = rig_});
+    }
+
+    const Bay& TakeTarget(const Statement& s, const std::string& name) {
+        const Bay& bay = TakeBay(s, name);
+        targets_.push_back(&bay);
+        return bay;
+    }
+
+    void ReadPark(const Statement& s) {
+        const Bay& bay = TakeTarget(s, s.Word(0));
+        Box area = TargetIn(s, bay, *rig_.car);
+        const char* text = stage_texts::kPark;
+        if (!layout_.stages.empty() && !layout_.stages.back().nextCar.empty()) text = stage_texts::kNextCar;
+        if (bay.kind == Bay::Kind::Parallel) text = stage_texts::kParallel;
+        if (bay.kind == Bay::Kind::Slanted) text = stage_texts::kSlanted;
+        if (!bay.use.empty() && !s.Flag("plain")) text = s.Lookup(stage_texts::kByUse, bay.use, "use of a bay");
+        if (s.Flag("back")) {
+            area.pose = area.pose.Reversed();
+            text = stage_texts::kReverse;
+        }
+        AddStage(Stage::Kind::Park, text, area);
+    }
+
+    void ReadStop(const Statement& s) {
+        AddStage(Stage::Kind::Park, stage_texts::kStop, {NamedOrGivenPose(s), TargetSize(*rig_.car, s.Option("room", kPadRoom))});
+    }
+
+    void ReadVia(const Statement& s) { AddLeg(GoalsAt(NamedOrGivenPose(s), false), false); }
+    void ReadPass(const Statement& s) { AddStage(Stage::Kind::Checkpoint, stage_texts::kCheckpoint, {NamedOrGivenPose(s), kCheckpointSize}); }
+
+    void ReadOpen(const Statement& s) {
+        const Closure& gate = s.Lookup(map_.gates, s.Word(0), "gate");
+        const Vec size = TargetSize(*rig_.car, kPadRoom);
+        AddStage(Stage::Kind::Gate, stage_texts::kOpenGate, {gate.pose.Moved(-kGatePadGap - size.x / 2), size}).subject = s.Word(0);
+        presences_.push_back({.outline = GetGateBar(gate).GetCorners(), .endLeg = layout_.legs.size()});
+        reserved_.push_back(GetGateBar(gate));
+    }
+
+    /// `hitch TRAILER BAY`: the trailer waits with its drawbar at the bay's mouth.
+    void ReadHitch(const Statement& s) {
+        if (rig_.trailer) s.Fail("the car is towing already");
+        const VehicleModel& trailer = Model(s, s.Word(0), true);
+        const Bay& bay = TakeBay(s, s.Word(1));
+        if (trailer.size.x > bay.box.size.x) s.Fail("'" + trailer.name + "' does not fit");
+        const Pose mouth = bay.box.pose.Reversed().Moved(bay.box.size.x / 2);
+        const std::string name = AddVehicle(trailer, mouth.Moved(-trailer.size.x / 2), "trailer");
+        const Box waiting = layout_.vehicles.back().GetBox();
+        const Vec size = TargetSize(*rig_.car, s.Option("room", room_));
+        const Box area{mouth.Moved(kHitchGap + size.x / 2), size};
+        AddStage(Stage::Kind::Hitch, stage_texts::kHitch, area).subject = name;
+        presences_.push_back({.outline = waiting.GetCorners(), .endLeg = layout_.legs.size()});
+        rig_.trailer = &trailer;
+        start_ = rig_.PlaceCar(area.pose);
+    }
+
+    /// `drop BAY`: backwards, unless the statement says `ahead`.
+    void ReadDrop(const Statement& s) {
+        if (!rig_.trailer) s.Fail("the car tows nothing");
+        const VehicleModel& trailer = *rig_.trailer;
+        Box area = TargetIn(s, TakeTarget(s, s.Word(0)), trailer);
+        const bool ahead = s.Flag("ahead");
+        if (!ahead) area.pose = area.pose.Reversed();
+        // The copy that stays stands at the far end, so that it cannot touch the car wherever that stopped.
+        const std::string name = AddVehicle(trailer, area.pose.Moved((trailer.size.x - area.size.x) / 2), "trailer", false);
+        AddStage(Stage::Kind::Drop, ahead ? stage_texts::kTowIn : stage_texts::kBackTrailerIn, area).subject = name;
+        presences_.push_back({.outline = layout_.vehicles.back().GetBox().GetCorners(), .firstLeg = layout_.legs.size()});
+        rig_.trailer = nullptr;
+    }
+
+    Stage& LastParking(const Statement& s) {
+        if (layout_.stages.empty() || layout_.stages.back().kind != Stage::Kind::Park || rig_.trailer || start_ || !layout_.legs.back().stops) {
+            s.Fail("this must follow the parking of a car without a trailer");
+        }
+        return layout_.stages.back();
+    }
+
+    /// `switch CAR PLACE`
+    void ReadSwitch(const Statement& s) {
+        Stage& parking = LastParking(s);
+        presences_.push_back({.outline = parking.area.GetCorners(), .firstLeg = layout_.legs.size()});
+        rig_.car = &Model(s, s.Word(0), false);
+        parking.nextCar = AddVehicle(*rig_.car, TakePlace(s, s.Word(1)), "player");
+        presences_.push_back({.outline = layout_.vehicles.back().GetBox().GetCorners(), .endLeg = layout_.legs.size()});
+        start_ = rig_.PlaceCar(layout_.vehicles.back().pose);
+    }
+
+    void ReadRepaint(const Statement& s) {
+        Stage& parking = LastParking(s);
+        const VehicleModel& model = Model(s, s.Word(0), false);
+        if (Length(model.size - rig_.car->size) > 0) s.Fail("new paint does not change a car's size");
+        rig_.car = &model;
+        parking.nextModel = model.name;
+        parking.text = stage_texts::kRepaint;
+    }
+
+    /// `put PROP x y [x y ...] [turn=]`
+    void ReadPut(const Statement& s) {
+        for (std::size_t i = 0; i == 0 || i < s.CountNumbers(); i += 2) {
+            AddObstacle(scenery_.GetProp(s.Word(0), s), {s.Point(i), Radians(s.Option("turn", 0))});
+        }
+    }
+
+    void AddObstacle(const Prop& prop, Pose pose) {
+        pose.heading = Radians(std::round(Degrees(pose.heading)));
+        layout_.obstacles.push_back({.prop = &prop, .pose = pose, .paint = prop.paints.front()});
+    }
+
+    void Close(const Closure& block) {
+        const int count = std::max(1, static_cast<int>(block.width / kBarrierLength));
+        for (int i = 0; i < count; ++i) {
+            AddObstacle(scenery_.GetProp("barrier"), block.pose.Moved(0, block.width * ((i + 0.5) / count - 0.5)));
+        }
+    }
+
+    /// Null when nothing of the map's fleet fits.
+    const VehicleModel* ChooseParked(const Bay& bay) {
+        std::vector<const VehicleModel*> fitting;
+        std::vector<const VehicleModel*> snug;
+        const std::string colour = dice_.Pick(kParkedColours);
+        for (const std::string& style : map_.fleet) {
+            const VehicleModel& model = recipe_.header.Lookup(fleet_, fleet_.contains(style) ? style : style + "_" + colour, "vehicle");
+            const Vec spare = bay.box.size - model.size - kParkedRoom;
+            if (spare.x < 0 || spare.y < 0 || &model == layout_.vehicles.front().model) continue;
+            fitting.push_back(&model);
+            if (model.size.x >= bay.box.size.x * kSnugShare) snug.push_back(&model);
+        }
+        return fitting.empty() ? nullptr : dice_.Pick(snug.empty() ? fitting : snug);
+    }
+
+    bool IsReserved(const Box& box) const {
+        return std::ranges::any_of(reserved_, [&](const Box& other) { return other.Overlaps(box); });
+    }
+
+    /// The cars beside a target stand up to `squeeze` nearer to it than they should.
+    void FillBays(double share, double squeeze) {
+        for (const auto& [name, bay] : map_.bays) {
+            const auto target = std::ranges::find_if(targets_, [&bay = bay](const Bay* other) {
+                return other->row == bay.row && std::abs(other->number - bay.number) == 1;
+            });
+            const bool neighbour = target != targets_.end();
+            const bool taken = dice_.Chance(share) || (neighbour && share >= kBusyShare);
+            const VehicleModel* model = ChooseParked(bay);
+            if (!taken || !model || reservedBays_.contains(name)) continue;
+
+            Pose pose = bay.box.pose.Moved(dice_.Spread(kParkedRoom.x / 3));
+            pose.heading += Radians(dice_.Spread(150 / model->size.x));
+            const bool backedIn = dice_.Chance(0.3) || model->isTrailer || bay.use == "dock";
+            if (backedIn && bay.kind == Bay::Kind::Straight) pose = pose.Reversed();
+            if (neighbour) {
+                const Vec towards = Direction(AngleOf((*target)->box.pose.at - bay.box.pose.at));
+                for (double moved = 0; moved < squeeze && !IsReserved(Box{{pose.at + towards, pose.heading}, model->size}.Grown(2)); ++moved) {
+                    pose.at = pose.at + towards;
+                }
+            }
+            if (!IsReserved({pose, model->size})) AddVehicle(*model, pose, "");
+        }
+    }
+
+    bool MayLieAt(const Box& box) const {
+        const auto onLane = [&](const Lane& lane) {
+            for (std::size_t i = 1; i < lane.line.size(); ++i) {
+                if (DistanceToSegment(box.pose.at, lane.line[i - 1], lane.line[i]) < kLaneHalfWidth + box.size.x / 2) return true;
+            }
+            return false;
+        };
+        const auto near = [&](const PlacedProp& other) { return Length(other.pose.at - box.pose.at) < 2.5 * kClutterGap; };
+        return !IsReserved(box.Grown(kClutterGap)) && std::ranges::none_of(layout_.obstacles, near) &&
+               std::ranges::none_of(map_.bays, [&](const auto& entry) { return entry.second.box.Overlaps(box.Grown(4)); }) &&
+               (layout_.trafficSeconds == 0 || std::ranges::none_of(map_.lanes, onLane));
+    }
+
+    void Litter(int count) {
+        if (count == 0) return;
+        const DistanceField room(map_.free, map_.size, 4);
+        for (int tries = count * kTriesPerClutter; tries > 0 && count > 0; --tries) {
+            const Prop& prop = *dice_.Pick(map_.clutter);
+            const Pose pose{dice_.Within(map_.GetBounds()), prop.spins ? dice_.Angle() : dice_.Below(4) * kPi / 2};
+            if (room.At(pose.at) < prop.radius + 4 || !MayLieAt({pose, {2 * prop.radius, 2 * prop.radius}})) continue;
+            AddObstacle(prop, pose);
+            --count;
+        }
+    }
+
+    void ListObstacles() {
+        for (const PlacedProp& obstacle : layout_.obstacles) presences_.push_back({obstacle.GetOutline()});
+        for (const PlacedVehicle& vehicle : layout_.vehicles) {
+            if (vehicle.name.empty()) presences_.push_back({vehicle.pose.ToWorld(vehicle.model->outline)});
+        }
+        for (const Presence& presence : presences_) {
+            for (std::size_t i = presence.firstLeg; i < std::min(presence.endLeg, layout_.legs.size()); ++i) {
+                layout_.legs[i].obstacles.push_back(presence.outline);
+            }
+        }
+    }
+
+    const Recipe& recipe_;
+    const Map& map_;
+    const Scenery& scenery_;
+    const Fleet& fleet_;
+    Dice dice_;
+    Layout layout_;
+    double room_ = 0;
+    Rig rig_;                        ///< what the player drives at this point of the recipe
+    std::optional<RigState> start_;  ///< set while the next leg does not go on from the last
+    std::set<std::string> reservedBays_;
+    std::vector<const Bay*> targets_;
+    std::vector<Box> reserved_;  ///< kept clear of parked cars and clutter
+    std::vector<Presence> presences_;
+};
+
+}  // namespace
+
+Box GetGateBar(const Closure& gate) {
+    return {gate.pose, {kGateBarThickness, gate.width}};
+}
+
+Layout LayOut(const Recipe& recipe, const Map& map, const Scenery& scenery, const Fleet& fleet) {
+    return LayoutBuilder(recipe, map, scenery, fleet).Build();
+}
+
+}  // namespace levelgen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "levelgen/source/statement.hpp"
+
+namespace levelgen {
+
+inline constexpr int kCareerLevelCount = 300;
+inline constexpr int kRaceCount = 30;
+/// The tools number the races on from the career: race 1 is level 301.
+inline constexpr int kLevelCount = kCareerLevelCount + kRaceCount;
+
+/// A `level` statement and the statements that follow it.
+struct Recipe {
+    int number = 0;
+    Statement header;
+    std::vector<Statement> steps;
+
+    bool IsRace() const { return number > kCareerLevelCount; }
+};
+
+/// Adds the recipes that `statements` hold, by level number.
+void ReadRecipes(const std::vector<Statement>& statements, std::map<int, Recipe>& recipes);
+
+}  // namespace levelgen

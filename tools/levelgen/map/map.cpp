@@ -1,0 +1,34 @@
+#include "levelgen/map/map.hpp"
+
+namespace levelgen {
+namespace {
+
+constexpr double kAwningDepth = 20;
+constexpr double kAwningInset = 10;
+
+}  // namespace
+
+Points PlacedProp::GetOutline() const {
+    Points outline = prop->hull;
+    for (Vec& point : outline) point = point * scale;
+    return pose.ToWorld(outline);
+}
+
+Box Building::GetAwning() const {
+    const bool sideways = std::abs(std::cos(*awningSide)) > 0.5;
+    const Vec extent = sideways ? box.size : Vec{box.size.y, box.size.x};
+    const Pose outwards{box.pose.at, box.pose.heading + *awningSide};
+    return {outwards.Moved((extent.x + kAwningDepth) / 2), {kAwningDepth, extent.y - 2 * kAwningInset}};
+}
+
+Region Map::GetBuiltRegion() const {
+    Region built;
+    for (const Building& building : buildings) {
+        built = built + Region(building.box);
+        if (building.awningSide) built = built + Region(building.GetAwning());
+    }
+    for (const Fence& fence : fences) built = built + Region::Band(fence.line, fence.edging->width);
+    return built;
+}
+
+}  // namespace levelgen
