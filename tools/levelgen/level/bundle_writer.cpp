@@ -29,29 +29,41 @@ public:
         AddMaps();
         AddLevels();
         for (const auto& [name, sprite] : sprites_.GetSprites()) {
-            AddPicture(SpriteBook::GetImagePath(name), name, [this, &sprite = sprite] { return SpriteBook::Paint(sprite, scenery_); });
+            AddPicture(SpriteBook::GetImagePath(name), name,
+                       [this, &sprite = sprite] { return SpriteBook::Paint(sprite, scenery_); });
         }
-        AddText(std::string(game::level_format::kTemplateFolder) + "/" + game::level_format::kSpriteTemplateFile, sprites_.FormatTemplates());
+        const std::filesystem::path templates = game::level_format::kTemplateFolder;
+        AddText(templates / game::level_format::kSpriteTemplateFile, sprites_.FormatTemplates());
         return jobs_.Run();
     }
 
 private:
     void AddPicture(const std::string& path, const std::string& source, std::function<bake::Image()> paint) {
-        jobs_.Add({path, bake::Hash(sceneryHash_).Add(source).Get(), {path},
-                   [paint = std::move(paint), file = workshop_.GetContentRoot() / path] { bake::WritePng(paint(), file); }});
+        jobs_.Add({path,
+                   bake::Hash(sceneryHash_).Add(source).Get(),
+                   {path},
+                   [paint = std::move(paint), file = workshop_.GetContentRoot() / path] {
+                       bake::WritePng(paint(), file);
+                   }});
     }
 
     void AddText(const std::string& path, const std::string& text) {
-        jobs_.Add({path, bake::Hash().Add(text).Get(), {path}, [text, file = workshop_.GetContentRoot() / path] { bake::WriteOutput(file, text); }});
+        jobs_.Add(
+            {path, bake::Hash().Add(text).Get(), {path}, [text, file = workshop_.GetContentRoot() / path] {
+                 bake::WriteOutput(file, text);
+             }});
     }
 
     void AddMaps() {
         const std::vector<std::string> names = workshop_.ListMaps();
         for (const std::string& name : names) solids_[name];
-        bake::ParallelFor(names.size(), [&](std::size_t i) { solids_.at(names[i]) = GetMapSolids(workshop_.GetMap(names[i])); });
+        bake::ParallelFor(names.size(), [&](std::size_t i) {
+            solids_.at(names[i]) = GetMapSolids(workshop_.GetMap(names[i]));
+        });
         for (const std::string& name : names) {
             const Map& map = workshop_.GetMap(name);
-            AddPicture(GetBackgroundPath(map), map.sourceText, [this, &map] { return PaintMap(map, scenery_, tiles_); });
+            AddPicture(GetBackgroundPath(map), map.sourceText,
+                       [this, &map] { return PaintMap(map, scenery_, tiles_); });
         }
     }
 
@@ -70,10 +82,13 @@ private:
             if (!layout.IsRace()) {
                 career.push_back(&layout);
                 if (layout.night != std::ranges::binary_search(game::kNightLevels, layout.number)) {
-                    throw bake::SourceError(layout.source, "'night' must agree with the game's list in night_levels.hpp");
+                    throw bake::SourceError(layout.source,
+                                            "'night' must agree with the game's list in night_levels.hpp");
                 }
             }
-            AddText(GetLevelPath(layout.number), base::DumpJson(WriteLevel(layout, trails[i], solids_.at(layout.map->name), scenery_, sprites_)));
+            AddText(GetLevelPath(layout.number),
+                    base::DumpJson(
+                        WriteLevel(layout, trails[i], solids_.at(layout.map->name), scenery_, sprites_)));
         }
         AddText(game::goal_index_format::kPath, base::DumpJson(WriteGoalIndex(career), 1));
     }

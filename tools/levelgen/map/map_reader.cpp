@@ -8,11 +8,13 @@ namespace levelgen {
 namespace {
 
 constexpr double kKerbRadius = 9;
+constexpr double kVergeRadius = 24;
 constexpr double kRoadBendRadius = 170;
 constexpr Vec kBaySize = {120, 66};
 constexpr Vec kParallelBaySize = {140, 62};
 /// Ground left beyond a bay's lines, so that a car on the line is not yet on the kerb.
 constexpr double kBayMargin = 7;
+constexpr double kLargestBayIntrusion = 12;  ///< square units
 /// Lanes run on this far beyond their road's ends, so that traffic arrives from out of sight.
 constexpr double kLaneRunOut = 320;
 constexpr double kZebraStripe = 11;
@@ -33,17 +35,17 @@ public:
     void Read(const Statement& s) {
         using Handler = void (MapReader::*)(const Statement&);
         static const std::map<std::string, Handler> kHandlers = {
-            {"map", &MapReader::ReadHeader},     {"lot", &MapReader::ReadLot},
-            {"road", &MapReader::ReadRoad},      {"island", &MapReader::ReadIsland},
-            {"floor", &MapReader::ReadFloor},    {"patch", &MapReader::ReadPatch},
-            {"verge", &MapReader::ReadVerge},    {"bays", &MapReader::ReadBays},
-            {"spot", &MapReader::ReadSpot},      {"gate", &MapReader::ReadGate},
-            {"block", &MapReader::ReadBlock},    {"light", &MapReader::ReadLight},
+            {"map", &MapReader::ReadHeader},        {"lot", &MapReader::ReadLot},
+            {"road", &MapReader::ReadRoad},         {"island", &MapReader::ReadIsland},
+            {"floor", &MapReader::ReadFloor},       {"patch", &MapReader::ReadPatch},
+            {"verge", &MapReader::ReadVerge},       {"bays", &MapReader::ReadBays},
+            {"spot", &MapReader::ReadSpot},         {"gate", &MapReader::ReadGate},
+            {"block", &MapReader::ReadBlock},       {"light", &MapReader::ReadLight},
             {"junction", &MapReader::ReadJunction}, {"lane", &MapReader::ReadLane},
-            {"zebra", &MapReader::ReadZebra},    {"hatch", &MapReader::ReadHatch},
+            {"zebra", &MapReader::ReadZebra},       {"hatch", &MapReader::ReadHatch},
             {"building", &MapReader::ReadBuilding}, {"terrace", &MapReader::ReadTerrace},
-            {"fence", &MapReader::ReadFence},    {"put", &MapReader::ReadPut},
-            {"row", &MapReader::ReadRow},        {"border", &MapReader::ReadBorder},
+            {"fence", &MapReader::ReadFence},       {"put", &MapReader::ReadPut},
+            {"row", &MapReader::ReadRow},           {"border", &MapReader::ReadBorder},
             {"scatter", &MapReader::ReadScatter}};
         if ((s.GetKeyword() == "map") != (map_.edging == nullptr)) s.Fail("a map starts with its one 'map'");
         const auto handler = kHandlers.find(s.GetKeyword());
@@ -57,10 +59,16 @@ public:
 
     void Finish() {
         map_.ground = map_.ground.Filleted(kKerbRadius);
+        map_.land.insert(map_.land.end(), islands_.begin(), islands_.end());
         for (const auto& step : afterGround_) step();
         map_.free = (map_.ground & Region(map_.GetBounds())) - map_.GetBuiltRegion();
         for (const PlacedProp& placed : map_.props) {
             if (placed.prop->IsSolid()) map_.free = map_.free - Region(placed.GetOutline());
+        }
+        for (const auto& [name, bay] : map_.bays) {
+            if ((Region(bay.box) - map_.free).GetArea() > kLargestBayIntrusion) {
+                throw bake::SourceError(rowSources_.at(bay.row), "something solid reaches into bay " + name);
+            }
         }
     }
 
@@ -81,7 +89,8 @@ private:
     Region ReadShape(const Statement& s) {
         const std::size_t count = s.CountNumbers();
         const double rounding = s.Option("r", 0);
-        if (count >= 5 && count % 2 == 1) return Region::Band(RoundCorners(s.PointsFrom(1), rounding, false), s.Number(0));
+        if (count >= 5 && count % 2 == 1)
+            return Region::Band(RoundCorners(s.PointsFrom(1), rounding, false), s.Number(0));
         Points outline = count == 3   ? Ellipse(s.Point(0), {s.Number(2), s.Number(2)})
                          : count == 4 ? s.BoxAt(0).GetCorners()
                                       : s.PointsFrom(0);
@@ -109,7 +118,8 @@ private:
         road.line = RoundCorners(s.PointsFrom(1), s.Option("r", kRoadBendRadius), false);
         road.region = Region::Band(road.line, road.width);
         using enum Road::CentreLine;
-        road.centreLine = s.Choose<Road::CentreLine>(s.Text("line", "dashed"), {{"none", None}, {"dashed", Dashed}, {"double", Double}});
+        road.centreLine = s.Choose<Road::CentreLine>(
+            s.Text("line", "dashed"), {{"none", None}, {"dashed", Dashed}, {"double", Double}});
         AddGround(s, road.region);
         if (const std::string category = s.Text("traffic"); !category.empty()) {
             AddLane(category, ShiftLine(road.line, road.width / 4));
@@ -131,20 +141,25 @@ private:
     void ReadIsland(const Statement& s) {
         const Region island = ReadShape(s);
         map_.ground = map_.ground - island;
-        if (s.CountWords() > 0) map_.land.push_back({&scenery_.GetSurface(s.Word(0), s), island});
+        if (s.CountWords() > 0) islands_.push_back({&scenery_.GetSurface(s.Word(0), s), island});
     }
 
-    void ReadFloor(const Statement& s) { map_.floors.push_back({&scenery_.GetSurface(s.Word(0), s), ReadShape(s)}); }
-    void ReadPatch(const Statement& s) { map_.land.push_back({&scenery_.GetSurface(s.Word(0), s), ReadShape(s)}); }
+    void ReadFloor(const Statement& s) {
+        map_.floors.push_back({&scenery_.GetSurface(s.Word(0), s), ReadShape(s)});
+    }
+    void ReadPatch(const Statement& s) {
+        map_.land.push_back({&scenery_.GetSurface(s.Word(0), s), ReadShape(s)});
+    }
 
     void ReadVerge(const Statement& s) {
         map_.land.push_back({&scenery_.GetSurface(s.Word(0), s), {}});
         afterGround_.push_back([this, index = map_.land.size() - 1, width = s.Number(0)] {
-            map_.land[index].region = map_.ground.Grown(width + kKerbRadius).Grown(-kKerbRadius);
+            map_.land[index].region = map_.ground.Grown(width + kVergeRadius).Grown(-kVergeRadius);
         });
     }
 
-    /// `bays NAME x y count SIDE`: a row that starts at (x, y) on the aisle's edge and lies to that side of it.
+    /// `bays NAME x y count SIDE`: a row that starts at (x, y) on the aisle's edge and lies to that side of
+    /// it.
     void ReadBays(const Statement& s) {
         const bool parallel = s.Flag("parallel");
         const double side = ReadDirection(s, s.Word(1));
@@ -154,27 +169,36 @@ private:
         const Vec along = Direction((std::abs(std::sin(side)) > 0.5 ? 0 : kPi / 2) + turn);
         const Vec inwards = Direction(side + turn);
         const double pitch = (parallel ? size.x : size.y / std::cos(slant)) + s.Option("gap", 0);
-        const double depth = parallel ? size.y : size.x * std::cos(slant) + size.y * std::abs(std::sin(slant));
+        const double depth =
+            parallel ? size.y : size.x * std::cos(slant) + size.y * std::abs(std::sin(slant));
 
         Bay bay{.row = s.Word(0),
-                .kind = parallel ? Bay::Kind::Parallel : slant != 0 ? Bay::Kind::Slanted : Bay::Kind::Straight,
+                .kind = parallel     ? Bay::Kind::Parallel
+                        : slant != 0 ? Bay::Kind::Slanted
+                                     : Bay::Kind::Straight,
                 .box = {{{}, WrapAngle(side + turn + (parallel ? -kPi / 2 : slant))}, size},
                 .use = s.Text("use"),
                 .colour = s.Flag("bare") ? "" : scenery_.CheckColour(s.Text("lines", lineColour_), s)};
+        rowSources_[bay.row] = s.GetLocation();
         Points paved;
         for (bay.number = 1; bay.number <= s.Number(2); ++bay.number) {
-            bay.box.pose.at = s.Point(0) + along * (pitch * (bay.number - 0.5) - s.Option("gap", 0) / 2) + inwards * (depth / 2);
-            if (!map_.bays.emplace(bay.row + std::to_string(bay.number), bay).second) s.Fail("the row's name is taken");
+            bay.box.pose.at = s.Point(0) + along * (pitch * (bay.number - 0.5) - s.Option("gap", 0) / 2) +
+                              inwards * (depth / 2);
+            if (!map_.bays.emplace(bay.row + std::to_string(bay.number), bay).second)
+                s.Fail("the row's name is taken");
             for (const Vec corner : bay.box.Grown(kBayMargin).GetCorners()) {
                 paved.push_back(corner);
                 paved.push_back(corner - inwards * (Dot(corner - s.Point(0), inwards) + kBayMargin));
             }
-            if (const std::string icon = s.Text("icon"); !icon.empty()) Place(scenery_.GetProp(icon, s), bay.box.pose);
+            if (const std::string icon = s.Text("icon"); !icon.empty())
+                Place(scenery_.GetProp(icon, s), bay.box.pose);
         }
         const Region strip(ConvexHull(paved));
         map_.ground = map_.ground + strip;
         if (const std::string floor = s.Text("floor"); !floor.empty()) {
-            map_.floors.push_back({&scenery_.GetSurface(floor, s), strip});
+            const Box aisle{Pose{s.Point(0), side + turn}.Moved(-kBayMargin),
+                            {2 * kBayMargin, 2 * Length(map_.size)}};
+            map_.floors.push_back({&scenery_.GetSurface(floor, s), strip - Region(aisle)});
         }
     }
 
@@ -199,9 +223,11 @@ private:
         const double width = s.Number(2);
         for (const std::string arm : {"right", "down", "left", "up"}) {
             if (s.Flag("no_" + arm)) continue;
-            const Pose crossing = Pose{s.Point(0), ReadDirection(s, arm)}.Moved(width / 2 + kZebraWidth * 0.8);
+            const Pose crossing =
+                Pose{s.Point(0), ReadDirection(s, arm)}.Moved(width / 2 + kZebraWidth * 0.8);
             AddZebra({crossing, {kZebraWidth, width}});
-            AddLight({crossing.Reversed().Moved(-kZebraWidth, width / 4), width / 2 - 8}, arm == "left" || arm == "right");
+            AddLight({crossing.Reversed().Moved(-kZebraWidth, width / 4), width / 2 - 8},
+                     arm == "left" || arm == "right");
         }
     }
 
@@ -244,14 +270,22 @@ private:
     Building MakeBuilding(const Statement& s, const Box& box) {
         using enum Building::Roof;
         Building building;
-        building.roof = s.Choose<Building::Roof>(dice_.Pick(SplitList(s.Word(0))),
-            {{"flat", Flat}, {"gable", Gable}, {"hip", Hip}, {"shed", Shed}, {"sawtooth", Sawtooth}, {"glass", Glass}, {"barrel", Barrel}, {"adobe", Adobe}});
+        building.roof = s.Choose<Building::Roof>(dice_.Pick(SplitList(s.Word(0))), {{"flat", Flat},
+                                                                                    {"gable", Gable},
+                                                                                    {"hip", Hip},
+                                                                                    {"shed", Shed},
+                                                                                    {"sawtooth", Sawtooth},
+                                                                                    {"glass", Glass},
+                                                                                    {"barrel", Barrel},
+                                                                                    {"adobe", Adobe}});
         building.box = box;
         building.colour = scenery_.CheckColour(dice_.Pick(SplitList(s.Word(1))), s);
-        building.accent = scenery_.CheckColour(dice_.Pick(SplitList(s.Text("accent", "red,teal,orange,navy,leaf"))), s);
+        building.accent =
+            scenery_.CheckColour(dice_.Pick(SplitList(s.Text("accent", "red,teal,orange,navy,leaf"))), s);
         building.sign = s.Text("sign");
         building.height = s.Option("height", 22) * dice_.Between(0.9, 1.1);
-        if (const std::string side = s.Text("awning"); !side.empty()) building.awningSide = ReadDirection(s, side);
+        if (const std::string side = s.Text("awning"); !side.empty())
+            building.awningSide = ReadDirection(s, side);
         return building;
     }
 
@@ -269,7 +303,8 @@ private:
             const double to = (length + gap) * (i + (i < count ? dice_.Spread(0.14) : 0)) / count;
             const Vec size{to - from - gap, std::min(plot.size.x, plot.size.y) * dice_.Between(0.84, 1)};
             const double middle = from + size.x / 2 - length / 2;
-            Building house = MakeBuilding(s, wide ? Box{plot.pose.Moved(middle), size} : Box{plot.pose.Moved(0, middle), {size.y, size.x}});
+            Building house = MakeBuilding(s, wide ? Box{plot.pose.Moved(middle), size}
+                                                  : Box{plot.pose.Moved(0, middle), {size.y, size.x}});
             if (dice_.Chance(0.3)) house.awningSide.reset();
             map_.buildings.push_back(std::move(house));
             from = to;
@@ -277,10 +312,13 @@ private:
     }
 
     void ReadFence(const Statement& s) {
-        map_.fences.push_back({&scenery_.GetEdging(s.Word(0), s), RoundCorners(s.PointsFrom(0), s.Option("r", 0), false)});
+        map_.fences.push_back(
+            {&scenery_.GetEdging(s.Word(0), s), RoundCorners(s.PointsFrom(0), s.Option("r", 0), false)});
     }
 
-    PlacedProp& Place(const Prop& prop, const Pose& pose) { return map_.props.emplace_back(Vary(prop, pose, dice_)); }
+    PlacedProp& Place(const Prop& prop, const Pose& pose) {
+        return map_.props.emplace_back(Vary(prop, pose, dice_));
+    }
 
     void PlaceAsTold(const Statement& s, const Pose& pose) {
         PlacedProp& placed = Place(*dice_.Pick(scenery_.GetProps(s.Word(0), s)), pose);
@@ -330,6 +368,8 @@ private:
     const Scenery& scenery_;
     Dice dice_;
     std::string lineColour_;
+    std::map<std::string, bake::SourceLocation> rowSources_;
+    std::vector<Patch> islands_;                      ///< they cover all other land
     std::vector<std::function<void()>> afterGround_;  ///< steps that need the ground's final shape
 };
 
@@ -343,7 +383,8 @@ Map ReadMap(const std::string& text, const std::filesystem::path& file, const Sc
     map.name = file.stem().string();
     map.sourceText = text;
     using enum Setting;
-    map.setting = statements.front().Choose<Setting>(map.name.substr(0, map.name.find('_')),
+    map.setting = statements.front().Choose<Setting>(
+        map.name.substr(0, map.name.find('_')),
         {{"city", City}, {"snow", Snow}, {"desert", Desert}, {"storm", Storm}});
     MapReader reader(map, scenery);
     for (const Statement& statement : statements) reader.Read(statement);

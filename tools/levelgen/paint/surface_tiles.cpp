@@ -11,6 +11,7 @@ namespace {
 /// Slab sizes and twice the stripe widths should divide this.
 constexpr double kTileSize = 768;
 constexpr int kTileTexels = static_cast<int>(kTileSize * kMapDensity);
+constexpr double kFaintestSpeck = 0.7;
 constexpr double kJointWidth = 1.2;
 constexpr double kJointShade = -0.13;
 
@@ -77,8 +78,10 @@ void AddGrain(const bake::Image& image, const Surface& surface, Dice& dice) {
     for (int y = 0; y < kTileTexels; ++y) {
         std::uint32_t* row = image.GetRow(y);
         for (int x = 0; x < kTileTexels; ++x) {
-            const double speck = fine.At(x, y);
-            const double percent = surface.mottle * (broad.At(x, y) * 0.65 + middle.At(x, y) * 0.35) + surface.grain * speck * speck * speck;
+            // Only the strongest specks are kept, which halves the size of the pictures' files.
+            const double speck = std::abs(fine.At(x, y)) > kFaintestSpeck ? fine.At(x, y) : 0;
+            const double percent = surface.mottle * (broad.At(x, y) * 0.65 + middle.At(x, y) * 0.35) +
+                                   surface.grain * speck * speck * speck;
             std::uint32_t texel = 0xFF000000;
             for (int shift = 0; shift < 24; shift += 8) {
                 const double part = (row[x] >> shift & 0xFF) * (1 + percent / 100);
