@@ -1,0 +1,134 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "base/log.hpp"
+#include "framework/audio/song.hpp"
+#include "framework/audio/sound_effect.hpp"
+#include "framework/content/content_manager.hpp"
+#include "framework/files/bundle.hpp"
+#include "framework/files/private_store.hpp"
+#include "framework/game/desktop.hpp"
+#include "framework/graphics/sdl_surface.hpp"
+#include "framework/graphics/texture_2d.hpp"
+#include "support/framework/headless_platform.hpp"
+#include "support/framework/pixels.hpp"
+#include "support/framework/temporary_bundle.hpp"
+
+namespace framework {
+namespace {
+
+Image MakeTranslucentImage() {
+    Image image(6, 4, Color::FromNonPremultiplied(200, 100, 50, 128));
+    image.At(5, 0) = Color::Blue;
+    image.At(0, 3) = Color::Transparent;
+    image.density = 2;
+    return image;
+}
+
+TEST(Content, LoadsEachAssetOnceAndUnloadsItAlone) {
+    const support::TemporaryBundle bundle;
+    bundle.WriteImage("content/art/a.png", MakeTranslucentImage());
+    bundle.WriteTone("content/beep.wav", kFixedStep);
+    for (const bool deferred : {false, true}) {
+        const GamePlatform platform(
+            {.size = {8, 8}, .headless = true, .sound = false, .deferTextureLoads = deferred});
+        ContentManager content;
+        const auto texture = content.Load<Texture2D>("art/a");
+        content.Load<SoundEffect>("beep");
+        EXPECT_EQ(content.Load<Texture2D>("art/a"), texture);
+        EXPECT_THROW(content.Load<Song>("art/a"), ContentLoadError);
+        EXPECT_EQ(texture->GetBounds(), (Rectangle{0, 0, 3, 2}));
+        EXPECT_EQ(texture->GetData(), MakeTranslucentImage().pixels);
+
+        EXPECT_TRUE(content.UnloadAsset(texture->GetName()));
+        EXPECT_TRUE(texture->IsDisposed());
+        EXPECT_FALSE(content.UnloadAsset("art/a"));
+        EXPECT_EQ(content.GetLoadedAssetCount(), 1U);
+    }
+}
+
+TEST(Content, AMissingOrBrokenFileIsNamed) {
+    const support::TemporaryBundle bundle;
+    const support::HeadlessPlatform platform;
+    for (const char* file : {"content/bad.png", "content/bad.wav", "content/bad.ogg"})
+        bundle.Write(file, "rubbish");
+    bundle.Write("content/cut.png", EncodePng(MakeTranslucentImage()).substr(0, 70));
+    ContentManager content;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"content/none.png", [&] { content.Load<Texture2D>("none"); }},
+        {"content/bad.png", [&] { content.Load<Texture2D>("bad"); }},
+        {"content/cut.png", [&] { content.Load<Texture2D>("cut"); }},
+        {"content/bad.wav", [&] { content.Load<SoundEffect>("bad"); }},
+        {"content/bad.ogg", [&] { content.Load<Song>("bad"); }},
+        {"content", [] { Bundle::ReadAll("content"); }},
+    };
+    for (const auto& [file, load] : cases) {
+        try {
+            load();
+            ADD_FAILURE() << file << " loaded";
+        } catch (const ContentLoadError& error) {
+            EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(content.GetLoadedAssetCount(), 0U);
+}
+
+TEST(Image, DecodingIsBoundedAndSurvivesDamage) {
+    const support::TemporaryBundle bundle;
+    const auto quiet = AddLogSink([](LogLevel, std::string_view) {});
+    ASSERT_EQ(
+        IMG_SaveJPG(ToSdlSurface(Image(6, 4, Color::Orange)).get(), Bundle::Resolve("a.jpg").c_str(), 95), 0);
+    EXPECT_TRUE(support::IsNear(DecodeImage(Bundle::ReadAll("a.jpg")).value().At(3, 2), Color::Orange, 4));
+
+    for (const std::string& file : {EncodePng(MakeTranslucentImage()), Bundle::ReadAll("a.jpg")}) {
+        EXPECT_TRUE(DecodeImage(file, 6));
+        EXPECT_FALSE(DecodeImage(file, 5));
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            std::string damaged = file;
+            damaged[i] = '\xff';
+            for (const std::string& bytes : {damaged, file.substr(0, i)}) {
+                const Image image = DecodeImage(bytes, 6).value_or(Image());
+                EXPECT_LE(image.pixels.size(), 36U) << i;
+            }
+        }
+    }
+}
+
+TEST(PrivateStore, KeepsFilesInsideTheDataFolder) {
+    const support::HeadlessPlatform platform;
+    EXPECT_THROW(PrivateStore::Open("runs/1"), std::runtime_error);
+    PrivateStore::Create("runs/1") << "old";
+    PrivateStore::Create("runs/1") << "a";
+    PrivateStore::Append("runs/1") << "b";
+    std::string text;
+    PrivateStore::Open("runs/1") >> text;
+    EXPECT_EQ(text, "ab");
+    EXPECT_TRUE(PrivateStore::Delete("runs/1"));
+    EXPECT_FALSE(PrivateStore::Exists("runs/1"));
+
+    for (const char* name : {"", "/etc/passwd", "../x", "runs/../../x"}) {
+        EXPECT_THROW(PrivateStore::Exists(name), std::invalid_argument) << name;
+    }
+}
+
+TEST(Desktop, RefusesToOpenAnythingButWebAndMailAddresses) {
+    int refusals = 0;
+    const auto sink =
+        AddLogSink([&](LogLevel, std::string_view line) { refusals += line.starts_with("Refused"); });
+    const std::pair<const char*, int> cases[] = {{"HTTPS://example.org/a?b", 0},
+                                                 {"mailto:a@example.org", 0},
+                                                 {"file:///etc/passwd", 1},
+                                                 {"--help", 1},
+                                                 {"http://a\nb", 1}};
+    for (const auto& [url, refused] : cases) {
+        refusals = 0;
+        Desktop::OpenUrl(url);
+        EXPECT_EQ(refusals, refused) << url;
+    }
+}
+
+}  // namespace
+}  // namespace framework
