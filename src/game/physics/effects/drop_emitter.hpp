@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/physics/effects/particle_emitter_base.hpp"
+#include "game/physics/effects/splash_pool.hpp"
+
+namespace game {
+
+/// Rain, seen from above: streaks that fall towards the ground and splash. By day it also dims the level.
+class DropEmitter final : public FieldEmitter {
+public:
+    DropEmitter();
+
+    void Start(LevelPlayState& owner) override;
+    void Detach() override;
+
+private:
+    void ResetParticle(Particle& drop) override;
+    void UpdateParticles(TimeSpan elapsed) override;
+
+    SplashPool splash_;
+    std::shared_ptr<SpriteNode> overlay_;
+};
+
+}  // namespace game
