@@ -1,0 +1,284 @@
+#include "game/entities/controls/drive_input.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "base/content_names.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/core/screen_metrics.hpp"
+#include "engine/input/input_manager.hpp"
+#include "engine/ui/controls/image_element.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/entities/controls/command_relay.hpp"
+#include "game/entities/controls/drive_run.hpp"
+#include "game/entities/controls/pedal_control.hpp"
+#include "game/entities/controls/throttle_lever.hpp"
+#include "game/entities/vehicle/car_controller.hpp"
+#include "game/entities/vehicle/vehicle.hpp"
+#include "game/ui/buttons/counter_badge_button.hpp"
+
+namespace game {
+namespace {
+
+/// The share of the gap to the target that the steering closes in a frame, and the gap at which it snaps.
+constexpr float kSteeringEase = 0.3f;
+constexpr float kSteeringSnap = 0.003f;
+
+constexpr std::pair<Keys, DriveAction> kKeyTable[] = {
+    {Keys::Up, DriveAction::Forward},      {Keys::W, DriveAction::Forward},
+    {Keys::Down, DriveAction::Back},       {Keys::S, DriveAction::Back},
+    {Keys::Right, DriveAction::Right},     {Keys::D, DriveAction::Right},
+    {Keys::Left, DriveAction::Left},       {Keys::A, DriveAction::Left},
+    {Keys::LeftShift, DriveAction::Boost}, {Keys::RightShift, DriveAction::Boost},
+};
+
+constexpr float kCarButtonScale = 0.5f;
+constexpr float kButtonGap = 12;
+// The room beneath the car button, before the control scale. Above the wheel it grows with the screen.
+constexpr float kGapAboveSlider = 80;
+constexpr float kGapAboveWheelLow = 20, kGapAboveWheelTall = 30;
+constexpr float kLowScreen = 640, kTallScreen = 768;
+
+float GapAboveWheel() {
+    const float tallness =
+        (static_cast<float>(ScreenMetrics::VirtualHeight) - kLowScreen) / (kTallScreen - kLowScreen);
+    return std::lerp(kGapAboveWheelLow, kGapAboveWheelTall, std::clamp(tallness, 0.0f, 1.0f));
+}
+
+bool IsControllerConnected() {
+    return EngineServices::InputManager->IsNavigationDeviceConnected();
+}
+
+}  // namespace
+
+DriveInput::DriveInput(IDriveRun& run, UiElement& parent, float panelRight, float panelBottom,
+                       float topBarHeight)
+    : run_(run),
+      panelRight_(panelRight),
+      panelBottom_(panelBottom),
+      topBarHeight_(topBarHeight),
+      relay_(parent.Add<CommandRelay>(run)),
+      wheelArea_(parent.Add("WheelArea")),
+      sliderArea_(parent.Add("SliderArea")),
+      lever_(parent.Add<ThrottleLever>()),
+      pedals_(parent.Add<PedalControl>()) {
+    wheel_.Init(wheelArea_, GameManager::Instance->GetSettings().wideWheelRange);
+    slider_.Init(sliderArea_);
+    lever_->Init();
+    pedals_->Init(run);
+    AddButtons(parent);
+    Listen();
+    ApplySettings();
+}
+
+DriveInput::~DriveInput() {
+    Dispose();
+}
+
+void DriveInput::AddButtons(UiElement& parent) {
+    carButton_ = parent.Add<ImageButton>("car_button"_region, "car_button_pressed"_region, "CarButton");
+    carButton_->SetScale(carButton_->GetScale() * kCarButtonScale * ControlScale());
+    actionButton_ = parent.Add<CounterBadgeButton>();
+    for (UiElement* button : std::initializer_list<UiElement*>{carButton_.get(), actionButton_.get()}) {
+        button->SetPosition(kControlsMarginLeft, 0);
+        wheel_.AddButton(*button);
+        slider_.AddButton(*button);
+    }
+}
+
+void DriveInput::Listen() {
+    const auto onScreenThrottle = [this](float throttle) { screenThrottle_ = throttle; };
+    lifetime_ += lever_->ValueChanged.Subscribe(onScreenThrottle);
+    lifetime_ += pedals_->ValueChanged.Subscribe(onScreenThrottle);
+    lifetime_ += controller_.ThrottleChanged.Subscribe(onScreenThrottle);
+    lifetime_ +=
+        controller_.SteeringChanged.Subscribe([this](float steering) { sourceSteering_ = steering; });
+    lifetime_ +=
+        relay_->Command.Subscribe([this](DriveAction action, bool pressed) { HandleInput(action, pressed); });
+
+    lifetime_ += carButton_->Pressed.Subscribe([this] { HandleInput(DriveAction::CarButton, true); });
+    lifetime_ += carButton_->Released.Subscribe([this] { HandleInput(DriveAction::CarButton, false); });
+    lifetime_ += actionButton_->Click.Subscribe([this, button = actionButton_.get()] {
+        HandleInput(DriveAction::Action, false);
+        button->Refresh();  // not through this, which a handler may have destroyed
+    });
+
+    lifetime_ += run_.PickupsChanged.Subscribe([this] { RefreshActionButton(); });
+    lifetime_ += EngineServices::InputManager->NavigationDeviceChanged.Subscribe([this] { ApplySettings(); });
+}
+
+void DriveInput::Dispose() {
+    lifetime_.Clear();
+    SetEnabled(false);
+    SetSignal(false);
+    tilt_.Dispose();
+    slider_.Dispose();
+    wheel_.Dispose();
+    controller_.Dispose();
+    for (const ElementRef element : std::initializer_list<ElementRef>{relay_, wheelArea_, sliderArea_, lever_,
+                                                                      pedals_, carButton_, actionButton_}) {
+        element->SetParent(nullptr);
+    }
+}
+
+void DriveInput::ApplySettings() {
+    const bool mirrored = GameManager::Instance->GetSettings().mirroredControls;
+    const bool controllerConnected = IsControllerConnected();
+    ChooseControls(controllerConnected);
+
+    carButton_->SetVisible(!controllerConnected);
+    carButton_->SetBottom(GetCarButtonBottom());
+    PlaceActionButton(mirrored);
+    SetMirrored(mirrored);
+
+    Reset();
+    ControllerInput::Refresh();
+    RefreshActionButton();
+}
+
+void DriveInput::ChooseControls(bool controllerConnected) {
+    const Settings& settings = GameManager::Instance->GetSettings();
+    // With a controller, slider and lever only show what its sticks do.
+    const ControlScheme scheme = controllerConnected ? ControlScheme::Slider : settings.controlScheme;
+    const bool usesPedals = !controllerConnected && settings.throttleControl == ThrottleControl::Pedals;
+
+    tilt_.SetSensitivity(settings.GetTiltSensitivity());
+    tilt_.SetActive(scheme == ControlScheme::Tilt);
+    // The wheel also stands in for tilting where there is no sensor.
+    activeSource_ = &wheel_;
+    if (scheme == ControlScheme::Slider) activeSource_ = &slider_;
+    if (tilt_.IsActive()) activeSource_ = &tilt_;
+    activeSourceSteering_ =
+        activeSource_->SteeringChanged.Subscribe([this](float steering) { sourceSteering_ = steering; });
+
+    slider_.SetVisible(activeSource_ == &slider_);
+    wheel_.SetVisible(activeSource_ == &wheel_);
+    lever_->SetVisible(!usesPedals);
+    pedals_->SetVisible(usesPedals);
+}
+
+float DriveInput::GetCarButtonBottom() const {
+    if (wheel_.IsVisible())
+        return wheelArea_->GetY() + wheel_.GetImage().GetY() - GapAboveWheel() * ControlScale();
+    const float knobTop = sliderArea_->GetY() + slider_.GetKnob().GetY();
+    return slider_.IsVisible() ? knobTop - kGapAboveSlider * ControlScale() : knobTop;
+}
+
+void DriveInput::PlaceActionButton(bool mirrored) {
+    UiElement& button = *actionButton_;
+    const float belowTopBar = topBarHeight_ + 1;
+    button.SetPositionAnchored(kControlsMarginLeft, carButton_->GetY() - kButtonGap, Anchor::Near,
+                               Anchor::Far);
+    if (mirrored) {
+        MirrorInParent(button);
+        button.SetY(std::max(button.GetY(), belowTopBar));
+    } else if (button.GetY() < panelBottom_) {
+        if (carButton_->GetY() - panelBottom_ >= button.GetHeight()) {
+            button.SetYAnchored((carButton_->GetY() + panelBottom_) / 2, Anchor::Centre);
+        } else {
+            button.SetPosition(panelRight_, belowTopBar);
+        }
+    }
+}
+
+void DriveInput::SetMirrored(bool mirrored) {
+    if (std::exchange(mirrored_, mirrored) == mirrored) return;
+    wheel_.SetMirrored(mirrored);
+    slider_.SetMirrored(mirrored);
+    MirrorInParent(*carButton_);
+    lever_->SetMirrored(mirrored);
+    pedals_->SetMirrored(mirrored);
+}
+
+void DriveInput::RefreshActionButton() {
+    actionButton_->SetVisible(HasPickupsLeft() && !IsControllerConnected());
+}
+
+bool DriveInput::HasPickupsLeft() const {
+    return run_.GetPickupsLeft() != 0;
+}
+
+void DriveInput::SetEnabled(bool enabled) {
+    if (std::exchange(enabled_, enabled) != enabled) SetKeyboardSteering(enabled);
+}
+
+void DriveInput::SetKeyboardSteering(bool on) {
+    keyBindings_.Clear();
+    keys_ = {};
+    if (!on) return;
+    for (const auto& entry : kKeyTable) {
+        keyBindings_ += EngineServices::InputManager->BindKeyRepeat(
+            entry.first, [this, action = entry.second](Keys, bool pressed, int repeatCount) {
+                OnKey(action, pressed, repeatCount);
+                return true;
+            });
+    }
+}
+
+void DriveInput::OnKey(DriveAction action, bool pressed, int repeatCount) {
+    // A repeat matters only for a key that went down before the controls were enabled, as at a race's start.
+    if (repeatCount == 0 || !keys_.IsHeld(action)) HandleInput(action, pressed);
+}
+
+void DriveInput::HandleInput(DriveAction action, bool pressed) {
+    if (action == DriveAction::CarButton) {
+        SetSignal(pressed);
+    } else if (action != DriveAction::Action) {
+        keys_.Set(action, pressed);
+    } else if (!pressed && HasPickupsLeft()) {
+        ActionRequested.Raise(*actionButton_);
+    }
+}
+
+void DriveInput::SetSignal(bool on) {
+    if (const EntityPtr previous = std::exchange(signallingCar_, {}).lock()) {
+        if (auto* car = previous->Get<CarController>()) car->StopSignal();
+    }
+    if (CarController* car = on ? run_.GetCurrentCar() : nullptr) {
+        signallingCar_ = car->GetEntity();
+        car->StartSignal();
+    }
+}
+
+void DriveInput::Reset() {
+    keys_.Neutralise();
+    sourceSteering_ = steeringOut_ = screenThrottle_ = throttleOut_ = 0;
+    lever_->Reset();
+    wheel_.Reset();
+    pedals_->Reset();
+}
+
+void DriveInput::RefreshPedal() {
+    pedals_->Reset();
+}
+
+float DriveInput::SmoothSteering(float current, float target) {
+    const float gap = target - current;
+    return std::abs(gap) < kSteeringSnap ? target : current + kSteeringEase * gap;
+}
+
+void DriveInput::Update(TimeSpan elapsed) {
+    if (elapsed != TimeSpan::Zero()) {
+        activeSource_->Update(elapsed);
+        steeringOut_ =
+            SmoothSteering(steeringOut_, sourceSteering_ != 0 ? sourceSteering_ : keys_.GetSteering());
+        const float throttle = keys_.GetThrottle() != 0 ? keys_.GetThrottle() : screenThrottle_;
+        if (std::exchange(throttleOut_, throttle) != throttle) ThrottleChanged.Raise();
+    }
+
+    CarController* car = run_.GetCurrentCar();
+    if (!car || !car->IsEngineOn()) return;
+    UpdateGauges(*car);
+    car->SetSteering(enabled_ ? steeringOut_ : 0);
+    car->SetThrottle(enabled_ ? throttleOut_ : 0);
+}
+
+void DriveInput::UpdateGauges(const CarController& car) {
+    slider_.SetValue(steeringOut_);
+    wheel_.SetValue(steeringOut_);
+    if (const Vehicle* vehicle = car.GetVehicle()) lever_->SetKnob(vehicle->GetSpeedRatio());
+}
+
+}  // namespace game

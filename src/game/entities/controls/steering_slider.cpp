@@ -1,0 +1,57 @@
+#include "game/entities/controls/steering_slider.hpp"
+
+#include <algorithm>
+
+#include "base/content_names.hpp"
+#include "engine/ui/controls/image_element.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kAreaHeightShare = 0.73f;
+constexpr float kTrackTop = 342;
+// Units before the control scale.
+constexpr float kTrackWidth = 223;
+constexpr float kKnobWidth = 49;
+constexpr float kBottomMargin = 38;
+constexpr float kEndInset = 13;
+
+std::shared_ptr<ImageElement> AddImageOfWidth(UiElement& parent, const char* region, float width) {
+    auto image = parent.Add<ImageElement>(region, region);
+    if (image->GetWidth() > 0) image->FitToSize(image->GetSize() * (width / image->GetWidth()));
+    return image;
+}
+
+}  // namespace
+
+void SteeringSlider::Init(std::shared_ptr<UiElement> area) {
+    TakeArea(std::move(area), kAreaHeightShare);
+    const float scale = ControlScale();
+
+    track_ = AddImageOfWidth(GetArea(), "slider_track"_region, kTrackWidth * scale);
+    track_->SetPosition(kControlsMarginLeft, kTrackTop);
+    track_->SetBottom(std::min(track_->GetBottom(), GetArea().GetHeight() - kBottomMargin * scale));
+
+    knob_ = AddImageOfWidth(GetArea(), "slider_knob"_region, kKnobWidth * scale);
+    knob_->SetCentre(track_->GetCentre());
+}
+
+float SteeringSlider::GetReach() const {
+    return track_->GetWidth() / 2 - kEndInset * ControlScale();
+}
+
+void SteeringSlider::SetValue(float value) {
+    knob_->SetXAnchored(track_->GetCentreX() + GetReach() * value, Anchor::Centre);
+}
+
+void SteeringSlider::MirrorContent() {
+    MirrorInParent(*track_);
+    SetValue(0);
+}
+
+void SteeringSlider::OnFingerAt(Vector2 position, bool /*isNewPress*/) {
+    const float along = std::clamp((position.x - track_->GetCentreX()) / GetReach(), -1.0f, 1.0f);
+    SteeringChanged.Raise(ProgressiveCurve(along));
+}
+
+}  // namespace game
