@@ -12,7 +12,7 @@ namespace bake {
 namespace {
 
 /// Raise this when the synthesiser sounds different.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // In pixels.
 constexpr int kEffectWaveformWidth = 280;

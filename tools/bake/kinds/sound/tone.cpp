@@ -20,6 +20,9 @@ constexpr double kPluckDamping = 2.2;
 /// How far a cylinder's bang has died away when the next one fires, and how often it rings meanwhile.
 constexpr double kFiringDecay = 4.5;
 constexpr double kFiringRings = 3;
+/// A higher ring, without which small speakers would hardly play an engine.
+constexpr double kRaspRings = 8;
+constexpr double kRaspLevel = 0.8;
 
 double Follow(const Curve& curve, double progress) {
     if (curve.size() == 1 || progress >= 1) return curve.back();
@@ -94,7 +97,8 @@ private:
 
     double Firing(double phase) {
         const double strength = tone_.cylinders[static_cast<std::size_t>(cycles_) % tone_.cylinders.size()];
-        const double bang = std::sin(kTurn * phase * kFiringRings) + tone_.roughness * Noise();
+        const double bang = std::sin(kTurn * phase * kFiringRings) + kRaspLevel * std::sin(kTurn * phase * kRaspRings) +
+ tone_.roughness * Noise();
         return strength * std::exp(-phase * kFiringDecay) * bang;
     }
 
