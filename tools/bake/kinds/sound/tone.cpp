@@ -46,7 +46,8 @@ double SoftenJump(double phase, double step) {
 
 class Oscillator {
 public:
-    Oscillator(const Tone& tone, std::uint64_t seed) : tone_(tone), random_(seed) {}
+    // A saw starts half way up, where it is at rest.
+    Oscillator(const Tone& tone, std::uint64_t seed) : tone_(tone), random_(seed), cycles_(tone.wave == Wave::Saw ? 0.5 : 0) {}
 
     void Tune(double hertz, double time) {
         step_ = hertz / kSampleRate;
@@ -104,7 +105,7 @@ private:
 
     const Tone& tone_;
     base::RandomSource random_;
-    double cycles_ = 0;
+    double cycles_;
     double step_ = 0;
     double modulation_ = 0;
     double harmonics_[kPluckHarmonics] = {};
