@@ -195,7 +195,7 @@ inline constexpr char kDefaultShapeName[] = "shape";
 // Template names with a meaning of their own.
 inline constexpr char kPickupCoin[] = "coin";     ///< pickup kind 1, the counted one
 inline constexpr char kPickupLife[] = "gem";      ///< pickup kind 2, which gives a life
-inline constexpr char kPickupHint[] = "wrench";   ///< pickup kind 3, which shows the target
+inline constexpr char kPickupHint[] = "compass";  ///< pickup kind 3, which shows the target
 inline constexpr char kStreetLamp[] = "lamp";     ///< a decoration that glows at night
 inline constexpr char kFloodLamp[] = "lamp_big";  ///< another
 inline constexpr char kCarIdPrefix[] = "car";     ///< catalogue cars are car1 to car45

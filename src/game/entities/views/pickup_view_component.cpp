@@ -17,7 +17,7 @@ std::vector<TextureRegionPtr> FramesOf(PickupKind kind) {
     const PickupFrames& coin = PickupViewComponent::CoinFrames;
     switch (kind) {
         case PickupKind::Coin: return LevelNodes::GetFrames(coin.prefix + "_{0}", coin.count);
-        case PickupKind::Hint: return LevelNodes::GetFrames("wrench_{0}"_region, kHintFrameCount);
+        case PickupKind::Hint: return LevelNodes::GetFrames("compass_{0}"_region, kHintFrameCount);
         default: return LevelNodes::GetFrames("gem_{0}"_region, kLifeFrameCount);
     }
 }
