@@ -1,7 +1,7 @@
 #pragma once
 
-// The text in which tunes and harmonies are written; docs/content.md describes it. Pitches are semitones, with middle
-// C at 60. A mistake throws `std::invalid_argument`.
+// The text in which tunes and harmonies are written; docs/vehicles_and_sound.md describes it. Pitches are
+// semitones, with middle C at 60. A mistake throws `std::invalid_argument`.
 
 #include <string>
 #include <string_view>
