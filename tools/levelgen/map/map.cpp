@@ -5,6 +5,7 @@ namespace {
 
 constexpr double kAwningDepth = 20;
 constexpr double kAwningInset = 10;
+constexpr double kNookRadius = 12;
 
 }  // namespace
 
@@ -12,6 +13,17 @@ Points PlacedProp::GetOutline() const {
     Points outline = prop->hull;
     for (Vec& point : outline) point = point * scale;
     return pose.ToWorld(outline);
+}
+
+Region PlacedProp::GetFootprint() const {
+    Region footprint;
+    for (const Figure& figure : prop->figures) {
+        Points points = figure.points;
+        for (Vec& point : points) point = pose.ToWorld(point * scale);
+        const bool isLine = figure.kind == Figure::Kind::Line;
+        footprint = footprint + (isLine ? Region::Band(points, figure.width * scale, figure.closed) : Region(points));
+    }
+    return footprint.Grown(kNookRadius).Grown(-kNookRadius);
 }
 
 Box Building::GetAwning() const {

@@ -24,7 +24,10 @@ struct PlacedProp {
     double scale = 1;
     std::string paint;
 
+    /// Its convex hull.
     Points GetOutline() const;
+    /// The ground it covers, with nooks too small for a car closed.
+    Region GetFootprint() const;
     double GetRadius() const { return prop->radius * scale; }
 };
 

@@ -63,7 +63,8 @@ public:
         for (const auto& step : afterGround_) step();
         map_.free = (map_.ground & Region(map_.GetBounds())) - map_.GetBuiltRegion();
         for (const PlacedProp& placed : map_.props) {
-            if (placed.prop->IsSolid()) map_.free = map_.free - Region(placed.GetOutline());
+            if (!placed.prop->IsSolid() || (map_.free & Region(placed.GetOutline())).IsEmpty()) continue;
+            map_.free = map_.free - placed.GetFootprint();
         }
         for (const auto& [name, bay] : map_.bays) {
             if ((Region(bay.box) - map_.free).GetArea() > kLargestBayIntrusion) {

@@ -35,7 +35,7 @@ struct Figure {
     bool shaded = true;
 };
 
-/// A thing that maps and levels place. Its solid shape is the hull of its drawing.
+/// A thing that maps and levels place. Its solid shape comes from its drawing.
 struct Prop {
     std::string name;
     std::vector<Figure> figures;
