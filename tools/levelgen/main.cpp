@@ -5,8 +5,8 @@
 #include <CLI/Formatter.hpp>
 #include <cstdlib>
 
-#include "bake/core/job_runner.hpp"
 #include "levelgen/level/bundle_writer.hpp"
+#include "levelgen/level/for_each_level.hpp"
 #include "levelgen/level/trail.hpp"
 #include "levelgen/paint/overview.hpp"
 #include "levelgen/route/difficulty.hpp"
@@ -15,22 +15,6 @@
 namespace {
 
 using namespace levelgen;
-
-/// Prints the line that `describe` gives for each level, or its error. Returns how many failed.
-int ForEachLevel(const std::vector<int>& numbers, const std::function<std::string(int)>& describe) {
-    std::vector<std::string> lines(numbers.size());
-    std::atomic<int> failures = 0;
-    bake::ParallelFor(numbers.size(), [&](std::size_t i) {
-        try {
-            lines[i] = describe(numbers[i]);
-        } catch (const std::exception& error) {
-            lines[i] = fmt::format("FAILED {}", error.what());
-            ++failures;
-        }
-    });
-    for (std::size_t i = 0; i < numbers.size(); ++i) fmt::print("{:3} {}\n", numbers[i], lines[i]);
-    return failures;
-}
 
 std::string Describe(const Layout& layout, const Course& course) {
     const Difficulty d = MeasureDifficulty(layout, course);
@@ -66,8 +50,8 @@ int ReportLevels(const Workshop& workshop, const std::vector<int>& numbers) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path sources = LEVELGEN_SOURCE_DIR;
-    std::filesystem::path bundle = LEVELGEN_BUNDLE_DIR;
+    std::filesystem::path sources = Workshop::GetProjectSources();
+    std::filesystem::path bundle = Workshop::GetProjectBundle();
     std::filesystem::path out = ".";
     std::string prefix;
     std::vector<int> range;

@@ -237,7 +237,8 @@ private:
         // The copy that stays stands at the far end, so that it cannot touch the car wherever that stopped.
         const std::string name = AddVehicle(trailer, area.pose.Moved((trailer.size.x - area.size.x) / 2), "trailer", false);
         AddStage(Stage::Kind::Drop, ahead ? stage_texts::kTowIn : stage_texts::kBackTrailerIn, area).subject = name;
-        presences_.push_back({.outline = layout_.vehicles.back().GetBox().GetCorners(), .firstLeg = layout_.legs.size()});
+        for (const Box& box : rig_.GetBoxes(rig_.PlaceTrailer(area.pose, 0))) reserved_.push_back(box.Grown(kSmallestRoom));
+ presences_.push_back({.outline = layout_.vehicles.back().GetBox().GetCorners(), .firstLeg = layout_.legs.size()});
         rig_.trailer = nullptr;
     }
 

@@ -5,7 +5,9 @@
 
 namespace levelgen {
 
-Workshop::Workshop() : Workshop(LEVELGEN_SOURCE_DIR, LEVELGEN_BUNDLE_DIR) {}
+std::filesystem::path Workshop::GetProjectSources() { return LEVELGEN_SOURCE_DIR; }
+
+std::filesystem::path Workshop::GetProjectBundle() { return LEVELGEN_BUNDLE_DIR; }
 
 Workshop::Workshop(std::filesystem::path sourceFolder, std::filesystem::path bundleFolder)
     : sourceFolder_(std::move(sourceFolder)),

@@ -13,9 +13,11 @@ namespace levelgen {
 class Workshop {
 public:
     /// `sourceFolder` is the project's `content`; `bundleFolder` must hold the baked vehicles.
-    Workshop(std::filesystem::path sourceFolder, std::filesystem::path bundleFolder);
-    /// With the folders of the build that this program belongs to.
-    Workshop();
+    explicit Workshop(std::filesystem::path sourceFolder = GetProjectSources(), std::filesystem::path bundleFolder = GetProjectBundle());
+
+    // The folders of the build that this program belongs to.
+    static std::filesystem::path GetProjectSources();
+    static std::filesystem::path GetProjectBundle();
 
     const std::filesystem::path& GetBundleFolder() const { return bundleFolder_; }
     std::filesystem::path GetContentRoot() const { return bundleFolder_ / "content"; }
