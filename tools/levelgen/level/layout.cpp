@@ -28,6 +28,7 @@ constexpr double kBarrierLength = 50;
 constexpr double kBusyShare = 0.4;
 /// A parked vehicle leaves this much of its bay free, and should fill at least this share of its length.
 constexpr Vec kParkedRoom = {8, 10};
+constexpr double kLongBay = 180;
 constexpr double kSnugShare = 0.55;
 constexpr double kClutterGap = 70;
 constexpr double kLaneHalfWidth = 50;
@@ -314,8 +315,10 @@ private:
             });
             const bool neighbour = target != targets_.end();
             const bool taken = dice_.Chance(share) || (neighbour && share >= kBusyShare);
+            // Long vehicles cannot shunt into a gap along a kerb.
+            const bool runUp = neighbour && bay.kind == Bay::Kind::Parallel && (bay.box.size.x > kLongBay || layout_.towedAtStart);
             const VehicleModel* model = ChooseParked(bay);
-            if (!taken || !model || reservedBays_.contains(name)) continue;
+            if (!taken || runUp || !model || reservedBays_.contains(name)) continue;
 
             Pose pose = bay.box.pose.Moved(dice_.Spread(kParkedRoom.x / 3));
             pose.heading += Radians(dice_.Spread(150 / model->size.x));

@@ -20,11 +20,14 @@ constexpr int kStraight = 4;
 constexpr int kWidestSteeringChange = 2;
 constexpr int kRollsPerStep = 4;
 constexpr double kStep = kRollsPerStep * kWaypointSpacing;
-constexpr double kWidestBend = Radians(52);
-constexpr double kWidestBendInReverse = Radians(38);
+constexpr double kWidestBend = Radians(58);
+constexpr double kWidestBendInReverse = Radians(46);
 
 // States that share a cell count as one.
 constexpr double kCellSize = 8;
+/// For rigs of this length, whose manoeuvres take up much more ground.
+constexpr double kLongRig = 190;
+constexpr double kLongRigCellSize = 14;
 constexpr double kCellTurn = Radians(5);
 constexpr double kCellBend = Radians(8);
 
@@ -49,9 +52,9 @@ constexpr double kLaneHalfWidth = 56;
 
 constexpr double kGuideCell = 10;
 constexpr double kGuideWeight = 1.12;
-constexpr std::size_t kMostExpansions = 350'000;
+constexpr std::size_t kMostExpansions = 250'000;
 /// The search goes on for this long after its first find, for a better one.
-constexpr std::size_t kPolishExpansions = 40'000;
+constexpr std::size_t kPolishExpansions = 25'000;
 
 struct Margins {
     double least;
@@ -113,7 +116,8 @@ public:
           wrongWaySurcharge_(layout.IsRace()             ? 0
                              : layout.trafficSeconds > 0 ? kWrongWayInTrafficSurcharge
                                                          : kWrongWaySurcharge),
-          clearance_(*layout.map, leg),
+          cellSize_(rig_.car->size.x + (rig_.trailer ? rig_.trailer->size.x : 0) > kLongRig ? kLongRigCellSize : kCellSize),
+ clearance_(*layout.map, leg),
           lanes_(lanes),
           guide_(layout.map->size, kInfinity) {
         for (std::size_t i = 0; i < kSteering.size(); ++i) curvatures_[i] = rig_.GetCurvature(kSteering[i]);
@@ -146,13 +150,13 @@ private:
         Queue open;
     };
 
-    static std::uint64_t CellOf(const Node& node, bool withBend) {
+    std::uint64_t CellOf(const Node& node, bool withBend) const {
         const auto index = [](double value, double size) {
             return static_cast<std::uint64_t>(std::lround(value / size) & 0xFFF);
         };
         const Pose& axle = node.state.axle;
         const double heading = axle.heading < -kCellTurn / 2 ? axle.heading + 2 * kPi : axle.heading;
-        return index(axle.at.x, kCellSize) | index(axle.at.y, kCellSize) << 12 |
+        return index(axle.at.x, cellSize_) | index(axle.at.y, cellSize_) << 12 |
                index(heading, kCellTurn) << 24 | index(withBend ? node.state.GetBend() : 0, kCellBend) << 36 |
                std::uint64_t(node.direction + 1) << 48;
     }
@@ -164,7 +168,7 @@ private:
     }
 
     /// The cheapest node that still holds its cell, or -1.
-    static int TakeNext(Tree& tree) {
+    int TakeNext(Tree& tree) const {
         while (!tree.open.empty()) {
             const int index = tree.open.top().second;
             tree.open.pop();
@@ -217,7 +221,7 @@ private:
         }
     }
 
-    static void Offer(Tree& tree, const Node& node, double estimate) {
+    void Offer(Tree& tree, const Node& node, double estimate) const {
         const int index = static_cast<int>(tree.nodes.size());
         const auto [holder, isNew] = tree.holders.try_emplace(CellOf(node, true), index);
         if (!isNew && tree.nodes[holder->second].cost <= node.cost + (tree.time > 0 ? 1 : 0)) return;
@@ -347,6 +351,7 @@ private:
     Rig rig_;
     Margins margins_;
     double wrongWaySurcharge_;
+    double cellSize_;
     Clearance clearance_;
     const Grid<Vec>& lanes_;
     Grid<double> guide_;
