@@ -1,0 +1,19 @@
+#pragma once
+
+#include "localservices/bundled_files.hpp"
+#include "localservices/local_services.hpp"
+
+namespace localservices {
+
+/// The picture of the game's own advertising break, and the page that a tap on it opens.
+class BannerService final : public Service {
+public:
+    explicit BannerService(const Folders& folders) : pictures_(folders.bundle / "host/ads") {}
+
+    Response Handle(const Request& request) override;
+
+private:
+    BundledFiles pictures_;
+};
+
+}  // namespace localservices

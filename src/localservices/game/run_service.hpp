@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "localservices/bundled_files.hpp"
+#include "localservices/local_services.hpp"
+#include "localservices/state_file.hpp"
+
+namespace localservices {
+
+/// Hands out drives to race against: the bundled computer drivers' and those that players have uploaded.
+/// The better a player's recent results, the faster the drive.
+class RunService final : public Service {
+public:
+    explicit RunService(const Folders& folders);
+
+    Response Handle(const Request& request) override;
+
+private:
+    Response GetTarget(const Request& request);
+    Response Upload(const Request& request);
+    /// Each has `samples`, `car`, its owner's ids, and a `recording` or the `file` that holds it.
+    std::vector<Json> ListDrives(int level);
+
+    BundledFiles opponents_;
+    StateFile state_;
+};
+
+}  // namespace localservices

@@ -1,0 +1,20 @@
+#include "localservices/service_list.hpp"
+
+#include "localservices/game/banner_service.hpp"
+#include "localservices/game/profile_service.hpp"
+#include "localservices/game/run_service.hpp"
+#include "localservices/game/social_service.hpp"
+
+namespace localservices {
+
+SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders) {
+    const auto social = std::make_shared<SocialService>(folders);
+    return {
+        {SocialService::kHost, social},
+        {"profile.localhost", std::make_shared<ProfileService>(folders, social)},
+        {"runs.localhost", std::make_shared<RunService>(folders)},
+        {"ads.localhost", std::make_shared<BannerService>(folders)},
+    };
+}
+
+}  // namespace localservices

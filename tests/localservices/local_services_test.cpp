@@ -1,0 +1,200 @@
+#include "localservices/local_services.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "base/calendar.hpp"
+#include "base/compression.hpp"
+#include "base/encoding.hpp"
+#include "base/files.hpp"
+#include "support/base/temporary_folder.hpp"
+
+namespace localservices {
+namespace {
+
+constexpr const char* kSocial = "social.localhost";
+constexpr const char* kProfile = "profile.localhost";
+constexpr const char* kRuns = "runs.localhost";
+
+struct Reply {
+    explicit Reply(const httplib::Result& result) {
+        if (!result) return;
+        status = result->status;
+        body = result->body;
+        json = ParseJson(body).value_or(Json());
+    }
+
+    int status = 0;  ///< 0 when the connection failed
+    std::string body;
+    Json json;
+};
+
+class Servers : public testing::Test {
+protected:
+    Servers() { Restart(); }
+
+    void Restart() {
+        services_.reset();
+        services_.emplace(Folders{folder_ / "bundle", folder_ / "state"});
+        port_ = services_->GetPort();
+    }
+
+    httplib::Client Connect() const { return httplib::Client("127.0.0.1", port_); }
+
+    Reply Get(const char* host, const std::string& path) const {
+        return Reply(Connect().Get(path, {{"Host", host}}));
+    }
+
+    Reply Post(const char* host, const std::string& path, const httplib::Params& fields,
+               const std::string& bearer = {}) const {
+        return Reply(Connect().Post(path, {{"Host", host}, {"Authorization", "Bearer " + bearer}}, fields));
+    }
+
+    struct User {
+        std::string id, token, session;
+    };
+
+    User SignUp(const std::string& name) const {
+        User user;
+        user.id = Post(kSocial, "/accounts", {{"name", name}}).json["id"];
+        user.token = Post(kSocial, "/login", {{"id", user.id}}).json["access_token"];
+        user.session = Post(kProfile, "/signin", {{"access_token", user.token}}).json["session"];
+        return user;
+    }
+
+    static std::string Recording(int level, int samples) {
+        const std::vector<int> values(samples);
+        return Compress(DumpJson(
+            {{"level", level}, {"count", samples}, {"x", values}, {"y", values}, {"angle", values}}));
+    }
+
+    Reply UploadDrive(int level, int samples, const std::string& bytes) const {
+        const httplib::MultipartFormDataItems parts = {{"level", std::to_string(level)},
+                                                       {"samples", std::to_string(samples)},
+                                                       {"socialId", "0"},
+                                                       {"playerId", "me"},
+                                                       {"car", "car2"},
+                                                       {"recording", bytes, "drive.rec"}};
+        return Reply(Connect().Post("/upload", {{"Host", kRuns}}, parts));
+    }
+
+    support::TemporaryFolder folder_;
+    std::optional<LocalServices> services_;
+    int port_ = 0;
+};
+
+TEST_F(Servers, TheSocialNetworkAnswersOnlyToAValidToken) {
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/host/portraits/portrait_11.png", "picture"));
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/host/secret.png", "secret"));
+    const User ada = SignUp("Ada");
+    const User ben = SignUp(" Ben\n");
+    Restart();
+
+    const std::string token = "?access_token=" + ada.token;
+    EXPECT_EQ(Get(kSocial, "/me" + token).json["name"], "Ada");
+    EXPECT_EQ(Get(kSocial, "/me/friends" + token).json["data"],
+              Json::array({{{"id", ben.id}, {"name", "Ben"}}}));
+    EXPECT_EQ(Get(kSocial, "/" + ben.id + "/picture" + token).json["data"]["url"],
+              "http://social.localhost/portraits/portrait_11.png");
+    EXPECT_EQ(Get(kSocial, "/portraits/portrait_11.png").body, "picture");
+    EXPECT_EQ(Get(kSocial, "/portraits/../secret.png").status, 404);
+    EXPECT_EQ(Get(kSocial, "/me?access_token=" + ada.session).status, 401);
+    EXPECT_EQ(Get("elsewhere.example", "/accounts").status, 404);
+
+    EXPECT_EQ(Post(kSocial, "/logout", {{"access_token", ada.token}}).status, 200);
+    EXPECT_EQ(Get(kSocial, "/me" + token).status, 401);
+}
+
+TEST_F(Servers, ALargeSaveComesBackAfterARestartAndOnlyToItsOwner) {
+    const User ada = SignUp("Ada");
+    const User ben = SignUp("Ben");
+    const Json save = {{"text", std::string(50'000, '+')}, {"big", 9007199254740993}};
+    const auto upload = [&] {
+        return Post(kProfile, "/upload", {{"id", ada.id}, {"session", ada.session}, {"save", DumpJson(save)}})
+            .json["stamp"]
+            .get<std::int64_t>();
+    };
+    const auto check = [&](std::int64_t stamp) {
+        return Post(kProfile, "/check",
+                    {{"id", ada.id}, {"session", ada.session}, {"stamp", std::to_string(stamp)}})
+            .json["status"];
+    };
+    const std::int64_t first = upload();
+    const std::int64_t second = upload();
+    Restart();
+
+    EXPECT_EQ(check(first), "newer");
+    EXPECT_EQ(check(second), "current");
+    EXPECT_EQ(Post(kProfile, "/download", {{"id", ada.id}, {"session", ada.session}}).json["save"], save);
+    EXPECT_EQ(Post(kProfile, "/download", {{"id", ada.id}, {"session", ben.session}}).status, 401);
+    EXPECT_EQ(Post(kProfile, "/post", {{"id", ada.id}, {"message", "hi"}}, ben.session).status, 401);
+    EXPECT_EQ(Post(kProfile, "/claim", {{"value", "gift"}}).status, 401);
+    EXPECT_EQ(Post(kProfile, "/claim", {{"value", "gift"}}, ada.session).status, 201);
+    EXPECT_EQ(Post(kProfile, "/claim", {{"value", "gift"}}, ada.session).status, 200);
+    EXPECT_NE(Post(kProfile, "/post", {{"message", std::string(3 << 20, 'x')}}, ada.session).status, 200);
+
+    for (const char* name : {"state/social.json", "state/profiles.json"}) {
+        using std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::status(folder_ / name).permissions(),
+                  perms::owner_read | perms::owner_write);
+        const std::string stored = ReadFile(folder_ / name).value();
+        EXPECT_EQ(stored.find(ada.token), std::string::npos);
+        EXPECT_EQ(stored.find(ada.session), std::string::npos);
+    }
+}
+
+TEST_F(Servers, OpponentsGetFasterAsThePlayerWins) {
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/opponents/index.json",
+                                    R"([{"level":1,"playerId":"robot","samples":900,"file":"a.rec"}])"));
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/opponents/a.rec", Recording(1, 900)));
+    EXPECT_EQ(Get(kRuns, "/target?level=2").status, 204);
+    EXPECT_EQ(UploadDrive(1, 300, "not a recording").status, 400);
+    EXPECT_EQ(UploadDrive(1, 300, Recording(2, 300)).status, 400);
+    EXPECT_EQ(UploadDrive(1, 300, Recording(1, 300)).status, 200);
+
+    const auto target = [&](const std::string& history) {
+        return DecodeBase64(
+            Get(kRuns, "/target?level=1&history=" + history).json["recording"].get<std::string>());
+    };
+    EXPECT_EQ(target(""), Recording(1, 900));
+    EXPECT_EQ(target("LLLLWWWW"), Recording(1, 300));
+    EXPECT_EQ(target("WWWWL"), Recording(1, 900));
+}
+
+TEST_F(Servers, ADamagedStateFileIsKeptAsideAndTheServiceGoesOn) {
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "state/social.json", "{\"accounts\": [1"));
+
+    EXPECT_EQ(SignUp("Ada").id, "1001");
+    EXPECT_EQ(ReadFile(folder_ / "state/social.json.damaged-1"), "{\"accounts\": [1");
+}
+
+TEST_F(Servers, FaultsHitOnlyTheirEndpoint) {
+    services_->SetFault(Fault::Fail, kSocial);
+    EXPECT_EQ(Get(kSocial, "/accounts").status, 500);
+    EXPECT_EQ(Get(kRuns, "/target?level=1").status, 204);
+    services_->SetFault(Fault::CloseEarly, kSocial, "/acc");
+    EXPECT_EQ(Get(kSocial, "/accounts").status, 0);
+    services_->SetFault(Fault::Rubbish);
+    EXPECT_TRUE(Get(kSocial, "/accounts").json.is_null());
+    services_->ClearFaults();
+    EXPECT_TRUE(Get(kSocial, "/accounts").json.contains("data"));
+}
+
+TEST_F(Servers, StoppingDuringAStalledRequestTakesUnderASecond) {
+    services_->RecordRequests();
+    services_->SetFault(Fault::Stall);
+    auto stalled = std::async(std::launch::async, [this] { return Get(kSocial, "/accounts").status; });
+    while (services_->GetRequests(kSocial).empty()) std::this_thread::yield();
+
+    const Stopwatch stopwatch;
+    services_.reset();
+
+    EXPECT_LT(stopwatch.GetElapsed(), TimeSpan::FromSeconds(1));
+    EXPECT_NE(stalled.get(), 200);
+}
+
+}  // namespace
+}  // namespace localservices
