@@ -25,8 +25,9 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
 /// A PNG chunk is its length, its type, its data and a checksum; the first chunk is the header.
 constexpr std::size_t kPngFieldSize = 4;
+constexpr std::size_t kPngChunkOverhead = 3 * kPngFieldSize;
 constexpr std::size_t kPngHeaderSize = 13;
-constexpr std::size_t kPngHeaderEnd = kPngSignature.size() + 3 * kPngFieldSize + kPngHeaderSize;
+constexpr std::size_t kPngHeaderEnd = kPngSignature.size() + kPngChunkOverhead + kPngHeaderSize;
 constexpr std::string_view kDensityChunk = "tEXtdensity\0"sv;
 constexpr float kMinDensity = 1.0f / 64;
 constexpr int kOpaque = 255;
@@ -43,27 +44,28 @@ std::string ToBigEndian(std::size_t value) {
             static_cast<char>(value)};
 }
 
-float ReadPngDensity(std::string_view chunks) {
-    while (chunks.size() >= 3 * kPngFieldSize) {
+/// Insists on whole chunks up to the closing one: the decoder does not notice the end of its input, and would
+/// go round for ever on a file that is cut short.
+std::optional<ImageHeader> ReadPngHeader(std::string_view chunks) {
+    std::optional<ImageHeader> header;
+    while (chunks.size() >= kPngChunkOverhead) {
         const std::size_t length = ReadBigEndian(chunks.substr(0, kPngFieldSize));
+        if (length > chunks.size() - kPngChunkOverhead) break;
         const std::string_view chunk = chunks.substr(kPngFieldSize, kPngFieldSize + length);
-        if (chunk.starts_with(kDensityChunk)) {
-            const float density = ParseFloat(chunk.substr(kDensityChunk.size())).value_or(1);
-            return density >= kMinDensity ? density : 1;
-        }
-        chunks.remove_prefix(std::min(chunks.size(), 3 * kPngFieldSize + length));
-    }
-    return 1;
-}
+        chunks.remove_prefix(kPngChunkOverhead + length);
 
-std::optional<ImageHeader> ReadPngHeader(std::string_view bytes) {
-    if (bytes.size() < kPngHeaderEnd) return std::nullopt;
-    const auto field = [bytes](std::size_t index) {
-        return bytes.substr(kPngSignature.size() + index * kPngFieldSize, kPngFieldSize);
-    };
-    if (field(1) != "IHDR") return std::nullopt;
-    return ImageHeader{{ReadBigEndian(field(2)), ReadBigEndian(field(3))},
-                       ReadPngDensity(bytes.substr(kPngHeaderEnd))};
+        if (!header) {
+            if (!chunk.starts_with("IHDR") || length != kPngHeaderSize) break;
+            header = ImageHeader{{ReadBigEndian(chunk.substr(kPngFieldSize, kPngFieldSize)),
+                                  ReadBigEndian(chunk.substr(2 * kPngFieldSize, kPngFieldSize))}};
+        } else if (chunk.starts_with(kDensityChunk)) {
+            const float density = ParseFloat(chunk.substr(kDensityChunk.size())).value_or(1);
+            if (density >= kMinDensity) header->density = density;
+        } else if (chunk == "IEND") {
+            return header;
+        }
+    }
+    return std::nullopt;
 }
 
 /// Each segment is ff, a marker and a length; a frame segment goes on with precision, height and width.
@@ -91,14 +93,14 @@ std::optional<Image> Refuse(std::string_view reason) {
 }  // namespace
 
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) return ReadPngHeader(bytes);
+    if (bytes.starts_with(kPngSignature)) return ReadPngHeader(bytes.substr(kPngSignature.size()));
     if (bytes.starts_with(kJpegSignature)) return ReadJpegHeader(bytes.substr(kJpegSignature.size()));
     return std::nullopt;
 }
 
 std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
     const std::optional<ImageHeader> header = ReadImageHeader(bytes);
-    if (!header) return Refuse("it is neither PNG nor JPEG");
+    if (!header) return Refuse("it is not a whole PNG or JPEG file");
     if (header->size.x > maxSide || header->size.y > maxSide ||
         bytes.size() > std::numeric_limits<int>::max()) {
         return Refuse("it is too large");

@@ -28,7 +28,7 @@ struct Image {
     Color At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-/// What the first bytes of an image file say about it.
+/// What an image file says about itself, without being decoded.
 struct ImageHeader {
     Point size;
     /// From a PNG's text chunk "density".
@@ -37,7 +37,7 @@ struct ImageHeader {
 
 inline constexpr int kMaxImageSide = 8192;
 
-/// Nothing when the bytes are not the start of a PNG or JPEG file.
+/// Nothing when the bytes are neither a whole PNG file nor a JPEG file.
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
 
 /// Decodes a PNG or JPEG file. Safe on downloads: the size is checked before any pixel is allocated.

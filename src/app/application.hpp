@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/prelude.hpp"
+#include "game/services/app_delegate.hpp"
+
+namespace app {
+
+/// One launch of the game with everything around it, wired the same way for the program and for the playtest
+/// driver. The Environment and the GamePlatform must exist first.
+class Application {
+public:
+    Application();
+
+    /// Plays in real time to the end and gives the process's exit status.
+    int Run() { return delegate_.Main(); }
+    /// Makes and initialises the game, to be stepped by hand. Throws std::runtime_error when that fails.
+    MainGame& Launch();
+
+private:
+    /// Drops what this launch has left in the main thread's queues, once all that follows is gone.
+    struct QueueSweeper {
+        ~QueueSweeper();
+    };
+
+    QueueSweeper sweeper_;
+    // What the game uses goes here, before the delegate, so that it outlives the game.
+    AppDelegate delegate_;
+};
+
+}  // namespace app

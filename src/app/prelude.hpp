@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+namespace app {
+using namespace game;
+}

@@ -1,0 +1,132 @@
+#include "playtest/driver/driver.hpp"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <system_error>
+
+#include "app/application.hpp"
+#include "base/files.hpp"
+#include "base/random_source.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/input/input_manager.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "framework/graphics/graphics_device.hpp"
+
+namespace playtest {
+
+Driver::Folder::Folder(const std::filesystem::path& given)
+    : temporary(given.empty()), path(temporary ? CreateTemporaryFolder("playtest") : given) {}
+
+Driver::Folder::~Folder() {
+    std::error_code ignored;
+    if (temporary) std::filesystem::remove_all(path, ignored);
+}
+
+Driver::Driver(const DriverOptions& options)
+    : drawEveryFrame_(options.drawEveryFrame),
+      folder_(options.dataFolder),
+      calendar_(options.start),
+      environment_({.dataFolder = folder_.path, .configFile = options.configFile, .tools = options.tools}),
+      platform_({.size = options.size, .headless = true, .sound = false, .deferTextureLoads = !drawEveryFrame_}) {
+    RandomSource::Shared().Seed(options.seed);
+    Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+    application_ = std::make_unique<app::Application>();
+    game_ = &application_->Launch();
+}
+
+void Driver::Restart(TimeSpan timeAway) {
+    game_->Close();
+    application_.reset();
+    calendar_.Advance(timeAway);
+    Launch();
+}
+
+std::string Driver::GetSceneKey() const {
+    const auto& scene = EngineServices::SceneManager->GetCurrent();
+    return scene ? scene->GetKey() : std::string();
+}
+
+void Driver::Advance(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        calendar_.Advance(kFixedStep);
+        game_->StepUpdate();
+        if (game_->IsHalted()) std::rethrow_exception(game_->GetFatalFailure());
+        if (drawEveryFrame_) game_->StepDraw();
+    }
+}
+
+void Driver::Advance(TimeSpan time) {
+    for (TimeSpan passed; passed < time; passed += kFixedStep) Advance();
+}
+
+bool Driver::AdvanceUntil(const std::function<bool()>& condition, TimeSpan limit) {
+    for (TimeSpan passed; !condition(); passed += kFixedStep) {
+        if (passed >= limit) return false;
+        Advance();
+    }
+    return true;
+}
+
+void Driver::PressKey(Keys key) {
+    for (const bool down : {true, false}) {
+        GetInput().SendKey(key, down);
+        Advance();
+    }
+}
+
+void Driver::PressButton(Buttons button) {
+    GetInput().SendGamePadConnected(true);
+    for (const bool down : {true, false}) {
+        GetInput().SendButton(button, down);
+        Advance();
+    }
+}
+
+Vector2 Driver::ToPixels(Vector2 position) const {
+    return position / EngineServices::InputManager->GetScale() + EngineServices::InputManager->GetOffset();
+}
+
+void Driver::Drag(Vector2 from, Vector2 to, int frames) {
+    GetInput().SendMouseButton(true, ToPixels(from));
+    Advance();
+    for (int frame = 1; frame <= frames; ++frame) {
+        GetInput().SendMouseMove(ToPixels(Vector2::Lerp(from, to, static_cast<float>(frame) / frames)));
+        Advance();
+    }
+    GetInput().SendMouseButton(false, ToPixels(to));
+    Advance();
+}
+
+void Driver::Tap(Vector2 position) {
+    Drag(position, position, 0);
+}
+
+void Driver::Tap(const UiElement& element) {
+    Tap(element.ToGlobal(element.GetSize() / 2));
+}
+
+void Driver::Tap(std::string_view nameOrText) {
+    if (!AdvanceUntil([nameOrText] { return FindOnTop(nameOrText) != nullptr; })) {
+        throw std::runtime_error(fmt::format("there is no \"{}\" to tap in:\n{}", nameOrText, DumpUi()));
+    }
+    Tap(*FindOnTop(nameOrText));
+}
+
+void Driver::Draw() {
+    // The game skips a draw after some changes of scene, so it takes two to be sure of a picture.
+    game_->StepDraw();
+    game_->StepDraw();
+}
+
+Image Driver::Capture() {
+    Draw();
+    return platform_.GetGraphicsDevice().GetBackBufferData();
+}
+
+}  // namespace playtest
