@@ -21,7 +21,7 @@ constexpr double kWidestOverhang = 8;
 constexpr double kGateBarThickness = 8;
 constexpr double kGatePadGap = 22;
 constexpr double kHitchGap = 3;
-constexpr Vec kCheckpointSize = {230, 210};
+constexpr Vec kCheckpointSize = {230, 280};
 constexpr double kGridHalfWidth = 36;
 constexpr double kBarrierLength = 50;
 /// From this share of taken bays on, the bays beside a target are always taken.
@@ -35,13 +35,17 @@ constexpr double kLaneHalfWidth = 50;
 constexpr int kTriesPerClutter = 400;
 
 /// Real car parks are mostly grey and white, which also lets the player's car stand out.
-const std::vector<std::string> kParkedColours = {"white", "white", "white", "silver", "silver", "silver", "black", "black",
-                                                 "blue",  "blue",  "red",   "red",    "green",  "yellow", "orange", "purple", "pink"};
+const std::vector<std::string> kParkedColours = {"white", "white",  "white",  "silver", "silver", "silver",
+                                                 "black", "black",  "blue",   "blue",   "red",    "red",
+                                                 "green", "yellow", "orange", "purple", "pink"};
 
 class LayoutBuilder {
 public:
     LayoutBuilder(const Recipe& recipe, const Map& map, const Scenery& scenery, const Fleet& fleet)
-        : recipe_(recipe), map_(map), scenery_(scenery), fleet_(fleet),
+        : recipe_(recipe),
+          map_(map),
+          scenery_(scenery),
+          fleet_(fleet),
           dice_(map.name, std::llround(recipe.header.Option("seed", recipe.number))) {}
 
     Layout Build() {
@@ -51,8 +55,13 @@ public:
             ReadStep(step);
             step.RequireAllUsed();
         }
-        if (layout_.legs.empty() || !layout_.legs.back().stops || start_) header.Fail("a level must end with a stop");
-        for (const std::string& name : SplitList(header.Text("closed"))) Close(header.Lookup(map_.blocks, name, "block"));
+        if (!layout_.stages.empty() &&
+            layout_.stages.front().area.Overlaps(layout_.vehicles.front().GetBox()))
+            header.Fail("the car starts on its target");
+        if (layout_.legs.empty() || !layout_.legs.back().stops || start_)
+            header.Fail("a level must end with a stop");
+        for (const std::string& name : SplitList(header.Text("closed")))
+            Close(header.Lookup(map_.blocks, name, "block"));
         FillBays(header.Option("fill", 0) / 100, header.Option("squeeze", 0));
         Litter(static_cast<int>(header.Option("clutter", 0)));
         header.RequireAllUsed();
@@ -90,10 +99,13 @@ private:
         return s.Flag("back") ? pose.Reversed() : pose;
     }
 
-    Pose NamedOrGivenPose(const Statement& s) { return s.CountNumbers() > 0 ? s.PoseAt(0) : TakePlace(s, s.Word(0)); }
+    Pose NamedOrGivenPose(const Statement& s) {
+        return s.CountNumbers() > 0 ? s.PoseAt(0) : TakePlace(s, s.Word(0));
+    }
 
     /// Headings are whole degrees in a level file.
-    std::string AddVehicle(const VehicleModel& model, Pose pose, const std::string& role, bool visible = true) {
+    std::string AddVehicle(const VehicleModel& model, Pose pose, const std::string& role,
+                           bool visible = true) {
         pose.heading = Radians(std::round(Degrees(pose.heading)));
         const std::string name = role.empty() ? role : role + std::to_string(layout_.vehicles.size() + 1);
         layout_.vehicles.push_back({&model, pose, name, visible});
@@ -111,7 +123,9 @@ private:
         if (layout_.IsRace()) {
             rig_.car = &GetLargestCatalogueCar(fleet_);
             // The outer car starts ahead, so that both have the same way to go.
-            for (const int side : {-1, 1}) AddVehicle(*rig_.car, place.Moved(side * s.Option("stagger", 0) / 2, side * kGridHalfWidth), "player");
+            for (const int side : {-1, 1})
+                AddVehicle(*rig_.car, place.Moved(side * s.Option("stagger", 0) / 2, side * kGridHalfWidth),
+                           "player");
         } else {
             layout_.trafficSeconds = s.Option("traffic", 0);
             if (layout_.trafficSeconds > 0 && map_.lanes.empty()) s.Fail("the map has no lanes");
@@ -120,7 +134,8 @@ private:
             if (s.Flag("life")) layout_.bonuses.push_back(game::level_format::kPickupLife);
             if (s.Flag("hint")) layout_.bonuses.push_back(game::level_format::kPickupHint);
             rig_.car = &Model(s, s.Text("car"), false);
-            if (const std::string towed = s.Text("tow"); !towed.empty()) layout_.towedAtStart = rig_.trailer = &Model(s, towed, true);
+            if (const std::string towed = s.Text("tow"); !towed.empty())
+                layout_.towedAtStart = rig_.trailer = &Model(s, towed, true);
             AddVehicle(*rig_.car, place, "player");
         }
         start_ = rig_.PlaceCar(layout_.vehicles.front().pose);
@@ -143,20 +158,27 @@ private:
 
     /// Sizes come in steps of four, so that levels share their markers' pictures.
     static Vec Stepped(Vec size) { return {4 * std::round(size.x / 4), 4 * std::round(size.y / 4)}; }
-    static Vec TargetSize(const VehicleModel& model, double room) { return Stepped(model.size + Vec{room * kLengthwaysRoom, room}); }
+    static Vec TargetSize(const VehicleModel& model, double room) {
+        return Stepped(model.size + Vec{room * kLengthwaysRoom, room});
+    }
 
     Box TargetIn(const Statement& s, const Bay& bay, const VehicleModel& model) const {
         const Vec wanted = TargetSize(model, s.Option("room", room_));
         const bool parallel = bay.kind == Bay::Kind::Parallel;
-        const Vec most = Stepped(bay.box.size + Vec{parallel ? kWidestOverhang : kLongestOverhang, kWidestOverhang - 2});
+        const Vec most =
+            Stepped(bay.box.size + Vec{parallel ? kWidestOverhang : kLongestOverhang, kWidestOverhang - 2});
         const Vec size{std::min(wanted.x, most.x), std::min(wanted.y, most.y)};
-        if (size.x < model.size.x + kSmallestRoom || size.y < model.size.y + kSmallestRoom) s.Fail("'" + model.name + "' does not fit");
+        if (size.x < model.size.x + kSmallestRoom || size.y < model.size.y + kSmallestRoom)
+            s.Fail("'" + model.name + "' does not fit");
         return {bay.box.pose.Moved(parallel ? 0 : std::min(0.0, bay.box.size.x - size.x) / 2), size};
     }
 
     void AddLeg(std::vector<RigState> goals, bool stops) {
-        layout_.legs.push_back({.rig = rig_, .start = std::exchange(start_, {}), .goals = std::move(goals),
-                                .stage = static_cast<int>(layout_.stages.size()), .stops = stops});
+        layout_.legs.push_back({.rig = rig_,
+                                .start = std::exchange(start_, {}),
+                                .goals = std::move(goals),
+                                .stage = static_cast<int>(layout_.stages.size()),
+                                .stops = stops});
     }
 
     /// The states that put the car, or else its trailer, on `pose`.
@@ -164,7 +186,8 @@ private:
         if (!rig_.trailer) return {rig_.PlaceCar(pose)};
         std::vector<RigState> goals;
         for (const double bend : {0, -10, 10, -20, 20, -30, 30}) {
-            goals.push_back(ofTrailer ? rig_.PlaceTrailer(pose, Radians(bend)) : rig_.PlaceCar(pose, Radians(bend)));
+            goals.push_back(ofTrailer ? rig_.PlaceTrailer(pose, Radians(bend))
+                                      : rig_.PlaceCar(pose, Radians(bend)));
         }
         return goals;
     }
@@ -188,7 +211,8 @@ private:
         if (!layout_.stages.empty() && !layout_.stages.back().nextCar.empty()) text = stage_texts::kNextCar;
         if (bay.kind == Bay::Kind::Parallel) text = stage_texts::kParallel;
         if (bay.kind == Bay::Kind::Slanted) text = stage_texts::kSlanted;
-        if (!bay.use.empty() && !s.Flag("plain")) text = s.Lookup(stage_texts::kByUse, bay.use, "use of a bay");
+        if (!bay.use.empty() && !s.Flag("plain"))
+            text = s.Lookup(stage_texts::kByUse, bay.use, "use of a bay");
         if (s.Flag("back")) {
             area.pose = area.pose.Reversed();
             text = stage_texts::kReverse;
@@ -197,16 +221,21 @@ private:
     }
 
     void ReadStop(const Statement& s) {
-        AddStage(Stage::Kind::Park, stage_texts::kStop, {NamedOrGivenPose(s), TargetSize(*rig_.car, s.Option("room", kPadRoom))});
+        AddStage(Stage::Kind::Park, stage_texts::kStop,
+                 {NamedOrGivenPose(s), TargetSize(*rig_.car, s.Option("room", kPadRoom))});
     }
 
     void ReadVia(const Statement& s) { AddLeg(GoalsAt(NamedOrGivenPose(s), false), false); }
-    void ReadPass(const Statement& s) { AddStage(Stage::Kind::Checkpoint, stage_texts::kCheckpoint, {NamedOrGivenPose(s), kCheckpointSize}); }
+    void ReadPass(const Statement& s) {
+        AddStage(Stage::Kind::Checkpoint, stage_texts::kCheckpoint, {NamedOrGivenPose(s), kCheckpointSize});
+    }
 
     void ReadOpen(const Statement& s) {
         const Closure& gate = s.Lookup(map_.gates, s.Word(0), "gate");
         const Vec size = TargetSize(*rig_.car, kPadRoom);
-        AddStage(Stage::Kind::Gate, stage_texts::kOpenGate, {gate.pose.Moved(-kGatePadGap - size.x / 2), size}).subject = s.Word(0);
+        AddStage(Stage::Kind::Gate, stage_texts::kOpenGate,
+                 {gate.pose.Moved(-kGatePadGap - size.x / 2), size})
+            .subject = s.Word(0);
         presences_.push_back({.outline = GetGateBar(gate).GetCorners(), .endLeg = layout_.legs.size()});
         reserved_.push_back(GetGateBar(gate));
     }
@@ -236,15 +265,20 @@ private:
         const bool ahead = s.Flag("ahead");
         if (!ahead) area.pose = area.pose.Reversed();
         // The copy that stays stands at the far end, so that it cannot touch the car wherever that stopped.
-        const std::string name = AddVehicle(trailer, area.pose.Moved((trailer.size.x - area.size.x) / 2), "trailer", false);
-        AddStage(Stage::Kind::Drop, ahead ? stage_texts::kTowIn : stage_texts::kBackTrailerIn, area).subject = name;
-        for (const Box& box : rig_.GetBoxes(rig_.PlaceTrailer(area.pose, 0))) reserved_.push_back(box.Grown(kSmallestRoom));
- presences_.push_back({.outline = layout_.vehicles.back().GetBox().GetCorners(), .firstLeg = layout_.legs.size()});
+        const std::string name =
+            AddVehicle(trailer, area.pose.Moved((trailer.size.x - area.size.x) / 2), "trailer", false);
+        AddStage(Stage::Kind::Drop, ahead ? stage_texts::kTowIn : stage_texts::kBackTrailerIn, area).subject =
+            name;
+        for (const Box& box : rig_.GetBoxes(rig_.PlaceTrailer(area.pose, 0)))
+            reserved_.push_back(box.Grown(kSmallestRoom));
+        presences_.push_back(
+            {.outline = layout_.vehicles.back().GetBox().GetCorners(), .firstLeg = layout_.legs.size()});
         rig_.trailer = nullptr;
     }
 
     Stage& LastParking(const Statement& s) {
-        if (layout_.stages.empty() || layout_.stages.back().kind != Stage::Kind::Park || rig_.trailer || start_ || !layout_.legs.back().stops) {
+        if (layout_.stages.empty() || layout_.stages.back().kind != Stage::Kind::Park || rig_.trailer ||
+            start_ || !layout_.legs.back().stops) {
             s.Fail("this must follow the parking of a car without a trailer");
         }
         return layout_.stages.back();
@@ -256,7 +290,8 @@ private:
         presences_.push_back({.outline = parking.area.GetCorners(), .firstLeg = layout_.legs.size()});
         rig_.car = &Model(s, s.Word(0), false);
         parking.nextCar = AddVehicle(*rig_.car, TakePlace(s, s.Word(1)), "player");
-        presences_.push_back({.outline = layout_.vehicles.back().GetBox().GetCorners(), .endLeg = layout_.legs.size()});
+        presences_.push_back(
+            {.outline = layout_.vehicles.back().GetBox().GetCorners(), .endLeg = layout_.legs.size()});
         start_ = rig_.PlaceCar(layout_.vehicles.back().pose);
     }
 
@@ -284,7 +319,8 @@ private:
     void Close(const Closure& block) {
         const int count = std::max(1, static_cast<int>(block.width / kBarrierLength));
         for (int i = 0; i < count; ++i) {
-            AddObstacle(scenery_.GetProp("barrier"), block.pose.Moved(0, block.width * ((i + 0.5) / count - 0.5)));
+            AddObstacle(scenery_.GetProp("barrier"),
+                        block.pose.Moved(0, block.width * ((i + 0.5) / count - 0.5)));
         }
     }
 
@@ -294,7 +330,8 @@ private:
         std::vector<const VehicleModel*> snug;
         const std::string colour = dice_.Pick(kParkedColours);
         for (const std::string& style : map_.fleet) {
-            const VehicleModel& model = recipe_.header.Lookup(fleet_, fleet_.contains(style) ? style : style + "_" + colour, "vehicle");
+            const VehicleModel& model = recipe_.header.Lookup(
+                fleet_, fleet_.contains(style) ? style : style + "_" + colour, "vehicle");
             const Vec spare = bay.box.size - model.size - kParkedRoom;
             if (spare.x < 0 || spare.y < 0 || &model == layout_.vehicles.front().model) continue;
             fitting.push_back(&model);
@@ -316,7 +353,8 @@ private:
             const bool neighbour = target != targets_.end();
             const bool taken = dice_.Chance(share) || (neighbour && share >= kBusyShare);
             // Long vehicles cannot shunt into a gap along a kerb.
-            const bool runUp = neighbour && bay.kind == Bay::Kind::Parallel && (bay.box.size.x > kLongBay || layout_.towedAtStart);
+            const bool runUp = neighbour && bay.kind == Bay::Kind::Parallel &&
+                               (bay.box.size.x > kLongBay || layout_.towedAtStart);
             const VehicleModel* model = ChooseParked(bay);
             if (!taken || runUp || !model || reservedBays_.contains(name)) continue;
 
@@ -326,7 +364,10 @@ private:
             if (backedIn && bay.kind == Bay::Kind::Straight) pose = pose.Reversed();
             if (neighbour) {
                 const Vec towards = Direction(AngleOf((*target)->box.pose.at - bay.box.pose.at));
-                for (double moved = 0; moved < squeeze && !IsReserved(Box{{pose.at + towards, pose.heading}, model->size}.Grown(2)); ++moved) {
+                for (double moved = 0;
+                     moved < squeeze &&
+                     !IsReserved(Box{{pose.at + towards, pose.heading}, model->size}.Grown(2));
+                     ++moved) {
                     pose.at = pose.at + towards;
                 }
             }
@@ -337,13 +378,18 @@ private:
     bool MayLieAt(const Box& box) const {
         const auto onLane = [&](const Lane& lane) {
             for (std::size_t i = 1; i < lane.line.size(); ++i) {
-                if (DistanceToSegment(box.pose.at, lane.line[i - 1], lane.line[i]) < kLaneHalfWidth + box.size.x / 2) return true;
+                if (DistanceToSegment(box.pose.at, lane.line[i - 1], lane.line[i]) <
+                    kLaneHalfWidth + box.size.x / 2)
+                    return true;
             }
             return false;
         };
-        const auto near = [&](const PlacedProp& other) { return Length(other.pose.at - box.pose.at) < 2.5 * kClutterGap; };
+        const auto near = [&](const PlacedProp& other) {
+            return Length(other.pose.at - box.pose.at) < 2.5 * kClutterGap;
+        };
         return !IsReserved(box.Grown(kClutterGap)) && std::ranges::none_of(layout_.obstacles, near) &&
-               std::ranges::none_of(map_.bays, [&](const auto& entry) { return entry.second.box.Overlaps(box.Grown(4)); }) &&
+               std::ranges::none_of(
+                   map_.bays, [&](const auto& entry) { return entry.second.box.Overlaps(box.Grown(4)); }) &&
                (layout_.trafficSeconds == 0 || std::ranges::none_of(map_.lanes, onLane));
     }
 
@@ -352,8 +398,10 @@ private:
         const DistanceField room(map_.free, map_.size, 4);
         for (int tries = count * kTriesPerClutter; tries > 0 && count > 0; --tries) {
             const Prop& prop = *dice_.Pick(map_.clutter);
-            const Pose pose{dice_.Within(map_.GetBounds()), prop.spins ? dice_.Angle() : dice_.Below(4) * kPi / 2};
-            if (room.At(pose.at) < prop.radius + 4 || !MayLieAt({pose, {2 * prop.radius, 2 * prop.radius}})) continue;
+            const Pose pose{dice_.Within(map_.GetBounds()),
+                            prop.spins ? dice_.Angle() : dice_.Below(4) * kPi / 2};
+            if (room.At(pose.at) < prop.radius + 4 || !MayLieAt({pose, {2 * prop.radius, 2 * prop.radius}}))
+                continue;
             AddObstacle(prop, pose);
             --count;
         }

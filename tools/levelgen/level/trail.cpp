@@ -37,7 +37,8 @@ std::vector<Trail::Guide> ListOpenPlaces(const Layout& layout, const Course& cou
 }
 
 bool IsNearPickup(const Trail& trail, Vec at, double distance) {
-    return std::ranges::any_of(trail.pickups, [&](const Trail::Pickup& pickup) { return Length(pickup.at - at) < distance; });
+    return std::ranges::any_of(
+        trail.pickups, [&](const Trail::Pickup& pickup) { return Length(pickup.at - at) < distance; });
 }
 
 }  // namespace
@@ -49,9 +50,15 @@ Trail LayTrail(const Layout& layout, const Course& course) {
 
     Trail trail;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto place = places.begin() + static_cast<std::ptrdiff_t>(places.size() * (2 * i + 1) / (2 * names.size()));
-        place = std::find_if(place, places.end(), [&](const Trail::Guide& other) { return !IsNearPickup(trail, other.pose.at, kPickupSpacing); });
-        if (place == places.end()) throw bake::SourceError(layout.source, "the way is too short for so many coins");
+        auto place =
+            places.begin() + static_cast<std::ptrdiff_t>(places.size() * (2 * i + 1) / (2 * names.size()));
+        const auto isFree = [&](const Trail::Guide& other) {
+            return !IsNearPickup(trail, other.pose.at, kPickupSpacing);
+        };
+        place = std::find_if(place, places.end(), isFree);
+        if (place == places.end()) place = std::ranges::find_if(places, isFree);
+        if (place == places.end())
+            throw bake::SourceError(layout.source, "the way is too short for so many coins");
         trail.pickups.push_back({names[i], place->pose.at});
     }
     for (const Trail::Guide& place : places) {

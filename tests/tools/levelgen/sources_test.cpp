@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "levelgen/level/trail.hpp"
+#include "levelgen/map/map_reader.hpp"
+#include "levelgen/route/clearance.hpp"
+#include "levelgen/route/planner.hpp"
+#include "shipped_levels.hpp"
+
+namespace levelgen {
+namespace {
+
+constexpr char kYard[] = R"(map "Yard" 1100 800
+lot 100 300 900 200; bays A 300 300 6 up
+spot west 260 400 0; block middle 420 400 0 200
+)";
+
+Map ReadYard(const std::string& more = {}) {
+    return ReadMap(kYard + more, "city_yard.map", GetShippedLevels().GetScenery());
+}
+
+Layout LayOutOn(const Map& map, const std::string& text) {
+    std::map<int, Recipe> recipes;
+    ReadRecipes(Statement::Parse(text, "recipe.txt"), recipes);
+    const Recipe& recipe = recipes.begin()->second;
+    return LayOut(recipe, map, GetShippedLevels().GetScenery(), GetShippedLevels().GetFleet());
+}
+
+std::string ErrorOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const bake::SourceError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(MapSource, OnlyWhatStandsUpIsSolid) {
+    const Map map = ReadYard(
+        "put cone 200 400; put manhole 300 400; building flat red 600 420 100 200; island lawn 850 400 40");
+    const DistanceField free(map.free, map.size, 2);
+    const struct {
+        const char* what;
+        Vec at;
+        bool solid;
+    } cases[] = {{"cone", {200, 400}, true},   {"manhole", {300, 400}, false}, {"building", {650, 450}, true},
+                 {"island", {850, 400}, true}, {"bay", {333, 240}, false},     {"grass", {150, 200}, true}};
+    for (const auto& c : cases) EXPECT_EQ(free.At(c.at) == 0, c.solid) << c.what;
+}
+
+TEST(MapSource, MistakesAreReportedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"put conee 1 1", "city_yard.map:4: put: there is no prop 'conee'"},
+        {"\nlot 1 1 50 50 radius=3", "city_yard.map:5: lot: 'radius' means nothing here"},
+        {"bays B 1 1 up", "city_yard.map:4: bays: a number is missing"},
+        {"building flat beige 1 1 9 9", "city_yard.map:4: building: 'beige' is not a colour of the palette"},
+        {"tree 1 1", "city_yard.map:4: tree: unknown statement"},
+        {"put barrel 333 240", "city_yard.map:2: something solid reaches into bay A1"},
+    };
+    for (const auto& [text, error] : cases) EXPECT_EQ(ErrorOf([text = text] { ReadYard(text); }), error);
+}
+
+TEST(RecipeSource, MistakesAreReportedWithTheirLine) {
+    const Map map = ReadYard();
+    const std::pair<const char*, const char*> cases[] = {
+        {"car=hatch_red\npark A9", "recipe.txt:2: park: there is no bay 'A9'"},
+        {"car=bus_red\npark A4", "recipe.txt:2: park: 'bus_red' does not fit"},
+        {"car=hatch_red\ndrop A4", "recipe.txt:2: drop: the car tows nothing"},
+        {"car=hatch_red traffic=5\npark A4", "recipe.txt:1: level: the map has no lanes"},
+        {"car=hatch_red\nvia 600 400 0", "recipe.txt:1: level: a level must end with a stop"},
+        {"car=hatch_red closed=middle\npark A6", "recipe.txt:1: no way leads through stage 1"},
+    };
+    for (const auto& [text, error] : cases) {
+        // With every bay taken there is no way around the barriers.
+        EXPECT_EQ(ErrorOf([&, text = text] {
+                      Solve(LayOutOn(map, std::string("level 1 from=west fill=100 ") + text));
+                  }),
+                  error);
+    }
+}
+
+TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {
+    const Map map = ReadYard();
+    const Layout layout =
+        LayOutOn(map, "level 1 from=west car=suv_red tow=trailer_red fill=100 coins=2; drop A5");
+    const auto stored =
+        ReadSolutions(Statement::Parse(FormatSolutions({{1, Solve(layout)}}), "solutions.txt"));
+    const Course course = TraceCourse(layout, stored.at(1));
+
+    const Clearance clearance(map, layout.legs.front());
+    for (const Stroke& stroke : course) {
+        for (std::size_t i = 1; i < stroke.waypoints.size(); ++i) {
+            ASSERT_GT(clearance.Measure(stroke.waypoints[i].state, 10), 3);
+            ASSERT_NEAR(Length(stroke.waypoints[i].state.axle.at - stroke.waypoints[i - 1].state.axle.at),
+                        kWaypointSpacing, 3.5);
+        }
+    }
+    EXPECT_EQ(course.back().direction, -1);
+    for (const Vec corner :
+         course.back().rig.GetBoxes(course.back().waypoints.back().state).back().GetCorners()) {
+        EXPECT_TRUE(layout.stages.front().area.Contains(corner));
+    }
+    EXPECT_EQ(LayTrail(layout, course).pickups.size(), 2U);
+
+    const Layout moved = LayOutOn(map, "level 1 from=west car=suv_red tow=trailer_red; drop A4");
+    EXPECT_EQ(ErrorOf([&] { TraceCourse(moved, stored.at(1)); }),
+              "recipe.txt:1: no stored solution fits this level: run `levelgen solve 1`");
+}
+
+}  // namespace
+}  // namespace levelgen
