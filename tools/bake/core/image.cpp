@@ -21,7 +21,8 @@ constexpr int kCompressionLevel = 2;
 bool IsOpaque(const Image& image) {
     for (int y = 0; y < image.GetHeight(); ++y) {
         const std::uint32_t* row = image.GetRow(y);
-        if (std::any_of(row, row + image.GetWidth(), [](std::uint32_t texel) { return texel >> 24 != 255; })) {
+        if (std::any_of(row, row + image.GetWidth(),
+                        [](std::uint32_t texel) { return texel >> 24 != 255; })) {
             return false;
         }
     }
@@ -107,8 +108,9 @@ void WritePng(const Image& image, const std::filesystem::path& path) {
     const bool withAlpha = !IsOpaque(image);
     PngWriter writer;
     png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(image.GetWidth()),
-                 static_cast<png_uint_32>(image.GetHeight()), 8, withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 static_cast<png_uint_32>(image.GetHeight()), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 
     std::string key = kDensityKey;
     std::string density = fmt::format("{}", image.GetDensity());
@@ -132,8 +134,10 @@ Image ReadPng(const std::filesystem::path& path) {
     const double density = FindDensity(ReadSource(path));
     const std::shared_ptr<cairo_surface_t> file(cairo_image_surface_create_from_png(path.c_str()),
                                                 cairo_surface_destroy);
-    if (cairo_surface_status(file.get()) != CAIRO_STATUS_SUCCESS) throw SourceError({path}, "is not a PNG image");
-    Image image(cairo_image_surface_get_width(file.get()), cairo_image_surface_get_height(file.get()), density);
+    if (cairo_surface_status(file.get()) != CAIRO_STATUS_SUCCESS)
+        throw SourceError({path}, "is not a PNG image");
+    Image image(cairo_image_surface_get_width(file.get()), cairo_image_surface_get_height(file.get()),
+                density);
     const Canvas canvas(image);
     cairo_identity_matrix(canvas);
     cairo_set_source_surface(canvas, file.get(), 0, 0);
@@ -142,3 +146,10 @@ Image ReadPng(const std::filesystem::path& path) {
 }
 
 }  // namespace bake
+
+#ifdef __SANITIZE_ADDRESS__
+// These libraries keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:librsvg\nleak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libcairo\nleak:libpixman\n";
+}
+#endif

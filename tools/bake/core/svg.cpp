@@ -21,7 +21,8 @@ class Document {
 public:
     explicit Document(const std::string& svg) {
         GError* error = nullptr;
-        handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+        handle_.reset(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
         ThrowIfSet(error);
         if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_.get(), &bounds_.width, &bounds_.height)) {
             throw std::runtime_error("the drawing has no width and height");
@@ -53,17 +54,12 @@ Image RenderSvg(const std::string& svg, double density) {
     return image;
 }
 
-void DrawSvg(cairo_t* context, const std::string& svg) { Document(svg).Draw(context); }
+void DrawSvg(cairo_t* context, const std::string& svg) {
+    Document(svg).Draw(context);
+}
 
 Image Render(const Picture& picture) {
     return Blaming([&] { return picture.where; }, [&] { return RenderSvg(picture.svg, picture.density); });
 }
 
 }  // namespace bake
-
-#ifdef __SANITIZE_ADDRESS__
-// These libraries keep their caches until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:librsvg\nleak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libcairo\nleak:libpixman\n";
-}
-#endif

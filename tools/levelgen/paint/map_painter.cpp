@@ -24,7 +24,8 @@ public:
     MapPainter(const Map& map, const Scenery& scenery, SurfaceTiles& tiles)
         : map_(map),
           tiles_(tiles),
-          image_(static_cast<int>(map.size.x * kMapDensity), static_cast<int>(map.size.y * kMapDensity), kMapDensity),
+          image_(static_cast<int>(map.size.x * kMapDensity), static_cast<int>(map.size.y * kMapDensity),
+                 kMapDensity),
           brush_(image_, scenery),
           dice_(map.name),
           outside_(Region(map.GetBounds().Grown(60)) - map.ground) {}
@@ -62,7 +63,8 @@ private:
     void PaintLedgeShadow(const Region& raised, double height) {
         constexpr int kSteps = 4;
         for (int step = 1; step <= kSteps; ++step) {
-            brush_.Shifted(kSun * (-height * step / kSteps), [&] { brush_.Fill(raised, Shadow(kShadowOpacity / kSteps)); });
+            brush_.Shifted(kSun * (-height * step / kSteps),
+                           [&] { brush_.Fill(raised, Shadow(kShadowOpacity / kSteps)); });
         }
         brush_.Stroke(raised, Shadow(0.1), 3);
     }
@@ -92,7 +94,8 @@ private:
                 if (road.line.empty()) continue;
                 for (const int side : {-1, 1}) {
                     for (const int wheel : {-1, 1}) {
-                        const Points track = ShiftLine(road.line, side * road.width / 4 + wheel * kWheelTrack / 2);
+                        const Points track =
+                            ShiftLine(road.line, side * road.width / 4 + wheel * kWheelTrack / 2);
                         for (const double width : {15, 8}) brush_.Stroke(track, Shadow(0.028), width);
                     }
                 }
@@ -109,13 +112,18 @@ private:
             {Setting::Storm, {"puddle", "puddle", "puddle", "crack", "stain"}}};
         const Scenery& scenery = brush_.GetScenery();
         const DistanceField room(map_.free, map_.size, 4);
+        const Surface& ground = *map_.floors.front().surface;
+        const bool tarred = ground.litter.empty() && ground.slab.x == 0;
         for (int i = 0; i < map_.size.x * map_.size.y / kAreaPerBlemish; ++i) {
             const Prop& prop = scenery.GetProp(dice_.Pick(kBlemishes.at(map_.setting)));
             const PlacedProp placed = Vary(prop, {dice_.Within(map_.GetBounds())}, dice_);
+            if (prop.name == "mend" && !tarred) continue;
             if (room.At(placed.pose.at) > placed.GetRadius()) PaintProp(brush_, placed);
         }
         for (const auto& [name, bay] : map_.bays) {
-            if (dice_.Chance(0.45)) PaintProp(brush_, Vary(scenery.GetProp("stain"), bay.box.pose.Moved(dice_.Between(0, 26)), dice_));
+            if (dice_.Chance(0.45))
+                PaintProp(brush_,
+                          Vary(scenery.GetProp("stain"), bay.box.pose.Moved(dice_.Between(0, 26)), dice_));
         }
     }
 
@@ -129,7 +137,8 @@ private:
                 brush_.Stroke(road.line, brush_.Colour("road_paint"), kLineWidth, false, kCentreLineDash);
                 return;
             }
-            for (const double side : {-3, 3}) brush_.Stroke(ShiftLine(road.line, side), brush_.Colour("road_yellow"), 2.4);
+            for (const double side : {-3, 3})
+                brush_.Stroke(ShiftLine(road.line, side), brush_.Colour("road_yellow"), 2.4);
         });
     }
 
@@ -139,13 +148,15 @@ private:
         if (bay.kind == Bay::Kind::Parallel) {
             brush_.Stroke({corners[0], corners[3]}, colour, kLineWidth);
             brush_.Stroke({corners[1], corners[2]}, colour, kLineWidth);
-            brush_.Stroke({corners[0], corners[1]}, colour, kLineWidth, false, {bay.box.size.x / 9, bay.box.size.x / 9});
+            brush_.Stroke({corners[0], corners[1]}, colour, kLineWidth, false,
+                          {bay.box.size.x / 9, bay.box.size.x / 9});
             return;
         }
         brush_.Stroke(corners, colour, kLineWidth);
         if (!bay.use.empty()) return;
         // Numbers stay upright, whichever way the bay faces.
-        brush_.Write(std::to_string(bay.number), {bay.box.pose.Moved(13 - bay.box.size.x / 2).at}, 13, Fade(colour, 0.6));
+        brush_.Write(std::to_string(bay.number), {bay.box.pose.Moved(13 - bay.box.size.x / 2).at}, 13,
+                     Fade(colour, 0.6));
     }
 
     void PaintMarkings() {
@@ -180,7 +191,8 @@ private:
                 for (Points contour : map_.ground.GetContours()) {
                     contour.push_back(contour.front());
                     Points inner;
-                    for (const Pose& pose : PosesAlong(contour, 26)) inner.push_back(pose.Moved(0, reach * dice_.Between(0.3, 1)).at);
+                    for (const Pose& pose : PosesAlong(contour, 26))
+                        inner.push_back(pose.Moved(0, reach * dice_.Between(0.3, 1)).at);
                     brush_.Stroke(RoundCorners(inner, 60, true), Fade(colour, 0.6), reach, true);
                 }
             }
@@ -201,7 +213,9 @@ private:
         brush_.Within(band, [&] {
             brush_.Fill(band, colour);
             for (const Points& line : lines) {
-                if (edging.dash.x > 0) brush_.Stroke(line, brush_.Colour(edging.dashColour), edging.width + 1, false, edging.dash);
+                if (edging.dash.x > 0)
+                    brush_.Stroke(line, brush_.Colour(edging.dashColour), edging.width + 1, false,
+                                  edging.dash);
             }
             // A bevel: light where the band faces the sun and dark where it faces away.
             const Region around = band.Grown(4) - band;
@@ -211,9 +225,12 @@ private:
         std::vector<PlacedProp> posts;
         for (const Points& line : lines) {
             if (edging.posts.empty()) continue;
-            for (const Pose& pose : PosesAlong(line, edging.postSpacing)) posts.push_back(Vary(*dice_.Pick(edging.posts), pose, dice_));
+            for (const Pose& pose : PosesAlong(line, edging.postSpacing))
+                posts.push_back(Vary(*dice_.Pick(edging.posts), pose, dice_));
         }
-        std::erase_if(posts, [&](const PlacedProp& post) { return !map_.GetBounds().Grown(30).Contains(post.pose.at); });
+        std::erase_if(posts, [&](const PlacedProp& post) {
+            return !map_.GetBounds().Grown(30).Contains(post.pose.at);
+        });
         for (const PlacedProp& post : posts) PaintPropShadow(brush_, post);
         for (const PlacedProp& post : posts) PaintProp(brush_, post);
     }
@@ -235,7 +252,8 @@ private:
     }
 
     void PaintBuildings() {
-        for (const Building& building : map_.buildings) brush_.CastShadow({building.box.GetCorners()}, building.height, kShadowOpacity);
+        for (const Building& building : map_.buildings)
+            brush_.CastShadow({building.box.GetCorners()}, building.height, kShadowOpacity);
         for (const Building& building : map_.buildings) PaintBuilding(brush_, building, map_.setting);
     }
 
