@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "localservices/state_file.hpp"
+#include "base/state_file.hpp"
+#include "localservices/prelude.hpp"
 
 namespace localservices {
 

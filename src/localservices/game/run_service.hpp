@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/state_file.hpp"
 #include "localservices/bundled_files.hpp"
 #include "localservices/local_services.hpp"
-#include "localservices/state_file.hpp"
 
 namespace localservices {
 

@@ -1,11 +1,11 @@
-#include "localservices/state_file.hpp"
+#include "base/state_file.hpp"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "base/files.hpp"
 
-namespace localservices {
+namespace base {
 
 StateFile::StateFile(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -15,9 +15,8 @@ Json& StateFile::GetRoot() {
     if (root_) return *root_;
     auto stored = ParseJson(ReadFile(path_).value_or(""));
     const bool usable = stored && stored->is_object();
-    if (!usable && std::filesystem::exists(path_) && !MoveFileAside(path_)) {
-        throw std::runtime_error("its damaged state file is in the way");
-    }
+    std::error_code ignored;
+    damagedFileInTheWay_ = !usable && std::filesystem::exists(path_, ignored) && !MoveFileAside(path_);
     root_ = std::make_unique<Json>(usable ? std::move(*stored) : Json::object());
     return *root_;
 }
@@ -29,9 +28,14 @@ Json& StateFile::GetTable(const std::string& name) {
 }
 
 void StateFile::Save() {
-    if (WriteFileAtomically(path_, DumpJson(GetRoot()), {.ownerOnly = true})) return;
-    root_.reset();
-    throw std::runtime_error("its state could not be saved");
+    if (!TrySave()) throw std::runtime_error("its state could not be saved");
 }
 
-}  // namespace localservices
+bool StateFile::TrySave() {
+    const std::string text = DumpJson(GetRoot());
+    if (!damagedFileInTheWay_ && WriteFileAtomically(path_, text, {.ownerOnly = true})) return true;
+    root_.reset();
+    return false;
+}
+
+}  // namespace base
