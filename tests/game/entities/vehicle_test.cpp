@@ -79,6 +79,8 @@ TEST(Vehicle, CirclesTightlyAtFullLockAndStopsShort) {
     EXPECT_NEAR(speed, 7.6, 0.1);
     EXPECT_NEAR(speed / track.car.GetBody().GetAngularVelocity(), 3.9, 0.1) << "the circle's radius";
 
+    track.car.SetSteering(0);
+    track.Step(120);
     track.car.SetThrottle(0);
     track.Step(11);
     EXPECT_GT(track.car.GetForwardSpeed(), 0.1f);
