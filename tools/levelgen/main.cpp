@@ -18,8 +18,11 @@ using namespace levelgen;
 
 std::string Describe(const Layout& layout, const Course& course) {
     const Difficulty d = MeasureDifficulty(layout, course);
-    return fmt::format("{:20} difficulty {:4.1f}  length {:4.0f}  reversed {:4.0f}  reversals {:2}  clearance {:2.0f}  room {:2.0f}",
-                       layout.map->name, d.score, d.length, d.reversed, d.reversals, d.leastClearance, d.leastRoom);
+    return fmt::format(
+        "{:20} difficulty {:4.1f}  length {:4.0f}  reversed {:4.0f}  in traffic {:4.0f}  reversals {:2}  "
+        "clearance {:2.0f}  room {:2.0f}",
+        layout.map->name, d.score, d.length, d.reversed, d.inTraffic, d.reversals, d.leastClearance,
+        d.leastRoom);
 }
 
 int SolveLevels(Workshop& workshop, const std::vector<int>& numbers) {
@@ -31,7 +34,9 @@ int SolveLevels(Workshop& workshop, const std::vector<int>& numbers) {
         const Course course = TraceCourse(layout, solution);
         LayTrail(layout, course);
         std::string line = Describe(layout, course);
-        if (layout.IsRace()) line += fmt::format("  second start {:+.0f}", MeasureLength(TraceCourse(layout, solution, true)) - MeasureLength(course));
+        if (layout.IsRace())
+            line += fmt::format("  second start {:+.0f}",
+                                MeasureLength(TraceCourse(layout, solution, true)) - MeasureLength(course));
         const std::scoped_lock lock(mutex);
         solutions[number] = solution;
         return line;
@@ -56,15 +61,18 @@ int main(int argc, char** argv) {
     std::string prefix;
     std::vector<int> range;
 
-    CLI::App app("Turns the maps and recipes of content/levels into the game's levels. BAKE_JOBS limits its threads.");
+    CLI::App app(
+        "Turns the maps and recipes of content/levels into the game's levels. BAKE_JOBS limits its threads.");
     app.add_option("--sources", sources, "The folder of sources");
     app.add_option("--output", bundle, "The bundle's folder");
     auto* solve = app.add_subcommand("solve", "Plan a way through levels and store it beside the recipes");
     auto* report = app.add_subcommand("report", "Print how hard levels are, measured from their solutions");
     auto* shots = app.add_subcommand("shots", "Save overviews of built levels with their solutions");
     auto* maps = app.add_subcommand("maps", "Save pictures of maps with the names of their bays and spots");
-    for (auto* command : {solve, report, shots}) command->add_option("levels", range, "FIRST [LAST]; races are 301 to 330")->expected(0, 2);
-    for (auto* command : {shots, maps}) command->add_option("--out", out, "The folder for the pictures")->required();
+    for (auto* command : {solve, report, shots})
+        command->add_option("levels", range, "FIRST [LAST]; races are 301 to 330")->expected(0, 2);
+    for (auto* command : {shots, maps})
+        command->add_option("--out", out, "The folder for the pictures")->required();
     maps->add_option("prefix", prefix, "The beginning of the maps' names");
     CLI11_PARSE(app, argc, argv);
     if (range.empty()) range = {1, kLevelCount};

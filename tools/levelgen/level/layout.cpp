@@ -376,21 +376,14 @@ private:
     }
 
     bool MayLieAt(const Box& box) const {
-        const auto onLane = [&](const Lane& lane) {
-            for (std::size_t i = 1; i < lane.line.size(); ++i) {
-                if (DistanceToSegment(box.pose.at, lane.line[i - 1], lane.line[i]) <
-                    kLaneHalfWidth + box.size.x / 2)
-                    return true;
-            }
-            return false;
-        };
         const auto near = [&](const PlacedProp& other) {
             return Length(other.pose.at - box.pose.at) < 2.5 * kClutterGap;
         };
         return !IsReserved(box.Grown(kClutterGap)) && std::ranges::none_of(layout_.obstacles, near) &&
                std::ranges::none_of(
                    map_.bays, [&](const auto& entry) { return entry.second.box.Overlaps(box.Grown(4)); }) &&
-               (layout_.trafficSeconds == 0 || std::ranges::none_of(map_.lanes, onLane));
+               (layout_.trafficSeconds == 0 ||
+                map_.GetDistanceToLanes(box.pose.at) >= kLaneHalfWidth + box.size.x / 2);
     }
 
     void Litter(int count) {

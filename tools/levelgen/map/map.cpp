@@ -1,5 +1,8 @@
 #include "levelgen/map/map.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace levelgen {
 namespace {
 
@@ -21,7 +24,8 @@ Region PlacedProp::GetFootprint() const {
         Points points = figure.points;
         for (Vec& point : points) point = pose.ToWorld(point * scale);
         const bool isLine = figure.kind == Figure::Kind::Line;
-        footprint = footprint + (isLine ? Region::Band(points, figure.width * scale, figure.closed) : Region(points));
+        footprint =
+            footprint + (isLine ? Region::Band(points, figure.width * scale, figure.closed) : Region(points));
     }
     return footprint.Grown(kNookRadius).Grown(-kNookRadius);
 }
@@ -31,6 +35,15 @@ Box Building::GetAwning() const {
     const Vec extent = sideways ? box.size : Vec{box.size.y, box.size.x};
     const Pose outwards{box.pose.at, box.pose.heading + *awningSide};
     return {outwards.Moved((extent.x + kAwningDepth) / 2), {kAwningDepth, extent.y - 2 * kAwningInset}};
+}
+
+double Map::GetDistanceToLanes(Vec point) const {
+    double distance = std::numeric_limits<double>::infinity();
+    for (const Lane& lane : lanes) {
+        for (std::size_t i = 1; i < lane.line.size(); ++i)
+            distance = std::min(distance, DistanceToSegment(point, lane.line[i - 1], lane.line[i]));
+    }
+    return distance;
 }
 
 Region Map::GetBuiltRegion() const {

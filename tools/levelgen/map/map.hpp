@@ -128,6 +128,8 @@ struct Map {
     std::vector<std::string> fleet;    ///< the vehicle styles parked here
 
     Box GetBounds() const { return Box::FromCorner(0, 0, size.x, size.y); }
+    /// To the middle of the nearest lane; infinite without lanes.
+    double GetDistanceToLanes(Vec point) const;
     /// Buildings with their awnings, and fences.
     Region GetBuiltRegion() const;
 };

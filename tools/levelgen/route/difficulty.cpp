@@ -10,6 +10,7 @@ namespace {
 /// Gaps and rooms from this size on add nothing.
 constexpr double kEasyGap = 24;
 constexpr double kEasyRoom = 40;
+constexpr double kLaneHalfWidth = 45;
 
 // What makes one point of the score.
 constexpr double kLengthPerPoint = 700;
@@ -31,11 +32,16 @@ Difficulty MeasureDifficulty(const Layout& layout, const Course& course) {
         if (std::exchange(direction, stroke.direction) != stroke.direction) ++result.reversals;
         if (direction < 0) {
             result.reversed += stroke.GetLength();
-            result.score += stroke.GetLength() * (stroke.rig.trailer ? kTrailerReverseFactor : 1) / kReversedPerPoint;
+            result.score +=
+                stroke.GetLength() * (stroke.rig.trailer ? kTrailerReverseFactor : 1) / kReversedPerPoint;
         }
         for (const Waypoint& waypoint : stroke.waypoints) {
             if (std::exchange(measuredStage, waypoint.stage) != waypoint.stage) {
                 clearance.emplace(*layout.map, *std::ranges::find(layout.legs, waypoint.stage, &Leg::stage));
+            }
+            if (layout.trafficSeconds > 0 &&
+                layout.map->GetDistanceToLanes(waypoint.state.axle.at) < kLaneHalfWidth) {
+                result.inTraffic += kWaypointSpacing;
             }
             const double gap = clearance->Measure(waypoint.state, kEasyGap);
             result.leastClearance = std::min(result.leastClearance, gap);
@@ -47,7 +53,8 @@ Difficulty MeasureDifficulty(const Layout& layout, const Course& course) {
         result.leastRoom = std::min(result.leastRoom, stage.area.size.y - parked.size.y);
     }
     result.score += result.length / kLengthPerPoint + result.reversals / kReversalsPerPoint +
-                    (kEasyRoom - result.leastRoom) / kRoomPerPoint + (layout.trafficSeconds > 0 ? kTrafficPoints : 0);
+                    (kEasyRoom - result.leastRoom) / kRoomPerPoint +
+                    (result.inTraffic > 0 ? kTrafficPoints : 0);
     return result;
 }
 

@@ -8,6 +8,7 @@ namespace levelgen {
 struct Difficulty {
     double length = 0;
     double reversed = 0;        ///< the part of the length driven backwards
+    double inTraffic = 0;       ///< the part of it driven on lanes that have traffic
     int reversals = 0;          ///< changes of direction
     double leastClearance = 0;  ///< the narrowest gap to anything solid
     double leastRoom = 0;       ///< what the tightest target is wider than its vehicle
