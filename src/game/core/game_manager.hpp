@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ public:
     ~GameManager() override;
 
     void Initialize() override;
+    void Dispose() override;
 
     /// Raised after a load, and by anyone who changed what screens show.
     Event<> Changed;
@@ -127,7 +129,9 @@ public:
     std::string GetCompletionText() const;
     /// Whether a daily reward, an item or a goal is waiting to be claimed.
     static bool HasPendingRewards();
+    /// Whether a race is being run, as the test that the run manager has handed in says.
     static bool IsRunModeActive();
+    void SetRunModeTest(std::function<bool()> test) { runModeTest_ = std::move(test); }
     static std::filesystem::path GetContentPath(std::string_view fileName);
     static std::string FormatInvariant(int value);
     static std::string FormatInvariant(float value);
@@ -148,6 +152,7 @@ private:
     PersistList persistables_;
     std::unique_ptr<std::istream> contentStream_;
     std::vector<std::string> hints_;
+    std::function<bool()> runModeTest_;
     int currentLevel_ = 0;
     int totalScore_ = 0;
     int freeUseCount_ = 0;

@@ -1,0 +1,58 @@
+#include "game/core/save/scramble_stream.hpp"
+
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+using Traits = std::streambuf::traits_type;
+
+constexpr int kByteOffset = 0x5C;
+constexpr int kKeyBytes = 4;
+
+}  // namespace
+
+ScrambleStream::ScrambleStream(std::streambuf& inner, Mode mode, std::uint32_t key)
+    : inner_(inner), mode_(mode), key_(key) {}
+
+std::int64_t ScrambleStream::GetLength() const {
+    const std::int64_t position = GetPosition();
+    const std::int64_t length = inner_.pubseekoff(0, std::ios::end, Side());
+    inner_.pubseekpos(position, Side());
+    return length;
+}
+
+std::int64_t ScrambleStream::GetPosition() const {
+    return inner_.pubseekoff(0, std::ios::cur, Side());
+}
+
+void ScrambleStream::SetPosition(std::int64_t position) {
+    inner_.pubseekpos(position, Side());
+}
+
+std::size_t ScrambleStream::Read(std::span<char> buffer) {
+    if (!CanRead()) throw std::logic_error("The stream is for writing.");
+    std::int64_t position = GetPosition();
+    const auto count = static_cast<std::size_t>(inner_.sgetn(buffer.data(), std::ssize(buffer)));
+    for (char& byte : buffer.first(count)) {
+        byte = static_cast<char>((byte ^ KeyByteAt(position)) - position - kByteOffset);
+        ++position;
+    }
+    return count;
+}
+
+void ScrambleStream::Write(std::span<const char> bytes) {
+    if (!CanWrite()) throw std::logic_error("The stream is for reading.");
+    std::int64_t position = GetPosition();
+    for (const char byte : bytes) {
+        const auto scrambled = static_cast<char>((byte + position + kByteOffset) ^ KeyByteAt(position));
+        if (inner_.sputc(scrambled) == Traits::eof()) throw std::runtime_error("The stream is full.");
+        ++position;
+    }
+}
+
+std::uint8_t ScrambleStream::KeyByteAt(std::int64_t position) const {
+    return static_cast<std::uint8_t>(key_ >> (static_cast<std::uint64_t>(position) % kKeyBytes * 8));
+}
+
+}  // namespace game
