@@ -114,11 +114,11 @@ void Game::StepUpdate() {
         time_ = {time_.total + kFixedStep, kFixedStep};
         platform_.GetInput().BeginUpdate();
         platform_.GetAudioDevice().Advance(kFixedStep);
-        MainThread::Pump(kFixedStep);
+        PumpMainThread(kFixedStep);
         Update(time_);
         GetOverlays().Update(time_);
     } else {
-        MainThread::Pump(TimeSpan::Zero());
+        PumpMainThread(TimeSpan::Zero());
     }
     FrameDisposal::Flush();
 }
@@ -139,7 +139,19 @@ void Game::SetActive(bool active) {
     if (active == active_) return;
     active_ = active;
     if (!active) platform_.GetInput().ReleaseAll();
-    (active ? Activated : Deactivated).Raise();
+    try {
+        (active ? Activated : Deactivated).Raise();
+    } catch (...) {
+        OnStepFailure(std::current_exception());
+    }
+}
+
+void Game::PumpMainThread(TimeSpan elapsed) {
+    try {
+        MainThread::Pump(elapsed);
+    } catch (...) {
+        OnStepFailure(std::current_exception());
+    }
 }
 
 void Game::Run() {

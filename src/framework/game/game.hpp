@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -83,10 +84,14 @@ protected:
     virtual void Update(const GameTime& gameTime);
     virtual void Draw(const GameTime& gameTime);
     virtual void Dispose();
+    /// Told of a failure in a call of the main thread's queue or in a handler of a change of focus. By default
+    /// it goes on to whoever steps the game.
+    virtual void OnStepFailure(const std::exception_ptr& failure) { std::rethrow_exception(failure); }
 
 private:
     void Adopt(std::unique_ptr<GameComponent> component);
     void InitializeNewComponents();
+    void PumpMainThread(TimeSpan elapsed);
     /// True when the picture has to be drawn again.
     bool HandleWindowEvents();
     void ShowFrame();

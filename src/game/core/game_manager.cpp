@@ -6,6 +6,12 @@
 #include "base/random_source.hpp"
 #include "framework/game/game.hpp"
 #include "game/core/save/null_key_value_store.hpp"
+#include "game/progression/achievements/achievement_catalog.hpp"
+#include "game/progression/daily/daily_reward_calendar.hpp"
+#include "game/progression/goals/goal_manager.hpp"
+#include "game/progression/inventory/inventory.hpp"
+#include "game/progression/levels/level_catalog.hpp"
+#include "game/progression/levels/rank_table.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
@@ -129,7 +135,7 @@ std::string GameManager::GetCompletionText() const {
 }
 
 bool GameManager::HasPendingRewards() {
-    return !ProfileRoot::Calendar().IsCurrentClaimed() || ProfileRoot::Items().HasAny() ||
+    return !ProfileRoot::Calendar().GetCurrentFlags() || ProfileRoot::Items().HasAny() ||
            ProfileRoot::Goals().HasClaimable();
 }
 

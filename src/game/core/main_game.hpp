@@ -35,7 +35,7 @@ public:
     /// Logs the failure and shows it in an alert. A fatal one stops all updates for good, and the
     /// alert's button then ends the game.
     void ReportError(const std::exception_ptr& failure, std::string_view context, bool fatal);
-    /// Cancellations and time-outs are routine; any other failure of a task is fatal.
+    /// Cancellations and failed file operations are routine; any other failure of a task is fatal.
     void OnUnobservedTaskFailure(const std::exception_ptr& failure);
     bool IsHalted() const { return fatalFailure_ != nullptr; }
     /// What halted the game, or null.
@@ -47,6 +47,7 @@ public:
 protected:
     void Initialize() override;
     void Update(const GameTime& gameTime) override;
+    void OnStepFailure(const std::exception_ptr& failure) override;
     void Draw(const GameTime& gameTime) override;
     void Dispose() override;
 

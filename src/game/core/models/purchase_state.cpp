@@ -52,9 +52,7 @@ bool PurchaseState::CanAdvance(int nextTier, int value) const {
 
 bool PurchaseState::IsWeekendOffer() const {
     if (!(ForceWeekend || IsWeekend()) || unlock0 || unlock1) return false;
-    const LevelCatalog& catalog = ProfileRoot::Levels();
-    return std::ranges::none_of(catalog.GetPaidPackPositions(),
-                                [&](int position) { return catalog.GetPack(position).IsUnlocked(); });
+    return std::ranges::none_of(ProfileRoot::Levels().GetPaidPacks(), &LevelPack::IsUnlocked);
 }
 
 void PurchaseState::BindConfiguration() {

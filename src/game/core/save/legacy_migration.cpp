@@ -37,9 +37,8 @@ void MigratePurchases(const LegacyState& state) {
     purchases.unlock0 = state.noAdsBought;
     purchases.unlock1 = state.lastLifeBought;
 
-    LevelCatalog& catalog = ProfileRoot::Levels();
     for (std::size_t pack = 0; pack < state.packsBought.size(); ++pack) {
-        if (state.packsBought[pack]) catalog.SetPackUnlocked(catalog.GetPaidPackPositions()[pack]);
+        if (state.packsBought[pack]) ProfileRoot::Levels().GetPaidPacks().at(pack)->SetUnlocked(true);
     }
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "base/json.hpp"
 #include "base/task.hpp"
 #include "game/services/web/web_request.hpp"
+
+namespace framework {
+class Texture2D;
+}
 
 namespace game {
 
@@ -18,6 +23,9 @@ public:
 
     /// The body of a good response, if it is one JSON object.
     static std::optional<Json> ReadObject(const WebResponse& response);
+
+    /// The body of a good response, if it is a picture of a sensible size; else null.
+    static std::shared_ptr<Texture2D> ReadTexture(const WebResponse& response);
 
     /// An address, form or JSON text with the values of its tokens and sessions hidden.
     static std::string MaskSecrets(std::string_view text);
