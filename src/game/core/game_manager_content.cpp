@@ -34,7 +34,7 @@ void ParseContentFile(GameManager& manager, const std::string& path,
 template <class Table, class Reader>
 void LoadTemplates(GameManager& manager, const char* fileName, Table& table, Reader read) {
     table.Clear();
-    const std::string path = std::string(level_format::kTemplateFolder) + "/" + fileName;
+    const std::string path = fmt::format("{}/{}", level_format::kTemplateFolder, fileName);
     ParseContentFile(manager, path, [&](const std::string& text) {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
@@ -79,7 +79,8 @@ void GameManager::ParseLevel(const Json& level) {
 }
 
 void GameManager::LoadSpriteTemplates() {
-    LoadTemplates(*this, level_format::kSpriteTemplateFile, secondaryTemplates_, SpriteSheetLoader::ReadSprites);
+    LoadTemplates(*this, level_format::kSpriteTemplateFile, secondaryTemplates_,
+                  SpriteSheetLoader::ReadSprites);
 }
 
 void GameManager::LoadObjectTemplates() {

@@ -7,6 +7,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/main_game.hpp"
 #include "game/core/pacing/pacing_service.hpp"
+#include "game/physics/physics_world_component.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
@@ -68,6 +69,7 @@ void MainGame::AddPlayComponents() {
     AddComponent<MusicPlayer>();
     AddComponent<FrameTickService>();
     AddComponent<NamedEntityRegistry>();
+    AddComponent<PhysicsWorldComponent>();
 }
 
 }  // namespace game
