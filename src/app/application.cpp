@@ -3,12 +3,19 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/data_folder.hpp"
 #include "base/frame_disposal.hpp"
 #include "base/main_thread.hpp"
+#include "engine/core/screen_metrics.hpp"
+#include "engine/text/localization_manager.hpp"
 #include "framework/files/bundle.hpp"
 #include "framework/game/game_platform.hpp"
 #include "framework/game/game_window.hpp"
 #include "framework/graphics/image.hpp"
+#include "game/core/main_game.hpp"
+#include "game/services/ios/host_platform.hpp"
+#include "game/services/ios/local_notifications_ios.hpp"
+#include "host/net/http_client.hpp"
 
 namespace app {
 namespace {
@@ -22,10 +29,29 @@ void SetWindowIcon() {
     }
 }
 
+/// The host's views are laid out on the same virtual screen as the game's.
+Vector2 GetVirtualScreenSize() {
+    const Rectangle window = GamePlatform::Require().GetWindow().GetClientBounds();
+    MainGame::SetUpResolution(window.width, window.height);
+    return {ScreenMetrics::VirtualWidth, ScreenMetrics::VirtualHeight};
+}
+
 }  // namespace
 
-Application::Application() {
+Application::Application()
+    : localServices_({Bundle::GetRoot(), DataFolder::Get() / "servers"}),
+      host_(GetVirtualScreenSize(), Translate),
+      hostPlatform_(UseHostPlatform()) {
     SetWindowIcon();
+    host_.GetHttp().MapLocalHosts(localServices_.GetHostNames(), localServices_.GetPort());
+    lifetime_ += host_.GetNotifications().Received.Subscribe([this](const host::Notification& due) {
+        delegate_.ReceivedLocalNotification(ToLocalNotification(due));
+    });
+}
+
+LaunchOptions Application::GetLaunchOptions() const {
+    const auto due = host_.GetNotifications().TakeDue();
+    return due ? LaunchOptions{ToLocalNotification(*due)} : LaunchOptions{};
 }
 
 Application::QueueSweeper::~QueueSweeper() {
@@ -34,7 +60,7 @@ Application::QueueSweeper::~QueueSweeper() {
 }
 
 MainGame& Application::Launch() {
-    delegate_.FinishedLaunching({});
+    delegate_.FinishedLaunching(GetLaunchOptions());
     MainThread::Pump();
     if (!delegate_.GetGame()) throw std::runtime_error("the game could not start; the log says why");
     return *delegate_.GetGame();

@@ -2,6 +2,8 @@
 
 #include "app/prelude.hpp"
 #include "game/services/app_delegate.hpp"
+#include "host/host.hpp"
+#include "localservices/local_services.hpp"
 
 namespace app {
 
@@ -12,9 +14,11 @@ public:
     Application();
 
     /// Plays in real time to the end and gives the process's exit status.
-    int Run() { return delegate_.Main(); }
+    int Run() { return delegate_.Main(GetLaunchOptions()); }
     /// Makes and initialises the game, to be stepped by hand. Throws std::runtime_error when that fails.
     MainGame& Launch();
+
+    localservices::LocalServices& GetLocalServices() { return localServices_; }
 
 private:
     /// Drops what this launch has left in the main thread's queues, once all that follows is gone.
@@ -22,9 +26,15 @@ private:
         ~QueueSweeper();
     };
 
+    LaunchOptions GetLaunchOptions() const;
+
     QueueSweeper sweeper_;
     // What the game uses goes here, before the delegate, so that it outlives the game.
+    localservices::LocalServices localServices_;
+    host::Host host_;
+    Subscription hostPlatform_;
     AppDelegate delegate_;
+    Lifetime lifetime_;
 };
 
 }  // namespace app

@@ -1,0 +1,17 @@
+#include "game/services/ios/facebook_ios.hpp"
+
+#include "game/core/main_game.hpp"
+#include "game/services/service_settings.hpp"
+
+namespace game {
+
+void FacebookIOS::Init(const std::string& appId) {
+    if (wrapper_) return;
+    wrapper_.emplace(ServiceSettings::GetSocialUrl(), appId);
+    lifetime_ += wrapper_->FacebookSessionStateChanged().Subscribe([this] { SessionStateChanged.Raise(); });
+    lifetime_ +=
+        MainGame::Instance->Activated.Subscribe([this] { wrapper_->HandleApplicationDidBecomeActive(); });
+    SessionStateChanged.Raise();
+}
+
+}  // namespace game
