@@ -18,7 +18,8 @@ bool orderedMode = false;
 
 }  // namespace
 
-const BlendState LayerSet::SharedBlendState{Blend::One, Blend::One};
+// Adds light in proportion to what is beneath. Plain addition would bleach a coin or a red light to white.
+const BlendState LayerSet::SharedBlendState{Blend::DestinationColor, Blend::One};
 
 Layer::Layer(LevelLayer index, DisplayNode& parent)
     : node_(parent.Add<DisplayNode>(RectangleF::Infinite)), index_(index) {
@@ -43,7 +44,8 @@ bool LayerSet::IsOrderedMode() {
 LayerSet::LayerSet(SceneView& levelView)
     : view_(levelView), root_(std::make_shared<DisplayNode>(RectangleF::Infinite)) {
     for (std::size_t index = 0; index < counters_.size(); ++index) {
-        counters_[index] = layers_.emplace_back(static_cast<LevelLayer>(index), view_.GetRoot()).GetBaseDepth();
+        counters_[index] =
+            layers_.emplace_back(static_cast<LevelLayer>(index), view_.GetRoot()).GetBaseDepth();
     }
 }
 

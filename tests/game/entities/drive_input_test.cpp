@@ -1,0 +1,235 @@
+#include "game/entities/controls/drive_input.hpp"
+
+#include "base/calendar.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/input/input_manager.hpp"
+#include "engine/ui/controls/image_element.hpp"
+#include "engine/ui/element_group.hpp"
+#include "engine/ui/ui_host.hpp"
+#include "framework/input/input_hub.hpp"
+#include "game/entities/controls/drive_run.hpp"
+#include "game/entities/messages/hint_step.hpp"
+#include "game/entities/messages/level_message.hpp"
+#include "game/physics/physics_units.hpp"
+#include "game/ui/buttons/counter_badge_button.hpp"
+#include "yard_fixture.hpp"
+
+namespace game {
+namespace {
+
+using enum TouchLocationState;
+
+class Driving : public YardTest, public IDriveRun {
+protected:
+    Driving() : YardTest({1024, 768}) {
+        EngineServices::InputManager->SetScale(1);
+        layer->SetSize(1024, 768);
+    }
+
+    void Begin(ControlScheme scheme = ControlScheme::Wheel,
+               ThrottleControl throttle = ThrottleControl::Lever) {
+        manager.GetSettings().controlScheme = scheme;
+        manager.GetSettings().throttleControl = throttle;
+        input.emplace(*this, *layer, 0, 0, 0);
+        input->SetEnabled(true);
+        Step();
+    }
+
+    CarController* GetCurrentCar() const override { return car; }
+    int GetPickupsLeft() const override { return pickupsLeft; }
+    bool IsPaused() const override { return paused; }
+    void BeforeStep() override {
+        if (input) input->Update(paused ? TimeSpan::Zero() : kFixedStep);
+    }
+
+    Vector2 CentreOf(std::string_view name) const {
+        const UiElementPtr element = layer->GetChild(name);
+        return element->ToGlobal(element->GetSize() / 2);
+    }
+    bool IsShown(std::string_view name) const { return layer->GetChild(name)->IsVisible(); }
+    void Key(Keys key, bool down) {
+        hub.SendKey(key, down);
+        Step();
+    }
+    void Touch(TouchLocationState state, Vector2 position, int finger = 0) {
+        hub.SendTouch(finger, state, position);
+        Step();
+    }
+    void Tap(std::string_view name) {
+        Touch(Pressed, CentreOf(name));
+        Touch(Released, CentreOf(name));
+    }
+    float SettledSteering() {
+        Step(70);
+        return car->GetSteering();
+    }
+
+    InputHub& hub = platform.GetInput();
+    std::shared_ptr<ElementGroup> layer =
+        EngineServices::UiHost->AddLayer(std::make_shared<ElementGroup>("Hud"));
+    CarController* car = &AddPlayer();
+    int pickupsLeft = 1;
+    bool paused = false;
+    std::optional<DriveInput> input;
+};
+
+TEST_F(Driving, TheLaterKeyWinsAndShiftBoosts) {
+    Begin();
+    const struct {
+        Keys key;
+        bool down;
+        float throttle;
+    } script[] = {{Keys::Up, true, 0.6f},         {Keys::S, true, -0.6f}, {Keys::S, false, 0.6f},
+                  {Keys::LeftShift, true, 1},     {Keys::Up, false, 0},   {Keys::Down, true, -1},
+                  {Keys::LeftShift, false, -0.6f}};
+    for (const auto& line : script) {
+        Key(line.key, line.down);
+        EXPECT_EQ(car->GetThrottle(), line.throttle);
+    }
+
+    Key(Keys::Right, true);
+    EXPECT_FLOAT_EQ(car->GetSteering(), 0.3f);
+    paused = true;
+    EXPECT_FLOAT_EQ(SettledSteering(), 0.3f);
+    paused = false;
+    EXPECT_EQ(SettledSteering(), 1);
+
+    input->SetEnabled(false);
+    EXPECT_EQ(SettledSteering(), 0);
+    EXPECT_EQ(car->GetThrottle(), 0);
+    input->SetEnabled(true);
+    EXPECT_EQ(SettledSteering(), 1) << "the key is still down";
+}
+
+TEST_F(Driving, OneFingerTurnsTheWheelWhileAnotherWorksTheLever) {
+    manager.GetSettings().wideWheelRange = true;
+    Begin(ControlScheme::Tilt);
+    ASSERT_TRUE(IsShown("steering_wheel")) << "without a sensor the wheel stands in";
+    const Vector2 hubCentre = CentreOf("steering_wheel");
+    Touch(Pressed, hubCentre + Vector2(30, 0));
+    for (int eighth = 1; eighth <= 6; ++eighth)
+        Touch(Moved, hubCentre + DirectionOf(eighth * MathHelper::kPiOver4) * 30);
+    Touch(Pressed, {900, 100}, 1);
+    EXPECT_NEAR(SettledSteering(), 0.5f, 1e-4);
+    EXPECT_EQ(car->GetThrottle(), 1);
+    Touch(Moved, {900, 760}, 1);
+    EXPECT_EQ(car->GetThrottle(), -1);
+    Touch(Released, {100, 760}, 1);
+    EXPECT_EQ(car->GetThrottle(), 0);
+
+    Touch(Released, hubCentre);
+    Tap("steering_wheel");
+    EXPECT_EQ(SettledSteering(), 0) << "a tap while it springs back";
+}
+
+TEST_F(Driving, TheSliderIsProgressiveOnEitherSide) {
+    Begin(ControlScheme::Slider);
+    for (const bool mirrored : {false, true, false}) {
+        manager.GetSettings().mirroredControls = mirrored;
+        input->ApplySettings();
+        EXPECT_EQ(CentreOf("slider_track").x > 512, mirrored);
+        EXPECT_EQ(CentreOf("lever_track").x < 512, mirrored);
+        Touch(Pressed, CentreOf("slider_track") + Vector2(98.5f / 2, 40));
+        EXPECT_NEAR(SettledSteering(), 0.2875f, 1e-4);
+        Touch(Released, {});
+        EXPECT_EQ(SettledSteering(), 0);
+    }
+}
+
+TEST_F(Driving, PedalsRollOutAndChangeGearOnlyAtRest) {
+    Begin(ControlScheme::Wheel, ThrottleControl::Pedals);
+    Touch(Pressed, CentreOf("pedal_accelerator"));
+    Step(60);
+    Touch(Released, {});
+    Step(30);
+    EXPECT_NEAR(car->GetForwardSpeed(), 12 - 31 * 0.06f, 0.01);
+
+    for (const float throttle : {1.0f, -1.0f}) {
+        Tap("GearLever");
+        Touch(Pressed, CentreOf("pedal_accelerator"));
+        EXPECT_EQ(car->GetThrottle(), throttle);
+        Touch(Released, {});
+        Touch(Pressed, CentreOf("pedal_brake"));
+        Step(25);
+        Touch(Released, {});
+        EXPECT_EQ(car->GetDriveState(), DriveState::Standing);
+    }
+
+    car = nullptr;
+    for (const char* control : {"pedal_accelerator", "GearLever", "CarButton"}) Tap(control);
+    EXPECT_EQ(input->GetThrottle(), 0);
+}
+
+TEST_F(Driving, AControllerTakesOverTheDisplayAndDrives) {
+    Begin();
+    hub.SendGamePadConnected(true);
+    hub.SendAxes({.leftStick = {-1, 0}, .rightTrigger = 1});
+    EXPECT_EQ(SettledSteering(), -1);
+    EXPECT_EQ(car->GetThrottle(), 1);
+    EXPECT_TRUE(IsShown("slider_track"));
+    EXPECT_FALSE(IsShown("CarButton"));
+
+    hub.SendAxes({.leftStick = {0.05f, 0}});
+    hub.SendButton(Buttons::DPadRight, true);
+    hub.SendButton(Buttons::B, true);
+    EXPECT_EQ(SettledSteering(), 1) << "a resting stick leaves the buttons alone";
+    EXPECT_EQ(car->GetThrottle(), -0.6f);
+}
+
+TEST_F(Driving, TiltingSteersWhereThereIsASensor) {
+    hub.SendAccelerometerPresent(true);
+    manager.GetSettings().SetTiltSensitivity(0.5f);
+    Begin(ControlScheme::Tilt);
+    EXPECT_FALSE(IsShown("steering_wheel"));
+    for (const auto& [tilt, steering] : {std::pair{0.2875f, 0.5f}, {0.012f, 0.0f}, {-0.7f, -1.0f}}) {
+        hub.SendAcceleration({0, tilt, -1});
+        EXPECT_NEAR(SettledSteering(), steering, 1e-4);
+    }
+    const AccelerometerSensor second;
+    EXPECT_THROW(AccelerometerSensor(), std::logic_error);
+    input.reset();
+    EXPECT_EQ(AccelerometerSensor::GetState(), SensorState::Disabled);
+}
+
+TEST_F(Driving, TheButtonsHootAndAskForHelp) {
+    Begin();
+    int requests = 0;
+    const Subscription counting = input->ActionRequested.Subscribe([&] { ++requests; });
+    input->GetActionButton().SetSize(48, 48);  // its picture is in an atlas that is not loaded here
+    Tap("ActionButton");
+    EXPECT_EQ(requests, 1);
+    pickupsLeft = 0;
+    PickupsChanged.Raise();
+    input->HandleInput(DriveAction::Action, false);
+    EXPECT_FALSE(IsShown("ActionButton"));
+    EXPECT_EQ(requests, 1);
+
+    const CarController& first = *car;
+    Touch(Pressed, CentreOf("CarButton"));
+    EXPECT_TRUE(first.IsSignalRecent());
+    car = &AddCar("second", "van_white", {0, 200});
+    input.reset();
+    Step(200);
+    EXPECT_FALSE(first.IsSignalRecent()) << "the horn of the car that was left";
+    EXPECT_TRUE(layer->GetChildren().empty());
+}
+
+TEST_F(Driving, AHintIgnoresEarlyTapsAndCaptionsCountStages) {
+    ManualCalendar calendar(DateTime(2024, 5, 1));
+    HintStep hint(std::make_shared<ImageButton>("Hint"));
+    hint.GetElement().SetSize(1024, 768);
+    int completions = 0;
+    const Subscription counting = hint.Completed.Subscribe([&] { ++completions; });
+    for (const int expected : {0, 1}) {
+        hint.Show();
+        calendar.Advance(TimeSpan::FromSeconds(2));
+        Tap("Hint");
+        EXPECT_EQ(completions, expected);
+    }
+
+    manager.GetLevelData().captions = {{"Park", 0}, {"Park again", 0}};
+    EXPECT_EQ(LevelMessage::ForCaption(1).text, "2/2  Park again");
+}
+
+}  // namespace
+}  // namespace game

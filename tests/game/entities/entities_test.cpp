@@ -1,0 +1,224 @@
+#include <box2d/b2_contact.h>
+
+#include "engine/audio/audio_manager.hpp"
+#include "engine/core/disposable_tracker.hpp"
+#include "engine/core/engine_services.hpp"
+#include "game/entities/bodies/polygon_body_component.hpp"
+#include "game/entities/transform_component.hpp"
+#include "game/entities/vehicle/car_emitter.hpp"
+#include "game/entities/vehicle/car_view.hpp"
+#include "game/entities/vehicle/vehicle.hpp"
+#include "game/entities/views/entity_view.hpp"
+#include "game/entities/views/marker_component.hpp"
+#include "game/entities/views/sprite_component.hpp"
+#include "game/physics/body_owner.hpp"
+#include "game/services/frame_tick_service.hpp"
+#include "game/services/named_entity_registry.hpp"
+#include "yard_fixture.hpp"
+
+namespace game {
+namespace {
+
+using Entities = YardTest;
+using Cars = YardTest;
+
+TEST_F(Cars, EveryTemplateOfTheGameDrivesStraight) {
+    for (const ObjectTemplate* definition :
+         manager.GetObjectTemplates().Query([](auto& t) { return !t.isTrailer; })) {
+        TransformComponent transform;
+        const LevelObjectRecord origin;
+        Vehicle car(physics.GetWorld(), transform, *definition, &origin);
+        car.SetThrottle(1);
+        for (int i = 0; i < 120; ++i) physics.Update({{}, kFixedStep});
+        EXPECT_NEAR(car.GetSpeedRatio(), 1, 0.01) << definition->name;
+        EXPECT_NEAR(car.GetRotation(), 0, 0.01) << definition->name;
+    }
+}
+
+TEST_F(Cars, TheEngineStartsRisesWithSpeedAndRestsInAPause) {
+    CarController& car = AddPlayer();
+    const std::string& loop = car.GetSounds().GetEngineLoopSound();
+    EXPECT_EQ(AudioManager::Instance->GetState(car.GetSounds().GetStarterSound()), SoundState::Playing);
+    AddCar("twin", "hatch_blue", {0, 200});
+    EXPECT_EQ(AudioManager::Instance->GetState(car.GetSounds().GetStarterSound()), SoundState::Playing);
+    EXPECT_FALSE(car.GetSounds().IsEngineLoopPlaying());
+
+    Step(400);
+    const float idle = AudioManager::Instance->GetPitch(loop);
+    EXPECT_LT(idle, -0.3f);
+    car.SetThrottle(0.3f);
+    Step(30);
+    EXPECT_NEAR(AudioManager::Instance->GetPitch(loop), 0.4f, 0.01);
+
+    car.Pause();
+    EXPECT_EQ(AudioManager::Instance->GetState(loop), SoundState::Stopped);
+    car.Resume();
+    EXPECT_EQ(AudioManager::Instance->GetState(loop), SoundState::Playing);
+    car.GetEntity()->Dispose();
+    EXPECT_EQ(AudioManager::Instance->GetState(loop), SoundState::Stopped);
+    EXPECT_EQ(CarSounds::NextEnginePitch(-0.5f, 0, 0), -0.5f) << "a car without a top speed";
+}
+
+TEST_F(Cars, ATrailerMirrorsItsTractorUntilItIsDropped) {
+    CarController& car = AddPlayer("suv_green");
+    AddCar("waiting", "caravan_white", {-300, 300}, 30);
+    car.AttachTrailer("waiting");
+    CarController& trailer = *car.GetTrailerController();
+    EXPECT_NEAR(trailer.GetTransform().GetRotationDegrees(), 30, 0.01);
+    EXPECT_TRUE(trailer.IsControlled());
+
+    car.SetThrottle(-0.5f);
+    Step(5);
+    EXPECT_EQ(trailer.GetView().GetRearLampColor(), CarView::kReversingColor);
+    EXPECT_EQ(trailer.GetView().GetRearLampOpacity(), 1);
+
+    car.StartSignal();
+    car.StopSignal();
+    car.SetThrottle(0.5f);
+    Step(179);
+    EXPECT_TRUE(trailer.IsSignalRecent());
+    Step(2);
+    EXPECT_FALSE(trailer.IsSignalRecent());
+
+    car.AttachTrailer("boat_blue");
+    EXPECT_FALSE(trailer.IsVisible());
+    EXPECT_EQ(physics.GetWorld()->GetB2World().GetJointCount(), 1);
+    car.SetControlled(false);
+    EXPECT_FALSE(car.GetTrailerController()->IsControlled());
+    EXPECT_THROW(car.AttachTrailer("nothing"), std::runtime_error);
+}
+
+TEST_F(Cars, AHitLastsASecondAndAnAlarmEndsByItself) {
+    CarController& car = AddCar("parked", "saloon_blue");
+    for (const bool flash : {true, false}) {
+        car.SetHit(flash);
+        EXPECT_EQ(car.GetView().IsOverlayVisible(), flash);
+        Step(55);
+        EXPECT_TRUE(car.IsHit());
+        EXPECT_FALSE(car.GetView().IsOverlayVisible());
+        Step(10);
+        EXPECT_FALSE(car.IsHit());
+    }
+    car.LightsOn();
+    Step(10);
+    EXPECT_TRUE(car.GetView().AreLightsVisible());
+    Step(600);
+    EXPECT_FALSE(car.AreLightsOn());
+    EXPECT_FALSE(car.GetView().AreLightsVisible());
+}
+
+TEST_F(Cars, ExhaustListensToTheFrameOnlyWhilePuffing) {
+    CarEmitter& emitter = *AddCar("idle", "hatch_red").GetEntity()->Get<CarEmitter>();
+    for (const bool emitting : {true, false, true, false}) {
+        emitter.SetEmitting(emitting);
+        Step(4);
+        EXPECT_GT(emitter.CountPuffs(), 0);
+        EXPECT_EQ(FrameTickService::Instance->Tick.GetHandlerCount(), 1u);
+    }
+    Step(10);
+    EXPECT_EQ(FrameTickService::Instance->Tick.GetHandlerCount(), 0u);
+}
+
+TEST_F(Cars, AGhostHasNoBodyAndADestroyedCarLeavesThePicture) {
+    const EntityPtr ghost = EntityFactory::CreateGhostCar(Template("car1"), "Rita");
+    ghost->Get<CarController>()->SetThrottle(1);
+    ghost->Get<TransformComponent>()->SetPosition(100, 0);
+    EXPECT_EQ(physics.GetWorld()->GetB2World().GetBodyCount(), 0);
+    EXPECT_NE(Draw().At(612, 288), Color::Gray);
+    ghost->Dispose();
+    EXPECT_EQ(Draw().At(612, 288), Color::Gray);
+
+    EXPECT_EQ(CarView::ShortenLabel("Жанна Орлова"), "Жанна Орлова");
+    EXPECT_EQ(CarView::ShortenLabel("Bartholomew Brake"), "Bartholomew...");
+}
+
+TEST_F(Entities, APickupIsCollectedOnceFromInsideTheStep) {
+    CarController& car = AddPlayer();
+    EntityFactory::CreatePickup({.name = "first", .x = 150}, PickupKind::Coin);
+    EntityFactory::CreatePickup({.name = "hidden", .x = 250, .visible = false}, PickupKind::Life);
+    Step();
+    EXPECT_NE(Draw().At(662, 288), Color::Gray);
+
+    int collected = 0;
+    const Subscription collecting =
+        physics.GetContactManager().BeginContact.Subscribe([&](b2Contact& contact) {
+            for (Entity* entity :
+                 {GetBodyEntity(*contact.GetFixtureA()), GetBodyEntity(*contact.GetFixtureB())}) {
+                if (!entity || !entity->Get<PickupViewComponent>()) continue;
+                ++collected;
+                entity->Dispose();
+            }
+        });
+    car.SetThrottle(1);
+    Step(120);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(Draw().At(662, 288), Color::Gray);
+    EXPECT_FALSE(NamedEntityRegistry::Instance->TryGet("first"));
+    EXPECT_EQ(physics.GetWorld()->GetB2World().GetBodyCount(), 2);
+}
+
+TEST_F(Entities, TheFirstDecorationKeepsItsNameAndAMarkerPulses) {
+    const SpriteTemplate picture{
+        .name = "sign", .image = Template("car1").image, .sourceRect = {0, 0, 40, 40}};
+    const LevelObjectRecord record{.name = "marker", .x = 5, .variant = 1};
+    const EntityPtr first = EntityFactory::CreateDecoration(picture, &record);
+    EntityFactory::CreateDecoration(picture, &record);
+    EXPECT_EQ(NamedEntityRegistry::Instance->TryGet("marker"), first);
+
+    const auto pulses = [&] {
+        const float before = first->Get<EntityView>()->GetOpacity();
+        Step(7);
+        return first->Get<EntityView>()->GetOpacity() != before;
+    };
+    EXPECT_TRUE(pulses());
+    first->Get<MarkerComponent>()->StopAnimation();
+    EXPECT_FALSE(pulses());
+    first->Get<MarkerComponent>()->StartAnimation();
+    EXPECT_TRUE(pulses());
+}
+
+TEST_F(Entities, NightTintsTheWholeViewWhereverTheCameraIs) {
+    manager.GetLevelData().overlayEnabled = true;
+    EntityFactory::CreateSpriteEntity(Template("car1").image);
+    view.GetCamera().SetPosition(5000, -3000);
+    const Image night = Draw();
+    EXPECT_LT(night.At(0, 0).r, 100);
+    EXPECT_LT(night.At(1023, 575).r, 100);
+}
+
+TEST_F(Entities, AnUnusableShapeIsAnErrorThatNamesTheLevel) {
+    const std::vector<Vector2> outlines[] = {
+        {}, {{1, 1}}, {{1, 1}, {1, 1}, {1, 1}}, {{0, 0}, {1e9f, 0}, {0, 9}}, {{0, 0}, {NAN, 0}, {0, 9}}};
+    for (const auto& points : outlines) {
+        for (const bool light : {false, true}) {
+            try {
+                const LevelShape shape{"bad", "solid", points};
+                light ? EntityFactory::CreateTrafficLight(shape, stepped, false)
+                      : EntityFactory::CreateShapeObject(shape);
+                ADD_FAILURE() << "outline " << &points - outlines << " went unnoticed";
+            } catch (const std::runtime_error& error) {
+                EXPECT_TRUE(std::string_view(error.what()).starts_with("levels/yard.json: \"bad\""));
+            }
+        }
+    }
+    EXPECT_EQ(EngineServices::DisposableTracker->GetCount(), 0);
+}
+
+TEST_F(Entities, ThoseOfAnEndedRunNeverTouchTheNextWorld) {
+    AddPlayer().AttachTrailer("caravan_white");
+    const EntityPtr bay = EntityFactory::CreateShapeObject({"bay", "area", {{0, 0}, {40, 0}, {40, 40}}});
+    EXPECT_TRUE(bay->Get<PolygonBodyComponent>()->IsEnabled());
+    EXPECT_TRUE(bay->Get<PolygonBodyComponent>()->Contains({1.5f, 0.5f}));
+    physics.SetDebugViewEnabled(true);
+
+    const std::weak_ptr<PhysicsWorld> old = physics.GetWorld();
+    EngineServices::DisposableTracker->DisposeAll();
+    physics.ResetState();
+    Step();
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(physics.GetWorld()->GetRegisteredCount(), 0);
+    EXPECT_TRUE(physics.GetDebugView());
+}
+
+}  // namespace
+}  // namespace game
