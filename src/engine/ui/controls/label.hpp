@@ -25,7 +25,7 @@ public:
     /// Shows the key's translation.
     void SetText(std::string_view key);
     /// Shows the text as it is: for players' names and the like.
-    void SetRawText(std::string_view text);
+    virtual void SetRawText(std::string_view text);
     const std::string& GetText() const { return text_; }
     std::string GetDisplayedText() const override { return text_; }
     /// Empties the text and the size, so that the next text is measured afresh.
