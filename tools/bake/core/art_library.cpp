@@ -27,7 +27,8 @@ struct TemplateCall {
 
 int ToWholeUnits(const std::string& text) {
     const double units = ToNumber(text);
-    if (units < 1 || units != std::floor(units)) throw std::invalid_argument("a picture's size is whole units");
+    if (units < 1 || units != std::floor(units))
+        throw std::invalid_argument("a picture's size is whole units");
     return static_cast<int>(units);
 }
 
@@ -61,16 +62,19 @@ public:
         const Markup root{&source, source.GetRoot()};
         Blaming([&] { return source.Locate(root.node); },
                 [&] {
-                    for (const auto& [name, value] : Evaluate(root.node, {})) SetProperty(defaults_, name, value);
+                    for (const auto& [name, value] : Evaluate(root.node, {}))
+                        SetProperty(defaults_, name, value);
                 });
         ExpandChildren(root, {}, nullptr);
         return std::move(pictures_);
     }
 
-    std::string Draw(Markup parent, double width, double height, const Scope& outer, const TemplateCall* call) {
+    std::string Draw(Markup parent, double width, double height, const Scope& outer,
+                     const TemplateCall* call) {
         SvgBuilder svg(library_.GetPalette(), width, height);
         svg_ = &svg;
-        ExpandChildren(parent, {&outer, {{"width", FormatNumber(width)}, {"height", FormatNumber(height)}}}, call);
+        ExpandChildren(parent, {&outer, {{"width", FormatNumber(width)}, {"height", FormatNumber(height)}}},
+                       call);
         svg_ = nullptr;
         return svg.Finish();
     }
@@ -89,7 +93,9 @@ private:
         bool lastTestHeld = true;
         for (const pugi::xml_node node : parent.node.children()) {
             Blaming([&] { return parent.source->Locate(node); },
-                    [&] { Expand({parent.source, node}, scope, call, lastTestHeld); });
+                    [&] {
+                        Expand({parent.source, node}, scope, call, lastTestHeld);
+                    });
         }
     }
 
@@ -114,7 +120,7 @@ private:
             ExpandChildren(call->caller, *call->scope, call->outer);
         } else if (name == "picture") {
             ExpandPicture(markup, scope, call);
-        } else if (const Markup* definition = library_.FindTemplate(name)) {
+        } else if (const Markup* definition = FindCalled(markup, scope)) {
             ExpandCall(*definition, {markup, &scope, call, call ? call->depth + 1 : 1});
         } else if (name != "template") {
             GetSvg().Open(name, Evaluate(markup.node, scope));
@@ -123,11 +129,22 @@ private:
         }
     }
 
+    /// The template that an element calls: the one of its own name, or the one that `<call template="...">`
+    /// spells.
+    const Markup* FindCalled(Markup markup, const Scope& scope) const {
+        if (std::string_view(markup.node.name()) != "call") return library_.FindTemplate(markup.node.name());
+        const std::string name = Interpolate(markup.source->Require(markup.node, "template"), scope);
+        if (!library_.HasTemplate(name))
+            throw std::invalid_argument(fmt::format("there is no template '{}'", name));
+        return library_.FindTemplate(name);
+    }
+
     void ExpandLoop(Markup loop, const Scope& scope, const TemplateCall* call) {
         const std::string variable = loop.source->Require(loop.node, "var");
         int index = 0;
         for (const std::string& value : ListLoopValues(loop, scope)) {
-            ExpandChildren(loop, {&scope, {{variable, value}, {variable + "_index", std::to_string(index++)}}}, call);
+            ExpandChildren(
+                loop, {&scope, {{variable, value}, {variable + "_index", std::to_string(index++)}}}, call);
         }
     }
 
@@ -159,12 +176,13 @@ private:
         for (auto& [name, value] : Evaluate(call.caller.node, *call.scope)) {
             if (definition.node.attribute(name.c_str())) {
                 scope.variables[name] = std::move(value);
-            } else {
+            } else if (name != "template") {
                 group.emplace_back(name, std::move(value));
             }
         }
         for (const auto& parameter : definition.node.attributes()) {
-            if (std::string_view(parameter.name()) == "name" || scope.variables.contains(parameter.name())) continue;
+            if (std::string_view(parameter.name()) == "name" || scope.variables.contains(parameter.name()))
+                continue;
             std::string value = Interpolate(parameter.value(), scope);
             scope.variables[parameter.name()] = std::move(value);
         }
@@ -186,7 +204,8 @@ private:
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(const std::filesystem::path& sourceDir) : palette_(Palette::Load(sourceDir / "palette.txt")) {
+ArtLibrary::ArtLibrary(const std::filesystem::path& sourceDir)
+    : palette_(Palette::Load(sourceDir / "palette.txt")) {
     Hash hash;
     hash.Add(ReadSource(sourceDir / "palette.txt"));
     for (const auto& file : ListSources(sourceDir / "art", ".xml")) {
@@ -209,18 +228,20 @@ std::vector<Picture> ArtLibrary::CollectPictures() const {
     return pictures;
 }
 
-std::string ArtLibrary::Compose(const std::string& body, double width, double height, const Variables& variables,
-                                const SourceLocation& where) const {
+std::string ArtLibrary::Compose(const std::string& body, double width, double height,
+                                const Variables& variables, const SourceLocation& where) const {
     const XmlSource source("<picture>" + body + "</picture>", where);
     return Expander(*this).Draw({&source, source.GetRoot()}, width, height, {nullptr, variables}, nullptr);
 }
 
 void ArtLibrary::AddTemplates(const XmlSource& source) {
     for (const pugi::xml_node node : source.GetRoot().children("template")) {
-        const auto [entry, isNew] = templates_.try_emplace(source.Require(node, "name"), Markup{&source, node});
+        const auto [entry, isNew] =
+            templates_.try_emplace(source.Require(node, "name"), Markup{&source, node});
         if (isNew) continue;
-        throw SourceError(source.Locate(node), fmt::format("the template '{}' is already defined at {}", entry->first,
-                                                           entry->second.source->Locate(entry->second.node).ToString()));
+        throw SourceError(source.Locate(node),
+                          fmt::format("the template '{}' is already defined at {}", entry->first,
+                                      entry->second.source->Locate(entry->second.node).ToString()));
     }
 }
 
