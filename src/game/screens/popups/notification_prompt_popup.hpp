@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+namespace game {
+
+/// Asks whether the player wants reminders; accepting asks the platform for its permission.
+/// The opener closes it on Answered.
+class NotificationPromptPopup final : public ChoiceMessageScreen {
+public:
+    NotificationPromptPopup();
+};
+
+}  // namespace game

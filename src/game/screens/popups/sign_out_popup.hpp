@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+namespace game {
+
+/// Asks whether to log out of the social network, and does so. The opener closes it on Answered.
+class SignOutPopup final : public ChoiceMessageScreen {
+public:
+    SignOutPopup();
+};
+
+}  // namespace game
