@@ -18,6 +18,7 @@ namespace game {
 
 class MenuLoadingPopup;
 class NavigableScreen;
+class RunSettings;
 
 /// Hosts the menu's screens, keeps the way back through them, and starts levels.
 class MenuScene final : public Scene {

@@ -1,24 +1,22 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/element_ref.hpp"
+#include "base/content_names.hpp"
 #include "engine/ui/focus/focus_roles.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/ui/bases/popup_base.hpp"
 
-namespace engine {
-class TextButton;
-}  // namespace engine
-
 namespace game {
 
+/// The elements in rows of that many, as ArrangeGrid lays them out.
+FocusGrid ToFocusGrid(const std::vector<UiElementPtr>& elements, int columns);
+
 /// A popup that is a white card with a title, a body, and a row of buttons along its lower edge.
-/// Back closes it.
+/// Back closes it, and the offers bubble keeps away while it is open.
 class DialogPopup : public PopupBase, public IFocusGrid, public IBackHandler {
 public:
     bool HandleBack() override;
@@ -26,16 +24,22 @@ public:
     UiElement* GetFocusedElement() override;
 
 protected:
-    enum class ButtonRole { Plain, Main };
+    struct ButtonSpec {
+        const char* textKey;
+        std::string name;
+        std::function<void()> action;
+        /// Green instead of blue.
+        bool main = false;
+    };
 
     DialogPopup(std::string name, std::string_view titleKey, Vector2 size);
 
     /// The room between the title and the buttons.
     UiElement& GetBody() const { return *body_; }
-    /// The buttons share the row, from left to right. The focus starts on the last.
-    std::shared_ptr<TextButton> AddButton(std::string_view textKey, std::string name, ButtonRole role,
-                                          std::function<void()> action);
-    void AddCloseButton(std::string_view textKey, ButtonRole role = ButtonRole::Plain);
+    /// Call it once. They share the row from left to right, and the focus starts on the last.
+    void SetButtons(const std::vector<ButtonSpec>& specs);
+    ButtonSpec CloseButton(const char* textKey = "Close"_text);
+    UiElement& GetLastButton() const { return *buttons_.back(); }
     /// Fills the body with a picture above a text.
     void SetMessage(std::string_view region, std::string_view textKey);
 
@@ -45,7 +49,7 @@ protected:
 private:
     UiElementPtr card_;
     UiElementPtr body_;
-    std::vector<WeakElement> buttons_;
+    std::vector<UiElementPtr> buttons_;
 };
 
 }  // namespace game

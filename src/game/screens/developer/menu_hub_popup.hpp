@@ -2,7 +2,7 @@
 
 #include "game/screens/popups/dialog_popup.hpp"
 
-namespace playtest {
+namespace game {
 
 /// The way to the developer's tools and the gallery. Offer it only while DebugFlags::ToolsSwitch is on.
 class MenuHubPopup final : public DialogPopup {
@@ -13,4 +13,4 @@ public:
     void Release() { lifetime_.Clear(); }
 };
 
-}  // namespace playtest
+}  // namespace game
