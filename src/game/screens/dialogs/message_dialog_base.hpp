@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/event.hpp"
+#include "engine/ui/focus/focus_roles.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "game/prelude.hpp"
+
+namespace engine {
+class Label;
+class TextButton;
+}  // namespace engine
+
+namespace game {
+
+/// The body of the message dialogs: a white frame with a title at the top and a button at the bottom.
+///
+/// A dialog is no popup. Its owner shows it, waits for Done, and passes the focus grid on.
+class MessageDialogBase : public UiElement, public IFocusGrid, public IBackHandler {
+public:
+    explicit MessageDialogBase(std::string name);
+
+    Event<> Done;
+
+    Label& GetTitle() const { return *title_; }
+    TextButton& GetMainButton() const { return *mainButton_; }
+    UiElement& GetFrame() const { return *frame_; }
+    /// Null when there is none.
+    UiElement* GetSecondControl() const { return secondControl_.get(); }
+    /// Runs what SetAction stored, if anything.
+    void RunAction();
+
+    bool HandleBack() override;
+    FocusGrid GetGrid() override;
+    UiElement* GetFocusedElement() override;
+
+protected:
+    /// Translates the title, shrinks it to the frame's width if need be and centres it at the top.
+    void SetTitle(std::string_view textKey);
+    /// Joins the focus row, left of the main button. Placing it is up to the caller.
+    void SetSecondControl(UiElementPtr control) { secondControl_ = std::move(control); }
+    void SetAction(std::function<void()> action) { action_ = std::move(action); }
+    /// Makes the dialog as large as the screen, with the frame in the middle and the button at the bottom.
+    void FillScreen();
+    /// Adds a wrapped, centred text in the frame's text colour, shrunk if it is taller than `maximumHeight`.
+    std::shared_ptr<Label> AddParagraph(std::string_view textKey, float top, float maximumHeight);
+
+private:
+    UiElementPtr frame_;
+    std::shared_ptr<Label> title_;
+    std::shared_ptr<TextButton> mainButton_;
+    UiElementPtr secondControl_;
+    std::function<void()> action_;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "base/subscription.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "game/entities/messages/level_message.hpp"
+#include "game/prelude.hpp"
+
+namespace game {
+
+/// Short notices during a level, stacked under the bar at the right. They leave oldest first.
+class NoticePanel : public UiElement {
+public:
+    /// `mayShow` is asked every frame whether queued notices may appear.
+    explicit NoticePanel(std::function<bool()> mayShow);
+
+    void ShowNow(const LevelMessage& notice);
+    void Enqueue(LevelMessage notice) { pending_.push_back(std::move(notice)); }
+    /// Stops asking `mayShow`.
+    void Detach() { tick_.Reset(); }
+
+private:
+    void OnFrameTick();
+    void ExpireOldest();
+    void RemoveFaded();
+    void Relayout();
+
+    std::function<bool()> mayShow_;
+    std::vector<LevelMessage> pending_;
+    std::deque<UiElementPtr> shown_;
+    std::deque<UiElementPtr> fading_;
+    Subscription tick_;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/lifetime.hpp"
+#include "base/subscription.hpp"
+#include "engine/animation/quad_easing.hpp"
+#include "engine/ui/focus/focus_roles.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "game/prelude.hpp"
+#include "game/ui/bases/popup_base.hpp"
+
+namespace game {
+
+struct AchievementDefinition;
+class CarCatalogEntry;
+class LevelPack;
+class MessageDialogBase;
+struct RankRecord;
+
+/// Collects what the player has earned and, when shown, slides one dialog for each across the screen.
+///
+/// With nothing to show it raises Closed from inside `UiHost::Show`. It keeps its lists until ResetLists, and
+/// refers to the records it is given, which belong to the profile.
+class AwardQueuePopup : public PopupBase, public IFocusGrid {
+public:
+    explicit AwardQueuePopup(std::string name);
+
+    void AddAchievement(const AchievementDefinition& achievement) { achievements_.push_back(&achievement); }
+    void AddRankChange(const RankRecord& from, const RankRecord& to) {
+        rankChanges_.emplace_back(&from, &to);
+    }
+    void AddCar(const CarCatalogEntry& car) { cars_.push_back(&car); }
+    void AddPack(const LevelPack& pack) { packs_.push_back(&pack); }
+    void AddDialog(std::shared_ptr<MessageDialogBase> dialog) { extraDialogs_.push_back(std::move(dialog)); }
+    /// Announces that the races are open, at the next showing only.
+    void AddShowcase() { showcase_ = true; }
+    void ResetLists();
+
+    /// The dialog on the screen, or null.
+    MessageDialogBase* GetCurrent() const { return current_.get(); }
+
+    void Show() override;
+    void Hide() override;
+    FocusGrid GetGrid() override;
+    UiElement* GetFocusedElement() override;
+
+private:
+    void BuildQueue();
+    void DropDialogs();
+    void ShowNext();
+    void StartSlideOut();
+    void Slide(float fromX, float toX, EasingKind easing, std::function<void()> completion);
+
+    std::vector<const AchievementDefinition*> achievements_;
+    std::vector<std::pair<const RankRecord*, const RankRecord*>> rankChanges_;
+    std::vector<const CarCatalogEntry*> cars_;
+    std::vector<const LevelPack*> packs_;
+    std::vector<std::shared_ptr<MessageDialogBase>> extraDialogs_;
+    bool showcase_ = false;
+    std::deque<std::shared_ptr<MessageDialogBase>> queue_;
+    std::shared_ptr<MessageDialogBase> current_;
+    Subscription dialogDone_;
+    /// Holds the running slide, and keeps input switched off for as long as it does.
+    Lifetime slide_;
+};
+
+}  // namespace game

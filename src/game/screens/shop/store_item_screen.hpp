@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/subscription.hpp"
+#include "base/time_span.hpp"
+#include "engine/ui/focus/focus_roles.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "game/prelude.hpp"
+#include "game/ui/bases/titled_screen.hpp"
+
+namespace engine {
+class ScrollList;
+}  // namespace engine
+
+namespace game {
+
+class CurrencyButton;
+class SecondaryCurrencyButton;
+
+/// Sells currency: a pack of gems and four packs of coins.
+class StoreItemScreen : public TitledScreen, public IFocusGrid {
+public:
+    static constexpr const char* kName = "StoreItemScreen";
+
+    StoreItemScreen();
+
+    bool LoadContent() override;
+    void UnloadContent() override;
+    void Update(const GameTime& gameTime) override;
+    /// Lets go of the wallet.
+    void Release();
+
+    FocusGrid GetGrid() override;
+    UiElement* GetFocusedElement() override;
+
+private:
+    void BuildCards();
+    void Refresh();
+    void ReadOffer();
+    void OnCoinCardPressed(int pack);
+
+    std::shared_ptr<CurrencyButton> coinButton_;
+    std::shared_ptr<SecondaryCurrencyButton> balanceButton_;
+    std::shared_ptr<ScrollList> cardList_;
+    std::shared_ptr<StyledDialogFrame> packCard_;
+    std::vector<std::shared_ptr<StyledDialogFrame>> coinCards_;
+    bool offerActive_ = false;
+    Subscription priceChanged_;
+};
+
+}  // namespace game
