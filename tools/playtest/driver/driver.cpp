@@ -1,8 +1,12 @@
+#include "host/net/http_client.hpp"
+#include "host/views/modal_presenter.hpp"
+#include "host/views/modal_query.hpp"
 #include "playtest/driver/driver.hpp"
 
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <thread>
 #include <system_error>
 
 #include "app/application.hpp"
@@ -55,6 +59,8 @@ std::string Driver::GetSceneKey() const {
 void Driver::Advance(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         calendar_.Advance(kFixedStep);
+        // The servers run on real time, and must not be left behind by the game's.
+        if (host::Host::Instance->GetHttp().GetPendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         game_->StepUpdate();
         if (game_->IsHalted()) std::rethrow_exception(game_->GetFatalFailure());
         if (drawEveryFrame_) game_->StepDraw();
@@ -112,10 +118,21 @@ void Driver::Tap(const UiElement& element) {
 }
 
 void Driver::Tap(std::string_view nameOrText) {
-    if (!AdvanceUntil([nameOrText] { return FindOnTop(nameOrText) != nullptr; })) {
-        throw std::runtime_error(fmt::format("there is no \"{}\" to tap in:\n{}", nameOrText, DumpUi()));
+    // One of the host's modal views hides the whole game from a finger.
+    const auto covered = [] { return host::Host::Instance->GetModals().IsModal(); };
+    const auto found = [&] { return covered() ? host::FindOnTopModal(nameOrText).has_value() : FindOnTop(nameOrText) != nullptr; };
+    if (!AdvanceUntil(found)) {
+        throw std::runtime_error(fmt::format("there is no \"{}\" to tap in:\n{}", nameOrText, covered() ? host::ReadTopModal() : DumpUi()));
     }
-    Tap(*FindOnTop(nameOrText));
+    if (covered()) {
+        Tap(*host::FindOnTopModal(nameOrText));
+    } else {
+        Tap(*FindOnTop(nameOrText));
+    }
+}
+
+localservices::LocalServices& Driver::GetLocalServices() const {
+    return application_->GetLocalServices();
 }
 
 void Driver::Draw() {

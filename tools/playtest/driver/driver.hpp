@@ -14,6 +14,10 @@
 #include "game/core/main_game.hpp"
 #include "playtest/driver/ui_query.hpp"
 
+namespace localservices {
+class LocalServices;
+}
+
 namespace app {
 class Application;
 }
@@ -44,6 +48,8 @@ public:
     MainGame& GetGame() const { return *game_; }
     /// For raw input, in pixels: held keys, further fingers, the controller, text.
     InputHub& GetInput() const { return platform_.GetInput(); }
+    /// For making the servers misbehave. A restart makes new ones.
+    localservices::LocalServices& GetLocalServices() const;
     ManualCalendar& GetCalendar() { return calendar_; }
     /// The key of the current scene; empty before the first.
     std::string GetSceneKey() const;
@@ -62,7 +68,7 @@ public:
     void PressButton(Buttons button);
     void Tap(Vector2 position);
     void Tap(const UiElement& element);
-    /// Taps what FindOnTop finds, waiting for it to appear.
+    /// Taps what FindOnTop finds, or a control of the host's top modal view, waiting for it to appear.
     void Tap(std::string_view nameOrText);
     void Drag(Vector2 from, Vector2 to, int frames = 10);
     Vector2 ToPixels(Vector2 position) const;

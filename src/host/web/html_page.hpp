@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/views/canvas.hpp"
+
+namespace host {
+
+/// One HTML document, laid out and drawn. It runs no scripts and fetches nothing itself.
+class HtmlPage {
+public:
+    /// Gives the bytes of an image or style sheet that the page names, or null while it has none.
+    using ResourceFinder = std::function<const std::string*(const std::string& url)>;
+
+    HtmlPage(const std::string& html, std::string url, Vector2 viewport, ResourceFinder findResource);
+    ~HtmlPage();
+
+    /// It may be wider than the viewport.
+    Vector2 GetSize() const;
+    std::string GetText() const;
+    void Draw(Canvas& canvas, const Box& visible);
+
+    struct Link {
+        std::string url;
+        std::string text;
+        Box box;
+    };
+    /// In the order of the document.
+    std::vector<Link> GetLinks() const;
+    /// Where a tap at that point leads.
+    std::optional<std::string> FindLink(Vector2 point);
+
+private:
+    class Container;
+    std::unique_ptr<Container> container_;
+};
+
+}  // namespace host
