@@ -1,0 +1,20 @@
+#include "game/physics/effects/particle.hpp"
+
+#include "game/entities/views/level_nodes.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kDepth = 1000;
+
+}  // namespace
+
+Particle::Particle(DisplayNode& parent, std::string_view regionName) : sprite(parent.Add<SpriteNode>(LevelNodes::GetRegion(regionName))) {
+    sprite->SetDepth(kDepth);
+}
+
+float Particle::GetProgress(TimeSpan lifetime) const {
+    return static_cast<float>(age.GetTicks()) / static_cast<float>(lifetime.GetTicks());
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "game/physics/replay/replay_recorder.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "base/files.hpp"
+#include "engine/animation/animation_handle.hpp"
+#include "engine/text/localization_manager.hpp"
+#include "framework/files/private_store.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/entities/entity_factory.hpp"
+#include "game/entities/vehicle/car_controller.hpp"
+#include "game/level/level_play_state.hpp"
+#include "game/level/race/level_run_manager.hpp"
+#include "game/physics/replay/recording_format.hpp"
+#include "game/progression/cars/car_catalog.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/services/leaderboards/leaderboard_service.hpp"
+#include "game/services/social/social_profile.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kUploadFile = "upload.rec";
+
+// The ghost's front wheels turn towards the headings to come.
+constexpr int kLookAheadSamples = 3;
+constexpr float kSteeringGain = 8;
+constexpr float kSteeringSmoothing = 0.3f;
+
+// The ghost all but vanishes where it would hide the player's car.
+constexpr float kFadeDistance = 150;  // display units
+constexpr float kNearOpacity = 0.05f;
+constexpr float kFarOpacity = 0.9f;
+constexpr TimeSpan kFadeOutTime = TimeSpan::FromMilliseconds(1250);
+
+/// A server may name any car, so one that is not in the catalogue becomes its first.
+const ObjectTemplate& FindGhostTemplate(std::string_view carName) {
+    const CarCatalog& cars = ProfileRoot::Cars();
+    const CarCatalogEntry* entry = cars.FindById(carName);
+    const std::string& id = (entry ? *entry : *cars.GetEntries().front()).GetId();
+    const ObjectTemplate* definition = GameManager::Instance->GetObjectTemplates().TryGet(id);
+    if (!definition) throw std::runtime_error("The object templates have no car named " + id);
+    return *definition;
+}
+
+}  // namespace
+
+void ReplayRecorder::BeginRecording(const RunChoice& choice, int levelNumber, LevelPlayState& run) {
+    EndRecording();
+    recordedRun_ = &run;
+    recording_ += run.Stepped.Subscribe([this] { OnRecordedStep(); });
+    recording_ += run.StateChanged.Subscribe([this](RunState, RunState state) {
+        if (state != RunState::Running) EndRecording();
+    });
+
+    const CarController& car = *run.GetCurrentController();
+    current_.Start(choice.id, levelNumber, car.GetTemplate().name);
+    current_.socialUserId = SocialProfile::Instance->GetUserId();
+    current_.playerId = LeaderboardService::Instance->GetPlayerId();
+    current_.Sample(car.GetTransform());
+}
+
+void ReplayRecorder::OnRecordedStep() {
+    if (recordedRun_->GetState() != RunState::Running || current_.IsFull()) {
+        EndRecording();
+        return;
+    }
+    current_.Sample(recordedRun_->GetCurrentController()->GetTransform());
+}
+
+void ReplayRecorder::EndRecording() {
+    if (!recordedRun_) return;
+    if (recordedRun_->GetState() == RunState::Finished) previous_ = std::exchange(current_, {});
+    recording_.Clear();
+    recordedRun_ = nullptr;
+}
+
+void ReplayRecorder::BeginGhostRun(std::shared_ptr<const PathRecording> recording, LevelPlayState& run) {
+    EndGhostRun();
+    ghostRecording_ = std::move(recording);
+    ghostRun_ = &run;
+    SetUpGhost();
+}
+
+void ReplayRecorder::SetUpGhost() {
+    const GameServicePlayerPtr& opponent = LevelRunManager::Instance->GetOpponent();
+    const bool named = opponent && !opponent->GetDisplayName().empty();
+    ghostCar_ = EntityFactory::CreateGhostCar(FindGhostTemplate(ghostRecording_->carName), named ? opponent->GetDisplayName() : Translate("Rival"_text));
+    ghostIndex_ = 0;
+    playback_ += ghostRun_->Stepped.Subscribe([this] { StepGhost(); });
+    StepGhost();
+}
+
+void ReplayRecorder::StepGhost() {
+    if (ghostIndex_ >= ghostRecording_->GetSampleCount()) return;
+    const CarController& ghost = *ghostCar_->Get<CarController>();
+    const Vector2 position = ghostRecording_->GetPoints()[ghostIndex_];
+    ghost.GetTransform().SetPosition(position);
+    ghost.GetTransform().SetRotation(ghostRecording_->GetAngles()[ghostIndex_]);
+    SteerGhost();
+
+    const float distance = Vector2::Distance(position, ghostRun_->GetCurrentController()->GetTransform().GetPosition());
+    ghost.GetView().SetFade(std::lerp(kNearOpacity, kFarOpacity, std::min(distance / kFadeDistance, 1.0f)));
+
+    if (++ghostIndex_ < ghostRecording_->GetSampleCount()) return;
+    FadeGhostOut();
+    GhostFinished.Raise();
+}
+
+void ReplayRecorder::SteerGhost() {
+    const std::vector<float>& angles = ghostRecording_->GetAngles();
+    const int last = std::min(ghostIndex_ + kLookAheadSamples, ghostRecording_->GetSampleCount() - 1);
+    float turn = 0;
+    for (int index = ghostIndex_ + 1; index <= last; ++index) turn += angles[index] - angles[ghostIndex_];
+    ghostSteering_ = std::lerp(ghostSteering_, std::clamp(kSteeringGain * turn, -1.0f, 1.0f), kSteeringSmoothing);
+    ghostCar_->Get<CarController>()->SetSteering(ghostSteering_);
+}
+
+void ReplayRecorder::FadeGhostOut() {
+    CarView* view = &ghostCar_->Get<CarController>()->GetView();
+    const auto fade = std::make_shared<AnimationHandle>(kFadeOutTime, [view, from = view->GetFade()](float progress) { view->SetFade(from * (1 - progress)); });
+    fade->Start();
+    playback_ += Subscription::OnReset([fade] { fade->Stop(); });
+}
+
+void ReplayRecorder::EndGhostRun() {
+    playback_.Clear();
+    if (const EntityPtr ghost = std::move(ghostCar_)) ghost->Dispose();
+    ghostRun_ = nullptr;
+    ghostRecording_.reset();
+}
+
+bool ReplayRecorder::SaveRecording(const PathRecording& recording) {
+    return WriteFileAtomically(PrivateStore::GetPath(kUploadFile), recording.WriteTo());
+}
+
+std::optional<std::string> ReplayRecorder::OpenUploadFile(const PathRecording& recording) {
+    auto bytes = SaveRecording(recording) ? ReadFile(PrivateStore::GetPath(kUploadFile)) : std::nullopt;
+    if (!bytes) DeleteUploadFile();
+    return bytes;
+}
+
+void ReplayRecorder::DeleteUploadFile() {
+    if (PrivateStore::Exists(kUploadFile) && !PrivateStore::Delete(kUploadFile)) LogWarning("Cannot delete {}", kUploadFile);
+}
+
+std::shared_ptr<PathRecording> ReplayRecorder::LoadDefaultRecording() {
+    auto recording = std::make_shared<PathRecording>();
+    const auto bytes = GameManager::Instance->ReadContentFile(recording_format::kDefaultRecordingPath);
+    if (!bytes || !recording->ReadFrom(*bytes)) {
+        throw std::runtime_error(std::string(recording_format::kDefaultRecordingPath) + " is missing or damaged");
+    }
+    return recording;
+}
+
+}  // namespace game
