@@ -7,7 +7,9 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/main_game.hpp"
 #include "game/core/pacing/pacing_service.hpp"
+#include "game/level/race/level_run_manager.hpp"
 #include "game/physics/physics_world_component.hpp"
+#include "game/physics/replay/replay_recorder.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
@@ -70,6 +72,8 @@ void MainGame::AddPlayComponents() {
     AddComponent<FrameTickService>();
     AddComponent<NamedEntityRegistry>();
     AddComponent<PhysicsWorldComponent>();
+    AddComponent<ReplayRecorder>();
+    AddComponent<LevelRunManager>();
 }
 
 }  // namespace game

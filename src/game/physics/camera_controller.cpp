@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/scene_view.hpp"
 #include "game/core/display_metrics.hpp"
+#include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
 #include "game/entities/vehicle/vehicle.hpp"
-#include "game/level/level_play_state.hpp"
+#include "game/level/run/level_play_state.hpp"
 #include "game/services/frame_tick_service.hpp"
 
 namespace game {
@@ -17,7 +19,7 @@ constexpr float kExtraLookAhead = 450;      // display units
 constexpr float kRestingLookAhead = 0.25f;  // car lengths
 constexpr float kRestingCatchUp = 0.03f;    // of the gap, in each update
 constexpr float kFullSpeedCatchUp = 0.09f;
-constexpr float kReversingSpeed = -0.01f;   // metres a second
+constexpr float kReversingSpeed = -0.01f;  // metres a second
 
 float GetSpeedShare(float speed) {
     return std::min(std::abs(speed) / kFullSpeed, 1.0f);
@@ -46,14 +48,15 @@ void CameraController::OnFrameTick() {
 
 void CameraController::Update() {
     if (frozen_ || playState_.GetState() == RunState::Finished) return;
-    DisplayNode& camera = playState_.GetLevelCamera().GetCamera();
+    DisplayNode& camera = playState_.GetLevelCamera()->GetCamera();
     // A copy, because the filter may replace itself.
-    const Vector2 target = filter_ ? PositionFilter(filter_)(camera.GetPosition()) : ComputeTarget(camera.GetPosition());
+    const Vector2 target =
+        filter_ ? PositionFilter(filter_)(camera.GetPosition()) : ComputeTarget(camera.GetPosition());
     camera.SetPosition(LimitToLevelBounds(target, playState_));
 }
 
 Vector2 CameraController::ComputeTarget(Vector2 current) {
-    const CarController* car = playState_.GetCurrentController();
+    const CarController* car = playState_.GetCurrentCar();
     if (!car) return current;
     const Vector2 ahead = LookAhead(car->GetTransform().GetPosition(), *car);
     return KeepCarInView(Smooth(current, ahead, *car), *car);
@@ -74,7 +77,9 @@ Vector2 CameraController::LookAhead(Vector2 carPosition, const CarController& ca
     const float resting = trailer ? static_cast<float>(trailer->GetTemplate().hitchOffset - own.hitchOffset)
                                   : static_cast<float>(own.sourceRect.width) * kRestingLookAhead;
     const Vehicle& vehicle = *car.GetVehicle();
-    const float distance = resting + kExtraLookAhead * GetSpeedShare(Vector2::Dot(vehicle.GetForward(), vehicle.GetLinearVelocity()));
+    const float distance =
+        resting +
+        kExtraLookAhead * GetSpeedShare(Vector2::Dot(vehicle.GetForward(), vehicle.GetLinearVelocity()));
     return carPosition + vehicle.GetForward() * (reversing_ ? -distance : distance);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/game_manager.hpp"
+#include "game/level/race/level_run_manager.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_table.hpp"
@@ -54,6 +55,7 @@ void ProfileRoot::Initialize() {
 void ProfileRoot::AddRaceRequirement() {
     auto requirement =
         std::make_unique<CompletedLevelsRequirement>(kRaceRequirement, kLevelsThatOpenRaces, false);
+    lifetime_ += unlocks_->Register(*LevelRunManager::Instance, *requirement);
     unlocks_->Add(std::move(requirement));
 }
 

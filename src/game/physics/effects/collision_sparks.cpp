@@ -11,7 +11,7 @@
 #include "game/entities/vehicle/car_controller.hpp"
 #include "game/entities/vehicle/vehicle.hpp"
 #include "game/entities/views/level_nodes.hpp"
-#include "game/level/level_play_state.hpp"
+#include "game/level/run/level_play_state.hpp"
 #include "game/physics/body_owner.hpp"
 #include "game/physics/physics_units.hpp"
 #include "game/physics/physics_world_component.hpp"
@@ -37,7 +37,8 @@ bool GivesSparks(const b2Fixture& fixture) {
 
 }  // namespace
 
-CollisionSparks::CollisionSparks() : sparkContainer_(std::make_shared<DisplayNode>(RectangleF::Infinite)), sparks_(kPoolSize) {
+CollisionSparks::CollisionSparks()
+    : sparkContainer_(std::make_shared<DisplayNode>(RectangleF::Infinite)), sparks_(kPoolSize) {
     for (SparkSprite& spark : sparks_) {
         spark.sprite = sparkContainer_->Add<SpriteNode>(LevelNodes::GetRegion("spark"_region));
         spark.sprite->SetAnchors(Anchor::Centre, Anchor::Far);
@@ -48,7 +49,8 @@ CollisionSparks::CollisionSparks() : sparkContainer_(std::make_shared<DisplayNod
 void CollisionSparks::Attach(LevelPlayState& state) {
     owner_ = &state;
     lifetime_ += state.Stepped.Subscribe([this](const GameTime& clock) { Step(clock); });
-    lifetime_ += PhysicsWorldComponent::Instance->GetContactManager().BeginContact.Subscribe([this](b2Contact& contact) { OnBeginContact(contact); });
+    lifetime_ += PhysicsWorldComponent::Instance->GetContactManager().BeginContact.Subscribe(
+        [this](b2Contact& contact) { OnBeginContact(contact); });
     LevelNodes::GetLayers().AddToLayer(sparkContainer_, LevelLayer::Weather);
 }
 
@@ -60,11 +62,12 @@ void CollisionSparks::Detach() {
 }
 
 int CollisionSparks::GetActiveCount() const {
-    return static_cast<int>(std::ranges::count_if(sparks_, [](const SparkSprite& spark) { return spark.sprite->IsVisible(); }));
+    return static_cast<int>(
+        std::ranges::count_if(sparks_, [](const SparkSprite& spark) { return spark.sprite->IsVisible(); }));
 }
 
 const b2Body* CollisionSparks::GetWatchedBody() const {
-    const CarController* car = owner_->GetCurrentController();
+    const CarController* car = owner_->GetCurrentCar();
     return car ? &car->GetVehicle()->GetBody() : nullptr;
 }
 
@@ -89,13 +92,15 @@ void CollisionSparks::SpawnSparks(const b2Body& body, Vector2 position, Vector2 
 
     RandomSource& random = RandomSource::Shared();
     for (int left = random.Next(kFewestSparks, kMostSparks + 1); left > 0; --left) {
-        const float speed = velocity.Length() * kShareOfBodySpeed + random.NextFloat(-kSpeedJitter, kSpeedJitter);
+        const float speed =
+            velocity.Length() * kShareOfBodySpeed + random.NextFloat(-kSpeedJitter, kSpeedJitter);
         Emit(position, ToDisplayUnits(tangent * speed));
     }
 }
 
 void CollisionSparks::Emit(Vector2 position, Vector2 velocity) {
-    const auto spark = std::ranges::find_if(sparks_, [](const SparkSprite& each) { return !each.sprite->IsVisible(); });
+    const auto spark =
+        std::ranges::find_if(sparks_, [](const SparkSprite& each) { return !each.sprite->IsVisible(); });
     if (spark == sparks_.end()) return;
     const float heading = AngleOf(velocity) + RandomSource::Shared().NextFloat(0, 2 * kPi);
     spark->origin = position;
@@ -111,7 +116,8 @@ void CollisionSparks::Step(const GameTime& clock) {
         const TimeSpan age = clock.total - spark.bornAt;
         const auto seconds = static_cast<float>(age.GetTotalSeconds());
         spark.sprite->SetPosition(spark.origin + spark.velocity * seconds);
-        spark.sprite->SetAlpha(std::clamp(1 - seconds / static_cast<float>(kSparkLife.GetTotalSeconds()), 0.0f, 1.0f));
+        spark.sprite->SetAlpha(
+            std::clamp(1 - seconds / static_cast<float>(kSparkLife.GetTotalSeconds()), 0.0f, 1.0f));
         spark.sprite->SetVisible(age < kSparkLife);
     }
 }

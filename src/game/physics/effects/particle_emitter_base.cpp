@@ -7,7 +7,7 @@
 #include "game/core/display_metrics.hpp"
 #include "game/core/level/layer_set.hpp"
 #include "game/entities/views/level_nodes.hpp"
-#include "game/level/level_play_state.hpp"
+#include "game/level/run/level_play_state.hpp"
 #include "game/services/frame_tick_service.hpp"
 
 namespace game {
@@ -16,13 +16,17 @@ namespace {
 constexpr double kParticlesPerSquareUnit = 0.0005;
 
 int GetFieldCount() {
-    return std::max(1, static_cast<int>(DisplayMetrics::ViewWidth * DisplayMetrics::ViewHeight * kParticlesPerSquareUnit));
+    return std::max(1, static_cast<int>(DisplayMetrics::ViewWidth * DisplayMetrics::ViewHeight *
+                                        kParticlesPerSquareUnit));
 }
 
 }  // namespace
 
 ParticleEmitterBase::ParticleEmitterBase(TimeSpan particleLifetime, int count, std::string regionName)
-    : container_(std::make_shared<DisplayNode>(RectangleF::Infinite)), regionName_(std::move(regionName)), particleLifetime_(particleLifetime), count_(count) {
+    : container_(std::make_shared<DisplayNode>(RectangleF::Infinite)),
+      regionName_(std::move(regionName)),
+      particleLifetime_(particleLifetime),
+      count_(count) {
     particles_.reserve(count);
 }
 
@@ -62,7 +66,7 @@ void ParticleEmitterBase::FollowFrameTicks() {
 }
 
 Vector2 ParticleEmitterBase::GetViewCentre() const {
-    return owner_->GetLevelCamera().GetCamera().GetPosition();
+    return owner_->GetViewCentre();
 }
 
 FieldEmitter::FieldEmitter(TimeSpan particleLifetime, std::string regionName)

@@ -10,9 +10,11 @@
 #include "framework/files/private_store.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/entities/entity_factory.hpp"
+#include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
-#include "game/level/level_play_state.hpp"
+#include "game/entities/vehicle/car_view.hpp"
 #include "game/level/race/level_run_manager.hpp"
+#include "game/level/run/level_play_state.hpp"
 #include "game/physics/replay/recording_format.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/profile_root.hpp"
@@ -55,7 +57,7 @@ void ReplayRecorder::BeginRecording(const RunChoice& choice, int levelNumber, Le
         if (state != RunState::Running) EndRecording();
     });
 
-    const CarController& car = *run.GetCurrentController();
+    const CarController& car = *run.GetCurrentCar();
     current_.Start(choice.id, levelNumber, car.GetTemplate().name);
     current_.socialUserId = SocialProfile::Instance->GetUserId();
     current_.playerId = LeaderboardService::Instance->GetPlayerId();
@@ -67,7 +69,7 @@ void ReplayRecorder::OnRecordedStep() {
         EndRecording();
         return;
     }
-    current_.Sample(recordedRun_->GetCurrentController()->GetTransform());
+    current_.Sample(recordedRun_->GetCurrentCar()->GetTransform());
 }
 
 void ReplayRecorder::EndRecording() {
@@ -87,7 +89,8 @@ void ReplayRecorder::BeginGhostRun(std::shared_ptr<const PathRecording> recordin
 void ReplayRecorder::SetUpGhost() {
     const GameServicePlayerPtr& opponent = LevelRunManager::Instance->GetOpponent();
     const bool named = opponent && !opponent->GetDisplayName().empty();
-    ghostCar_ = EntityFactory::CreateGhostCar(FindGhostTemplate(ghostRecording_->carName), named ? opponent->GetDisplayName() : Translate("Rival"_text));
+    ghostCar_ = EntityFactory::CreateGhostCar(FindGhostTemplate(ghostRecording_->carName),
+                                              named ? opponent->GetDisplayName() : Translate("Rival"_text));
     ghostIndex_ = 0;
     playback_ += ghostRun_->Stepped.Subscribe([this] { StepGhost(); });
     StepGhost();
@@ -101,7 +104,8 @@ void ReplayRecorder::StepGhost() {
     ghost.GetTransform().SetRotation(ghostRecording_->GetAngles()[ghostIndex_]);
     SteerGhost();
 
-    const float distance = Vector2::Distance(position, ghostRun_->GetCurrentController()->GetTransform().GetPosition());
+    const float distance =
+        Vector2::Distance(position, ghostRun_->GetCurrentCar()->GetTransform().GetPosition());
     ghost.GetView().SetFade(std::lerp(kNearOpacity, kFarOpacity, std::min(distance / kFadeDistance, 1.0f)));
 
     if (++ghostIndex_ < ghostRecording_->GetSampleCount()) return;
@@ -114,13 +118,16 @@ void ReplayRecorder::SteerGhost() {
     const int last = std::min(ghostIndex_ + kLookAheadSamples, ghostRecording_->GetSampleCount() - 1);
     float turn = 0;
     for (int index = ghostIndex_ + 1; index <= last; ++index) turn += angles[index] - angles[ghostIndex_];
-    ghostSteering_ = std::lerp(ghostSteering_, std::clamp(kSteeringGain * turn, -1.0f, 1.0f), kSteeringSmoothing);
+    ghostSteering_ =
+        std::lerp(ghostSteering_, std::clamp(kSteeringGain * turn, -1.0f, 1.0f), kSteeringSmoothing);
     ghostCar_->Get<CarController>()->SetSteering(ghostSteering_);
 }
 
 void ReplayRecorder::FadeGhostOut() {
     CarView* view = &ghostCar_->Get<CarController>()->GetView();
-    const auto fade = std::make_shared<AnimationHandle>(kFadeOutTime, [view, from = view->GetFade()](float progress) { view->SetFade(from * (1 - progress)); });
+    const auto fade = std::make_shared<AnimationHandle>(
+        kFadeOutTime,
+        [view, from = view->GetFade()](float progress) { view->SetFade(from * (1 - progress)); });
     fade->Start();
     playback_ += Subscription::OnReset([fade] { fade->Stop(); });
 }
@@ -143,14 +150,16 @@ std::optional<std::string> ReplayRecorder::OpenUploadFile(const PathRecording& r
 }
 
 void ReplayRecorder::DeleteUploadFile() {
-    if (PrivateStore::Exists(kUploadFile) && !PrivateStore::Delete(kUploadFile)) LogWarning("Cannot delete {}", kUploadFile);
+    if (PrivateStore::Exists(kUploadFile) && !PrivateStore::Delete(kUploadFile))
+        LogWarning("Cannot delete {}", kUploadFile);
 }
 
 std::shared_ptr<PathRecording> ReplayRecorder::LoadDefaultRecording() {
     auto recording = std::make_shared<PathRecording>();
     const auto bytes = GameManager::Instance->ReadContentFile(recording_format::kDefaultRecordingPath);
     if (!bytes || !recording->ReadFrom(*bytes)) {
-        throw std::runtime_error(std::string(recording_format::kDefaultRecordingPath) + " is missing or damaged");
+        throw std::runtime_error(std::string(recording_format::kDefaultRecordingPath) +
+                                 " is missing or damaged");
     }
     return recording;
 }
