@@ -8,6 +8,7 @@
 
 #include "engine/core/engine_services.hpp"
 #include "engine/core/logging/static_registry.hpp"
+#include "engine/input/dead_zones.hpp"
 #include "engine/ui/focus/focus_manager.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "framework/game/game.hpp"
@@ -17,9 +18,6 @@ namespace engine {
 namespace {
 
 constexpr int kMousePointerId = 1;
-/// The share of an axis's travel that counts as at rest, because worn sticks do not centre exactly.
-constexpr float kStickDeadZone = 0.15f;
-constexpr float kTriggerDeadZone = 0.05f;
 
 constexpr std::pair<Buttons, ControllerCommand> kButtonCommands[kButtonCount] = {
     {Buttons::A, ControllerCommand::Accept},
@@ -63,12 +61,6 @@ PointerKind ToPointerKind(TouchLocationState state) {
         case TouchLocationState::Released: return PointerKind::Released;
         default: return PointerKind::None;
     }
-}
-
-/// Stretches what is left outside the dead zone over the whole range, so the value does not jump at its rim.
-float WithoutDeadZone(float value, float deadZone) {
-    if (std::abs(value) <= deadZone) return 0;
-    return std::copysign((std::abs(value) - deadZone) / (1 - deadZone), value);
 }
 
 void Remove(const KeyBindingToken& token) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "levelgen/level/workshop.hpp"
+#include "levelgen/route/follower.hpp"
+#include "playtest/driver/driver.hpp"
+
+namespace game {
+class CarController;
+class LevelPlayState;
+}  // namespace game
+
+namespace playtest {
+
+/// Drives the level in play along its stored solution, with nothing but a player's inputs.
+class Autopilot {
+public:
+    enum class Hands {
+        Controller,  ///< a stick and two triggers
+        Keys,        ///< the arrow keys, changed fifteen times a second at most
+    };
+
+    /// `run` must be at its start. Races are the levels 301 to 330. A controller is plugged in while this
+    /// lives.
+    Autopilot(Driver& driver, LevelPlayState& run, int level, Hands hands = Hands::Controller,
+              const levelgen::Pace& pace = {});
+    ~Autopilot();
+
+    /// Sets the inputs and advances the game by one frame.
+    void Step();
+    /// Steps until the run is won or lost, or `stop` holds, or the time is up. True when it is won.
+    bool DriveToEnd(const std::function<bool()>& stop = {}, TimeSpan limit = TimeSpan::FromMinutes(4));
+
+    /// The project's level sources, read once.
+    static const levelgen::Workshop& GetWorkshop();
+
+private:
+    levelgen::Pose GetPose(const CarController& car) const;
+    levelgen::Sighting Look() const;
+    void MoveController(const levelgen::Controls& controls);
+    void PressKeys(const levelgen::Controls& controls);
+
+    Driver& driver_;
+    LevelPlayState& run_;
+    Hands hands_;
+    levelgen::Layout layout_;
+    std::optional<levelgen::Follower> follower_;
+    int lastStep_ = -1;
+};
+
+}  // namespace playtest
