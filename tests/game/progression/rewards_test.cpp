@@ -1,0 +1,152 @@
+#include <limits>
+
+#include "progression_fixture.hpp"
+
+namespace game {
+namespace {
+
+class Rewards : public Progression {};
+
+TEST_F(Rewards, TheBonusPaysOnceADayWhateverTheClockDoes) {
+    const auto play = [] {
+        ProfileRoot::Bonus().Refresh();
+        Manager().SetCurrentLevel(ProfileRoot::Bonus().GetBonusLevel());
+        return ProfileRoot::Bonus().TryClaim().value_or(0);
+    };
+    calendar.Set(DateTime(2025, 6, 30, 23, 59));
+    EXPECT_EQ(play(), 1000);
+    EXPECT_EQ(play(), 0);
+    Restart();
+    EXPECT_EQ(play(), 0);
+    calendar.Set(DateTime(2025, 7, 1, 0, 1));
+    EXPECT_EQ(play(), 1200);
+    calendar.Set(DateTime(2025, 6, 20));
+    EXPECT_EQ(play(), 0);
+    calendar.Set(DateTime(2025, 7, 1, 12));
+    EXPECT_EQ(play(), 0);
+}
+
+TEST_F(Rewards, TheCalendarStepsOnlyAfterAClaimAndStartsAgainEachMonth) {
+    const struct {
+        DateTime day;
+        int index;
+        bool claimed;
+        bool thenClaim;
+    } visits[] = {
+        {{2025, 1, 27}, 0, false, true},  {{2025, 1, 27, 23}, 0, true, false},
+        {{2025, 1, 28}, 1, false, false}, {{2025, 1, 30}, 1, false, true},
+        {{2025, 1, 2}, 1, true, false},   {{2025, 1, 31}, 2, false, true},
+        {{2025, 2, 1}, 0, false, false},
+    };
+    for (const auto& visit : visits) {
+        calendar.Set(visit.day);
+        Restart();
+        DailyRewardCalendar& rewards = ProfileRoot::Calendar();
+        rewards.Refresh();
+        EXPECT_EQ(rewards.GetIndex(), visit.index) << visit.day.ToString();
+        EXPECT_EQ(rewards.GetCurrentFlags(), visit.claimed) << visit.day.ToString();
+        if (visit.thenClaim) rewards.ClaimEntry(*rewards.GetCurrent());
+    }
+    EXPECT_EQ(ProfileRoot::Calendar().GetRewards().size(), 28u);
+    EXPECT_EQ(ProfileRoot::Items().GetCount(ItemKind::Mixed), 1);
+    EXPECT_EQ(Purse().GetSecondary(), 1);
+    EXPECT_EQ(Purse().GetPrimary(), 3000);
+}
+
+TEST_F(Rewards, AGoalPaysOnceEvenIfTheGameIsKilledRightAfter) {
+    ProfileRoot::Goals().ActivateAll();
+    Purse().AddPrimary(70000);
+    const auto goal = FindGoal<PayCoinsGoal>();
+    ProfileRoot::Goals().Claim(*goal);
+    ProfileRoot::Goals().Claim(*goal);
+    Crash();
+
+    // The dearer one is left, and can no longer be afforded.
+    ProfileRoot::Goals().Claim(*FindGoal<PayCoinsGoal>());
+    EXPECT_EQ(FindGoal<PayCoinsGoal>()->GetAmount(), 60000);
+    EXPECT_EQ(Purse().GetPrimary(), 40000);
+    EXPECT_EQ(Purse().GetSecondary(), 1);
+    EXPECT_EQ(Manager().GetPlayerStats().goalsCompleted, 1);
+}
+
+TEST_F(Rewards, EveryGoalOfThePoolLeadsToAnOpenLevelAndCanBeCompleted) {
+    GoalManager& goals = ProfileRoot::Goals();
+    goals.ActivateAll();
+    const Subscription pursued = goals.LevelRequested.Subscribe(
+        [](int level) { EXPECT_TRUE(ProfileRoot::Levels().IsLevelPlayable(level)) << level; });
+    for (const auto& goal : goals.GetActiveGoals()) goals.Pursue(*goal);
+
+    Purse().AddPrimary(90000);
+    ProfileRoot::Items().Add(ItemKind::Cars, 1);
+    EXPECT_TRUE(ProfileRoot::Items().TryUse(ItemKind::Cars));
+    for (int parked = 0; parked < 60; ++parked)
+        goals.ReportContact({"any", true, VehicleClass(parked % 6), VehicleColor(parked % 10)});
+    for (int coin = 1; coin <= 12; ++coin) goals.ReportRunPickups(coin);
+    goals.ResetRun();
+    Manager().GetSettings().throttleControl = ThrottleControl::Pedals;
+    for (int level = 1; level <= 300; ++level) {
+        Manager().SetCurrentLevel(level);
+        Manager().GetSettings().controlScheme = ControlScheme(level % 3);
+        goals.ReportLevelCompleted(true);
+        ProfileRoot::Bonus().TryClaim();
+    }
+
+    EXPECT_FALSE(FindGoal<FinalGoal>()->IsCompleted());
+    for (const auto& goal : GoalManager::Goals(goals.GetActiveGoals())) {
+        EXPECT_TRUE(goal->IsCompleted()) << goal->GetDescription();
+        goals.Claim(*goal);
+    }
+    EXPECT_TRUE(goals.GetActiveGoals().empty());
+    EXPECT_EQ(Purse().GetPrimary(), 0);
+}
+
+TEST_F(Rewards, CoinsOfTwoRunsDoNotAddUpAndANewDayBringsNewGoals) {
+    GoalManager& goals = ProfileRoot::Goals();
+    goals.ActivateAll();
+    for (int run = 0; run < 2; ++run, goals.ResetRun()) {
+        for (int coin = 1; coin <= 8; ++coin) goals.ReportRunPickups(coin);
+    }
+    EXPECT_FALSE(FindGoal<PickupsInRunGoal>()->IsCompleted());
+
+    calendar.Set(DateTime(2025, 6, 13, 23, 59));  // a Friday
+    goals.RefreshIfDue();
+    const GoalManager::Goals friday = goals.GetActiveGoals();
+    goals.RefreshIfDue();
+    EXPECT_EQ(goals.GetActiveGoals(), friday);
+    EXPECT_EQ(friday.size(), 3u + 1);
+    calendar.Advance(TimeSpan::FromMinutes(2));
+    goals.RefreshIfDue();
+    EXPECT_EQ(goals.GetActiveGoals().size(), 5u + 1);
+}
+
+TEST_F(Rewards, ABoxAndItsPriceReachTheSaveTogether) {
+    int missing = 0;
+    const Subscription shortfall =
+        ProfileRoot::Items().CurrencyShortfall.Subscribe([&](int amount) { missing = amount; });
+    const Subscription opened = ProfileRoot::Items().ItemUsed.Subscribe([](ItemKind kind) {
+        PrizeBox box(kind);
+        box.Fill();
+        box.ClaimAll();
+    });
+    Purse().AddSecondary(4);
+    ProfileRoot::Items().BuyAndUse(ItemKind::Mixed);
+    ProfileRoot::Items().BuyAndUse(ItemKind::Mixed);
+    Crash();
+
+    EXPECT_EQ(missing, 2);
+    EXPECT_EQ(Purse().GetSecondary(), 1);
+    EXPECT_EQ(std::ranges::count_if(ProfileRoot::Items().GetPieces(), &Prize::IsOwned), 4);
+}
+
+TEST_F(Rewards, BalancesStopAtTheLargestInteger) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (int time = 0; time < 2; ++time) {
+        CoinsReward(kLargest).Claim();
+        CounterAReward(kLargest).Claim();
+    }
+    EXPECT_EQ(Purse().GetPrimary(), kLargest);
+    EXPECT_EQ(Manager().GetFreeUseCount(), kLargest);
+}
+
+}  // namespace
+}  // namespace game
