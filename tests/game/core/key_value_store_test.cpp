@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "game/core/models/settings.hpp"
+#include "game/core/save/fallback_key_value_reader.hpp"
+#include "game/core/save/json_file_store.hpp"
+#include "game/core/save/json_object_recorder.hpp"
+#include "game/core/save/json_object_store.hpp"
+#include "game/core/save/key_value_store_adapter.hpp"
+#include "game/core/save/null_key_value_store.hpp"
+#include "game/core/save/scramble_stream.hpp"
+
+namespace game {
+namespace {
+
+std::optional<int> ReadInt(IKeyValueReader& reader, const char* key) {
+    int value = 0;
+    return reader.TryGetInt32(key, value, -1) ? std::optional(value) : std::nullopt;
+}
+
+TEST(KeyValueStore, WideValuesSurviveTheText) {
+    const DateTime date = DateTime(2025, 3, 12) + TimeSpan::FromTicks(37);
+    JsonObjectStore writer;
+    writer.SetDateTime("date", date);
+    writer.SetUInt64("id", 18'446'744'073'709'551'615u);
+    writer.SetSingle("third", 1.0f / 3);
+    writer.SetString("name", "bad \xFF byte");
+    JsonFileStore reader;
+    reader.SetRoot(ParseJson(DumpJson(writer.GetRoot())).value());
+
+    DateTime readDate;
+    std::uint64_t id = 0;
+    float third = 0;
+    std::string name;
+    reader.TryGetDateTime("date", readDate, {});
+    reader.TryGetUInt64("id", id, 0);
+    reader.TryGetSingle("third", third, 0);
+    reader.TryGetString("name", name, "");
+    EXPECT_EQ(readDate, date);
+    EXPECT_EQ(id, 18'446'744'073'709'551'615u);
+    EXPECT_EQ(third, 1.0f / 3);
+    EXPECT_EQ(name, "bad \uFFFD byte");
+}
+
+TEST(KeyValueStore, AValueOfTheWrongKindReadsAsMissing) {
+    JsonFileStore reader;
+    reader.SetRoot(Json::parse(R"({"text":"7","fraction":1.5,"huge":4294967296,"null":null,"good":-1})"));
+    for (const char* key : {"text", "fraction", "huge", "null", "absent"}) EXPECT_FALSE(ReadInt(reader, key)) << key;
+    EXPECT_EQ(ReadInt(reader, "good"), -1);
+}
+
+TEST(KeyValueStore, SectionsNestAndAMissingOneReadsAsEmpty) {
+    JsonObjectStore writer;
+    writer.SetInt32("n", 1);
+    writer.EnterSection("list", 0);
+    writer.SetInt32("n", 2);
+    writer.ExitSection();
+    writer.EnterSection("list", 2);
+    writer.ExitSection();
+    writer.ExitSection();
+    EXPECT_EQ(DumpJson(writer.GetRoot()), R"({"n":1,"list":[{"n":2}]})");
+
+    JsonFileStore reader;
+    reader.SetRoot(writer.GetRoot());
+    reader.EnterSection("list", 0);
+    reader.EnterSection("nowhere");
+    EXPECT_FALSE(ReadInt(reader, "n"));
+    reader.ExitSection();
+    EXPECT_EQ(ReadInt(reader, "n"), 2);
+    reader.ExitSection();
+    reader.EnterSection("list", 1);
+    EXPECT_FALSE(ReadInt(reader, "n"));
+    reader.ExitSection();
+    reader.ExitSection();
+    EXPECT_EQ(ReadInt(reader, "n"), 1);
+}
+
+TEST(KeyValueStore, TheRootComesBeforeTheUsersOwnSection) {
+    JsonFileStore root;
+    root.SetRoot(Json::parse(R"({"a":1,"users":{"7":{"a":2,"b":3},"8":{"c":4}}})"));
+    KeyValueStoreAdapter user(root, 7);
+    FallbackKeyValueReader both(root, user);
+    EXPECT_EQ(ReadInt(both, "a"), 1);
+    EXPECT_EQ(ReadInt(both, "b"), 3);
+    EXPECT_FALSE(ReadInt(both, "c"));
+}
+
+TEST(KeyValueStore, ARecorderCollectsAModelsDefaults) {
+    JsonObjectRecorder recorder(NullKeyValueStore::Instance);
+    Settings().Read(recorder);
+    EXPECT_EQ(recorder.GetRecorded().at("settings.controlScheme"), 2);
+    EXPECT_EQ(recorder.GetRecorded().at("settings.mirrored"), false);
+}
+
+TEST(ScrambleStream, DependsOnThePositionAlone) {
+    const std::string plain(300, 'a');
+    std::stringbuf file;
+    ScrambleStream writer(file, ScrambleStream::Mode::Write, 0x01020304);
+    writer.Write(std::span(plain).first(7));
+    writer.Write(std::span(plain).subspan(7));
+    EXPECT_NE(file.str().substr(0, 4), file.str().substr(4, 4));
+    EXPECT_EQ(file.str().substr(0, 8), file.str().substr(256, 8));
+
+    std::string back(400, '\0');
+    ScrambleStream reader(file, ScrambleStream::Mode::Read, 0x01020304);
+    reader.SetPosition(5);
+    back.resize(reader.Read(back));
+    EXPECT_EQ(back, plain.substr(5));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,247 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "base/data_folder.hpp"
+#include "base/files.hpp"
+#include "base/random_source.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/save/json_file_store.hpp"
+#include "game/core/save/save_file.hpp"
+#include "game/progression/levels/level_catalog.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/progression/wallet.hpp"
+#include "support/game/game_fixture.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saving : public support::GameFixture {
+protected:
+    static fs::path Path(const char* name) { return DataFolder::Get() / name; }
+    static void WriteBytes(const fs::path& path, const std::string& bytes) {
+        ASSERT_TRUE(WriteFileAtomically(path, bytes));
+    }
+    static GameManager& Manager() { return *GameManager::Instance; }
+
+    /// Marks the first and the last of the user's models, so that half a save would show.
+    static bool SaveState(int mark) {
+        Manager().SetHintCount(mark);
+        Manager().GetPlayerStats().itemsUsed = mark;
+        return Manager().Save("a test");
+    }
+    static int LoadedState() {
+        EXPECT_EQ(Manager().GetHintCount(), Manager().GetPlayerStats().itemsUsed);
+        return Manager().GetHintCount();
+    }
+};
+
+/// A model that runs a function where others would read or write.
+struct Hook final : IPersistable {
+    explicit Hook(std::function<void()> action) : action(std::move(action)) {}
+    void Write(IKeyValueWriter&, IKeyValueWriter& userWriter) override {
+        userWriter.SetInt32("hook", 1);
+        action();
+    }
+    void Read(IKeyValueReader&) override { action(); }
+    std::function<void()> action;
+};
+
+TEST_F(Saving, EveryModelComesBackAndNoKeyIsWrittenTwice) {
+    Start();
+    Manager().GetSettings().controlScheme = ControlScheme::Slider;
+    Manager().GetSettings().displayMode = 13;
+    Manager().GetSettings().promptEnabled = false;
+    Manager().GetLevelProgress().AddRecord({4, 3, false});
+    Manager().GetPurchaseState().SetTier(2);
+    Manager().GetPurchaseState().unlock3 = true;
+    Manager().GetPlayerStats().lastText = "WL";
+    Restart();
+
+    EXPECT_EQ(Manager().GetSettings().controlScheme, ControlScheme::Slider);
+    EXPECT_EQ(Manager().GetSettings().displayMode, 13);
+    EXPECT_FALSE(Manager().GetSettings().promptEnabled);
+    EXPECT_EQ(Manager().GetLevelProgress().GetRecord(4)->GetGrade(), 3);
+    EXPECT_EQ(Manager().GetStartLives(), 7);
+    EXPECT_EQ(Manager().GetFreeUseState(), FreeUseState::Unlimited);
+    EXPECT_EQ(Manager().GetPlayerStats().lastText, "WL");
+    EXPECT_FALSE(Logged("written twice"));
+    EXPECT_FALSE(Logged("The save has no"));
+}
+
+TEST_F(Saving, AProcessKilledWhileSavingLeavesTheOldOrTheNewState) {
+    Start();
+    ASSERT_TRUE(SaveState(0));
+    RandomSource random(5);
+    for (int round = 0; round < 200; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        int confirmed = LoadedState();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int mark = confirmed + 1; SaveState(mark) && write(channel[1], &mark, sizeof mark) > 0;) ++mark;
+            _exit(1);
+        }
+        close(channel[1]);
+        // After its first save, so that the kill falls among saves however busy the machine is.
+        ASSERT_GT(read(channel[0], &confirmed, sizeof confirmed), 0);
+        usleep(static_cast<useconds_t>(random.Next(5000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(channel[0], &confirmed, sizeof confirmed) > 0) {
+        }
+        close(channel[0]);
+
+        Manager().Load();
+        ASSERT_GE(LoadedState(), confirmed) << round;
+        ASSERT_LE(LoadedState(), confirmed + 1) << round;
+    }
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(Saving, AFullDiskLeavesTheOldSaveWhole) {
+    Start();
+    ASSERT_TRUE(SaveState(1));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = SaveState(2);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Logged("Cannot write"));
+    Start();
+    EXPECT_EQ(LoadedState(), 1);
+}
+
+TEST_F(Saving, AReadOnlyFolderIsNeverWrittenAndADamagedSaveInItBlocksSaving) {
+    Start();
+    ASSERT_TRUE(SaveState(1));
+    const auto readOnly = [](const std::function<void()>& action) {
+        constexpr uid_t kNobody = 65534;
+        const bool root = geteuid() == 0;  // whom permissions do not stop
+        fs::permissions(DataFolder::Get(), fs::perms(0555));
+        ASSERT_TRUE(!root || seteuid(kNobody) == 0);
+        action();
+        ASSERT_TRUE(!root || seteuid(0) == 0);
+        fs::permissions(DataFolder::Get(), fs::perms(0755));
+    };
+    readOnly([] { EXPECT_FALSE(SaveState(2)); });
+    EXPECT_TRUE(Logged("Cannot write"));
+    Manager().Load();
+    EXPECT_EQ(LoadedState(), 1);
+
+    WriteBytes(Path(SaveFile::kMain), "damaged");
+    readOnly([] { Manager().Load(); });
+    EXPECT_FALSE(SaveState(3));
+    EXPECT_EQ(ReadFile(Path(SaveFile::kMain)), "damaged");
+}
+
+TEST_F(Saving, ADamagedSaveIsKeptAsideAndThePreviousOneLoads) {
+    Start();
+    ASSERT_TRUE(SaveState(1));
+    const std::string good = ReadFile(Path(SaveFile::kMain)).value();
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 1;
+    int number = 0;
+    for (const std::string& damaged : {std::string(), good.substr(0, good.size() - 1), flipped, SaveFile::Encode("[1]")}) {
+        WriteBytes(Path(SaveFile::kPrevious), good);
+        WriteBytes(Path(SaveFile::kMain), damaged);
+        Start();
+        EXPECT_EQ(LoadedState(), 1);
+        EXPECT_TRUE(SaveState(2));
+        EXPECT_EQ(ReadFile(DataFolder::Get() / ("save.dat.damaged-" + std::to_string(++number))), damaged);
+        EXPECT_EQ(ReadFile(Path(SaveFile::kPrevious)), good);
+    }
+}
+
+TEST_F(Saving, IsRefusedBeforeALoadAndAfterAFailedOneAndHeldDuringOne) {
+    Make();
+    EXPECT_FALSE(SaveState(1));
+    JsonFileStore empty;
+    EXPECT_FALSE(SaveCoordinator::Instance->LoadWith(Manager().GetPersistables(), empty));
+    EXPECT_EQ(LoadedState(), 1);
+
+    Hook saver([] {
+        EXPECT_FALSE(SaveState(2));
+        EXPECT_FALSE(fs::exists(Path(SaveFile::kMain)));
+    });
+    SaveCoordinator::Instance->Load({&saver});
+    EXPECT_TRUE(fs::exists(Path(SaveFile::kMain)));
+
+    Hook thrower([] { throw std::runtime_error("broken"); });
+    EXPECT_THROW(SaveCoordinator::Instance->Load({&thrower}), std::runtime_error);
+    EXPECT_FALSE(SaveState(3));
+    Manager().Load();
+    EXPECT_EQ(LoadedState(), 2);
+
+    EXPECT_THROW(SaveCoordinator::Instance->Save({&thrower}, "a test"), std::runtime_error);
+    EXPECT_TRUE(SaveState(4));
+    Start();
+    EXPECT_EQ(LoadedState(), 4);
+}
+
+TEST_F(Saving, HoldsNestIntoOneSaveAndDropAHalfMadeChange) {
+    Start();
+    int saves = 0;
+    const Subscription counting = SaveCoordinator::Instance->Saved.Subscribe([&] { ++saves; });
+    {
+        const SaveHold outer;
+        {
+            const SaveHold inner;
+            SaveState(1);
+        }
+        SaveState(2);
+        EXPECT_EQ(saves, 0);
+    }
+    EXPECT_EQ(saves, 1);
+    try {
+        const SaveHold hold;
+        SaveState(3);
+        throw std::runtime_error("before the goods");
+    } catch (const std::runtime_error&) {
+    }
+    Start();
+    EXPECT_EQ(LoadedState(), 2);
+}
+
+std::string Integers(std::initializer_list<int> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(int)};
+}
+
+TEST_F(Saving, AnOldStateFileMigratesOnceAndABrokenOneNotAtAll) {
+    using namespace std::string_literals;
+    const std::string file = "BRV5" + Integers({2, 0, 6, 150'000, 2, 3, 80'000, 11, 12, 13}) +
+                             "\1\1\0\1\0\2\0\1"s + Integers({0, 0});
+    for (const std::string& broken : {file.substr(0, file.size() - 1), "BRV1" + Integers({1, 240, 5, 10})}) {
+        WriteBytes(Path("state/progress.bin"), broken);
+        Start();
+        EXPECT_EQ(Manager().GetLevelProgress().GetCompletedCount(), 0);
+        EXPECT_EQ(Wallet::Instance->GetPrimary(), 0);
+    }
+
+    WriteBytes(Path("state/progress.bin"), file);
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_TRUE(fs::exists(Path(SaveFile::kMain)));
+        EXPECT_TRUE(Manager().GetLevelProgress().GetRecord(1)->IsPerfect());
+        EXPECT_EQ(Manager().GetPlayerStats().playCount, 2);
+        EXPECT_EQ(Manager().GetPlayerStats().impacts, 12);
+        EXPECT_EQ(Wallet::Instance->GetPrimary(), 30'000);
+        EXPECT_TRUE(Manager().GetPurchaseState().unlock0);
+        EXPECT_FALSE(ProfileRoot::Levels().IsLevelPlayable(61));
+        EXPECT_TRUE(ProfileRoot::Levels().IsLevelPlayable(111));
+    }
+}
+
+}  // namespace
+}  // namespace game
