@@ -1,0 +1,105 @@
+#include <set>
+
+#include "base/main_thread.hpp"
+#include "base/task.hpp"
+#include "engine/core/screen_metrics.hpp"
+#include "framework/audio/media_player.hpp"
+#include "game/core/audio/music_player.hpp"
+#include "game/core/display_metrics.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/services/app_delegate.hpp"
+#include "game/services/frame_tick_service.hpp"
+#include "support/framework/temporary_bundle.hpp"
+#include "support/game/game_fixture.hpp"
+
+namespace game {
+namespace {
+
+using WholeGame = support::GameFixture;
+
+TEST(Resolution, GivesTheViewAndTheVirtualScreen) {
+    const struct {
+        Point picture, view, screen;
+    } cases[] = {
+        {{480, 320}, {480, 320}, {960, 640}},    {{1024, 768}, {1024, 768}, {1024, 768}},
+        {{2048, 1536}, {1024, 768}, {1024, 768}}, {{1334, 750}, {1024, 575}, {1280, 719}},
+        {{1600, 900}, {1024, 576}, {1280, 720}},  {{1080, 1920}, {1024, 576}, {1280, 720}},
+    };
+    for (const auto& c : cases) {
+        MainGame::SetUpResolution(c.picture.x, c.picture.y);
+        EXPECT_EQ((Point{DisplayMetrics::ViewWidth, DisplayMetrics::ViewHeight}), c.view) << c.picture.x;
+        EXPECT_EQ((Point{ScreenMetrics::VirtualWidth, ScreenMetrics::VirtualHeight}), c.screen) << c.picture.x;
+    }
+}
+
+template <class Failure>
+Task<> FailAsync(Failure failure) {
+    co_await NextFrame();
+    throw failure;
+}
+
+TEST_F(WholeGame, AFailureHaltsUpdatesAndTheAlertsButtonEndsTheGame) {
+    const auto fail = [] { throw std::logic_error("boom"); };
+    const std::function<Subscription()> sources[] = {
+        [&] { return FrameTickService::Instance->Tick.Subscribe(fail); },
+        [&] { return MainThread::Post(fail); },
+        [] { return Subscription(FailAsync(std::logic_error("boom"))); },
+    };
+    for (const auto& source : sources) {
+        Start();
+        const Subscription routine = FailAsync(OperationCancelled());
+        Step(3);
+        EXPECT_FALSE(mainGame->IsHalted());
+
+        const Subscription failing = source();
+        Step(3);
+        const TimeSpan haltedAt = mainGame->GetGameTime().total;
+        Step(3);
+        EXPECT_EQ(mainGame->GetGameTime().total, haltedAt);
+        EXPECT_FALSE(mainGame->StepDraw());
+        EXPECT_TRUE(mainGame->StepDraw());
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_TRUE(alerts[0].message.ends_with("boom"));
+        AnswerAlert(0);
+        EXPECT_TRUE(mainGame->IsExitRequested());
+    }
+}
+
+TEST_F(WholeGame, ABrokenBundleEndsTheProcessWithAFailure) {
+    const support::TemporaryBundle empty;
+    AppDelegate delegate;
+    EXPECT_NE(delegate.Main(), 0);
+    EXPECT_EQ(delegate.GetGame(), nullptr);
+    EXPECT_TRUE(Logged("cannot start"));
+}
+
+TEST_F(WholeGame, MusicGoesOnByItselfAndWaitsForBreaksAndTheFocus) {
+    Start();
+    MusicPlayer& music = *MusicPlayer::Instance;
+    music.PlayNext();
+    std::vector<std::string> heard;
+    for (int track = 0; track < 6 + 7 * 3; ++track) {
+        ASSERT_TRUE(music.IsPlaying());
+        ASSERT_TRUE(heard.empty() || heard.back() != music.GetCurrentTrack());
+        heard.push_back(music.GetCurrentTrack());
+        MediaPlayer::Instance->Stop();  // what the end of a song does
+    }
+    EXPECT_EQ(std::set(heard.end() - 7, heard.end()).size(), 7u);
+
+    music.PauseForBreak();
+    EXPECT_FALSE(music.TryResume());
+    music.ResumeAfterBreak();
+    EXPECT_TRUE(music.IsPlaying());
+    mainGame->SetActive(false);
+    EXPECT_FALSE(music.IsPlaying());
+    mainGame->SetActive(true);
+    Step(65);
+    EXPECT_TRUE(music.IsPlaying());
+
+    GameManager::Instance->GetSettings().musicOn = false;
+    music.PlayNext();
+    EXPECT_FALSE(music.IsPlaying());
+}
+
+}  // namespace
+}  // namespace game
