@@ -90,7 +90,8 @@ TEST_F(ContentLoading, ALooseFileComesBeforeTheArchive) {
     using namespace std::string_literals;
     // One stored entry, "a/b", holding "z".
     const std::string entry = "\x0A\0\0\0\0\0\0\0\x21\0\xAF\x77\xD2\x62\1\0\0\0\1\0\0\0\3\0\0\0"s;
-    bundle->Write("content/content.zip", "PK\3\4" + entry + "a/bzPK\1\2\x0A\0"s + entry + std::string(14, '\0') +
+    bundle->Write("content/content.zip", "PK\3\4" + entry + "a/bzPK\1\2\x0A\0"s + entry +
+                                             std::string(14, '\0') +
                                              "a/bPK\5\6\0\0\0\0\1\0\1\0\x31\0\0\0\x22\0\0\0\0\0"s);
     EXPECT_EQ(GameManager::Instance->ReadContentFile("a/b"), "z");
     EXPECT_FALSE(GameManager::Instance->ReadContentFile("a/c"));
@@ -106,7 +107,8 @@ TEST_F(ContentLoading, TemplatesPutTrailersLastAndRefuseMalformedFiles) {
     const std::string car = R"(<object name="car" image="cars\a.png" width="12.5" height="40">
         <geometry value="4" class="Van" color="red"/><point x="1" y="-2"/><attach name="lamp" x="3"/></object>)";
     load(R"(<objects><trailer name="boat" image="b.png"><geometry/></trailer>)" + car + "</objects>");
-    const auto all = GameManager::Instance->GetObjectTemplates().Query([](const ObjectTemplate&) { return true; });
+    const auto all =
+        GameManager::Instance->GetObjectTemplates().Query([](const ObjectTemplate&) { return true; });
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->ToString(), "car car (,  engine, Van, Silver) 0x40");
     EXPECT_EQ(all[0]->image, "cars/a");
@@ -115,20 +117,23 @@ TEST_F(ContentLoading, TemplatesPutTrailersLastAndRefuseMalformedFiles) {
     EXPECT_EQ(all[0]->attachPoints.at("lamp"), Vector2(3, 0));
     EXPECT_TRUE(all[1]->isTrailer);
 
-    const std::string malformed[] = {"<objects>", "<sprites/>", R"(<objects><object image="a.png"/></objects>)",
+    const std::string malformed[] = {"<objects>", "<sprites/>",
+                                     R"(<objects><object image="a.png"/></objects>)",
                                      "<objects>" + car + car + "</objects>"};
-    for (const std::string& xml : malformed) EXPECT_TRUE(load(xml).starts_with("templates/objects.xml")) << xml;
+    for (const std::string& xml : malformed)
+        EXPECT_TRUE(load(xml).starts_with("templates/objects.xml")) << xml;
 }
 
 TEST_F(ContentLoading, OrderedLayersGiveDistinctDepthsAndIndexEachNodeOnce) {
     SceneView view("level", mainGame->GetGraphicsDevice());
     LayerSet layers(view);
-    const auto first = std::make_shared<DisplayNode>();
+    const auto first = std::make_shared<DisplayNode>(0, 0, 1, 1);
     const auto glow = std::make_shared<SpriteNode>();
+    glow->SetLocalRectangle(0, 0, 1, 1);
     glow->SetBlendState(&LayerSet::SharedBlendState);
-    const auto group = std::make_shared<DisplayNode>();
+    const auto group = std::make_shared<DisplayNode>(0, 0, 1, 1);
     group->SetPosition(10, 0);
-    const auto child = group->Add<DisplayNode>();
+    const auto child = group->Add<DisplayNode>(0, 0, 1, 1);
     child->SetPosition(1, 2);
 
     layers.AddWithOrder(first, LevelLayer::Bays, true);
@@ -140,7 +145,10 @@ TEST_F(ContentLoading, OrderedLayersGiveDistinctDepthsAndIndexEachNodeOnce) {
     EXPECT_EQ(child->GetDepth(), 40'002);
     EXPECT_EQ(glow->GetDepth(), 65'000);
     EXPECT_EQ(child->GetWorldPosition(), Vector2(11, 2));
-    EXPECT_EQ(view.GetSpatialIndex().GetCount(), 3);
+    std::vector<DisplayNodePtr> indexed;
+    view.GetSpatialIndex().Search(
+        RectangleF::Infinite, [](const DisplayNodePtr&) { return true; }, indexed);
+    EXPECT_EQ(indexed.size(), 3u);
 }
 
 }  // namespace

@@ -84,14 +84,16 @@ Task<std::vector<SocialUserPtr>> SocialProfile::GetListAsync() {
     if (generation == userGeneration_ && list && list->is_array()) {
         friends_.clear();
         for (const Json& entry : *list) {
-            if (const auto id = FindUserId(entry)) friends_.push_back(GetUser(*id, FindString(entry, "name").value_or("")));
+            if (const auto id = FindUserId(entry))
+                friends_.push_back(GetUser(*id, FindString(entry, "name").value_or("")));
         }
     }
     co_return friends_;
 }
 
 void SocialProfile::Update() {
-    if (IsBusy() || !FacebookService::Instance->IsLoggedIn() || !SaveCoordinator::Instance->IsLoaded()) return;
+    if (IsBusy() || !FacebookService::Instance->IsLoggedIn() || !SaveCoordinator::Instance->IsLoaded())
+        return;
     synchronizing_ = SynchronizeAsync();
 }
 
@@ -103,8 +105,8 @@ Task<> SocialProfile::SignOutAsync() {
 Task<> SocialProfile::PostMessageAsync() {
     if (!IsSessionReady() || pendingMessage_.empty() || !request_.expired()) co_return;
     Subscription progress = ShowProgress("Posting..."_text);
-    const auto posting =
-        PostAsync("/post", {{"id", std::to_string(GetUserId())}, {"message", std::exchange(pendingMessage_, {})}});
+    const auto posting = PostAsync(
+        "/post", {{"id", std::to_string(GetUserId())}, {"message", std::exchange(pendingMessage_, {})}});
     const WebResponse response = co_await posting;
     progress.Reset();
     if (response.status == HttpStatus::kOk) co_return FacebookService::Instance->Refresh();
@@ -126,7 +128,8 @@ Task<> SocialProfile::SubmitRecordAsync(std::string key, std::string value) {
     if (!reply || !reply->is_array() || reply->size() != 1 || !reply->front().is_object()) {
         co_return LogWarning("The profile service did not confirm the record '{}'", key);
     }
-    records_[FindString(reply->front(), "key").value_or(key)] = FindString(reply->front(), "value").value_or(value);
+    records_[FindString(reply->front(), "key").value_or(key)] =
+        FindString(reply->front(), "value").value_or(value);
 }
 
 std::string SocialProfile::GetRecord(const std::string& key) const {
@@ -138,7 +141,8 @@ Task<> SocialProfile::FetchUserAsync() {
     if (HasUser() || !request_.expired()) co_return;
     const int generation = userGeneration_;
     const auto request = BeginRequest();
-    const auto fetching = FacebookService::Instance->GetAsync("/me", {{"fields", "id,name,role"}}, request->GetToken());
+    const auto fetching =
+        FacebookService::Instance->GetAsync("/me", {{"fields", "id,name,role"}}, request->GetToken());
     const WebResponse response = co_await fetching;
     if (generation != userGeneration_) co_return;
 
@@ -165,7 +169,8 @@ Task<> SocialProfile::SignInToServiceAsync() {
         if (generation != userGeneration_) co_return;
         if (response.status != HttpStatus::kServerError) break;
     }
-    if (const auto reply = WebRequestHelper::ReadObject(response)) session_ = FindString(*reply, "session").value_or("");
+    if (const auto reply = WebRequestHelper::ReadObject(response))
+        session_ = FindString(*reply, "session").value_or("");
     // It goes into a header, which a control character could end.
     if (std::ranges::any_of(session_, [](unsigned char c) { return c < ' '; })) session_.clear();
     if (session_.empty()) co_return ReportFailure(response);
@@ -174,8 +179,9 @@ Task<> SocialProfile::SignInToServiceAsync() {
 
 Task<> SocialProfile::CheckServerSaveAsync() {
     if (!CanSync()) co_return;
-    const auto checking =
-        ExchangeAsync(SocialState::Checking, "/check", {{"stamp", std::to_string(UserSaveSync::Instance->GetSyncStamp())}});
+    serverCopyIsNewer_ = true;  // until the server says otherwise, nothing may be uploaded over its copy
+    const auto checking = ExchangeAsync(SocialState::Checking, "/check",
+                                        {{"stamp", std::to_string(UserSaveSync::Instance->GetSyncStamp())}});
     const std::optional<Json> reply = co_await checking;
     if (!reply) co_return;
     const std::optional<std::string> status = FindString(*reply, "status");
@@ -307,7 +313,8 @@ Task<> SocialProfile::DownloadSaveAsync() {
 
     const Json* save = FindMember(*reply, "save");
     const std::optional<std::int64_t> stamp = FindInteger(*reply, "stamp");
-    if (!stamp || !save || !save->is_object() || !UserSaveSync::Instance->RestoreUserSave(LiveUserId(), *save)) {
+    if (!stamp || !save || !save->is_object() ||
+        !UserSaveSync::Instance->RestoreUserSave(LiveUserId(), *save)) {
         co_return SetState(SocialState::Failed);
     }
     serverCopyIsNewer_ = false;
@@ -329,7 +336,8 @@ Task<WebResponse> SocialProfile::PostAsync(std::string path, FormFields fields) 
 
 // The frame of the three requests about the save. Gives nothing for a failure, which it has reported, and for
 // a reply that is no longer about the live user.
-Task<std::optional<Json>> SocialProfile::ExchangeAsync(SocialState state, std::string path, FormFields fields) {
+Task<std::optional<Json>> SocialProfile::ExchangeAsync(SocialState state, std::string path,
+                                                       FormFields fields) {
     const int generation = userGeneration_;
     fields.emplace_back("id", std::to_string(GetUserId()));
     fields.emplace_back("session", session_);

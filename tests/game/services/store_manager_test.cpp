@@ -1,0 +1,153 @@
+#include "game/services/store/store_manager.hpp"
+
+#include <map>
+
+#include "game/core/game_manager.hpp"
+#include "game/progression/levels/level_catalog.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/progression/wallet.hpp"
+#include "game/services/ads/configuration.hpp"
+#include "game/services/platform/platform_factory.hpp"
+#include "support/game/game_fixture.hpp"
+
+namespace game {
+namespace {
+
+/// A store whose answers the test gives.
+struct ScriptedStore final : StorePlatform {
+    void Restore() override {}
+    bool IsAvailable() const override { return true; }
+    void Purchase(const std::string& key) override { requested = key; }
+    bool CanMakePayments() const override { return true; }
+    void RequestProducts(const std::vector<std::string>&,
+                         const std::vector<const StoreCatalogItem*>&) override {}
+    bool Finish(const std::string& id) override {
+        finished.push_back(id);
+        return true;
+    }
+
+    std::string requested;
+    std::vector<std::string> finished;
+};
+
+class Store : public support::GameFixture {
+protected:
+    ~Store() override { SaveCoordinator::SavingDisabled = false; }
+
+    void UseScriptedStore() {
+        PlatformFactory::Current().store.Set([this] {
+            auto made = std::make_unique<ScriptedStore>();
+            store = made.get();
+            return made;
+        });
+    }
+    void Listen() {
+        lifetime += Shop().Purchased.Subscribe([this](int id) { bought.push_back(id); });
+        lifetime += Shop().PurchaseFailed.Subscribe([this](StoreError error) { failures.push_back(error); });
+        lifetime += SaveCoordinator::Instance->Saved.Subscribe([this] { ++saves; });
+    }
+    static StoreManager& Shop() { return *StoreManager::Instance; }
+    static int Coins() { return Wallet::Instance->GetPrimary(); }
+
+    ScriptedStore* store = nullptr;
+    std::vector<int> bought;
+    std::vector<StoreError> failures;
+    int saves = 0;
+    Lifetime lifetime;
+};
+
+TEST_F(Store, APurchaseIsGrantedOnceHoweverOftenItIsDelivered) {
+    UseScriptedStore();
+    Make();
+    store->Purchased.Raise("brellivantor.6", "t1");
+    store->Purchased.Raise("brellivantor.6", "t1");
+    EXPECT_TRUE(store->finished.empty());
+    GameManager::Instance->Load();
+    EXPECT_EQ(Coins(), 100'000);
+    EXPECT_EQ(store->finished, std::vector<std::string>{"t1"});
+
+    Make();  // killed after the save, before the store had finished it
+    store->Purchased.Raise("brellivantor.6", "t1");
+    GameManager::Instance->Load();
+    EXPECT_EQ(Coins(), 100'000);
+    EXPECT_EQ(store->finished, std::vector<std::string>{"t1"});
+    Restart();
+    EXPECT_TRUE(GameManager::Instance->GetPurchaseState().grantedTransactions.empty());
+}
+
+TEST_F(Store, ATransactionStaysOpenUntilASaveSucceeds) {
+    UseScriptedStore();
+    Start();
+    SaveCoordinator::SavingDisabled = true;
+    store->Purchased.Raise("brellivantor.14", "t1");
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), 25);
+    EXPECT_TRUE(store->finished.empty());
+    SaveCoordinator::SavingDisabled = false;
+    GameManager::Instance->Save("later");
+    EXPECT_EQ(store->finished.size(), 1u);
+}
+
+TEST_F(Store, AFailedPaymentGrantsNothingAndHoldsTheConfigurationBackUntilItEnds) {
+    UseScriptedStore();
+    Start();
+    Listen();
+    Shop().PurchaseItem(7);
+    Shop().ApplyConfiguration(ConfigurationTable(ConfigurationTable::Values{{"12", "5"}}));
+    EXPECT_EQ(Shop().FindCatalogueItem(7)->GetAmount(), 200'000);
+    store->Failed.Raise(StoreError::PaymentInvalid);
+    store->TransactionDone.Raise(store->requested);
+    EXPECT_EQ(failures, (std::vector{StoreError::PaymentInvalid, StoreError::Abandoned}));
+    EXPECT_EQ(Coins(), 0);
+
+    Shop().ApplyConfiguration(ConfigurationTable({{"10", "lots"}, {"11", "0"}, {"12", "5"}, {"26", "-1"}}));
+    EXPECT_EQ(Shop().FindCatalogueItem(6)->GetAmount(), 100'000);
+    EXPECT_EQ(Shop().FindCatalogueItem(10)->GetAmount(), 125'000);
+    EXPECT_EQ(Shop().FindCatalogueItem(7)->GetAmount(), 5);
+    EXPECT_EQ(Shop().GetPriceText(ProductId::kThreeLives), "25,000");
+}
+
+TEST_F(Store, AShortfallOffersTheSmallestPackAndThenBuysTheItemInOneSave) {
+    Start();
+    Listen();
+    Step();
+    Wallet::Instance->AddPrimary(150'000);
+    Shop().BuyWithCoins(19);
+    EXPECT_EQ(alerts.at(0).message, "You need 150,000 more coins. Buy 200,000 coins for $1.79?");
+    AnswerAlert(1);
+    Step(2);
+    EXPECT_EQ(failures, std::vector{StoreError::Abandoned});
+
+    Shop().BuyWithCoins(19);
+    AnswerAlert(0);
+    Step(3);
+    EXPECT_EQ(bought, (std::vector{7, 19}));
+    EXPECT_EQ(saves, 1);
+    Start();
+    EXPECT_EQ(Coins(), 50'000);
+    EXPECT_EQ(GameManager::Instance->GetPlayerStats().coinsSpent, 300'000);
+}
+
+TEST_F(Store, TiersGetDearerAndEndAtThree) {
+    Start();
+    Wallet::Instance->AddPrimary(600'000);
+    for (int i = 0; i < 4; ++i) Shop().BuyWithCoins(ProductId::kNextTier);
+    EXPECT_EQ(GameManager::Instance->GetStartLives(), 8);
+    EXPECT_EQ(Coins(), 100'000);
+}
+
+TEST_F(Store, ARestoreBringsBackOnlyPermanentItems) {
+    Start();
+    for (const int id : {ProductId::kBundle, ProductId::kFirstCoinPack}) Shop().PurchaseItem(id);
+    Step(2);
+    EXPECT_TRUE(ProfileRoot::Levels().IsLevelPlayable(171));
+    GameManager::Instance->GetPurchaseState().unlock0 = false;
+    Listen();
+    Shop().RestorePurchases();
+    Step(2);
+    EXPECT_EQ(bought, std::vector{ProductId::kBundle});
+    EXPECT_TRUE(GameManager::Instance->GetPurchaseState().unlock0);
+    EXPECT_EQ(Coins(), 100'000);
+}
+
+}  // namespace
+}  // namespace game
