@@ -13,13 +13,12 @@ std::optional<DriveAction> ActionOf(ControllerCommand command) {
         case ControllerCommand::Back: return DriveAction::Back;
         case ControllerCommand::ButtonX: return DriveAction::CarButton;
         case ControllerCommand::ButtonY:
-        case ControllerCommand::Select:
-        case ControllerCommand::Pause: return DriveAction::Action;
+        case ControllerCommand::Select: return DriveAction::Action;
         case ControllerCommand::LeftShoulder:
         case ControllerCommand::RightShoulder: return DriveAction::Boost;
         case ControllerCommand::Left: return DriveAction::Left;
         case ControllerCommand::Right: return DriveAction::Right;
-        default: return std::nullopt;
+        default: return std::nullopt;  // Start is left for the top bar, which pauses
     }
 }
 

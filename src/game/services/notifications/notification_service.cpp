@@ -38,7 +38,10 @@ void NotificationService::Initialize() {
     platform_ = PlatformFactory::Current().notifications.Create();
     if (!platform_) return;
     // The player may have changed the permission while away.
-    lifetime_ += GetGame().Activated.Subscribe([this] { OnPermissionResult(IsAuthorized()); });
+    lifetime_ += GetGame().Activated.Subscribe([this] {
+        // While the prompt is still open, this would pass for the player's refusal.
+        if (!authorizationRequested_) OnPermissionResult(IsAuthorized());
+    });
     lifetime_ += platform_->PermissionResult.Subscribe([this](bool granted) { OnPermissionResult(granted); });
     lifetime_ += platform_->NotificationReceived.Subscribe([this](const std::string& tag) {
         LogInfo("The {} reminder has arrived", tag);
@@ -96,7 +99,8 @@ void NotificationService::Reschedule() {
     const std::string text = Translate("Your daily reward and a new bonus level are waiting!"_text);
     for (std::size_t i = 0; i < delayMinutes_.size(); ++i) {
         // One that fell due at once would reschedule itself for ever.
-        if (delayMinutes_[i] > 0) platform_->Schedule(text, delayMinutes_[i] * kSecondsPerMinute, kReminderTags[i]);
+        if (delayMinutes_[i] > 0)
+            platform_->Schedule(text, delayMinutes_[i] * kSecondsPerMinute, kReminderTags[i]);
     }
 }
 
@@ -105,7 +109,8 @@ void NotificationService::OnPermissionResult(bool granted) {
         LogInfo("Notifications were {}", granted ? "allowed" : "refused");
         remindersOn_ = true;  // so that allowing them later is enough
         if (!granted) {
-            PlatformCommands::Instance->ShowAlert(Translate("Reminders need your permission for notifications."_text));
+            PlatformCommands::Instance->ShowAlert(
+                Translate("Reminders need your permission for notifications."_text));
         }
     }
     PermissionChanged.Raise(granted);

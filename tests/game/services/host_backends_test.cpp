@@ -1,0 +1,250 @@
+#include <thread>
+
+#include "base/data_folder.hpp"
+#include "base/main_thread.hpp"
+#include "framework/files/bundle.hpp"
+#include "game/core/debug_flags.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/pacing/pacing_service.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/progression/user_save_sync.hpp"
+#include "game/progression/wallet.hpp"
+#include "game/services/ios/game_center_operations.hpp"
+#include "game/services/ios/host_platform.hpp"
+#include "game/services/ios/local_notifications_ios.hpp"
+#include "game/services/leaderboards/leaderboard_service.hpp"
+#include "game/services/notifications/notification_service.hpp"
+#include "game/services/platform/platform_factory.hpp"
+#include "game/services/social/facebook_service.hpp"
+#include "game/services/social/social_profile.hpp"
+#include "game/services/store/store_catalog_builder.hpp"
+#include "game/services/store/store_manager.hpp"
+#include "game/services/terms/terms_platform.hpp"
+#include "host/host.hpp"
+#include "host/net/http_client.hpp"
+#include "host/services/store.hpp"
+#include "host/views/modal_presenter.hpp"
+#include "host/views/modal_query.hpp"
+#include "localservices/local_services.hpp"
+#include "support/game/game_fixture.hpp"
+
+namespace game {
+namespace {
+
+using localservices::Fault;
+
+constexpr int kCoinsInFirstPack = 100'000;
+
+/// The gate as a player finds it who has accepted the terms before.
+class AcceptedTerms final : public TermsPlatform {
+    void Start(bool, int) override {
+        answer_ = MainThread::Post([this] { CriteriaMet.Raise(); });
+    }
+    void ShowTermsScreen() override {}
+    void Close() override {}
+
+    Subscription answer_;
+};
+
+/// The game's services on the real host and the real local servers.
+class Online : public support::GameFixture {
+protected:
+    Online()
+        : servers_({Bundle::GetRoot(), DataFolder::Get() / "servers"}), hostPlatform_(UseHostPlatform()) {
+        PlatformFactory::Current().terms.Use<AcceptedTerms>();
+        PlatformFactory::Current().offers = {};
+        Relaunch();
+    }
+
+    ~Online() override {
+        DebugFlags::Verbose = false;
+        Kill();
+        host_.reset();
+        MainThread::Reset();
+    }
+
+    /// As after a crash: nothing is saved on the way out.
+    void Relaunch() {
+        Kill();
+        host_.emplace(Vector2(1280, 720));
+        host_->GetHttp().MapLocalHosts(servers_.GetHostNames(), servers_.GetPort());
+        Start();
+        Step(4);
+    }
+
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 8000 && !condition(); ++tries, Step())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return condition();
+    }
+
+    /// Returns in the very update in which the button acts.
+    void Tap(std::string_view text) {
+        ASSERT_TRUE(WaitUntil([text] { return host::FindOnTopModal(text).has_value(); }))
+            << text << '\n'
+            << host::ReadTopModal();
+        const Vector2 point = *host::FindOnTopModal(text);
+        platform.GetInput().SendMouseButton(true, point);
+        platform.GetInput().SendMouseButton(false, point);
+    }
+
+    void LogIn(std::string_view button) {
+        FacebookService::Instance->Login(true, "");
+        Tap(button);
+    }
+
+    [[nodiscard]] bool WaitForSync(SocialState end = SocialState::Done) {
+        return WaitUntil([end] { return SocialProfile::Instance->GetState() == end; });
+    }
+
+    localservices::LocalServices servers_;
+    std::optional<host::Host> host_;
+    Subscription hostPlatform_;
+    AppDelegate delegate_;
+};
+
+TEST_F(Online, TheHostStoreSellsWhatTheCatalogueLists) {
+    std::vector<std::string> keys;
+    for (const auto& item : StoreCatalogBuilder::Build(true)) keys.push_back(item->GetKey());
+    std::vector<host::Product> products;
+    const Subscription asking =
+        host_->GetStore().RequestProducts(keys, [&](auto known) { products = std::move(known); });
+    StoreManager::Instance->RequestProducts();
+    Step(2);
+
+    EXPECT_EQ(products.size(), 23u);
+    EXPECT_EQ(StoreManager::Instance->GetPriceText(ProductId::kBundle), "$6.99");
+}
+
+TEST_F(Online, APurchaseInterruptedByACrashIsDeliveredOnceAtTheNextStart) {
+    StoreManager::Instance->PurchaseItem(ProductId::kFirstCoinPack);
+    SaveCoordinator::SavingDisabled = true;
+    Tap("Buy");
+    Step(3);
+    SaveCoordinator::SavingDisabled = false;
+
+    for (int start = 0; start < 2; ++start) {
+        Relaunch();
+        EXPECT_EQ(Wallet::Instance->GetPrimary(), kCoinsInFirstPack) << start;
+    }
+}
+
+TEST_F(Online, CancellingGrantsNothingAndARestoreBringsBackWhatALostSaveHeld) {
+    std::vector<StoreError> errors;
+    const Subscription failures =
+        StoreManager::Instance->PurchaseFailed.Subscribe([&](StoreError error) { errors.push_back(error); });
+    for (const auto& [product, button] :
+         {std::pair(ProductId::kCoinDoubler, "Cancel"), std::pair(ProductId::kNoAds, "Buy")}) {
+        StoreManager::Instance->PurchaseItem(product);
+        Tap(button);
+        Step(3);
+    }
+    EXPECT_EQ(errors, std::vector({StoreError::PaymentCancelled, StoreError::Abandoned}));
+
+    PurchaseState& owned = GameManager::Instance->GetPurchaseState();
+    owned.unlock0 = false;
+    StoreManager::Instance->RestorePurchases();
+    Step(3);
+    EXPECT_TRUE(owned.unlock0);
+    EXPECT_FALSE(owned.unlock2);
+}
+
+TEST_F(Online, ASaveGoesToTheServerAndComesBackWithoutATokenInTheLog) {
+    DebugFlags::Verbose = true;
+    Wallet::Instance->AddPrimary(1234);
+    LogIn("Create");
+    ASSERT_TRUE(WaitForSync());
+    const std::string token = FacebookService::Instance->GetAccessToken();
+    bool hasPicture = false;
+    const Task<> picture = SocialProfile::Instance->GetLocalUser()->RequestPhotoAsync(
+        [&](const auto&) { hasPicture = true; }, {}, false);
+    EXPECT_TRUE(WaitUntil([&] { return hasPicture; }));
+
+    // An older state of this computer, which the server's copy is newer than.
+    Wallet::Instance->SpendPrimary(1234);
+    UserSaveSync::Instance->SetSyncInfo(1, "");
+    Relaunch();
+    Tap("Yes");
+
+    EXPECT_TRUE(WaitUntil([] { return Wallet::Instance->GetPrimary() == 1234; }));
+    EXPECT_FALSE(Logged(token));
+}
+
+TEST_F(Online, AMisbehavingProfileServiceNeverTouchesTheLocalSave) {
+    Wallet::Instance->AddPrimary(1234);
+    LogIn("Create");
+    ASSERT_TRUE(WaitForSync());
+
+    for (const Fault fault : {Fault::Fail, Fault::CloseEarly, Fault::Rubbish}) {
+        UserSaveSync::Instance->SetSyncInfo(1, "");
+        servers_.SetFault(fault, "profile.localhost", "/download");
+        Relaunch();
+        Tap("Yes");
+        EXPECT_TRUE(WaitForSync(SocialState::Failed));
+        EXPECT_EQ(Wallet::Instance->GetPrimary(), 1234);
+    }
+}
+
+TEST_F(Online, WhatWasEarnedWhileSignedOutReachesTheGameServiceAtSignIn) {
+    GameManager::Instance->SetTotalCounter(30'000);
+    const Task<> signIn = LeaderboardService::Instance->SignInAsync();
+    Tap("Sign in");
+    ASSERT_TRUE(WaitUntil([&] { return signIn.IsCompleted(); }));
+
+    host::GameService& service = host_->GetGameService();
+    EXPECT_EQ(service.GetScore(LeaderboardService::FindLeaderboardId(Leaderboard::TotalScore).value(),
+                               service.GetLocalPlayer()),
+              30'000);
+    LeaderboardService::Instance->ShowAchievements();
+    Step(2);
+    EXPECT_NE(host::ReadTopModal().find("2 / 34"), std::string::npos) << host::ReadTopModal();
+}
+
+TEST_F(Online, BothDriversOfARaceGetTheirPhoto) {
+    std::vector<int> widths;
+    std::vector<Task<>> requests;
+    for (const char* id : {"computer-0", "computer-1", "nobody"}) {
+        requests.push_back(LeaderboardService::Instance->GetPlayer(id)->RequestPhotoAsync(
+            [&](const auto& photo) { widths.push_back(photo->GetWidth()); }, {}, true));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(requests, &Task<>::IsCompleted); }));
+
+    EXPECT_EQ(widths, std::vector({64, 64}));
+    EXPECT_EQ(GameCenterOperations::GetScaledSize({2000, 3}), Point(64, 1));
+}
+
+TEST_F(Online, RemindersAreScheduledAfterPermissionAndCancelledWithTheSwitch) {
+    NotificationService::Instance->RequestAuthorization();
+    Step(2);
+    // Coming back to the window is not an answer.
+    mainGame->SetActive(false);
+    mainGame->SetActive(true);
+    Tap("Allow");
+    Step(5);
+    EXPECT_FALSE(host_->GetModals().IsModal());
+    EXPECT_EQ(host_->GetNotifications().GetScheduled().size(), 3u);
+
+    NotificationService::Instance->SetEnabled(false);
+    Step(5);
+    EXPECT_TRUE(host_->GetNotifications().GetScheduled().empty());
+}
+
+TEST_F(Online, ARewardedVideoPausesTheGamePaysOnceAndReturns) {
+    PacingService& pacing = *PacingService::Instance;
+    std::string events;
+    Lifetime lifetime;
+    lifetime += pacing.Paused.Subscribe([&] { events += "paused "; });
+    lifetime += pacing.Notice.Subscribe([&] { events += "paid "; });
+    lifetime += pacing.Resumed.Subscribe([&] { events += "resumed"; });
+    pacing.RefreshAds();
+
+    ASSERT_TRUE(pacing.ShowFixedZone());
+    Step(10 * 60);
+    Tap("Close");
+    Step(3);
+
+    EXPECT_EQ(events, "paused paid resumed");
+}
+
+}  // namespace
+}  // namespace game
