@@ -8,6 +8,7 @@
 #include "game/core/main_game.hpp"
 #include "game/core/pacing/pacing_service.hpp"
 #include "game/level/race/level_run_manager.hpp"
+#include "game/level/seasonal_variant.hpp"
 #include "game/physics/physics_world_component.hpp"
 #include "game/physics/replay/replay_recorder.hpp"
 #include "game/progression/profile_root.hpp"
@@ -74,6 +75,7 @@ void MainGame::AddPlayComponents() {
     AddComponent<PhysicsWorldComponent>();
     AddComponent<ReplayRecorder>();
     AddComponent<LevelRunManager>();
+    AddComponent<SeasonalVariant>();
 }
 
 }  // namespace game
