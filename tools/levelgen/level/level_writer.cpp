@@ -46,7 +46,11 @@ std::string StagePrefix(std::size_t stage) {
 class LevelWriter {
 public:
     LevelWriter(const Layout& layout, const Scenery& scenery, SpriteBook& sprites)
-        : layout_(layout), map_(*layout.map), scenery_(scenery), sprites_(sprites), origin_(map_.size * 0.5) {}
+        : layout_(layout),
+          map_(*layout.map),
+          scenery_(scenery),
+          sprites_(sprites),
+          origin_(map_.size * 0.5) {}
 
     Json Write(const Trail& trail, const std::vector<Points>& mapSolids) {
         for (const Points& solid : mapSolids) AddShape(format::kDefaultShapeName, format::kShapeSolid, solid);
@@ -62,7 +66,9 @@ public:
         return {{format::kName, map_.title},
                 {format::kAssetPath, GetBackgroundPath(map_)},
                 {format::kNight, layout_.night},
-                {format::kBounds, {std::lround(-origin_.x), std::lround(-origin_.y), std::lround(map_.size.x), std::lround(map_.size.y)}},
+                {format::kBounds,
+                 {std::lround(-origin_.x), std::lround(-origin_.y), std::lround(map_.size.x),
+                  std::lround(map_.size.y)}},
                 {format::kPlacements, placements_},
                 {format::kTriggers, triggers_},
                 {format::kShapes, shapes_},
@@ -71,7 +77,8 @@ public:
     }
 
 private:
-    Json& Place(LevelLayer layer, LevelObjectKind kind, const std::string& name, const std::string& model, const Pose& pose, bool visible = true) {
+    Json& Place(LevelLayer layer, LevelObjectKind kind, const std::string& name, const std::string& model,
+                const Pose& pose, bool visible = true) {
         const auto tenths = [](double value) { return std::round(value * 10) / 10; };
         Json placement = {{format::kName, name.empty() ? model : name},
                           {format::kType, format::NameOf(kind)},
@@ -85,25 +92,29 @@ private:
 
     /// A decoration that shows only while its stage is under way.
     Json& Mark(std::size_t stage, LevelLayer layer, const std::string& sprite, const Pose& pose) {
-        return Place(layer, LevelObjectKind::Decoration, StagePrefix(stage) + std::to_string(++marks_), sprite, pose, stage == 0);
+        return Place(layer, LevelObjectKind::Decoration, StagePrefix(stage) + std::to_string(++marks_),
+                     sprite, pose, stage == 0);
     }
 
     void AddShape(const std::string& name, const char* type, const Points& points) {
         Json list = Json::array();
-        for (const Vec point : points) list.push_back({std::lround(point.x - origin_.x), std::lround(point.y - origin_.y)});
+        for (const Vec point : points)
+            list.push_back({std::lround(point.x - origin_.x), std::lround(point.y - origin_.y)});
         shapes_.push_back({{format::kName, name}, {format::kType, type}, {format::kPoints, std::move(list)}});
     }
 
     void AddVehicles() {
         for (const PlacedVehicle& vehicle : layout_.vehicles) {
-            const LevelObjectKind kind = vehicle.model->isTrailer ? LevelObjectKind::Trailer : LevelObjectKind::Car;
+            const LevelObjectKind kind =
+                vehicle.model->isTrailer ? LevelObjectKind::Trailer : LevelObjectKind::Car;
             Place(LevelLayer::Cars, kind, vehicle.name, vehicle.model->name, vehicle.pose, vehicle.visible);
         }
     }
 
     void AddObstacles() {
         for (const PlacedProp& obstacle : layout_.obstacles) {
-            Place(LevelLayer::Props, LevelObjectKind::Decoration, "", sprites_.AddProp(*obstacle.prop), obstacle.pose);
+            Place(LevelLayer::Props, LevelObjectKind::Decoration, "", sprites_.AddProp(*obstacle.prop),
+                  obstacle.pose);
             for (const Points& solid : Region(obstacle.GetOutline()).SplitIntoPolygons(kMostCorners)) {
                 AddShape(format::kDefaultShapeName, format::kShapeSolid, solid);
             }
@@ -111,22 +122,27 @@ private:
     }
 
     void AddTrail(const Trail& trail) {
-        for (const Trail::Pickup& pickup : trail.pickups) Place(LevelLayer::Pickups, LevelObjectKind::Pickup, "", pickup.name, {pickup.at});
-        for (const Trail::Guide& guide : trail.guides) Mark(guide.stage, LevelLayer::Markings, sprites_.AddGuide(), guide.pose);
+        for (const Trail::Pickup& pickup : trail.pickups)
+            Place(LevelLayer::Pickups, LevelObjectKind::Pickup, "", pickup.name, {pickup.at});
+        for (const Trail::Guide& guide : trail.guides)
+            Mark(guide.stage, LevelLayer::Markings, sprites_.AddGuide(), guide.pose);
     }
 
     void AddLamps() {
         for (const PlacedProp& placed : map_.props) {
             if (placed.prop->glow.empty()) continue;
-            Place(LevelLayer::Structures, LevelObjectKind::Decoration, "", sprites_.AddProp(scenery_.GetProp(placed.prop->glow)), placed.pose);
+            Place(LevelLayer::Structures, LevelObjectKind::Decoration, "",
+                  sprites_.AddProp(scenery_.GetProp(placed.prop->glow)), placed.pose);
         }
     }
 
     void AddLights() {
         for (const TrafficLight& light : map_.lights) {
             const auto& [pose, width] = light.stopLine;
-            AddShape(format::kDefaultShapeName, light.startsGreen ? format::kShapeLightGreen : format::kShapeLightRed,
-                     {pose.Moved(0, -width / 2).at, pose.Moved(kStopLineDepth).at - kStopLineNudge, pose.Moved(0, width / 2).at});
+            AddShape(format::kDefaultShapeName,
+                     light.startsGreen ? format::kShapeLightGreen : format::kShapeLightRed,
+                     {pose.Moved(0, -width / 2).at, pose.Moved(kStopLineDepth).at - kStopLineNudge,
+                      pose.Moved(0, width / 2).at});
         }
     }
 
@@ -138,18 +154,23 @@ private:
             AddShape(name, format::kShapeLane, points);
             // Each lane is a little slower than the last, so that their cars do not arrive in step.
             const double seconds = layout_.trafficSeconds * (1 + 0.13 * static_cast<double>(lanes_.size()));
-            lanes_.push_back({{format::kAreaShape, name}, {format::kAreaText, lane.category}, {format::kValue, std::lround(seconds * kLaneValuesPerSecond)}});
+            lanes_.push_back({{format::kAreaShape, name},
+                              {format::kAreaText, lane.category},
+                              {format::kValue, std::lround(seconds * kLaneValuesPerSecond)}});
         }
     }
 
     void AddTrigger(const std::string& name, Json conditions, Json actions) {
-        triggers_[name] = {{format::kConditions, std::move(conditions)}, {format::kActions, std::move(actions)}};
+        triggers_[name] = {{format::kConditions, std::move(conditions)},
+                           {format::kActions, std::move(actions)}};
     }
 
     void AddStart() {
-        Json actions = Json::array({Entry(ActionKind::SetPref, kStageVariable, "0"), Entry(ActionKind::SelectCar, layout_.vehicles[0].name)});
+        Json actions = Json::array({Entry(ActionKind::SetPref, kStageVariable, "0"),
+                                    Entry(ActionKind::SelectCar, layout_.vehicles[0].name)});
         if (layout_.IsRace()) actions.push_back(Entry(ActionKind::SelectCar, layout_.vehicles[1].name));
-        if (layout_.towedAtStart) actions.push_back(Entry(ActionKind::AttachTrailer, layout_.towedAtStart->name));
+        if (layout_.towedAtStart)
+            actions.push_back(Entry(ActionKind::AttachTrailer, layout_.towedAtStart->name));
         actions.push_back(Entry(ActionKind::SaveCheckpoint));
         AddTrigger("start", Json::array({Entry(ConditionKind::Start)}), std::move(actions));
     }
@@ -168,7 +189,8 @@ private:
         if (stage.kind == Stage::Kind::Checkpoint) {
             Mark(index, LevelLayer::Bays, sprites_.AddCheckpoint(kCheckpointLineWidth), stage.area.pose);
         } else {
-            Mark(index, LevelLayer::Bays, sprites_.AddHalo(stage.area.size), stage.area.pose)[format::kVariant] = kPulsing;
+            Mark(index, LevelLayer::Bays, sprites_.AddHalo(stage.area.size),
+                 stage.area.pose)[format::kVariant] = kPulsing;
             Mark(index, LevelLayer::Bays, sprites_.AddTarget(stage.area.size), stage.area.pose);
         }
         Mark(index, LevelLayer::Bays, sprites_.AddSymbol(symbol), {stage.area.pose.at});
@@ -176,14 +198,17 @@ private:
 
     Json GetConditions(std::size_t index, const std::string& area) const {
         const Stage& stage = layout_.stages[index];
-        Json conditions = Json::array({Entry(ConditionKind::PrefEquals, kStageVariable, std::to_string(index))});
+        Json conditions =
+            Json::array({Entry(ConditionKind::PrefEquals, kStageVariable, std::to_string(index))});
         if (stage.kind != Stage::Kind::Checkpoint) conditions.push_back(Entry(ConditionKind::CarStopped));
         const long quadrant = std::lround(stage.area.pose.heading / (kPi / 2));
-        const bool square = std::abs(stage.area.pose.heading - static_cast<double>(quadrant) * kPi / 2) < kWidestQuadrantOffset;
+        const bool square = std::abs(stage.area.pose.heading - static_cast<double>(quadrant) * kPi / 2) <
+                            kWidestQuadrantOffset;
         if (square && stage.kind != Stage::Kind::Checkpoint && stage.kind != Stage::Kind::Drop) {
             conditions.push_back(Entry(ConditionKind::Heading, std::to_string((quadrant + 4) % 4)));
         }
-        conditions.push_back(Entry(stage.kind == Stage::Kind::Drop ? ConditionKind::TrailerInArea : ConditionKind::CarInArea, area));
+        conditions.push_back(Entry(
+            stage.kind == Stage::Kind::Drop ? ConditionKind::TrailerInArea : ConditionKind::CarInArea, area));
         return conditions;
     }
 
@@ -191,7 +216,8 @@ private:
     void AddGate(const std::string& name, Json& actions) {
         const Box bar = GetGateBar(map_.gates.at(name));
         AddShape("gate_" + name, format::kShapeSolid, bar.GetCorners());
-        Place(LevelLayer::Structures, LevelObjectKind::Decoration, "bar_" + name, sprites_.AddGateBar(bar.size), bar.pose);
+        Place(LevelLayer::Structures, LevelObjectKind::Decoration, "bar_" + name,
+              sprites_.AddGateBar(bar.size), bar.pose);
         actions.push_back(Entry(ActionKind::DisableObject, "gate_" + name));
         actions.push_back(Entry(ActionKind::Hide, "bar_" + name));
     }
@@ -203,12 +229,13 @@ private:
         MarkTarget(index);
         stages_.push_back({{format::kStageText, stage.text}, {format::kStageValue, kStageMoney}});
 
-        Json actions = Json::array({Entry(ActionKind::AdvanceStage), Entry(ActionKind::IncrementPref, kStageVariable),
-                                    Entry(ActionKind::HideMatching, StagePrefix(index))});
+        Json actions =
+            Json::array({Entry(ActionKind::AdvanceStage), Entry(ActionKind::IncrementPref, kStageVariable)});
         if (index + 1 == layout_.stages.size()) {
             actions.push_back(Entry(ActionKind::Finish));
         } else {
             AddSequel(stage, actions);
+            actions.push_back(Entry(ActionKind::HideMatching, StagePrefix(index)));
             actions.push_back(Entry(ActionKind::ShowMatching, StagePrefix(index + 1)));
             actions.push_back(Entry(ActionKind::SaveCheckpoint));
         }
@@ -246,7 +273,9 @@ private:
 }  // namespace
 
 std::string GetLevelPath(int number) {
-    return number > kCareerLevelCount ? format::LevelSetPath(format::kRaceLevelSet, number - kCareerLevelCount) : format::LevelPath(number);
+    return number > kCareerLevelCount
+               ? format::LevelSetPath(format::kRaceLevelSet, number - kCareerLevelCount)
+               : format::LevelPath(number);
 }
 
 std::string GetBackgroundPath(const Map& map) {
@@ -257,7 +286,8 @@ std::vector<Points> GetMapSolids(const Map& map) {
     return (Region(map.GetBounds().Grown(kWallThickness)) - map.free).SplitIntoPolygons(kMostCorners);
 }
 
-Json WriteLevel(const Layout& layout, const Trail& trail, const std::vector<Points>& mapSolids, const Scenery& scenery, SpriteBook& sprites) {
+Json WriteLevel(const Layout& layout, const Trail& trail, const std::vector<Points>& mapSolids,
+                const Scenery& scenery, SpriteBook& sprites) {
     return LevelWriter(layout, scenery, sprites).Write(trail, mapSolids);
 }
 
@@ -276,7 +306,8 @@ Json WriteGoalIndex(const std::vector<const Layout*>& career) {
                 levels.at(stage.rig.car->vehicleClass).insert(layout->number);
             } else if (stage.kind == Stage::Kind::Drop) {
                 levels[index::kMarkedLevels].insert(layout->number);
-                if (stage.rig.trailer->name == index::kNamedObject) levels[index::kNamedLevels].insert(layout->number);
+                if (stage.rig.trailer->name == index::kNamedObject)
+                    levels[index::kNamedLevels].insert(layout->number);
             }
         }
     }

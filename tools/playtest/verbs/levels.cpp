@@ -23,6 +23,12 @@
 namespace playtest {
 namespace {
 
+/// Traffic waits for the player and the autopilot never backs away from it, so the two can block each other
+/// for good. A level with traffic may therefore be started again, as a player would, and the retries are
+/// reported.
+constexpr int kTriesInTraffic = 4;
+constexpr TimeSpan kPauseForEachRetry = TimeSpan::FromSeconds(2.3);
+
 struct LevelsOptions {
     DriverOptions driver;
     std::vector<int> range = {1, levelgen::kLevelCount};
@@ -81,7 +87,8 @@ private:
 };
 
 /// Returns what went wrong; nothing for a run that is won with every coin and no touch.
-std::string Play(Driver& driver, LevelPlayState& run, int level, const LevelsOptions& options) {
+std::string Play(Driver& driver, LevelPlayState& run, int level, TimeSpan pause,
+                 const LevelsOptions& options) {
     std::string mishap;
     Lifetime lifetime;
     lifetime += run.ZoneTouched.Subscribe([&] { mishap = "hit a wall"; });
@@ -89,6 +96,7 @@ std::string Play(Driver& driver, LevelPlayState& run, int level, const LevelsOpt
     lifetime += run.CarCrashed.Subscribe([&](Entity&) { mishap = "crashed into traffic"; });
     lifetime += run.TargetReached.Subscribe([&] { mishap = "ran a red light"; });
 
+    driver.Advance(pause);
     Autopilot autopilot(driver, run, level,
                         options.keys ? Autopilot::Hands::Keys : Autopilot::Hands::Controller);
     const bool won = autopilot.DriveToEnd([&] { return !mishap.empty(); });
@@ -101,6 +109,19 @@ std::string Play(Driver& driver, LevelPlayState& run, int level, const LevelsOpt
                        run.GetClock().total.GetTotalSeconds());
 }
 
+bool Passes(Driver& driver, RunScene& scene, int level, const LevelsOptions& options) {
+    const int tries = Autopilot::GetWorkshop().GetLayout(level).trafficSeconds > 0 ? kTriesInTraffic : 1;
+    // The traffic is then the same whichever levels came before.
+    RandomSource::Shared().Seed(options.driver.seed + level);
+    for (int retry = 0; retry < tries; ++retry) {
+        LevelPlayState& run = scene.Begin(level);
+        const std::string problem = Play(driver, run, level, kPauseForEachRetry * retry, options);
+        if (problem.empty()) return true;
+        fmt::print("level {}: {}{}\n", level, problem, retry + 1 < tries ? "; trying again" : "");
+    }
+    return false;
+}
+
 int PlayLevels(const LevelsOptions& options) {
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     Driver driver(options.driver);
@@ -111,11 +132,7 @@ int PlayLevels(const LevelsOptions& options) {
     int passed = 0;
     int failed = 0;
     for (int level = options.range.front(); level <= options.range.back(); ++level) {
-        // The traffic is then the same whichever levels came before.
-        RandomSource::Shared().Seed(options.driver.seed + level);
-        const std::string problem = Play(driver, scene->Begin(level), level, options);
-        ++(problem.empty() ? passed : failed);
-        if (!problem.empty()) fmt::print("level {}: {}\n", level, problem);
+        ++(Passes(driver, *scene, level, options) ? passed : failed);
     }
     fmt::print("{} passed, {} failed\n", passed, failed);
     return failed == 0 && passed > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
