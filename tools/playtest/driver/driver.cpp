@@ -1,13 +1,13 @@
+#include "playtest/driver/driver.hpp"
 #include "host/net/http_client.hpp"
 #include "host/views/modal_presenter.hpp"
 #include "host/views/modal_query.hpp"
-#include "playtest/driver/driver.hpp"
 
 #include <fmt/core.h>
 
 #include <stdexcept>
-#include <thread>
 #include <system_error>
+#include <thread>
 
 #include "app/application.hpp"
 #include "base/files.hpp"
@@ -32,7 +32,8 @@ Driver::Driver(const DriverOptions& options)
       folder_(options.dataFolder),
       calendar_(options.start),
       environment_({.dataFolder = folder_.path, .configFile = options.configFile, .tools = options.tools}),
-      platform_({.size = options.size, .headless = true, .sound = false, .deferTextureLoads = !drawEveryFrame_}) {
+      platform_(
+          {.size = options.size, .headless = true, .sound = false, .deferTextureLoads = !drawEveryFrame_}) {
     RandomSource::Shared().Seed(options.seed);
     Launch();
 }
@@ -60,7 +61,8 @@ void Driver::Advance(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         calendar_.Advance(kFixedStep);
         // The servers run on real time, and must not be left behind by the game's.
-        if (host::Host::Instance->GetHttp().GetPendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (host::Host::Instance->GetHttp().GetPendingCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         game_->StepUpdate();
         if (game_->IsHalted()) std::rethrow_exception(game_->GetFatalFailure());
         if (drawEveryFrame_) game_->StepDraw();
@@ -120,9 +122,12 @@ void Driver::Tap(const UiElement& element) {
 void Driver::Tap(std::string_view nameOrText) {
     // One of the host's modal views hides the whole game from a finger.
     const auto covered = [] { return host::Host::Instance->GetModals().IsModal(); };
-    const auto found = [&] { return covered() ? host::FindOnTopModal(nameOrText).has_value() : FindOnTop(nameOrText) != nullptr; };
+    const auto found = [&] {
+        return covered() ? host::FindOnTopModal(nameOrText).has_value() : FindOnTop(nameOrText) != nullptr;
+    };
     if (!AdvanceUntil(found)) {
-        throw std::runtime_error(fmt::format("there is no \"{}\" to tap in:\n{}", nameOrText, covered() ? host::ReadTopModal() : DumpUi()));
+        throw std::runtime_error(fmt::format("there is no \"{}\" to tap in:\n{}", nameOrText,
+                                             covered() ? host::ReadTopModal() : DumpUi()));
     }
     if (covered()) {
         Tap(*host::FindOnTopModal(nameOrText));
@@ -139,6 +144,8 @@ void Driver::Draw() {
     // The game skips a draw after some changes of scene, so it takes two to be sure of a picture.
     game_->StepDraw();
     game_->StepDraw();
+    // Nothing is presented, and frames that wait in the driver would keep their textures alive.
+    platform_.GetGraphicsDevice().Finish();
 }
 
 Image Driver::Capture() {
