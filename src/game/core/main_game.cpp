@@ -188,6 +188,10 @@ void MainGame::OnUnobservedTaskFailure(const std::exception_ptr& failure) {
 void MainGame::Dispose() {
     LogInfo("Shutting down");
     lifetime_.Clear();
+    // A level stays loaded behind a break or a retry, and needs every service to let go of its run.
+    for (const auto& level : {scenes_.level, scenes_.targetRunLevel}) {
+        if (level && !level->IsActive()) level->Unload();
+    }
     Game::Dispose();
     scenes_ = {};
     MainThread::Reset();

@@ -7,6 +7,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/main_game.hpp"
 #include "game/core/pacing/pacing_service.hpp"
+#include "game/level/career/level_scene.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/seasonal_variant.hpp"
 #include "game/physics/physics_world_component.hpp"
@@ -64,7 +65,9 @@ void MainGame::AddServices() {
     AddComponent<AuxPlatformService>();
 }
 
-void MainGame::AddScenes() {}
+void MainGame::AddScenes() {
+    scenes_.level = AddScene<LevelScene>();
+}
 
 void MainGame::AddPlayComponents() {
     AddComponent<PlatformFeatureService>();

@@ -217,7 +217,7 @@ void LevelScene::OnPurchaseCompleted(int productId) {
 }
 
 void LevelScene::OnPurchaseFailed(StoreError error) {
-    if (DeservesAlert(error)) PlatformCommands::Instance->ShowAlert(Translate("The purchase could not be completed."_text));
+    if (DeservesAlert(error)) PlatformCommands::Instance->ShowAlert(Translate("The purchase did not go through. Please try again later."_text));
     if (std::exchange(purchasePending_, false)) Resume();
 }
 

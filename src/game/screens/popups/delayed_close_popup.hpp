@@ -6,6 +6,7 @@
 
 #include "base/content_names.hpp"
 #include "base/subscription.hpp"
+#include "engine/ui/controls/clickable_control.hpp"
 #include "engine/ui/focus/focus_roles.hpp"
 #include "game/ui/bases/popup_base.hpp"
 

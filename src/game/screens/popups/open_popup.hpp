@@ -13,6 +13,7 @@ class UiElement;
 
 namespace game {
 
+class ChoiceMessageScreen;
 class PopupBase;
 
 /// Shows a popup and, while the handle lives, closes it when it asks and then calls `closed`.
