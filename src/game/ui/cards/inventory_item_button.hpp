@@ -33,6 +33,8 @@ public:
     }
 
 private:
+    void PulseTo(float scale);
+
     ItemKind kind_;
     std::shared_ptr<TextButton> acquireFace_;
     std::shared_ptr<TextButton> useFace_;

@@ -1,0 +1,224 @@
+#include "game/level/race/level_scene_b.hpp"
+
+#include <utility>
+
+#include "base/assert.hpp"
+#include "engine/animation/tweens.hpp"
+#include "engine/audio/audio_manager.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/element_group.hpp"
+#include "engine/ui/ui_host.hpp"
+#include "game/core/audio/sound_names.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/main_game.hpp"
+#include "game/core/pacing/pacing_service.hpp"
+#include "game/entities/controls/drive_input.hpp"
+#include "game/entities/vehicle/car_controller.hpp"
+#include "game/level/race/level_run_manager.hpp"
+#include "game/level/run/level_play_state.hpp"
+#include "game/physics/replay/replay_recorder.hpp"
+#include "game/progression/cars/car_catalog.hpp"
+#include "game/progression/cars/car_catalog_entry.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/progression/wallet.hpp"
+#include "game/screens/dialogs/choice_message_screen.hpp"
+#include "game/screens/level/in_level_panel.hpp"
+#include "game/screens/message_popup_factory.hpp"
+#include "game/screens/popups/open_popup.hpp"
+#include "game/screens/prizes/prize_pick_popup.hpp"
+#include "game/screens/race/four_part_popup.hpp"
+#include "game/screens/race/race_result_panel.hpp"
+#include "game/screens/race/run_outcome_banner.hpp"
+#include "game/services/ads/fuse_service.hpp"
+#include "game/services/player_identity_service.hpp"
+
+namespace game {
+namespace {
+
+constexpr char kWinMarker = 'W';
+constexpr char kLossMarker = 'L';
+constexpr TimeSpan kResultFadeTime = TimeSpan::FromMilliseconds(500);
+/// The first races are never followed by a break.
+constexpr int kReturnsWithoutBreak = 7;
+
+}  // namespace
+
+LevelSceneB::LevelSceneB() : LevelSceneBase(kKey) {}
+LevelSceneB::~LevelSceneB() = default;
+
+bool LevelSceneB::LoadContent() {
+    const LevelRunManager& races = *LevelRunManager::Instance;
+    DEBUG_ASSERT(races.IsRunActive());
+    GameManager::Instance->LoadLevelFile(races.GetLevelFilePath());
+    target_ = GameManager::Instance->GetSettings().firstRunPending
+                  ? ReplayRecorder::LoadDefaultRecording()
+                  : races.TargetFor(races.GetChoice(), races.GetLevelNumber());
+    LoadStage(true);
+    lifetime_ += levelPanel_->PauseRequested.Subscribe([this] { AskToLeave(); });
+    return true;
+}
+
+void LevelSceneB::UnloadContent() {
+    UnloadStage();
+    target_.reset();
+}
+
+void LevelSceneB::BeginRun() {
+    const LevelRunManager& races = *LevelRunManager::Instance;
+    ReplayRecorder& recorder = *ReplayRecorder::Instance;
+    LevelPlayState& run = *playState_;
+    PrepareRun();
+    runLifetime_ += run.StateChanged.Subscribe([this](RunState, RunState state) { OnStateChanged(state); });
+    runLifetime_ += run.ZoneTouched.Subscribe([this] { OnIncident(); });
+    runLifetime_ += run.CarImpact.Subscribe([this] { OnIncident(); });
+
+    RaceStart start{races.GetCar()->GetId(), std::nullopt};
+    if (target_ && target_->GetSampleCount() > 0) start.opponentStart = target_->GetFirstPoint();
+    run.Start(driveInput_.get(), start);
+
+    recorder.BeginRecording(races.GetChoice(), races.GetLevelNumber(), run);
+    if (target_) {
+        recorder.BeginGhostRun(target_, run);
+        runLifetime_ += recorder.GhostFinished.Subscribe([this] { OnGhostFinished(); });
+    }
+    PresentRun();
+    startPopup_ = std::make_shared<FourPartPopup>();
+    runLifetime_ += OpenPopup(startPopup_, [this] { ResumePlay(); });
+}
+
+void LevelSceneB::EndRun() {
+    if (!HasRun()) return;
+    if (playState_->GetState() != RunState::Finished && target_) ReportRun();
+    ReplayRecorder::Instance->EndRecording();
+    ReplayRecorder::Instance->EndGhostRun();
+    TearDownRun();
+    startPopup_.reset();
+    resultsPanel_.reset();
+}
+
+void LevelSceneB::Retry() {
+    EndRun();
+    BeginRun();
+}
+
+void LevelSceneB::ResumePlay() {
+    if (!playState_->IsPaused()) return;
+    playState_->GetCurrentCar()->Resume();
+    playState_->Resume();
+}
+
+void LevelSceneB::OnStateChanged(RunState state) {
+    if (state == RunState::Lost) AudioManager::Instance->Play(SoundNames::kCrashOverlay);
+    if (state == RunState::Lost || state == RunState::Finished) Defer([this] { FinishRun(); });
+}
+
+void LevelSceneB::OnIncident() {
+    // The world goes on behind the result, where a car that rolls into something must not turn a win into a loss.
+    if (playState_->GetState() != RunState::Running) return;
+    LoseLife();
+    playState_->GetCurrentCar()->SetHit(true);
+    AudioManager::Instance->Play(SoundNames::kCarImpact);
+}
+
+void LevelSceneB::LoseLife() {
+    const int livesNeverLost = GameManager::Instance->GetPurchaseState().unlock1 ? 1 : 0;
+    if (GetLives() <= livesNeverLost) return;
+    SetLives(GetLives() - 1);
+    if (GetLives() == 0) playState_->Fail();
+}
+
+void LevelSceneB::OnGhostFinished() {
+    if (playState_->GetState() != RunState::Running) return;
+    if (startPopup_->GetParent()) startPopup_->HidePartsAndClose();
+    playState_->Fail();
+}
+
+// A race cannot be paused: it goes on behind the question.
+void LevelSceneB::AskToLeave() {
+    if (resultsPanel_ || root_->GetTop()) return;
+    const auto question = MessagePopupFactory::CreateKeyedPopupA();
+    runLifetime_ += question->Accepted.Subscribe([this] { GoToRunMenu(); });
+    runLifetime_ += OpenQuestion(question);
+}
+
+bool LevelSceneB::HasWon() const {
+    if (playState_->GetState() != RunState::Finished) return false;
+    const int toBeat = target_ ? target_->GetSampleCount() : 0;
+    return toBeat == 0 || playState_->GetStepCount() < toBeat;
+}
+
+void LevelSceneB::FinishRun() {
+    if (resultsPanel_) return;
+    GameManager::Instance->GetSettings().firstRunPending = false;
+    driveInput_->SetEnabled(false);
+    playState_->GetCurrentCar()->Pause();
+
+    const bool won = HasWon();
+    const bool finished = playState_->GetState() == RunState::Finished;
+    if (finished) {
+        LevelRunManager::Instance->FinishRun(won);
+        if (target_) ReportRun();
+        LevelRunManager::Instance->EndRun();
+    }
+    PlayerStats& stats = GameManager::Instance->GetPlayerStats();
+    stats.lastText += won ? kWinMarker : kLossMarker;
+    PlayerStats::Add(won ? stats.racesWon : stats.racesLost);
+
+    levelPanel_->FreezeClock();
+    FillResult(won);
+    ClosePopups();
+    const auto banner = std::make_shared<RunOutcomeBanner>(won, !finished);
+    runLifetime_ += banner->Finished.Subscribe([this] { Defer([this] { ShowResult(); }); });
+    EngineServices::UiHost->Show(banner);
+}
+
+void LevelSceneB::ReportRun() const {
+    const LevelRunManager& races = *LevelRunManager::Instance;
+    // The game may be closing with the race already forgotten.
+    if (!races.GetCar()) return;
+    FuseService::Instance->LogRunEvent(races.GetChoice().name, races.GetLevelNumber(), races.GetCar()->GetId());
+}
+
+void LevelSceneB::FillResult(bool won) {
+    const LevelRunManager& races = *LevelRunManager::Instance;
+    const GameServicePlayerPtr player = PlayerIdentityService::Instance->GetCurrent();
+    CarCatalogEntry* opponentCar = target_ ? ProfileRoot::Cars().FindById(target_->carName) : nullptr;
+    const TimeSpan runTime = playState_->GetClock().total;
+    const bool finished = playState_->GetState() == RunState::Finished;
+
+    resultsPanel_ = std::make_shared<RaceResultPanel>();
+    resultsPanel_->Setup(races.GetChoice(), player, target_ ? races.GetOpponent() : player, races.GetCar(),
+                         opponentCar ? opponentCar : races.GetCar(), runTime, finished ? runTime : TimeSpan::Zero(),
+                         target_ ? LevelPlayState::FixedStep * target_->GetSampleCount() : TimeSpan::Zero(), won);
+    runLifetime_ += resultsPanel_->ContinueRequested.Subscribe([this] { OnResultDone(); });
+}
+
+void LevelSceneB::ShowResult() {
+    ClosePopups();
+    EngineServices::UiHost->Show(resultsPanel_);
+    resultsPanel_->SetOpacity(0);
+    runLifetime_ += resultsPanel_->Animate<FadeTween>(kResultFadeTime, 1.0f)->Completed.Subscribe([this] { resultsPanel_->StartCoins(); });
+}
+
+void LevelSceneB::OnResultDone() {
+    ClosePopups();
+    const bool freePick = std::exchange(GameManager::Instance->GetSettings().followUpOnce, false);
+    if (!freePick && Wallet::Instance->GetSecondary() < GameManager::Instance->GetPrizePickPrice() - 1) return GoToRunMenu();
+    runLifetime_ += OpenPopup(std::make_shared<PrizePickPopup>(freePick), [this] { GoToRunMenu(); });
+}
+
+void LevelSceneB::GoToRunMenu() {
+    GameManager::Instance->SetReturnToRunMode(true);
+    const GameScenes& scenes = MainGame::Instance->GetScenes();
+    scenes.loading->SetNext(scenes.menu);
+    int& returns = GameManager::Instance->GetPlayerStats().runMenuReturns;
+    PlayerStats::Add(returns);
+    if (returns > kReturnsWithoutBreak) {
+        PacingService::Instance->SwitchScene(BreakOccasion::ReturnToRunMenu, scenes.loading, true);
+    } else {
+        EngineServices::SceneManager->SwitchTo(scenes.loading, true);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "game/level/level_scene_base.hpp"
+
+namespace game {
+
+class FourPartPopup;
+class PathRecording;
+class RaceResultPanel;
+enum class RunState;
+
+/// Plays the race that the run manager has started, against the recorded drive of an opponent.
+class LevelSceneB final : public LevelSceneBase {
+public:
+    static constexpr const char* kKey = "LevelSceneB";
+
+    LevelSceneB();
+    ~LevelSceneB() override;
+
+    void Retry();
+    void GoToRunMenu();
+
+protected:
+    bool LoadContent() override;
+    void UnloadContent() override;
+    void BeginRun() override;
+    void EndRun() override;
+
+private:
+    void ResumePlay();
+    void OnStateChanged(RunState state);
+    void OnIncident();
+    void LoseLife();
+    void OnGhostFinished();
+    void AskToLeave();
+
+    void FinishRun();
+    bool HasWon() const;
+    void ReportRun() const;
+    void FillResult(bool won);
+    void ShowResult();
+    void OnResultDone();
+
+    /// Null when the player races alone.
+    std::shared_ptr<const PathRecording> target_;
+    // Of the present run.
+    std::shared_ptr<FourPartPopup> startPopup_;
+    /// Null until the race is decided.
+    std::shared_ptr<RaceResultPanel> resultsPanel_;
+};
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/ui/cards/car_entry_panel.hpp"
+
+#include <array>
+
+#include "base/content_names.hpp"
+#include "engine/ui/controls/text_button.hpp"
+#include "game/progression/cars/car_catalog.hpp"
+#include "game/progression/cars/car_catalog_entry.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/services/store/store_manager.hpp"
+#include "game/ui/cards/car_picture.hpp"
+#include "game/ui/text/icon_text_panel.hpp"
+
+namespace game {
+namespace {
+
+struct Feature {
+    bool present;
+    const char* text;
+};
+
+constexpr std::array<Feature, 2> kFeatures = {{
+    {true, "Drive it in every race"_text},
+    {true, "Rivals see it as your ghost"_text},
+}};
+
+}  // namespace
+
+CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry) : CardPanel(UiStyle::CardSize, UiStyle::CardColor, "CarEntry"), entry_(&entry) {
+    const Vector2 carCentre(GetMiddle(), GetHeight() / 2 - 75);
+    Add<CarPicture>(entry, UiStyle::TextColor)->SetPosition(carCentre);
+    AddLabel(*this, entry.GetName(), TopCentre(GetMiddle(), 20), DarkText(UiStyle::TitleFont));
+
+    selectButton_ = AddAtFoot(*this, UiStyle::CreateBlueTextButton("Select"_text));
+    lifetime_ += selectButton_->Click.Subscribe([this] { ProfileRoot::Cars().Select(*entry_); });
+    buyButton_ = AddAtFoot(*this, UiStyle::CreateGreenButton());
+    lifetime_ += buyButton_->Click.Subscribe([this] { Buy(); });
+    BuildPrice();
+    selectedMarker_ = AddImage(*this, "mark_selected"_region, Centred(buyButton_->GetCentreX(), buyButton_->GetCentreY()));
+
+    Refresh();
+    BuildFeatureRows(carCentre.y + 75);
+    Follow();
+}
+
+void CarEntryPanel::BuildPrice() {
+    const std::string text = StoreManager::Instance->GetPriceText(entry_->GetCode());
+    if (entry_->GetPriceKind() == PriceKind::Coins) {
+        price_ = buyButton_->Add<IconTextPanel>(UiStyle::LabelFont, text, UiStyle::CoinIcon, 1.0f);
+    } else {
+        price_ = buyButton_->Add<TextPanel>(UiStyle::LabelFont, text);
+    }
+    const float width = buyButton_->GetWidth();
+    price_->SetPlacement(Centred(width / 2, buyButton_->GetHeight() - 30), width - 20);
+    AddLabel(*buyButton_, "Buy"_text, Centred(width / 2, 18), {UiStyle::CaptionFont, Color::White, width - 20});
+}
+
+void CarEntryPanel::BuildFeatureRows(float startY) {
+    float y = startY;
+    for (const Feature& feature : kFeatures) {
+        const auto icon = AddImage(*this, feature.present ? "feature_yes"_region : "feature_no"_region, TopLeft(10, y));
+        const float x = icon->GetRight() + 5;
+        AddLabel(*this, feature.text, MiddleLeft(x, icon->GetCentreY()), {UiStyle::CaptionFont, UiStyle::TextColor, GetWidth() - x - 10, 44});
+        y = icon->GetBottom() + 20;
+    }
+}
+
+void CarEntryPanel::Follow() {
+    following_ += StoreManager::Instance->Purchased.Subscribe([this](int productId) {
+        if (productId == entry_->GetCode()) ProfileRoot::Cars().Select(*entry_);
+    });
+    following_ += StoreManager::Instance->PriceChanged.Subscribe([this](const PriceInfo& info) {
+        if (info.id == entry_->GetCode()) price_->SetText(info.priceText);
+    });
+    following_ += ProfileRoot::Cars().SelectionChanged.Subscribe([this] { Refresh(); });
+    following_ += ProfileRoot::Cars().EntryUnlocked.Subscribe([this] { Refresh(); });
+}
+
+void CarEntryPanel::Buy() {
+    if (entry_->GetPriceKind() == PriceKind::Coins) {
+        StoreManager::Instance->BuyWithCoins(entry_->GetCode());
+    } else {
+        StoreManager::Instance->PurchaseItem(entry_->GetCode());
+    }
+}
+
+void CarEntryPanel::Refresh() {
+    const bool unlocked = entry_->IsUnlocked();
+    const bool selected = &ProfileRoot::Cars().GetSelected() == entry_;
+    buyButton_->SetVisible(!unlocked);
+    selectButton_->SetVisible(unlocked && !selected);
+    selectedMarker_->SetVisible(unlocked && selected);
+}
+
+}  // namespace game
