@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "base/assert.hpp"
 #include "engine/animation/tweens.hpp"
 #include "engine/audio/audio_manager.hpp"
+#include "engine/core/debug_assert.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/element_group.hpp"
@@ -49,7 +49,7 @@ LevelSceneB::~LevelSceneB() = default;
 
 bool LevelSceneB::LoadContent() {
     const LevelRunManager& races = *LevelRunManager::Instance;
-    DEBUG_ASSERT(races.IsRunActive());
+    DebugAssert(races.IsRunActive(), "The race scene was loaded without a race");
     GameManager::Instance->LoadLevelFile(races.GetLevelFilePath());
     target_ = GameManager::Instance->GetSettings().firstRunPending
                   ? ReplayRecorder::LoadDefaultRecording()
@@ -74,7 +74,7 @@ void LevelSceneB::BeginRun() {
     runLifetime_ += run.CarImpact.Subscribe([this] { OnIncident(); });
 
     RaceStart start{races.GetCar()->GetId(), std::nullopt};
-    if (target_ && target_->GetSampleCount() > 0) start.opponentStart = target_->GetFirstPoint();
+    if (target_ && target_->GetSampleCount() > 0) start.opponentStart = target_->GetPoints().front();
     run.Start(driveInput_.get(), start);
 
     recorder.BeginRecording(races.GetChoice(), races.GetLevelNumber(), run);
@@ -198,13 +198,13 @@ void LevelSceneB::ShowResult() {
     ClosePopups();
     EngineServices::UiHost->Show(resultsPanel_);
     resultsPanel_->SetOpacity(0);
-    runLifetime_ += resultsPanel_->Animate<FadeTween>(kResultFadeTime, 1.0f)->Completed.Subscribe([this] { resultsPanel_->StartCoins(); });
+    resultsPanel_->Animate<FadeTween>(kResultFadeTime, 1.0f, [panel = resultsPanel_.get()] { panel->StartCoins(); });
 }
 
 void LevelSceneB::OnResultDone() {
     ClosePopups();
     const bool freePick = std::exchange(GameManager::Instance->GetSettings().followUpOnce, false);
-    if (!freePick && Wallet::Instance->GetSecondary() < GameManager::Instance->GetPrizePickPrice() - 1) return GoToRunMenu();
+    if (!freePick && Wallet::Instance->GetSecondary() < GameManager::Instance->GetSpendCost() - 1) return GoToRunMenu();
     runLifetime_ += OpenPopup(std::make_shared<PrizePickPopup>(freePick), [this] { GoToRunMenu(); });
 }
 

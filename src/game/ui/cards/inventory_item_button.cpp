@@ -51,7 +51,11 @@ void InventoryItemButton::ShowMarker() {
 }
 
 void InventoryItemButton::PulseTo(float scale) {
-    pulse_ = marker_->Animate<ScaleTween>(kPulseTime, scale)->Completed.Subscribe([this, scale] { PulseTo(scale > 1 ? 1 : kPulseScale); });
+    pulse_ = marker_->Animate<ScaleTween>(kPulseTime, scale, [this, scale] { PulseTo(scale > 1 ? 1 : kPulseScale); });
+}
+
+void InventoryItemButton::HideMarker() {
+    if (pulse_) std::exchange(pulse_, nullptr)->Stop();
 }
 
 bool InventoryItemButton::IsOwned() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/tweens.hpp"
 #include "game/progression/inventory/item_kind.hpp"
 #include "game/ui/cards/card_panel.hpp"
 
@@ -22,7 +23,7 @@ public:
     void Refresh();
     /// Starts the marker's pulse, if the item is owned.
     void ShowMarker();
-    void HideMarker() { pulse_ = {}; }
+    void HideMarker();
     /// Ends the pulse of a card that is being discarded.
     void ResetMarkers() { HideMarker(); }
     bool IsOwned() const;
@@ -40,7 +41,7 @@ private:
     std::shared_ptr<TextButton> useFace_;
     std::shared_ptr<ImageElement> marker_;
     std::shared_ptr<IconTextPanel> countLine_;
-    Subscription pulse_;
+    std::shared_ptr<ScaleTween> pulse_;
 };
 
 }  // namespace game
