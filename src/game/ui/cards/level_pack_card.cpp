@@ -1,7 +1,6 @@
 #include "game/ui/cards/level_pack_card.hpp"
 
 #include <cmath>
-#include <format>
 
 #include "base/content_names.hpp"
 #include "engine/ui/controls/image_element.hpp"
@@ -23,7 +22,7 @@ LevelPackCard::LevelPackCard(int firstLevel, int lastLevel, int packNumber)
     const TextStyle heading{UiStyle::TitleFont, UiStyle::TextColor, GetWidth() - 30};
     const auto picture = AddImage(*this, "pack_picture"_region, Centred(middle, GetHeight() / 2 - 14));
     const auto title = AddLabel(*this, "Levels"_text, TopCentre(middle, 20), heading);
-    AddRawLabel(*this, std::format("{} - {}", firstLevel, lastLevel), TopCentre(middle, title->GetBottom()), heading);
+    AddRawLabel(*this, FormatText("{0} - {1}", firstLevel, lastLevel), TopCentre(middle, title->GetBottom()), heading);
     AddRawLabel(*picture, std::to_string(packNumber), Centred(picture->GetWidth() / 2, picture->GetHeight() / 2 - UiStyle::CardTextGap), {UiStyle::ValueFont});
     AddStatistics(firstLevel, lastLevel);
 }
@@ -45,9 +44,9 @@ void LevelPackCard::AddStatistics(int firstLevel, int lastLevel) {
     const float y = plate->GetHeight() / 2;
     const TextStyle figure{UiStyle::CaptionFont, Color::White, 85};
     const auto marker = AddImage(*plate, "perfect_marker"_region, MiddleLeft(10, y));
-    AddRawLabel(*plate, std::format("{} / {}", perfect, count), MiddleLeft(marker->GetRight() + 10, y), figure);
+    AddRawLabel(*plate, FormatText("{0} / {1}", perfect, count), MiddleLeft(marker->GetRight() + 10, y), figure);
     const auto star = AddImage(*plate, "star_full"_region, Centred(GetWidth() / 2 + 10, y));
-    AddRawLabel(*plate, std::format("{} / {}", stars, count * LevelRecord::kTopDisplayGrade), MiddleLeft(star->GetCentreX() + 30, y), figure);
+    AddRawLabel(*plate, FormatText("{0} / {1}", stars, count * LevelRecord::kTopDisplayGrade), MiddleLeft(star->GetCentreX() + 30, y), figure);
     AddRawLabel(*plate, TranslateFormat("{0}% complete"_text, percent), BottomCentre(plate->GetWidth() / 2, -5),
                 {UiStyle::LabelFont, UiStyle::TextColor, plate->GetWidth()});
 }

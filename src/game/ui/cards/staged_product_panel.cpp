@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/content_names.hpp"
-#include "base/strings.hpp"
+#include "base/format_text.hpp"
 #include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/controls/text_button.hpp"
 #include "game/core/game_manager.hpp"

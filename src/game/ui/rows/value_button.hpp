@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/controls/image_button.hpp"
+#include "game/prelude.hpp"
 #include "game/services/store/store_offer_entry.hpp"
 
 namespace game {
