@@ -9,6 +9,7 @@
 #include "game/core/pacing/pacing_service.hpp"
 #include "game/level/career/level_scene.hpp"
 #include "game/level/race/level_run_manager.hpp"
+#include "game/level/race/level_scene_b.hpp"
 #include "game/level/seasonal_variant.hpp"
 #include "game/physics/physics_world_component.hpp"
 #include "game/physics/replay/replay_recorder.hpp"
@@ -67,6 +68,7 @@ void MainGame::AddServices() {
 
 void MainGame::AddScenes() {
     scenes_.level = AddScene<LevelScene>();
+    scenes_.targetRunLevel = AddScene<LevelSceneB>();
 }
 
 void MainGame::AddPlayComponents() {

@@ -114,7 +114,8 @@ void LevelSceneB::OnStateChanged(RunState state) {
 }
 
 void LevelSceneB::OnIncident() {
-    // The world goes on behind the result, where a car that rolls into something must not turn a win into a loss.
+    // The world goes on behind the result, where a car that rolls into something must not turn a win into a
+    // loss.
     if (playState_->GetState() != RunState::Running) return;
     LoseLife();
     playState_->GetCurrentCar()->SetHit(true);
@@ -177,7 +178,8 @@ void LevelSceneB::ReportRun() const {
     const LevelRunManager& races = *LevelRunManager::Instance;
     // The game may be closing with the race already forgotten.
     if (!races.GetCar()) return;
-    FuseService::Instance->LogRunEvent(races.GetChoice().name, races.GetLevelNumber(), races.GetCar()->GetId());
+    FuseService::Instance->LogRunEvent(races.GetChoice().name, races.GetLevelNumber(),
+                                       races.GetCar()->GetId());
 }
 
 void LevelSceneB::FillResult(bool won) {
@@ -188,9 +190,10 @@ void LevelSceneB::FillResult(bool won) {
     const bool finished = playState_->GetState() == RunState::Finished;
 
     resultsPanel_ = std::make_shared<RaceResultPanel>();
-    resultsPanel_->Setup(races.GetChoice(), player, target_ ? races.GetOpponent() : player, races.GetCar(),
-                         opponentCar ? opponentCar : races.GetCar(), runTime, finished ? runTime : TimeSpan::Zero(),
-                         target_ ? LevelPlayState::FixedStep * target_->GetSampleCount() : TimeSpan::Zero(), won);
+    resultsPanel_->Setup(
+        races.GetChoice(), player, target_ ? races.GetOpponent() : player, races.GetCar(),
+        opponentCar ? opponentCar : races.GetCar(), runTime, finished ? runTime : TimeSpan::Zero(),
+        target_ ? LevelPlayState::FixedStep * target_->GetSampleCount() : TimeSpan::Zero(), won);
     runLifetime_ += resultsPanel_->ContinueRequested.Subscribe([this] { OnResultDone(); });
 }
 
@@ -198,13 +201,15 @@ void LevelSceneB::ShowResult() {
     ClosePopups();
     EngineServices::UiHost->Show(resultsPanel_);
     resultsPanel_->SetOpacity(0);
-    resultsPanel_->Animate<FadeTween>(kResultFadeTime, 1.0f, [panel = resultsPanel_.get()] { panel->StartCoins(); });
+    resultsPanel_->Animate<FadeTween>(kResultFadeTime, 1.0f,
+                                      [panel = resultsPanel_.get()] { panel->StartCoins(); });
 }
 
 void LevelSceneB::OnResultDone() {
     ClosePopups();
     const bool freePick = std::exchange(GameManager::Instance->GetSettings().followUpOnce, false);
-    if (!freePick && Wallet::Instance->GetSecondary() < GameManager::Instance->GetSpendCost() - 1) return GoToRunMenu();
+    if (!freePick && Wallet::Instance->GetSecondary() < GameManager::Instance->GetSpendCost() - 1)
+        return GoToRunMenu();
     runLifetime_ += OpenPopup(std::make_shared<PrizePickPopup>(freePick), [this] { GoToRunMenu(); });
 }
 

@@ -26,7 +26,8 @@ constexpr std::array<Feature, 2> kFeatures = {{
 
 }  // namespace
 
-CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry) : CardPanel(UiStyle::CardSize, UiStyle::CardColor, "CarEntry"), entry_(&entry) {
+CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry)
+    : CardPanel(UiStyle::CardSize, UiStyle::CardColor, "CarEntry"), entry_(&entry) {
     const Vector2 carCentre(GetMiddle(), GetHeight() / 2 - 75);
     Add<CarPicture>(entry, UiStyle::TextColor)->SetPosition(carCentre);
     AddLabel(*this, entry.GetName(), TopCentre(GetMiddle(), 20), DarkText(UiStyle::TitleFont));
@@ -36,7 +37,8 @@ CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry) : CardPanel(UiStyle::CardSi
     buyButton_ = AddAtFoot(*this, UiStyle::CreateGreenButton());
     lifetime_ += buyButton_->Click.Subscribe([this] { Buy(); });
     BuildPrice();
-    selectedMarker_ = AddImage(*this, "mark_selected"_region, Centred(buyButton_->GetCentreX(), buyButton_->GetCentreY()));
+    selectedMarker_ =
+        AddImage(*this, "mark_selected"_region, Centred(buyButton_->GetCentreX(), buyButton_->GetCentreY()));
 
     Refresh();
     BuildFeatureRows(carCentre.y + 75);
@@ -52,15 +54,18 @@ void CarEntryPanel::BuildPrice() {
     }
     const float width = buyButton_->GetWidth();
     price_->SetPlacement(Centred(width / 2, buyButton_->GetHeight() - 30), width - 20);
-    AddLabel(*buyButton_, "Buy"_text, Centred(width / 2, 18), {UiStyle::CaptionFont, Color::White, width - 20});
+    AddLabel(*buyButton_, "Buy"_text, Centred(width / 2, 18),
+             {UiStyle::CaptionFont, Color::White, width - 20});
 }
 
 void CarEntryPanel::BuildFeatureRows(float startY) {
     float y = startY;
     for (const Feature& feature : kFeatures) {
-        const auto icon = AddImage(*this, feature.present ? "feature_yes"_region : "feature_no"_region, TopLeft(10, y));
+        const auto icon =
+            AddImage(*this, feature.present ? "feature_yes"_region : "feature_no"_region, TopLeft(10, y));
         const float x = icon->GetRight() + 5;
-        AddLabel(*this, feature.text, MiddleLeft(x, icon->GetCentreY()), {UiStyle::CaptionFont, UiStyle::TextColor, GetWidth() - x - 10, 44});
+        AddLabel(*this, feature.text, MiddleLeft(x, icon->GetCentreY()),
+                 {UiStyle::CaptionFont, UiStyle::TextColor, GetWidth() - x - 10, 44});
         y = icon->GetBottom() + 20;
     }
 }

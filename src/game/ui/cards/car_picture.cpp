@@ -1,6 +1,5 @@
 #include "game/ui/cards/car_picture.hpp"
 
-
 #include "game/progression/cars/car_catalog_entry.hpp"
 #include "game/ui/style/ui_style.hpp"
 

@@ -51,7 +51,8 @@ void InventoryItemButton::ShowMarker() {
 }
 
 void InventoryItemButton::PulseTo(float scale) {
-    pulse_ = marker_->Animate<ScaleTween>(kPulseTime, scale, [this, scale] { PulseTo(scale > 1 ? 1 : kPulseScale); });
+    pulse_ = marker_->Animate<ScaleTween>(kPulseTime, scale,
+                                          [this, scale] { PulseTo(scale > 1 ? 1 : kPulseScale); });
 }
 
 void InventoryItemButton::HideMarker() {

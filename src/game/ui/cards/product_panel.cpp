@@ -21,22 +21,28 @@ ProductPanel::ProductPanel(std::string_view iconRegion, int productId, std::stri
                            std::string_view titleKey, bool purchased, std::string name)
     : CardPanel(UiStyle::DialogFrameSize, UiStyle::DialogFrameColor, std::move(name)), productId_(productId) {
     StoreManager& store = *StoreManager::Instance;
-    buyButton_ = AddAtFoot(*this, UiStyle::CreateGreenTextButton(productId == ProductId::kRestore ? "Restore"_text : store.GetPriceText(productId)));
+    buyButton_ = AddAtFoot(*this, UiStyle::CreateGreenTextButton(productId == ProductId::kRestore
+                                                                     ? "Restore"_text
+                                                                     : store.GetPriceText(productId)));
     lifetime_ += buyButton_->Click.Subscribe([this] { BuyRequested.Raise(productId_); });
-    purchasedMark_ = AddImage(*this, "mark_purchased"_region, Centred(buyButton_->GetCentreX(), buyButton_->GetCentreY()));
+    purchasedMark_ =
+        AddImage(*this, "mark_purchased"_region, Centred(buyButton_->GetCentreX(), buyButton_->GetCentreY()));
     SetPurchased(purchased);
 
-    const auto title = AddLabel(*this, titleKey, TopCentre(GetMiddle(), UiStyle::DialogFrameHeaderY), DarkText(UiStyle::TitleFont));
+    const auto title = AddLabel(*this, titleKey, TopCentre(GetMiddle(), UiStyle::DialogFrameHeaderY),
+                                DarkText(UiStyle::TitleFont));
     icon_ = AddImage(*this, iconRegion, TopCentre(GetMiddle(), title->GetBottom() + 20));
     const float room = buyButton_->GetY() - icon_->GetBottom();
-    AddLabel(*this, descriptionKey, Centred(GetMiddle(), icon_->GetBottom() + room / 2), DarkText(UiStyle::CaptionFont, room - 10));
+    AddLabel(*this, descriptionKey, Centred(GetMiddle(), icon_->GetBottom() + room / 2),
+             DarkText(UiStyle::CaptionFont, room - 10));
 
     following_ += store.Purchased.Subscribe([this](int id) { OnPurchaseCompleted(id); });
     following_ += store.PriceChanged.Subscribe([this](const PriceInfo& info) { OnPriceChanged(info); });
 }
 
 void ProductPanel::OnPurchaseCompleted(int productId) {
-    if (productId == productId_ || (productId == ProductId::kBundle && IsInBundle(productId_))) SetPurchased(true);
+    if (productId == productId_ || (productId == ProductId::kBundle && IsInBundle(productId_)))
+        SetPurchased(true);
 }
 
 void ProductPanel::OnPriceChanged(const PriceInfo& info) {

@@ -1,6 +1,5 @@
 #include "game/ui/cards/selected_car_card.hpp"
 
-
 #include "base/content_names.hpp"
 #include "engine/ui/controls/text_button.hpp"
 #include "game/progression/cars/car_catalog.hpp"
@@ -16,7 +15,8 @@ SelectedCarCard::SelectedCarCard() : CardPanel(UiStyle::CardSize, UiStyle::CardC
 
     button_ = AddAtFoot(*this, UiStyle::CreateBlueTextButton("Change"_text));
     lifetime_ += button_->Click.Subscribe([this] { ButtonClicked.Raise(); });
-    AddLabel(*this, "Choose the car that you race with"_text, BottomCentre(GetMiddle(), button_->GetY() - 10), DarkText(UiStyle::LabelFont, 96));
+    AddLabel(*this, "Choose the car that you race with"_text, BottomCentre(GetMiddle(), button_->GetY() - 10),
+             DarkText(UiStyle::LabelFont, 96));
     following_ = ProfileRoot::Cars().SelectionChanged.Subscribe([this] { Refresh(); });
 }
 

@@ -13,12 +13,14 @@
 
 namespace game {
 
-StagedProductPanel::StagedProductPanel(std::string_view iconRegion, int productId, std::string_view descriptionKey,
-                                       std::string_view titleKey, bool purchased, std::string name)
+StagedProductPanel::StagedProductPanel(std::string_view iconRegion, int productId,
+                                       std::string_view descriptionKey, std::string_view titleKey,
+                                       bool purchased, std::string name)
     : ProductPanel(iconRegion, productId, descriptionKey, titleKey, purchased, std::move(name)) {
     TextButton& button = *GetButton();
     button.SetText("");
-    priceLine_ = AddCoinAmount(button, "", CentredIn(button), {UiStyle::TitleFont, Color::White, button.GetWidth() - 20});
+    priceLine_ = AddCoinAmount(button, "", CentredIn(button),
+                               {UiStyle::TitleFont, Color::White, button.GetWidth() - 20});
     stageMark_ = AddImage(GetIcon(), GetStageRegion(), CentredIn(GetIcon()));
     ShowPrice();
 }

@@ -1,6 +1,5 @@
 #include "game/ui/rows/level_row_button.hpp"
 
-
 #include "base/content_names.hpp"
 #include "engine/ui/controls/image_element.hpp"
 #include "game/core/money_text.hpp"
@@ -9,11 +8,13 @@
 
 namespace game {
 
-LevelRowButton::LevelRowButton(const DailyBonusPack& record) : RowButton(Color::White, Color::White, "DailyBonus") {
+LevelRowButton::LevelRowButton(const DailyBonusPack& record)
+    : RowButton(Color::White, Color::White, "DailyBonus") {
     picture_ = AddImage(*this, "row_daily_bonus"_region, MiddleLeft(20, GetMiddle()));
     number_ = AddRawLabel(*picture_, "", Centred(picture_->GetWidth() / 2, picture_->GetHeight() / 2 + 6),
                           {UiStyle::RowLabelFont, UiStyle::TextColor, picture_->GetWidth() - 20});
-    AddLabel(*this, record.GetName(), MiddleLeft(picture_->GetRight() + 10, GetMiddle()), {UiStyle::RowLabelFont, Color::White, 330});
+    AddLabel(*this, record.GetName(), MiddleLeft(picture_->GetRight() + 10, GetMiddle()),
+             {UiStyle::RowLabelFont, Color::White, 330});
 
     const float right = GetWidth() - 30;
     const TextStyle style{UiStyle::RowLabelFont, Color::White, 200};

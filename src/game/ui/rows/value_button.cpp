@@ -1,9 +1,8 @@
 #include "game/ui/rows/value_button.hpp"
 
-
 #include "base/content_names.hpp"
-#include "engine/ui/controls/image_element.hpp"
 #include "engine/text/localization_manager.hpp"
+#include "engine/ui/controls/image_element.hpp"
 #include "game/services/store/store_manager.hpp"
 #include "game/ui/rows/row_button.hpp"
 #include "game/ui/text/text_panel.hpp"
@@ -16,11 +15,13 @@ constexpr float kPriceWidth = 180;
 
 }  // namespace
 
-ValueButton::ValueButton(const StoreOfferEntry& entry) : ImageButton("offer_row"_region, "offer_row_pressed"_region) {
+ValueButton::ValueButton(const StoreOfferEntry& entry)
+    : ImageButton("offer_row"_region, "offer_row_pressed"_region) {
     const float middle = GetHeight() / 2;
     AddImage(*this, entry.iconRegion, MiddleLeft(20, middle));
-    AddRowLines(*this, TranslateFormat("More levels: {0}"_text, entry.count), Translate("Unlock the whole pack at once"_text),
-                UiStyle::TextColor, GetWidth() - kPriceWidth);
+    AddRowLines(*this, TranslateFormat("More levels: {0}"_text, entry.count),
+                Translate("Unlock the whole pack at once"_text), UiStyle::TextColor,
+                GetWidth() - kPriceWidth);
     price_ = Add<TextPanel>(UiStyle::ValueFont, StoreManager::Instance->GetPriceText(entry.productId));
     price_->SetPlacement(Centred(GetWidth() - kPriceWidth / 2, middle), kPriceWidth - 20);
 }
