@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/engine_services.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/level/race/level_run_manager.hpp"
+#include "game/level/race/level_scene_b.hpp"
+#include "game/level/run/level_play_state.hpp"
+#include "game/physics/replay/replay_recorder.hpp"
+#include "game/progression/cars/car_catalog.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/progression/wallet.hpp"
+#include "localservices/local_services.hpp"
+#include "playtest/driver/autopilot.hpp"
+#include "playtest/driver/start_level.hpp"
+
+namespace game {
+namespace {
+
+class Race : public ::testing::Test {
+protected:
+    Race() { playtest::SkipSplash(); }
+
+    static LevelRunManager& Races() { return *LevelRunManager::Instance; }
+    static const RunChoice& Stake() { return Races().GetOptions().at(1); }
+    static const std::string& History() { return GameManager::Instance->GetPlayerStats().lastText; }
+
+    RequestResult FindTarget(int level) {
+        GameManager::Instance->GetSettings().firstRunPending = false;
+        Task<RequestResult> search = Races().FindTargetAsync(Stake(), level, {});
+        EXPECT_TRUE(driver.AdvanceUntil([&] { return search.IsDone(); }));
+        return search.GetResult();
+    }
+
+    /// Up to the end of the countdown.
+    LevelPlayState& Start(int level) {
+        Races().StartRun(Stake(), level, ProfileRoot::Cars().GetSelected());
+        const std::shared_ptr<Scene>& scene = driver.GetGame().GetScenes().targetRunLevel;
+        EngineServices::SceneManager->SwitchTo(scene, true);
+        LevelPlayState& run = *static_cast<LevelSceneB&>(*scene).GetPlayState();
+        EXPECT_TRUE(run.IsPaused());
+        EXPECT_TRUE(driver.AdvanceUntil([&] { return !run.IsPaused(); }));
+        return run;
+    }
+
+    bool Drive(LevelPlayState& run, int level) {
+        return playtest::Autopilot(driver, run, levelgen::kCareerLevelCount + level).DriveToEnd();
+    }
+
+    playtest::Driver driver;
+};
+
+TEST_F(Race, BeatingTheBundledGhostPaysOnceAndKeepsTheDrive) {
+    const int gems = Wallet::Instance->GetSecondary();
+    LevelPlayState& run = Start(1);
+    EXPECT_NE(ReplayRecorder::Instance->GetGhostCar(), nullptr);
+    ASSERT_TRUE(Drive(run, 1));
+    const int steps = run.GetStepCount();
+    // Long enough for the ghost to arrive behind the result.
+    driver.Advance(TimeSpan::FromMinutes(1));
+
+    EXPECT_EQ(run.GetState(), RunState::Finished);
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), gems + Stake().GetRewardAmount());
+    EXPECT_EQ(History(), "W");
+    EXPECT_FALSE(GameManager::Instance->GetSettings().firstRunPending);
+    const PathRecording* drive = ReplayRecorder::Instance->GetPreviousRecording();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_NEAR(drive->GetSampleCount(), steps, 1);
+    EXPECT_TRUE(drive->Validate());
+}
+
+TEST_F(Race, IsLostWhenTheOpponentFromTheServiceArrivesFirst) {
+    const RequestResult target = FindTarget(7);
+    ASSERT_NE(target.value, nullptr) << target.message;
+    ASSERT_GT(target.value->GetSampleCount(), 0);
+    const int gems = Wallet::Instance->GetSecondary();
+    LevelPlayState& run = Start(7);
+
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return run.GetState() == RunState::Lost; }, TimeSpan::FromMinutes(4)));
+    EXPECT_NEAR(run.GetStepCount(), target.value->GetSampleCount(), 1);
+    driver.Advance(TimeSpan::FromSeconds(10));
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), gems);
+    EXPECT_EQ(History(), "L");
+    EXPECT_EQ(ReplayRecorder::Instance->GetPreviousRecording(), nullptr);
+}
+
+TEST_F(Race, ATargetOfAnotherLevelIsNotRacedAndFinishingAloneWins) {
+    ASSERT_NE(FindTarget(2).value, nullptr);
+    LevelPlayState& run = Start(3);
+    EXPECT_EQ(ReplayRecorder::Instance->GetGhostCar(), nullptr);
+    ASSERT_TRUE(Drive(run, 3));
+    driver.Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(History(), "W");
+}
+
+}  // namespace
+}  // namespace game
