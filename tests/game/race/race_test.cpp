@@ -30,7 +30,7 @@ protected:
     RequestResult FindTarget(int level) {
         GameManager::Instance->GetSettings().firstRunPending = false;
         Task<RequestResult> search = Races().FindTargetAsync(Stake(), level, {});
-        EXPECT_TRUE(driver.AdvanceUntil([&] { return search.IsDone(); }));
+        EXPECT_TRUE(driver.AdvanceUntil([&] { return search.IsCompleted(); }));
         return search.GetResult();
     }
 

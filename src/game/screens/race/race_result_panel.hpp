@@ -19,6 +19,7 @@ namespace game {
 class CarCatalogEntry;
 class CoinBurst;
 struct RunChoice;
+class SideItemCard;
 
 /// The end of a race: the two drivers' cards, and the prize flying to the winner. It never closes itself.
 /// The element's own Shown event tells the owner when to call StartCoins.
