@@ -14,7 +14,7 @@ class ProductOfferScreen;
 struct MessagePopupFactory {
     /// How to drive, before the first level.
     static std::shared_ptr<DelayedClosePopup> CreateNoticePopupA();
-    /// That the way to the bay is shown for free in this level.
+    /// What a race is about.
     static std::shared_ptr<DelayedClosePopup> CreateNoticePopupB();
 
     /// One more life.

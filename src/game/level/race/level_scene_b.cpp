@@ -191,8 +191,8 @@ void LevelSceneB::FillResult(bool won) {
 
     resultsPanel_ = std::make_shared<RaceResultPanel>();
     resultsPanel_->Setup(
-        races.GetChoice(), player, target_ ? races.GetOpponent() : player, races.GetCar(),
-        opponentCar ? opponentCar : races.GetCar(), runTime, finished ? runTime : TimeSpan::Zero(),
+        races.GetChoice(), player, target_ ? races.GetOpponent() : player, *races.GetCar(),
+        opponentCar ? *opponentCar : *races.GetCar(), runTime, finished ? runTime : TimeSpan::Zero(),
         target_ ? LevelPlayState::FixedStep * target_->GetSampleCount() : TimeSpan::Zero(), won);
     runLifetime_ += resultsPanel_->ContinueRequested.Subscribe([this] { OnResultDone(); });
 }

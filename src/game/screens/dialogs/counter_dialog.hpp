@@ -6,6 +6,7 @@
 #include "game/screens/dialogs/message_dialog_base.hpp"
 
 namespace engine {
+class ImageElement;
 class Label;
 }  // namespace engine
 
@@ -20,6 +21,7 @@ public:
     void SetMode(int mode);
 
 private:
+    std::shared_ptr<ImageElement> picture_;
     std::shared_ptr<Label> modeText_;
     std::shared_ptr<Label> counterText_;
 };

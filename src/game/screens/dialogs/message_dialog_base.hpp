@@ -18,16 +18,18 @@ class TextButton;
 
 namespace game {
 
+class FittedLabel;
+
 /// The body of the message dialogs: a white frame with a title at the top and a button at the bottom.
 ///
-/// A dialog is no popup. Its owner shows it, waits for Done, and passes the focus grid on.
+/// A dialog is no popup. Its owner shows it and waits for Done.
 class MessageDialogBase : public UiElement, public IFocusGrid, public IBackHandler {
 public:
     explicit MessageDialogBase(std::string name);
 
     Event<> Done;
 
-    Label& GetTitle() const { return *title_; }
+    FittedLabel& GetTitle() const { return *title_; }
     TextButton& GetMainButton() const { return *mainButton_; }
     UiElement& GetFrame() const { return *frame_; }
     /// Null when there is none.
@@ -45,14 +47,16 @@ protected:
     /// Joins the focus row, left of the main button. Placing it is up to the caller.
     void SetSecondControl(UiElementPtr control) { secondControl_ = std::move(control); }
     void SetAction(std::function<void()> action) { action_ = std::move(action); }
-    /// Makes the dialog as large as the screen, with the frame in the middle and the button at the bottom.
-    void FillScreen();
+    /// Makes the dialog as large as the screen, without the frame and with the button at the bottom.
+    void FillScreen(float titleBottom);
     /// Adds a wrapped, centred text in the frame's text colour, shrunk if it is taller than `maximumHeight`.
     std::shared_ptr<Label> AddParagraph(std::string_view textKey, float top, float maximumHeight);
+    /// Shares the room between `top` and the main button out between two paragraphs.
+    void AddParagraphs(std::string_view firstKey, std::string_view secondKey, float top);
 
 private:
     UiElementPtr frame_;
-    std::shared_ptr<Label> title_;
+    std::shared_ptr<FittedLabel> title_;
     std::shared_ptr<TextButton> mainButton_;
     UiElementPtr secondControl_;
     std::function<void()> action_;

@@ -24,6 +24,7 @@ private:
 
     RankRecord newRank_;
     TimeSpan delay_;
+    UiElementPtr rays_;
     UiElementPtr oldBadge_;
     UiElementPtr newBadge_;
     /// The wait, then the fade.

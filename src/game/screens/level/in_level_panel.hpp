@@ -21,7 +21,9 @@ class TextButton;
 
 namespace game {
 
+class FittedLabel;
 class GhostMarker;
+class IconTextPanel;
 class LevelPlayState;
 
 /// The bar across the top of a level: pause button, pickups, coins and lives. In a race it shows a clock and
@@ -79,15 +81,14 @@ private:
     std::shared_ptr<TextButton> pauseButton_;
     UiElementPtr bar_;
     std::shared_ptr<Label> pickupCounter_;
-    std::shared_ptr<ImageElement> coinIcon_;
-    std::shared_ptr<Label> coinCounter_;
+    std::shared_ptr<IconTextPanel> coins_;
     /// The first is the rightmost.
     std::array<std::shared_ptr<ImageElement>, kLifeIconCount> lifeIcons_;
     std::shared_ptr<ImageElement> extraIcon_;
     std::shared_ptr<TextButton> extraLivesButton_;
     std::shared_ptr<ImageElement> message_;
     std::shared_ptr<SpriteNode> glow_;
-    std::shared_ptr<Label> clockTime_;
+    std::shared_ptr<FittedLabel> clockTime_;
     std::shared_ptr<Label> clockHundredths_;
     std::shared_ptr<GhostMarker> ghostMarker_;
     Subscription runningMessage_;

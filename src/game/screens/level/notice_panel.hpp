@@ -26,13 +26,13 @@ public:
 private:
     void OnFrameTick();
     void ExpireOldest();
-    void RemoveFaded();
+    void RemoveFaded(UiElement& entry);
     void Relayout();
 
     std::function<bool()> mayShow_;
     std::vector<LevelMessage> pending_;
+    /// The strips that are not fading yet, oldest first.
     std::deque<UiElementPtr> shown_;
-    std::deque<UiElementPtr> fading_;
     Subscription tick_;
 };
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/ui/focus/focus_roles.hpp"
-#include "engine/ui/ui_element.hpp"
 #include "game/prelude.hpp"
 #include "game/ui/bases/popup_base.hpp"
 
@@ -12,7 +10,7 @@ namespace game {
 class CounterDialog;
 
 /// Tells the player that life tokens were turned into lives, and how many tokens are left.
-class ObjectInfoPopup : public PopupBase, public IFocusGrid {
+class ObjectInfoPopup : public PopupBase {
 public:
     ObjectInfoPopup();
 
@@ -20,8 +18,6 @@ public:
     /// The number of tokens spent. Call it after taking them.
     void SetTarget(int count);
 
-    FocusGrid GetGrid() override;
-    UiElement* GetFocusedElement() override;
 
 private:
     std::shared_ptr<CounterDialog> content_;

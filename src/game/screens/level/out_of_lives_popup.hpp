@@ -18,8 +18,6 @@ namespace game {
 /// what was pressed and never closes itself.
 class OutOfLivesPopup : public UiElement, public IFocusGrid, public IBackHandler {
 public:
-    static constexpr float ButtonGap = 10;
-
     OutOfLivesPopup();
 
     /// Skip to the next level.

@@ -10,6 +10,7 @@
 #include "game/prelude.hpp"
 
 namespace engine {
+class ImageElement;
 class Label;
 class TextButton;
 }  // namespace engine
@@ -27,6 +28,10 @@ public:
 protected:
     /// From the frame's bottom edge to the buttons'.
     static constexpr float kButtonInset = 15;
+    // Places for buttons, as shares of the frame's width.
+    static constexpr float kLeft = 0.25f;
+    static constexpr float kMiddle = 0.5f;
+    static constexpr float kRight = 0.75f;
 
     explicit OfferScreenBase(std::string name);
 
@@ -34,12 +39,16 @@ protected:
     const std::shared_ptr<TextButton>& GetBuyButton() const { return buyButton_; }
     /// Adds the back tab to the top-left corner of the screen.
     std::shared_ptr<TextButton> AddBackButton(Event<OfferScreenBase&>& dismissed);
-    /// Adds a wrapped text to the frame, centred between two heights.
-    std::shared_ptr<Label> AddMessage(std::string_view textKey, float top, float bottom);
+    /// Adds a wrapped text at the top of the frame.
+    std::shared_ptr<Label> AddMessage(std::string_view textKey);
+    /// Adds a picture on a coloured backdrop in the middle of the frame.
+    std::shared_ptr<ImageElement> AddPicture(std::string_view region);
     /// Stands a button on the frame's bottom edge, centred at that share of its width.
     void PlaceButton(UiElement& button, float share) const;
     /// Puts a price with its currency's icon on the buy button, in place of any earlier one.
-    void ShowPrice(std::string_view text, std::string_view iconRegion, float iconScale = 1);
+    void ShowPrice(std::string_view text, std::string_view iconRegion, float iconScale);
+    /// ShowPrice with what the store asks for the product now.
+    void ShowCoinPrice(int productId);
 
 private:
     UiElementPtr frame_;

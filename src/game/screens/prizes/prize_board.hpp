@@ -41,6 +41,7 @@ private:
     UiElementPtr banner_;
     UiElementPtr prompt_;
     UiElementPtr carEffect_;
+    bool picked_ = false;
 };
 
 }  // namespace game

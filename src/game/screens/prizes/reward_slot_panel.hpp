@@ -26,8 +26,6 @@ public:
 
     const RewardSlot& GetSlot() const { return slot_; }
     ImageElement& GetIcon() const { return *icon_; }
-    /// What takes the tap, and the controller's focus.
-    UiElement& GetBack() const;
     /// Another copy of the icon, at its size on the card.
     std::shared_ptr<ImageElement> CreateIcon() const;
     void FadeOutBack();

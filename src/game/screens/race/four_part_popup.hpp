@@ -18,6 +18,7 @@ public:
     void HidePartsAndClose();
 
 private:
+    void HideParts();
     void ShowNext();
     void OnPartShown();
     void FadeOut(UiElement& part);

@@ -33,7 +33,7 @@ public:
     /// `playerTime` is zero when the player did not finish, `opponentTime` when nobody was raced. An opponent
     /// who is still driving at `runTime` has their clock run on.
     void Setup(const RunChoice& choice, GameServicePlayerPtr player, GameServicePlayerPtr opponent,
-               CarCatalogEntry* playerCar, CarCatalogEntry* opponentCar, TimeSpan runTime,
+               const CarCatalogEntry& playerCar, const CarCatalogEntry& opponentCar, TimeSpan runTime,
                TimeSpan playerTime, TimeSpan opponentTime, bool playerWon);
     /// The button to go on appears when the last coin has landed.
     void StartCoins();

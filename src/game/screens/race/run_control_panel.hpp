@@ -32,6 +32,8 @@ public:
     void SetMode(int mode);
 
 private:
+    void DismissWith(Event<>& action);
+
     std::shared_ptr<ImageButton> endRunButton_;
     std::shared_ptr<Label> status_;
 };

@@ -10,8 +10,6 @@
 #include "base/lifetime.hpp"
 #include "base/subscription.hpp"
 #include "engine/animation/quad_easing.hpp"
-#include "engine/ui/focus/focus_roles.hpp"
-#include "engine/ui/ui_element.hpp"
 #include "game/prelude.hpp"
 #include "game/ui/bases/popup_base.hpp"
 
@@ -27,7 +25,7 @@ struct RankRecord;
 ///
 /// With nothing to show it raises Closed from inside `UiHost::Show`. It keeps its lists until ResetLists, and
 /// refers to the records it is given, which belong to the profile.
-class AwardQueuePopup : public PopupBase, public IFocusGrid {
+class AwardQueuePopup : public PopupBase {
 public:
     explicit AwardQueuePopup(std::string name);
 
@@ -47,15 +45,14 @@ public:
 
     void Show() override;
     void Hide() override;
-    FocusGrid GetGrid() override;
-    UiElement* GetFocusedElement() override;
 
 private:
     void BuildQueue();
     void DropDialogs();
+    void DropCurrent();
     void ShowNext();
     void StartSlideOut();
-    void Slide(float fromX, float toX, EasingKind easing, std::function<void()> completion);
+    void Slide(float centreX, EasingKind easing, std::function<void()> completion);
 
     std::vector<const AchievementDefinition*> achievements_;
     std::vector<std::pair<const RankRecord*, const RankRecord*>> rankChanges_;

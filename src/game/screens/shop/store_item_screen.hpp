@@ -18,6 +18,7 @@ namespace game {
 
 class CurrencyButton;
 class SecondaryCurrencyButton;
+class StyledDialogFrame;
 
 /// Sells currency: a pack of gems and four packs of coins.
 class StoreItemScreen : public TitledScreen, public IFocusGrid {
@@ -39,6 +40,8 @@ private:
     void BuildCards();
     void Refresh();
     void ReadOffer();
+    /// Scrolls a card into view when the controller moves to it.
+    void FollowFocus();
     void OnCoinCardPressed(int pack);
 
     std::shared_ptr<CurrencyButton> coinButton_;
@@ -46,6 +49,8 @@ private:
     std::shared_ptr<ScrollList> cardList_;
     std::shared_ptr<StyledDialogFrame> packCard_;
     std::vector<std::shared_ptr<StyledDialogFrame>> coinCards_;
+    /// Only ever compared.
+    const UiElement* focusedCard_ = nullptr;
     bool offerActive_ = false;
     Subscription priceChanged_;
 };

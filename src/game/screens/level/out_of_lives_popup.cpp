@@ -1,0 +1,111 @@
+#include "game/screens/level/out_of_lives_popup.hpp"
+
+#include <string_view>
+
+#include "base/content_names.hpp"
+#include "engine/ui/controls/clickable_control.hpp"
+#include "engine/ui/controls/image_button.hpp"
+#include "engine/ui/controls/text_button.hpp"
+#include "game/core/pacing/pacing_service.hpp"
+#include "game/screens/screen_parts.hpp"
+#include "game/services/ads/configuration.hpp"
+#include "game/ui/buttons/styled_icon_button.hpp"
+#include "game/ui/style/backdrop.hpp"
+#include "game/ui/style/placement.hpp"
+#include "game/ui/style/ui_style.hpp"
+#include "game/ui/text/fitted_label.hpp"
+
+namespace game {
+namespace {
+
+// Units.
+constexpr float kTitleTop = 150;
+constexpr float kMessageGap = 20;
+constexpr Vector2 kMessageRoom{800, 100};
+constexpr float kUpperRowOffset = 75;
+constexpr float kPlacementButtonDrop = 12;
+constexpr float kCaptionRise = 66;
+constexpr Vector2 kCaptionRoom{260, 64};
+
+void AddCaption(UiElement& button, std::string_view textKey) {
+    AddLabel(button, textKey, BottomCentre(button.GetWidth() / 2, button.GetHeight() / 2 - kCaptionRise),
+             {UiStyle::LabelFont, Color::White, kCaptionRoom.x, kCaptionRoom.y});
+}
+
+}  // namespace
+
+OutOfLivesPopup::OutOfLivesPopup() : UiElement("OutOfLivesPopup") {
+    CoverScreen(*this, kDeepDim);
+    const auto title = AddLabel(*this, "Out of lives!"_text, TopCentre(GetWidth() / 2, kTitleTop),
+                                {UiStyle::TitleFont, kGoldText, kMessageRoom.x});
+    AddLabel(*this, "That was one bump too many. Carry on from where you are, or start the level again."_text,
+             TopCentre(GetWidth() / 2, title->GetBottom() + kMessageGap),
+             {UiStyle::LabelFont, Color::White, kMessageRoom.x, kMessageRoom.y});
+    BuildLowerButtons();
+    BuildUpperButtons();
+    Layout();
+    lifetime_ += Shown.Subscribe([this] { Refresh(); });
+}
+
+void OutOfLivesPopup::BuildLowerButtons() {
+    centreButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Skip level"_text), CentreButtonPlace());
+    OnClick(lifetime_, centreButton_, [this] { CentrePressed.Raise(*this); });
+    menuButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Menu"_text), LeftButtonPlace());
+    OnClick(lifetime_, menuButton_, [this] { MenuRequested.Raise(*this); });
+    retryButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Retry"_text), RightButtonPlace());
+    OnClick(lifetime_, retryButton_, [this] { RetryRequested.Raise(*this); });
+}
+
+void OutOfLivesPopup::BuildUpperButtons() {
+    const float top = GetHeight() / 2 + kUpperRowOffset;
+
+    itemButton_ = Add<ImageButton>("continue_token"_region, "", "ThreeLives");
+    itemButton_->SetY(top);
+    AddCaption(*itemButton_, "Get three more lives"_text);
+    OnClick(lifetime_, itemButton_, [this] { ItemButtonPressed.Raise(*this); });
+
+    imageButton_ = Add<ImageButton>("continue_lives"_region, "", "LastLife");
+    imageButton_->SetY(top);
+    AddCaption(*imageButton_, "Never lose your last life"_text);
+    OnClick(lifetime_, imageButton_, [this] { ImageButtonPressed.Raise(*this); });
+
+    placementButton_ = Add<StyledIconButton>("icon_video_white"_region, UiStyle::BlueButtonColor,
+                                             UiStyle::BlueButtonPressedColor, UiStyle::StatusButtonSize.x,
+                                             UiStyle::StatusButtonSize.y, "Video");
+    placementButton_->SetY(top + kPlacementButtonDrop);
+    placementButton_->SetVisible(false);
+    AddCaption(*placementButton_, "Watch a video for a life"_text);
+    OnClick(lifetime_, placementButton_, [] { PacingService::Instance->RunFixedBreak(); });
+}
+
+void OutOfLivesPopup::Refresh() {
+    placementButton_->SetVisible(IsVideoOffered(ConfigId::VideoWhenOutOfLives));
+    Layout();
+}
+
+void OutOfLivesPopup::Layout() {
+    if (placementButton_->IsSelfVisible()) {
+        placementButton_->SetXAnchored(menuButton_->GetCentreX(), Anchor::Centre);
+        itemButton_->SetXAnchored(centreButton_->GetCentreX(), Anchor::Centre);
+        imageButton_->SetXAnchored(retryButton_->GetCentreX(), Anchor::Centre);
+    } else {
+        // Over the gaps between the lower buttons.
+        itemButton_->SetXAnchored((menuButton_->GetRight() + centreButton_->GetX()) / 2, Anchor::Centre);
+        imageButton_->SetXAnchored((centreButton_->GetRight() + retryButton_->GetX()) / 2, Anchor::Centre);
+    }
+}
+
+bool OutOfLivesPopup::HandleBack() {
+    MenuRequested.Raise(*this);
+    return true;
+}
+
+FocusGrid OutOfLivesPopup::GetGrid() {
+    return {{placementButton_, itemButton_, imageButton_}, {menuButton_, centreButton_, retryButton_}};
+}
+
+UiElement* OutOfLivesPopup::GetFocusedElement() {
+    return retryButton_.get();
+}
+
+}  // namespace game

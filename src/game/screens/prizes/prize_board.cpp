@@ -1,0 +1,130 @@
+#include "game/screens/prizes/prize_board.hpp"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "base/content_names.hpp"
+#include "base/time_span.hpp"
+#include "engine/animation/animation_instance.hpp"
+#include "engine/animation/quad_easing.hpp"
+#include "engine/animation/tweens.hpp"
+#include "engine/audio/audio_manager.hpp"
+#include "game/core/audio/sound_names.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/progression/rewards/prize_pool.hpp"
+#include "game/progression/rewards/reward_slot.hpp"
+#include "game/screens/prizes/reward_slot_panel.hpp"
+#include "game/screens/screen_parts.hpp"
+#include "game/ui/style/placement.hpp"
+#include "game/ui/style/ui_style.hpp"
+#include "game/ui/text/fitted_label.hpp"
+
+namespace game {
+namespace {
+
+// Units. The cards lie in the five hollows of the board's picture.
+constexpr std::array<float, 5> kCardXs = {103, 231, 355, 480, 605};
+constexpr float kCardY = 353;
+constexpr float kTitleY = 38;
+constexpr float kTitleMargin = 25;
+constexpr float kPromptGap = 20;
+constexpr float kLineGap = 5;
+constexpr float kPrizeTextRoom = 380;
+
+constexpr float kPrizeScale = 2;
+constexpr float kBannerOpacity = 0.8f;
+constexpr TimeSpan kFlightTime = TimeSpan::FromMilliseconds(750);
+
+constexpr float kCarRaysScale = 1.4f;
+constexpr TimeSpan kCarRaysPeriod = TimeSpan::FromSeconds(5);
+constexpr TimeSpan kCarRaysGrowth = TimeSpan::FromMilliseconds(300);
+
+}  // namespace
+
+PrizeBoard::PrizeBoard(bool interactive) : ImageElement("prize_board"_region, "PrizeBoard") {
+    overlay_ = Add("Overlay");
+    overlay_->SetSize(ScreenSize());
+    overlay_->CentreInParent();
+    banner_ = AddAt(*overlay_, UiStyle::CreateImage(), BottomCentre(overlay_->GetWidth() / 2, overlay_->GetHeight()));
+    banner_->SetOpacity(0);
+    banner_->SetVisible(false);
+
+    const TextStyle style{UiStyle::LabelFont, Color::White, GetWidth() - 2 * kTitleMargin};
+    AddLabel(*this, "One of these cards hides a car!"_text, Centred(GetWidth() / 2, kTitleY), style)->SetVisible(interactive);
+    const std::vector<RewardSlot> slots = ProfileRoot::PrizePool().Draw(kCardXs.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) AddCard(interactive, {kCardXs.at(i), kCardY}, slots[i]);
+    prompt_ = AddLabel(*this, "Pick a card"_text, TopCentre(GetWidth() / 2, GetHeight() + kPromptGap), style);
+    prompt_->SetVisible(false);
+}
+
+void PrizeBoard::AddCard(bool interactive, Vector2 centre, const RewardSlot& slot) {
+    const auto card = AddAt(*this, std::make_shared<RewardSlotPanel>(interactive, slot), Centred(centre));
+    lifetime_ += card->Picked.Subscribe([this](RewardSlotPanel& picked) { OnCardPicked(picked); });
+    lifetime_ += card->Revealed.Subscribe(
+        [this](RewardSlotPanel& picked, const RewardSlot& prize) { OnCardRevealed(picked, prize); });
+    cards_.push_back(card);
+}
+
+void PrizeBoard::OnCardPicked(const RewardSlotPanel& picked) {
+    for (const auto& card : cards_) {
+        card->Detach();
+        if (card.get() != &picked) card->SetEnabled(false);
+    }
+    picked_ = true;
+    prompt_->SetVisible(false);
+}
+
+void PrizeBoard::OnCardRevealed(RewardSlotPanel& picked, const RewardSlot& slot) {
+    for (const auto& card : cards_) card->FadeOutBack();
+    picked.BringToFront();
+    overlay_->BringToFront();
+    banner_->SetVisible(true);
+    banner_->Animate<FadeTween>(kFlightTime, kBannerOpacity);
+
+    UiElement& prize = *AddAt(*overlay_, picked.CreateIcon(), Centred(picked.GetCentre() - overlay_->GetPosition()));
+    const float reach = prize.GetWidth() / 2 * kPrizeScale;
+    const Vector2 rest{LeftButtonPlace().point.x + reach, overlay_->GetHeight() - prize.GetHeight()};
+    UiElement& texts = *AddPrizeTexts(slot, {rest.x + reach + kPromptGap, rest.y});
+    prize.Animate<ScaleTween>(kFlightTime, prize.GetScale() * kPrizeScale);
+    const auto landed = [this, &prize, &texts, kind = slot.GetKind()] {
+        texts.SetVisible(true);
+        OnRevealDone(prize, kind);
+    };
+    lifetime_ += StopOnRelease(prize.Animate<MoveToTween>(kFlightTime, rest, landed, EasingKind::EaseOut));
+}
+
+UiElementPtr PrizeBoard::AddPrizeTexts(const RewardSlot& slot, Vector2 origin) {
+    const auto texts = overlay_->Add("PrizeTexts");
+    texts->SetVisible(false);
+    AddLabel(*texts, "You have won"_text, BottomLeft(origin.x, origin.y - kLineGap), {UiStyle::LabelFont, Color::White, kPrizeTextRoom});
+    AddRawLabel(*texts, slot.GetLabel(), TopLeft(origin.x, origin.y + kLineGap), {UiStyle::TitleFont, kGoldText, kPrizeTextRoom});
+    return texts;
+}
+
+void PrizeBoard::OnRevealDone(UiElement& prize, RewardKind kind) {
+    if (kind == RewardKind::Car) {
+        AudioManager::Instance->Play(SoundNames::kCoinLanding);
+        carEffect_ = AddImage(*overlay_, "rays_large"_region, Centred(prize.GetCentre()), 0);
+        carEffect_->Animate<ScaleTween>(kCarRaysGrowth, kCarRaysScale, EasingKind::EaseOut);
+        Spin(*carEffect_, kCarRaysPeriod);
+        prize.BringToFront();
+    }
+    RewardRevealed.Raise(kind);
+}
+
+void PrizeBoard::ShowPrompt() {
+    prompt_->SetVisible(!picked_);  // a quick player picks while the board still slides in
+}
+
+void PrizeBoard::HideOverlay() {
+    overlay_->SetVisible(false);
+}
+
+void PrizeBoard::Dispose() {
+    lifetime_.Clear();
+    for (const auto& card : std::exchange(cards_, {})) card->Detach();
+    if (const auto effect = std::exchange(carEffect_, nullptr)) effect->SetParent(nullptr);
+}
+
+}  // namespace game
