@@ -17,7 +17,10 @@ class TextButton;
 
 namespace game {
 
+class AlbumPicture;
+class AwardQueuePopup;
 class IconTextPanel;
+class PieceImage;
 class Prize;
 
 /// Opens a prize box: each prize is uncovered, then dragged or tapped into its picture.

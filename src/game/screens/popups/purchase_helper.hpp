@@ -8,6 +8,8 @@
 
 namespace game {
 
+class StorePopup;
+
 /// Offers gems, for money or for a video, to a player who is short of them.
 ///
 /// Stay attached while the scene is deactivated for the video, or its gem is never paid.
