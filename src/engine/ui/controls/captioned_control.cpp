@@ -3,10 +3,17 @@
 #include <utility>
 
 #include "engine/scene/nodes/sprite_node.hpp"
+#include "engine/scene/nodes/text_fit.hpp"
 #include "engine/scene/nodes/text_node.hpp"
 #include "engine/text/localization_manager.hpp"
 
 namespace engine {
+namespace {
+
+/// Keeps a caption that just fits its box from wrapping.
+constexpr float kCaptionSlack = 2;
+
+}  // namespace
 
 CaptionedControl::CaptionedControl(std::string name, std::shared_ptr<SpriteNode> picture)
     : ClickableControl(std::move(name)), picture_(std::move(picture)) {
@@ -28,11 +35,26 @@ TextNode& CaptionedControl::CreateLabel() {
 void CaptionedControl::FitLabelBox() {
     // The box is scaled along with the text, so it takes the unscaled size; a pulsing button keeps its lines.
     const float scale = picture_->GetScaleX();
-    if (label_ && scale > 0) label_->SetBoxSize(GetWidth() / scale, GetHeight() / scale);
+    if (!label_ || scale <= 0) return;
+    Vector2 box = GetSize() / scale;
+    float shrink = 1;
+    if (captionRoom_ && !label_->GetFont().empty()) {
+        const TextFit fit = FitText(*label_, *captionRoom_);
+        shrink = fit.scale;
+        box = fit.box + Vector2(kCaptionSlack, 0);
+    }
+    label_->SetBoxSize(box.x, box.y);
+    label_->SetUniformScale(scale * shrink);
+}
+
+void CaptionedControl::SetCaptionRoom(Vector2 room) {
+    captionRoom_ = room;
+    FitLabelBox();
 }
 
 void CaptionedControl::SetFont(std::string_view fontName) {
     if (!fontName.empty()) CreateLabel().SetFont(fontName);
+    if (captionRoom_) FitLabelBox();
 }
 
 std::string CaptionedControl::GetFont() const {
@@ -45,6 +67,7 @@ void CaptionedControl::SetText(std::string_view key) {
 
 void CaptionedControl::SetRawText(std::string_view text) {
     if (label_ || !text.empty()) CreateLabel().SetText(text);
+    if (captionRoom_) FitLabelBox();
 }
 
 void CaptionedControl::SetTextAndFont(std::string_view key, std::string_view fontName) {
@@ -110,6 +133,7 @@ void CaptionedControl::CopyCaptionTo(CaptionedControl& target) const {
         target.SetLabelPosition(label_->GetPosition());
         target.SetLabelBox(label_->GetSize().x, label_->GetSize().y);
     }
+    if (captionRoom_) target.SetCaptionRoom(*captionRoom_);
     target.labelColor_ = labelColor_;
     target.disabledLabelColor_ = disabledLabelColor_;
     target.SetState(GetState());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ public:
     /// Makes the caption wrap in a box. The next layout gives the box the button's size again.
     void SetLabelBox(float width, float height);
     Vector2 GetLabelSize() const;
+    /// From now on the caption wraps and shrinks until it fits a box of this size.
+    void SetCaptionRoom(Vector2 room);
 
     void SetLabelColor(Color color);
     Color GetLabelColor() const { return labelColor_; }
@@ -61,6 +64,7 @@ private:
 
     std::shared_ptr<SpriteNode> picture_;
     std::shared_ptr<TextNode> label_;
+    std::optional<Vector2> captionRoom_;
     Color labelColor_ = Color::White;
     Color disabledLabelColor_ = kControlGrey;
 };

@@ -87,7 +87,15 @@ void Label::SetDisabledColor(Color color) {
 
 void Label::SetScale(float scale) {
     scale_ = scale;
-    if (textNode_) textNode_->SetUniformScale(scale);
+    if (textNode_) textNode_->SetUniformScale(scale * boxScale_);
+}
+
+void Label::SetScaledBox(Vector2 box, float scale) {
+    boxScale_ = scale;
+    measuredHeight_.reset();
+    ResizeQuietly(box.x * scale, box.y * scale);
+    Layout();
+    Label::SetScale(scale_);
 }
 
 void Label::OnSizeChanged() {
@@ -131,7 +139,7 @@ void Label::ResizeQuietly(float width, float height) {
 
 void Label::PlaceText() {
     laidOutWidth_ = GetWidth();
-    SetTextBox(GetWidth(), GetHeight());
+    SetTextBox(GetWidth() / boxScale_, GetHeight() / boxScale_);
     textNode_->SetPositionWithAnchor(EdgeOffset(horizontal_, GetWidth()), EdgeOffset(vertical_, GetHeight()),
                                      ToAnchor(horizontal_), ToAnchor(vertical_));
     textNode_->SetAlignment(horizontal_, vertical_);

@@ -61,6 +61,9 @@ public:
     const TextNode* GetTextNode() const { return textNode_.get(); }
 
 protected:
+    /// Lays the text out in `box`, draws it `scale` times as large and takes the size that results.
+    void SetScaledBox(Vector2 box, float scale);
+
     void OnSizeChanged() override;
     void OnOpacityChanged() override;
     void OnColorChanged() override { ApplyColor(); }
@@ -87,6 +90,7 @@ private:
     std::optional<float> measuredHeight_;
     float laidOutWidth_ = 0;
     float scale_ = 1;
+    float boxScale_ = 1;
     int lineSpacing_ = 0;
     bool wordWrap_ = false;
     bool autoScroll_ = false;

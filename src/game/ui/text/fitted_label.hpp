@@ -30,22 +30,15 @@ public:
     void SetPlacement(Placement placement);
     void SetRoom(float maxWidth, float maxHeight = 0);
 
-    /// On top of the shrinking, about the label's centre; for tweens.
-    float GetScale() const override { return ownScale_; }
-    void SetScale(float scale) override;
     /// 1 for a text that fitted as it was.
-    float GetFitScale() const { return text_.scale; }
+    float GetFitScale() const { return fitScale_; }
 
 private:
-    struct Fit {
-        float scale = 1;
-        Vector2 size{};
-    };
+    void Fit();
 
     Placement placement_;
-    TextStyle style_;
-    Fit text_;
-    float ownScale_ = 1;
+    Vector2 room_;
+    float fitScale_ = 1;
 };
 
 /// `AddLabel(*this, "Paused"_text, TopCentre(x, 20), {UiStyle::TitleFont, UiStyle::TextColor, 400})`.
