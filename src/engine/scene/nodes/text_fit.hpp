@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.hpp"
+#include "framework/math/vector2.hpp"
 
 namespace engine {
 
