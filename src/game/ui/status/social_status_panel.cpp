@@ -4,7 +4,7 @@
 #include "engine/timing/scheduler.hpp"
 #include "engine/ui/controls/image_button.hpp"
 #include "engine/ui/ui_host.hpp"
-#include "game/screens/popups/social_login_popup.hpp"
+#include "game/ui/bases/popup_base.hpp"
 #include "game/services/social/facebook_service.hpp"
 #include "game/services/terms/terms_service.hpp"
 #include "game/ui/buttons/styled_icon_button.hpp"
@@ -76,10 +76,10 @@ void SocialStatusPanel::RefreshState() {
 
 void SocialStatusPanel::ShowLoginPopup() {
     if (loginPopup_) return;
-    const auto popup = std::make_shared<SocialLoginPopup>();
-    loginPopup_ = popup;
     popupEvents_.Clear();
-    popupEvents_ += popup->Confirmed.Subscribe([this] {
+    const auto [popup, confirmed] = createLoginPopup();
+    loginPopup_ = popup;
+    popupEvents_ += confirmed.Subscribe([this] {
         busy_ = true;
         RefreshState();
         FacebookService::Instance->Login(true, FacebookService::kPublishPermission);

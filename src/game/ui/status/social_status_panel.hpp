@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/ui/controls/clickable_control.hpp"
@@ -8,6 +9,8 @@
 
 namespace game {
 
+class PopupBase;
+
 enum class SocialButtonStyle { Icon = 0, Picture = 1, Captioned = 2 };
 
 /// Logs the player in to the social network and out again, and shows dots while a login runs.
@@ -15,6 +18,14 @@ enum class SocialButtonStyle { Icon = 0, Picture = 1, Captioned = 2 };
 /// In a focus grid it stands for whichever of its buttons is showing.
 class SocialStatusPanel final : public UiElement, public IFocusLayer {
 public:
+    struct LoginPopup {
+        std::shared_ptr<PopupBase> popup;
+        Event<>& confirmed;
+    };
+
+    /// Makes the popup that asks before a login. It belongs to the screens, so the game sets this at start-up.
+    static inline std::function<LoginPopup()> createLoginPopup;
+
     SocialStatusPanel(bool withLogoutButton, SocialButtonStyle style);
 
     void RefreshState();
