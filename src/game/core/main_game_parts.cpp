@@ -16,6 +16,7 @@
 #include "game/progression/profile_root.hpp"
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/screens/popups/social_login_popup.hpp"
 #include "game/services/ads/fuse_service.hpp"
 #include "game/services/frame_tick_service.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
@@ -31,6 +32,7 @@
 #include "game/services/social/social_profile.hpp"
 #include "game/services/store/store_manager.hpp"
 #include "game/services/terms/terms_service.hpp"
+#include "game/ui/status/social_status_panel.hpp"
 
 namespace game {
 namespace {
@@ -64,6 +66,11 @@ void MainGame::AddServices() {
     AddComponent<ServiceSync>();
     AddComponent<PacingService>();
     AddComponent<AuxPlatformService>();
+
+    SocialStatusPanel::createLoginPopup = [] {
+        const auto popup = std::make_shared<SocialLoginPopup>();
+        return SocialStatusPanel::LoginPopup{popup, popup->Confirmed};
+    };
 }
 
 void MainGame::AddScenes() {

@@ -1,9 +1,9 @@
 #include "game/ui/cards/side_item_card.hpp"
 
 #include <utility>
-#include <fmt/format.h>
 
 #include "engine/animation/tweens.hpp"
+#include "game/ui/text/clock_text.hpp"
 
 namespace game {
 namespace {
@@ -19,12 +19,12 @@ constexpr TimeSpan kSparklePeriod = TimeSpan::FromSeconds(6);
 constexpr float kFullTurnDegrees = 360;
 constexpr Vector2 kRimSize{10, 10};
 constexpr Color kRimColor{252, 183, 0};
-constexpr int kMillisecondsPerHundredth = 10;
 
 }  // namespace
 
 SideItemCard::SideItemCard(bool side) : ItemCardWidget(side, false) {
-    timeTitle_ = AddLabel(*this, "Time"_text, Centred(GetWidth() / 2, kTitleY), {UiStyle::LabelFont, UiStyle::TextColor, GetWidth() - 2 * kTextMargin});
+    timeTitle_ = AddLabel(*this, "Time"_text, Centred(GetWidth() / 2, kTitleY),
+                          {UiStyle::LabelFont, UiStyle::TextColor, GetWidth() - 2 * kTextMargin});
     timeLabel_ = AddLabel(*this, {}, {}, {UiStyle::ValueFont, UiStyle::TextColor});
     fractionLabel_ = AddLabel(*this, {}, {}, {UiStyle::ValueFont, UiStyle::TextColor});
     SetTime({}, false);
@@ -43,8 +43,8 @@ void SideItemCard::SetTime(TimeSpan time, bool isDelta) {
         timeLabel_->SetRawText("--:--");
         fractionLabel_->SetRawText({});
     } else {
-        timeLabel_->SetRawText(fmt::format("{}{:02}:{:02}", isDelta ? "+" : "", static_cast<int>(time.GetTotalMinutes()), time.GetSeconds()));
-        fractionLabel_->SetRawText(fmt::format(".{:02}", time.GetMilliseconds() / kMillisecondsPerHundredth));
+        timeLabel_->SetRawText((isDelta ? "+" : "") + FormatMinutesAndSeconds(time));
+        fractionLabel_->SetRawText(FormatHundredths(time));
     }
     ArrangeRow({timeLabel_, fractionLabel_}, 0, Centred(GetWidth() / 2, kTimeY));
 }
@@ -52,7 +52,8 @@ void SideItemCard::SetTime(TimeSpan time, bool isDelta) {
 void SideItemCard::Highlight() {
     background_->SetColor(UiStyle::SideCardBodyTint);
     namePlate_->SetColor(UiStyle::SideCardPlateTint);
-    for (const auto& label : {caption_, timeTitle_, timeLabel_, fractionLabel_}) label->SetColor(Color::White);
+    for (const auto& label : {caption_, timeTitle_, timeLabel_, fractionLabel_})
+        label->SetColor(Color::White);
 
     const auto badge = AddImage(*this, "winner_badge"_region, BottomCentre(GetWidth() / 2, -kBadgeGap));
     badge->SetOpacity(0);
