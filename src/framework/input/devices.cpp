@@ -34,7 +34,8 @@ MouseState Mouse::GetState() {
         return touch.finger == InputHub::kMouseFinger && touch.overlayId == 0 &&
                (touch.reported == TouchLocationState::Pressed || touch.reported == TouchLocationState::Moved);
     });
-    return {static_cast<int>(hub.mousePosition_.x), static_cast<int>(hub.mousePosition_.y), down};
+    return {static_cast<int>(hub.mousePosition_.x), static_cast<int>(hub.mousePosition_.y), down,
+            hub.wheelNotches_};
 }
 
 std::span<const TouchLocation> TouchPanel::GetState() {

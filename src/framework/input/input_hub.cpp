@@ -56,7 +56,9 @@ void InputHub::SendText(std::string_view text) {
 }
 
 void InputHub::SendWheel(float notches) {
-    overlays_.Offer([&](Overlay& overlay) { return overlay.OnWheel(notches, mousePosition_); });
+    const int taker =
+        overlays_.Offer([&](Overlay& overlay) { return overlay.OnWheel(notches, mousePosition_); });
+    if (taker == 0) pendingWheelNotches_ += notches;
 }
 
 void InputHub::SendMouseMove(Vector2 position) {
@@ -156,6 +158,7 @@ void InputHub::BeginUpdate() {
         const unsigned bit = 1U << static_cast<int>(button);
         gamePad_.buttons = down ? gamePad_.buttons | bit : gamePad_.buttons & ~bit;
     });
+    wheelNotches_ = std::exchange(pendingWheelNotches_, 0.0f);
     AdvanceTouches();
 }
 

@@ -99,6 +99,8 @@ private:
     Switches<Buttons> buttons_;
     KeyboardState keyboard_;
     Vector2 mousePosition_;
+    float pendingWheelNotches_ = 0;
+    float wheelNotches_ = 0;
     GamePadState gamePad_;
     std::vector<Touch> touches_;
     std::vector<TouchLocation> touchLocations_;

@@ -8,6 +8,7 @@
 #include "game/core/main_game.hpp"
 #include "game/core/pacing/pacing_service.hpp"
 #include "game/level/career/level_scene.hpp"
+#include "game/level/menu/menu_scene.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/race/level_scene_b.hpp"
 #include "game/level/seasonal_variant.hpp"
@@ -17,6 +18,9 @@
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/screens/popups/social_login_popup.hpp"
+#include "game/screens/scenes/loading_scene.hpp"
+#include "game/screens/scenes/start_scene.hpp"
+#include "game/screens/scenes/transition_scene.hpp"
 #include "game/services/ads/fuse_service.hpp"
 #include "game/services/frame_tick_service.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
@@ -74,8 +78,12 @@ void MainGame::AddServices() {
 }
 
 void MainGame::AddScenes() {
+    scenes_.menu = AddScene<MenuScene>();
+    scenes_.start = AddScene<StartScene>();
+    scenes_.loading = AddScene<LoadingScene>();
     scenes_.level = AddScene<LevelScene>();
     scenes_.targetRunLevel = AddScene<LevelSceneB>();
+    scenes_.transition = AddScene<TransitionScene>();
 }
 
 void MainGame::AddPlayComponents() {

@@ -7,6 +7,7 @@
 #include "base/task.hpp"
 #include "base/time_span.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/prelude.hpp"
 #include "game/services/store/product_id.hpp"
 
 namespace engine {
@@ -17,8 +18,8 @@ class UiElement;
 namespace game {
 
 class MenuLoadingPopup;
+class MenuScreens;
 class NavigableScreen;
-class RunSettings;
 
 /// Hosts the menu's screens, keeps the way back through them, and starts levels.
 class MenuScene final : public Scene {
@@ -55,7 +56,6 @@ private:
     void OnStoreError(StoreError error);
     Task<> RunFirstArrivalAsync();
 
-    std::unique_ptr<RunSettings> runSettings_;
     std::shared_ptr<ElementGroup> root_;
     std::unique_ptr<MenuScreens> screens_;
     std::vector<NavigableScreen*> screenStack_;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "base/lifetime.hpp"
+#include "base/subscription.hpp"
 #include "engine/ui/focus/focus_roles.hpp"
 #include "engine/ui/ui_element.hpp"
+#include "game/prelude.hpp"
 #include "game/progression/inventory/prize_box.hpp"
 #include "game/ui/bases/popup_base.hpp"
 
 namespace engine {
-class Label;
 class TextButton;
 }  // namespace engine
 
@@ -19,8 +19,10 @@ namespace game {
 
 class AlbumPicture;
 class AwardQueuePopup;
+class FittedLabel;
 class IconTextPanel;
 class PieceImage;
+class PieceSet;
 class Prize;
 
 /// Opens a prize box: each prize is uncovered, then dragged or tapped into its picture.
@@ -28,7 +30,6 @@ class Prize;
 class DragPiecesPopup final : public PopupBase, public IFocusGrid, public IBackHandler {
 public:
     DragPiecesPopup();
-    ~DragPiecesPopup() override;
 
     /// Takes a filled box and claims it. Call it before each showing.
     void SetStack(PrizeBox box);
@@ -37,40 +38,43 @@ public:
     void Detach() { attached_.Clear(); }
     void Release();
 
-    /// Hurries the show along, and closes when it is over.
     bool HandleBack() override;
     FocusGrid GetGrid() override;
     UiElement* GetFocusedElement() override;
 
 private:
-    /// A prize as it was before the box was claimed.
     struct Card {
         const Prize* prize = nullptr;
+        /// A piece that the player had before this box.
         bool duplicate = false;
-        std::shared_ptr<PieceImage> image;
+        bool placed = false;
+        Vector2 home{};
+        std::shared_ptr<PieceImage> image = {};
     };
 
-    void DealCards();
-    void Uncover(std::size_t index);
-    void ShowPictureOf(const Card& card);
-    void Place(std::size_t index);
-    void OnPlaced(std::size_t index);
-    void RefreshControls();
+    void Claim(PrizeBox& box);
+    void Deal();
+    void OnCardClicked(Card& card);
+    void OnRevealed(Card& card);
+    void Place(Card& card);
+    void OnPlaced(Card& card);
+    void ShowPicture(const PieceSet& set);
+    bool IsInAlbum(const Prize& piece) const;
+    void RefreshTokens();
     void TradeTokens();
     void Finish();
-    bool IsWaiting(const Prize& piece) const;
-    std::optional<std::size_t> FindNextCard() const;
 
     std::vector<Card> cards_;
-    std::shared_ptr<Label> title_;
-    std::shared_ptr<Label> note_;
+    std::shared_ptr<FittedLabel> title_;
+    std::shared_ptr<FittedLabel> note_;
     UiElementPtr board_;
-    UiElementPtr hand_;
     std::shared_ptr<AlbumPicture> picture_;
     std::shared_ptr<IconTextPanel> tokens_;
     std::shared_ptr<TextButton> tradeButton_;
     std::shared_ptr<TextButton> doneButton_;
     std::shared_ptr<AwardQueuePopup> awards_;
+    Subscription awardsOpen_;
+    Lifetime dealt_;
     Lifetime attached_;
 };
 

@@ -3,10 +3,13 @@
 #include <memory>
 #include <string_view>
 
+#include "game/prelude.hpp"
 #include "game/progression/rewards/reward.hpp"
 #include "game/ui/bases/popup_base.hpp"
 
 namespace game {
+
+class MessageDialogBase;
 
 /// Shows one message dialog in the middle of a dimmed screen, and closes when that is done.
 class ContentPopup : public PopupBase {
@@ -17,7 +20,7 @@ public:
 
     /// Shows a reward as a day of the calendar.
     void SetContent(int amount, RewardKind kind);
-    void SetContent(const std::shared_ptr<Reward>& reward, std::string_view titleKey);
+    void SetContent(const Reward& reward, std::string_view titleKey);
 
 private:
     void SetDialog(std::shared_ptr<MessageDialogBase> dialog);

@@ -6,8 +6,8 @@
 
 #include "base/content_names.hpp"
 #include "base/subscription.hpp"
-#include "engine/ui/controls/clickable_control.hpp"
 #include "engine/ui/focus/focus_roles.hpp"
+#include "game/prelude.hpp"
 #include "game/ui/bases/popup_base.hpp"
 
 namespace engine {
@@ -34,8 +34,8 @@ public:
     DelayedClosePopup(std::string name, std::string_view textKey, float dim);
 
     bool HandleBack() override;
-    FocusGrid GetGrid() override { return {{promptElement_}}; }
-    UiElement* GetFocusedElement() override { return promptElement_.get(); }
+    FocusGrid GetGrid() override { return {{GetFocusedElement()}}; }
+    UiElement* GetFocusedElement() override;
 
 protected:
     /// Adds the element as a child. A click on it closes the popup.

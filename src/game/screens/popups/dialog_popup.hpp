@@ -8,6 +8,7 @@
 #include "base/content_names.hpp"
 #include "engine/ui/focus/focus_roles.hpp"
 #include "engine/ui/ui_element.hpp"
+#include "game/prelude.hpp"
 #include "game/ui/bases/popup_base.hpp"
 
 namespace game {

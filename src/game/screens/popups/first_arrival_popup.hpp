@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/prelude.hpp"
 #include "game/screens/popups/dialog_popup.hpp"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/prelude.hpp"
 #include "game/screens/dialogs/choice_message_screen.hpp"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "base/event.hpp"
 #include "base/lifetime.hpp"
 #include "game/prelude.hpp"
+#include "game/screens/popups/rewarded_video.hpp"
 
 namespace game {
 
@@ -31,10 +32,9 @@ public:
 
 private:
     void Close();
-    void OnVideoWatched();
 
     std::shared_ptr<StorePopup> popup_;
-    bool videoStarted_ = false;
+    RewardedVideo video_;
     Lifetime attached_;
     Lifetime lifetime_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/lifetime.hpp"
+#include "game/prelude.hpp"
 #include "game/services/store/store_manager.hpp"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.hpp"
+#include "game/screens/dialogs/choice_message_screen.hpp"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.hpp"
+#include "game/prelude.hpp"
 #include "game/screens/popups/dialog_popup.hpp"
 
 namespace game {

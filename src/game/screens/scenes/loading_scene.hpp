@@ -4,6 +4,7 @@
 
 #include "base/time_span.hpp"
 #include "game/core/scene_bases.hpp"
+#include "game/prelude.hpp"
 
 namespace engine {
 class ElementGroup;

@@ -5,6 +5,7 @@
 #include "base/lifetime.hpp"
 #include "base/subscription.hpp"
 #include "game/core/scene_bases.hpp"
+#include "game/prelude.hpp"
 
 namespace engine {
 class ElementGroup;

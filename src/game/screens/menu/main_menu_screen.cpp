@@ -1,0 +1,212 @@
+#include "game/screens/menu/main_menu_screen.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/content_names.hpp"
+#include "base/log.hpp"
+#include "base/subscription.hpp"
+#include "base/task.hpp"
+#include "engine/content/layout_library.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/text/localization_manager.hpp"
+#include "engine/ui/controls/image_element.hpp"
+#include "engine/ui/controls/text_button.hpp"
+#include "engine/ui/focus/focus_roles.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/level/race/level_run_manager.hpp"
+#include "game/level/seasonal_variant.hpp"
+#include "game/screens/menu/screen_names.hpp"
+#include "game/screens/scenes/atlases.hpp"
+#include "game/services/leaderboards/leaderboard_service.hpp"
+#include "game/services/offers/offers_service.hpp"
+#include "game/services/platform/aux_platform_service.hpp"
+#include "game/ui/bases/navigable_screen.hpp"
+#include "game/ui/buttons/styled_icon_button.hpp"
+#include "game/ui/status/animated_indicator.hpp"
+#include "game/ui/status/pulsing_image.hpp"
+#include "game/ui/status/social_status_panel.hpp"
+#include "game/ui/style/placement.hpp"
+#include "game/ui/style/ui_style.hpp"
+#include "game/ui/text/fitted_label.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kFirstLevel = 1;
+// Units.
+constexpr float kMargin = UiStyle::MenuEdgeMargin;
+constexpr float kRowGap = 34;
+constexpr float kBadgeInset = 8;
+constexpr float kLockHeight = 34;
+/// The offers bubble parks in the top right corner.
+constexpr float kBubbleSide = 140;
+
+float GetPlayRowBottom() {
+    return ScreenSize().y - kMargin - UiStyle::MenuEdgeButtonSize.y - kRowGap;
+}
+
+}  // namespace
+
+MainMenuScreen::MainMenuScreen()
+    : NavigableScreen(ScreenNames::kMainMenu),
+      backdropName_(SeasonalVariant::Instance->GetMenuContentName()) {
+    SetSize(ScreenSize());
+    AddBackdrop();
+    AddPlayButtons();
+    AddIconBar();
+    AddSale();
+    indicator_ = Add<AnimatedIndicator>();
+    TopRight(GetWidth() - kMargin, kBubbleSide).Apply(*indicator_);
+
+    lifetime_ += Shown.Subscribe([this] {
+        OffersService::Instance->SetEnabled(true);
+        Refresh();
+    });
+    lifetime_ += Hidden.Subscribe([] { OffersService::Instance->SetEnabled(false); });
+    lifetime_ += GameManager::Instance->Changed.Subscribe([this] { Refresh(); });
+}
+
+void MainMenuScreen::AddBackdrop() {
+    Atlases::Load(backdropName_);
+    const auto backdrop = AddAt(
+        *this, EngineServices::LayoutLibrary->Build("layouts/" + backdropName_ + ".xml"), CentredIn(*this));
+    // The backdrop is cropped differently on every screen, so the logo goes by the screen.
+    const auto logo = AddChild(backdrop->GetChild<ImageElement>("logo"));
+    const float room = GetPlayRowBottom() - UiStyle::MenuBarButtonSize.y - kLockHeight;
+    logo->FitToSize(std::min(logo->GetWidth(), GetWidth() - 2 * (kBubbleSide + kMargin)),
+                    std::min(logo->GetHeight(), room));
+    logo->SetCentre(GetWidth() / 2, room / 2);
+}
+
+void MainMenuScreen::AddPlayButtons() {
+    const Vector2 size = UiStyle::MenuBarButtonSize;
+    play_ = AddChild(
+        UiStyle::CreateGreenTextButtonSized("Play"_text, UiStyle::TitleFont, size.x, size.y, "Play"));
+    levels_ = AddChild(
+        UiStyle::CreateBlueTextButtonSized("Levels"_text, UiStyle::TitleFont, size.x, size.y, "Levels"));
+    race_ =
+        AddChild(UiStyle::CreateBlueTextButtonSized("Race"_text, UiStyle::TitleFont, size.x, size.y, "Race"));
+    lifetime_ += play_->Click.Subscribe([this] { PlayFirstLevel.Raise(kFirstLevel); });
+    lifetime_ += levels_->Click.Subscribe(GoTo(ScreenNames::kLevelSelect));
+    lifetime_ += race_->Click.Subscribe(GoTo(ScreenNames::kRunMode));
+    levelsBadge_ = AddImage(*levels_, "badge"_region, Centred(size.x - kBadgeInset, kBadgeInset));
+
+    raceLock_ = AddChild(UiStyle::CreatePanel(size.x - 2 * kBadgeInset, kLockHeight,
+                                              UiStyle::ScreenBackgroundColor, "RaceLock"));
+    raceLockText_ = AddLabel(*raceLock_, "", CentredIn(*raceLock_),
+                             {UiStyle::CaptionFont, Color::White, raceLock_->GetWidth() - 2 * kBadgeInset});
+}
+
+void MainMenuScreen::AddIconBar() {
+    const auto blue = [this](const char* name, const char* icon, std::function<void()> action) {
+        AddIcon(name, icon, UiStyle::BlueButtonColor, UiStyle::BlueButtonPressedColor, std::move(action));
+    };
+    const auto afterSignIn = [this](void (LeaderboardService::*show)()) {
+        return [this, show] { signIn_ = SignInThenAsync(show); };
+    };
+    AddIcon("Store", "icon_store"_region, UiStyle::GreenButtonColor, UiStyle::GreenButtonPressedColor,
+            GoTo(ScreenNames::kStore));
+    blue("Statistics", "icon_statistics"_region, GoTo(ScreenNames::kStatistics));
+    blue("Leaderboards", "icon_leaderboard"_region, afterSignIn(&LeaderboardService::ShowLeaderboards));
+    blue("Achievements", "icon_achievements"_region, afterSignIn(&LeaderboardService::ShowAchievements));
+    blue("Settings", "icon_settings"_region, GoTo(ScreenNames::kSettings));
+    blue("About", "icon_about"_region, GoTo(ScreenNames::kAbout));
+    AddIcon("Language", "icon_language"_region, UiStyle::CardColor, UiStyle::OptionRowColor,
+            GoTo(ScreenNames::kLanguage));
+    share_ = AddIcon("Share", "icon_share"_region, UiStyle::MenuSocialButtonColor,
+                     UiStyle::MenuSocialButtonPressedColor, [this] { lifetime_ += ShareAsync(); });
+    social_ = Add<SocialStatusPanel>(true, SocialButtonStyle::Icon);
+    if (social_->IsSelfVisible()) icons_.push_back(social_);
+
+    const auto count = static_cast<float>(icons_.size());
+    const float gap = std::min(kMargin, (GetWidth() - count * UiStyle::MenuEdgeButtonSize.x) / (count + 1));
+    ArrangeRow(icons_, gap, BottomCentre(GetWidth() / 2, GetHeight() - kMargin));
+}
+
+void MainMenuScreen::AddSale() {
+    sale_ = Add<PulsingImage>();
+    sale_->SetName("Sale");
+    lifetime_ += sale_->Click.Subscribe(GoTo(ScreenNames::kStore));
+}
+
+UiElementPtr MainMenuScreen::AddIcon(const char* name, const char* icon, Color normal, Color pressed,
+                                     std::function<void()> action) {
+    const Vector2 size = UiStyle::MenuEdgeButtonSize;
+    const auto button = Add<StyledIconButton>(icon, normal, pressed, size.x, size.y, name);
+    lifetime_ += button->Click.Subscribe(std::move(action));
+    return icons_.emplace_back(button);
+}
+
+std::function<void()> MainMenuScreen::GoTo(const char* screenName) {
+    return [this, screenName] { NavigateTo(screenName); };
+}
+
+void MainMenuScreen::Refresh() {
+    GameManager& manager = *GameManager::Instance;
+    const bool beginner = manager.GetLevelProgress().GetCompletedCount() == 0;
+    play_->SetVisible(beginner);
+    std::vector<UiElementPtr> row = {levels_, race_};
+    if (beginner) row.insert(row.begin(), play_);
+    ArrangeRow(row, kMargin, BottomCentre(GetWidth() / 2, GetPlayRowBottom()));
+    levelsBadge_->SetVisible(GameManager::HasPendingRewards());
+
+    const bool racesOpen = LevelRunManager::Instance->IsUnlocked();
+    race_->SetEnabled(racesOpen);
+    race_->SetNormalColor(racesOpen ? UiStyle::BlueButtonColor : UiStyle::MutedColor);
+    raceLock_->SetVisible(!racesOpen);
+    raceLock_->SetCentre(race_->GetCentreX(), race_->GetBottom());
+    raceLockText_->SetRawText(LevelRunManager::Instance->GetLockedText());
+    sale_->SetVisible(manager.GetPurchaseState().IsWeekendOffer());
+}
+
+Task<> MainMenuScreen::ShareAsync() {
+    share_->SetVisible(false);
+    const Subscription showAgain = Subscription::OnReset([button = share_] { button->SetVisible(true); });
+    const std::string text = Translate("I am learning to park in Brellivantor. Can you do better?"_text);
+    LogInfo("Sharing \"{}\"", text);
+    const Task<> sharing =
+        AuxPlatformService::Instance->ShareAsync(text, AuxPlatformService::GetFixedText(), true);
+    co_await sharing;
+}
+
+Task<> MainMenuScreen::SignInThenAsync(void (LeaderboardService::*show)()) {
+    LeaderboardService& service = *LeaderboardService::Instance;
+    const Task<> signIn = service.SignInAsync();
+    co_await signIn;
+    if (service.IsAuthenticated()) (service.*show)();
+}
+
+void MainMenuScreen::Release() {
+    social_->Release();
+    indicator_->Release();
+    sale_->StopPulse();
+}
+
+void MainMenuScreen::UnloadContent() {
+    signIn_.Reset();
+    lifetime_.Clear();
+    Atlases::Unload(backdropName_);
+}
+
+void MainMenuScreen::OnActivated() {
+    if (IsSelfVisible()) OffersService::Instance->SetEnabled(true);
+}
+
+void MainMenuScreen::OnDeactivated() {
+    OffersService::Instance->SetEnabled(false);
+}
+
+FocusGrid MainMenuScreen::GetGrid() {
+    return {{sale_}, {play_, levels_, race_}, {icons_.begin(), icons_.end()}};
+}
+
+UiElement* MainMenuScreen::GetFocusedElement() {
+    return play_->IsSelfVisible() ? play_.get() : levels_.get();
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/screens/menu/menu_list.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/content_names.hpp"
+#include "base/time_span.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/ui/controls/image_element.hpp"
+#include "engine/ui/controls/scroll_list.hpp"
+#include "engine/ui/focus/focus_manager.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_host.hpp"
+#include "framework/input/mouse.hpp"
+#include "game/ui/style/placement.hpp"
+#include "game/ui/style/ui_style.hpp"
+
+namespace game {
+namespace {
+
+// Units.
+constexpr int kRowGap = 12;
+constexpr int kCardGap = 20;
+constexpr float kTrackWidth = 36;
+constexpr float kWheelStep = 120;
+
+}  // namespace
+
+MenuList::MenuList(Orientation orientation) : ScrollList("List") {
+    SetOrientation(orientation);
+    SetSpacing(IsVertical() ? kRowGap : kCardGap);
+    if (!IsVertical()) return;
+    SetThumb(ImageElement("scroll_thumb"_region));
+    SetTrackDragEnabled(true);
+}
+
+void MenuList::SetItems(const std::vector<UiElementPtr>& items) {
+    const Vector2 room = GetParent()->GetSize();
+    const float margin = UiStyle::ListMargin;
+    Clear();
+    for (const UiElementPtr& item : items) AddItem(item);
+    if (IsVertical()) {
+        SetViewportSize(kTrackWidth, room.y - 2 * margin);
+        TopCentre((room.x + kTrackWidth) / 2, margin).Apply(*this);
+    } else {
+        const float length = items.empty() ? 0 : items.back()->GetRight();
+        SetViewportSize(std::min(length, room.x - margin - UiStyle::ListRightMargin), 0);
+        Centred(room / 2).Apply(*this);
+    }
+    EngineServices::UiHost->GetFocusManager().Refresh();
+}
+
+void MenuList::ReplaceItems(const std::vector<UiElementPtr>& items) {
+    const float position = GetScrollPosition();
+    const int selected = GetSelectedIndex();
+    SetItems(items);
+    SetSelectedIndex(std::min(selected, static_cast<int>(items.size()) - 1));
+    ScrollWithinEnds(position);
+}
+
+void MenuList::Reveal(int index) {
+    SetSelectedIndex(index);
+    const UiElement* item = GetSelectedItem();
+    if (!item) return;
+    const float start = Along(item->GetPosition());
+    const float end = start + Along(item->GetSize());
+    ScrollWithinEnds(std::max(-start, std::min(GetScrollPosition(), Along(GetSize()) - end)));
+}
+
+void MenuList::Update(const GameTime& gameTime) {
+    ScrollList::Update(gameTime);
+    const float notches = Mouse::GetState().wheelNotches;
+    const bool covered = EngineServices::UiHost->GetInputRoot() != &GetRoot();
+    if (notches != 0 && !covered) {
+        ScrollWithinEnds(GetScrollPosition() + notches * kWheelStep);
+    }
+}
+
+bool MenuList::HandleNavigation(int dx, int dy, int repeat) {
+    if (!MoveSelection(dx, dy, repeat)) return false;
+    Reveal(GetSelectedIndex());
+    return true;
+}
+
+void MenuList::ScrollWithinEnds(float position) {
+    if (GetItems().empty()) return;
+    const UiElement& last = *GetItems().back();
+    const float overflow = Along(last.GetPosition() + last.GetSize()) - Along(GetSize());
+    SetScrollPosition(std::clamp(position, -std::max(overflow, 0.0f), 0.0f));
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#include "game/screens/settings/settings_screen.hpp"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "base/content_names.hpp"
+#include "engine/audio/audio_manager.hpp"
+#include "engine/ui/controls/scroll_list.hpp"
+#include "engine/ui/controls/toggle_button.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "game/core/audio/music_player.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/models/settings.hpp"
+#include "game/screens/menu/menu_list.hpp"
+#include "game/screens/menu/menu_screen_base.hpp"
+#include "game/screens/menu/screen_names.hpp"
+#include "game/screens/popups/open_popup.hpp"
+#include "game/screens/popups/sign_out_popup.hpp"
+#include "game/screens/screen_parts.hpp"
+#include "game/services/notifications/notification_service.hpp"
+#include "game/services/platform/platform_feature_service.hpp"
+#include "game/services/social/facebook_service.hpp"
+#include "game/ui/rows/icon_row_button.hpp"
+#include "game/ui/rows/toggle_icon_row_button.hpp"
+
+namespace game {
+namespace {
+
+Settings& GetSettings() {
+    return GameManager::Instance->GetSettings();
+}
+
+void SetSound(bool on) {
+    GetSettings().soundOn = on;
+    // Once sound is off, even a request to stop is dropped.
+    if (!on) AudioManager::Instance->StopAll();
+    AudioManager::Instance->SetSoundEnabled(on);
+}
+
+void SetMusic(bool on) {
+    GetSettings().musicOn = on;
+    if (on) {
+        MusicPlayer::Instance->PlayNext();
+    } else {
+        MusicPlayer::Instance->Stop();
+    }
+}
+
+void SetVibration(bool on) {
+    GetSettings().featureSwitch = on;
+    if (on) PlatformFeatureService::Instance->Vibrate();
+}
+
+void SetReminders(bool on) {
+    NotificationService& reminders = *NotificationService::Instance;
+    reminders.SetEnabled(on);
+    if (on && !reminders.IsAuthorized()) reminders.RequestAuthorization();
+}
+
+}  // namespace
+
+SettingsScreen::SettingsScreen() : MenuScreenBase(ScreenNames::kSettings, "Settings"_text) {
+    AddList(Orientation::Vertical);
+    AddSwitch(
+        "Sound", "icon_sound"_region, "Sound"_text, [] { return GetSettings().soundOn; }, SetSound);
+    AddSwitch(
+        "Music", "icon_music"_region, "Music"_text, [] { return GetSettings().musicOn; }, SetMusic);
+    AddLink("Controls", "icon_controls"_region, "Controls"_text,
+            [this] { NavigateTo(ScreenNames::kControls); });
+    AddLink("Language", "icon_globe"_region, "Language"_text, [this] { NavigateTo(ScreenNames::kLanguage); });
+    vibration_ = AddSwitch(
+        "Vibration", "icon_vibration"_region, "Vibration"_text, [] { return GetSettings().featureSwitch; },
+        SetVibration);
+    AddSwitch(
+        "Reminders", "icon_reminders"_region, "Reminders"_text,
+        [] { return NotificationService::Instance->IsEnabled(); }, SetReminders);
+    AddSwitch(
+        "ReducedEffects", "icon_effects"_region, "Reduced effects"_text,
+        [] { return !GetSettings().optionSwitch10; }, [](bool on) { GetSettings().optionSwitch10 = !on; });
+    AddLink("About", "icon_about"_region, "About"_text, [this] { NavigateTo(ScreenNames::kAbout); });
+    signOut_ = AddLink("SignOut", "icon_sign_out"_region, "Log out"_text,
+                       [this] { lifetime_ += OpenQuestion(std::make_shared<SignOutPopup>()); });
+}
+
+void SettingsScreen::OnShown() {
+    whileShown_ += NotificationService::Instance->PermissionChanged.Subscribe([this] { Refresh(); });
+    whileShown_ += FacebookService::Instance->StateChanged.Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+UiElementPtr SettingsScreen::AddSwitch(const char* name, const char* icon, const char* textKey,
+                                       std::function<bool()> read, std::function<void(bool)> write) {
+    const auto row = std::make_shared<ToggleIconRowButton>(name, icon, textKey);
+    lifetime_ += row->Changed.Subscribe([this, write = std::move(write)](ToggleButton& sender) {
+        if (refreshing_) return;
+        write(sender.IsChecked());
+        GameManager::Instance->Save("setting changed");
+    });
+    switches_.push_back({row, std::move(read)});
+    return rows_.emplace_back(row);
+}
+
+UiElementPtr SettingsScreen::AddLink(const char* name, const char* icon, const char* textKey,
+                                     std::function<void()> action) {
+    const auto row = std::make_shared<IconRowButton>(name, icon, textKey);
+    OnClick(*row, std::move(action));
+    return rows_.emplace_back(row);
+}
+
+void SettingsScreen::Refresh() {
+    refreshing_ = true;
+    for (const Switch& each : switches_) each.row->SetChecked(each.read());
+    refreshing_ = false;
+
+    std::vector<UiElementPtr> rows = rows_;
+    if (!PlatformFeatureService::Instance->IsAvailable()) std::erase(rows, vibration_);
+    if (!FacebookService::Instance->IsLoggedIn()) std::erase(rows, signOut_);
+    GetList().ReplaceItems(rows);
+}
+
+}  // namespace game

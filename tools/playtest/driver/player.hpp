@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/ui_element.hpp"
+#include "playtest/driver/driver.hpp"
+
+namespace playtest {
+
+/// What a person does with the menus, made of nothing but input events. Each waits for its element to appear,
+/// and throws std::runtime_error when it cannot be done.
+class Player {
+public:
+    explicit Player(Driver& driver) : driver_(driver) {}
+
+    /// Turns the mouse wheel first, if the element is further along a list.
+    void Tap(std::string_view nameOrText);
+    /// Walks the controller's focus to the element and presses A.
+    void Select(std::string_view nameOrText);
+    /// Drags one element onto another.
+    void Drag(std::string_view from, std::string_view to);
+    /// Drives the level or race in play to its end.
+    void Drive();
+    /// Sits through the splash, answers the terms and waits for the main menu.
+    void StartToMenu();
+    void ConnectController();
+
+private:
+    UiElementPtr WaitFor(std::string_view nameOrText);
+    void ScrollTo(const UiElement& element);
+    bool StepFocusTowards(const UiElement& target);
+
+    Driver& driver_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,79 @@
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "base/time_span.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/text/localization_manager.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/models/settings.hpp"
+#include "game/level/menu/paged_scene.hpp"
+#include "playtest/driver/driver.hpp"
+#include "playtest/driver/player.hpp"
+#include "playtest/driver/ui_query.hpp"
+#include "playtest/verb.hpp"
+
+namespace playtest {
+namespace {
+
+/// By then a page has slid, spun or counted itself into place.
+constexpr TimeSpan kSettleTime = TimeSpan::FromSeconds(3.2);
+
+struct GalleryOptions {
+    DriverOptions driver;
+    std::filesystem::path outFolder;
+    std::string language;
+    std::string only;
+};
+
+void ChooseLanguage(const std::string& code) {
+    LocalizationManager& localization = *EngineServices::LocalizationManager;
+    const auto id = localization.FindLanguage(code);
+    if (!id) throw std::runtime_error("the game has no language \"" + code + "\"");
+    GameManager::Instance->GetSettings().displayMode = *id;
+    localization.SetLanguage(*id);
+}
+
+int SaveGallery(const GalleryOptions& options) {
+    Driver driver(options.driver);
+    Player(driver).StartToMenu();
+    // The help dialogs have pages of their own, and would cover their screens'.
+    Settings& settings = GameManager::Instance->GetSettings();
+    settings.albumHelpPending = settings.raceHelpPending = false;
+    if (!options.language.empty()) ChooseLanguage(options.language);
+
+    const auto gallery = std::make_shared<PagedScene>();
+    EngineServices::SceneManager->RequestSwitch(gallery, true);
+    driver.Advance(2);
+    gallery->ClosePanel();
+    Find("Pages")->SetVisible(false);
+
+    std::filesystem::create_directories(options.outFolder);
+    for (int page = 1; page <= gallery->GetPageCount(); ++page, gallery->NextPage()) {
+        const std::string name = gallery->GetPage().GetName();
+        if (name.find(options.only) == std::string::npos) continue;
+        driver.Advance(kSettleTime);
+        const std::filesystem::path file = options.outFolder / fmt::format("{:02}_{}.png", page, name);
+        driver.SaveScreenshot(file);
+        std::cout << file.string() << '\n';
+    }
+    return EXIT_SUCCESS;
+}
+
+Verb::Action SetUp(CLI::App& command) {
+    const auto options = std::make_shared<GalleryOptions>();
+    AddDriverOptions(command, options->driver);
+    command.add_option("--out", options->outFolder, "The folder for the pictures")->required();
+    command.add_option("--language", options->language, "A language's code, such as de or pt-BR");
+    command.add_option("--only", options->only, "Only the pages whose name contains this");
+    return [options] { return SaveGallery(*options); };
+}
+
+const Verb kVerb("shots gallery", "Save a picture of every menu screen and every page of the gallery", SetUp);
+
+}  // namespace
+
+}  // namespace playtest
