@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <utility>
@@ -42,6 +43,20 @@ constexpr int kProducts[] = {ProductId::kBundle,
                              ProductId::kFirstLevelPack + 2,
                              ProductId::kCoinDoubler,
                              ProductId::kUnlimitedFreeUses};
+
+/// Named one by one: the ids have gaps, which the content check would take for missing pictures.
+const std::map<int, const char*> kPictures = {
+    {ProductId::kBundle, "product_0"_region},
+    {ProductId::kNoAds, "product_1"_region},
+    {ProductId::kLastLife, "product_2"_region},
+    {ProductId::kFirstLevelPack, "product_3"_region},
+    {ProductId::kFirstLevelPack + 1, "product_4"_region},
+    {ProductId::kFirstLevelPack + 2, "product_5"_region},
+    {ProductId::kCoinDoubler, "product_15"_region},
+    {ProductId::kUnlimitedFreeUses, "product_16"_region},
+    {ProductId::kNextTier, "product_27"_region},
+    {ProductId::kRestore, "product_32"_region},
+};
 
 bool IsOwned(int productId) {
     const PurchaseState& state = GameManager::Instance->GetPurchaseState();
@@ -92,8 +107,8 @@ template <class Panel>
 UiElementPtr StoreScreen::CreateProduct(int productId, std::function<void(int)> buy) {
     const ProductDescription& product = StoreCatalogBuilder::Describe(productId);
     const auto panel =
-        std::make_shared<Panel>(FormatText("product_{0}"_region, productId), productId, product.description,
-                                product.title, IsOwned(productId), FormatText("Product{0}", productId));
+        std::make_shared<Panel>(kPictures.at(productId), productId, product.description, product.title,
+                                IsOwned(productId), FormatText("Product{0}", productId));
     lifetime_ += panel->BuyRequested.Subscribe(std::move(buy));
     return products_.emplace_back(panel);
 }

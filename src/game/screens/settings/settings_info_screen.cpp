@@ -1,5 +1,6 @@
 #include "game/screens/settings/settings_info_screen.hpp"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,12 +34,16 @@ constexpr const char* kLanguageNames[] = {
     nullptr,          "Deutsch", "Italiano", "Nederlands",         "Português",
     "Русский",        "Español", nullptr,    "Español (México)",   nullptr};
 static_assert(std::size(kLanguageNames) == LocalizationManager::kLanguageCount + 1);
+const std::map<int, const char*> kNamePictures = {{4, "language_name_4"_region},
+                                                  {5, "language_name_5"_region},
+                                                  {12, "language_name_12"_region},
+                                                  {14, "language_name_14"_region}};
 
 std::shared_ptr<OptionButton> CreateOption(int id) {
     const std::string flag = FormatText("language_{0}"_region, id);
     const char* name = kLanguageNames[id];
     return name ? OptionButton::CreateWithText(flag, name, id)
-                : OptionButton::CreateWithImage(flag, FormatText("language_name_{0}"_region, id), id);
+                : OptionButton::CreateWithImage(flag, kNamePictures.at(id), id);
 }
 
 }  // namespace
