@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.hpp"
 
+#include <algorithm>
+
 #include "base/utf8.hpp"
 #include "engine/content/bitmap_font_file.hpp"
 #include "engine/text/line_breaking.hpp"
@@ -34,14 +36,18 @@ void TextLayout::ArrangeBox(float width, int lineSpacing, TextAlignment alignmen
     placed_.clear();
     const int lineHeight = font_->GetCommon().lineHeight;
     int top = 0;
+    float longestLine = 0;
     for (std::size_t start = 0;; top += lineHeight + lineSpacing) {
         const std::size_t next = FindNextLine(start, width);
         const std::size_t end = next == kLastLine ? glyphs_.size() : next;
-        PlaceLine(start, end, Vector2(GetLineOffset(start, end, width, alignment), top));
+        const float left = GetLineOffset(start, end, width, alignment);
+        longestLine = std::max(longestLine, PlaceLine(start, end, Vector2(left, top)) - left);
         if (next == kLastLine) break;
         start = next;
     }
-    size_ = Vector2(width, top + lineHeight);
+    // Lines with no box to align in start at the origin only when they are aligned to the near edge.
+    const bool sizedByText = width == 0 && alignment == TextAlignment::Near;
+    size_ = Vector2(sizedByText ? longestLine : width, top + lineHeight);
 }
 
 std::size_t TextLayout::FindNextLine(std::size_t start, float width) const {

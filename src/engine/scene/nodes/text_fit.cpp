@@ -28,6 +28,7 @@ std::string OneWordPerLine(std::string_view text) {
 }
 
 Vector2 Measure(TextNode& probe, float width) {
+    probe.SetAlignment(TextAlignment::Near, TextAlignment::Near);
     probe.SetBoxSize(width, 0);
     return probe.MeasureText();
 }
