@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "engine/ui/controls/color_panel.hpp"
-#include "game/ui/style/placement.hpp"
-#include "game/ui/style/ui_style.hpp"
+#include "game/ui/style/backdrop.hpp"
 
 namespace game {
 
@@ -17,11 +15,7 @@ void PopupBase::RequestClose() {
 }
 
 void PopupBase::AddDimBackground(float opacity) {
-    SetSize(ScreenSize());
-    const auto backdrop = Add<ColorPanel>();
-    backdrop->SetSize(GetSize());
-    backdrop->SetColor(UiStyle::Shade);
-    backdrop->SetOpacity(opacity);
+    CoverScreen(*this, opacity);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/engine_services.hpp"
 #include "engine/timing/scheduler.hpp"
 #include "engine/text/localization_manager.hpp"
-#include "engine/ui/controls/color_panel.hpp"
+#include "game/ui/style/backdrop.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "game/ui/text/waiting_dots.hpp"
 
@@ -16,11 +16,7 @@ constexpr float kTextShare = 0.8f;
 }  // namespace
 
 LoadingScreen::LoadingScreen(std::string_view textKey, bool animateDots) : UiElement("LoadingScreen"), animateDots_(animateDots) {
-    SetSize(ScreenSize());
-    const auto background = Add<ColorPanel>();
-    background->SetSize(GetSize());
-    background->SetColor(UiStyle::Shade);
-    background->SetOpacity(kDim);
+    CoverScreen(*this, kDim);
 
     tapArea_ = Add<ImageButton>("LoadingTapArea");
     tapArea_->SetSize(GetSize());

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/ui/controls/color_panel.hpp"
+#include "game/ui/style/backdrop.hpp"
 #include "game/services/frame_tick_service.hpp"
 
 namespace game {
@@ -15,12 +15,8 @@ constexpr std::array kCyclingTexts = {".", "..", "..."};
 }  // namespace
 
 MenuLoadingPopup::MenuLoadingPopup() : ImageButton("MenuLoadingPopup") {
-    SetSize(ScreenSize());
+    CoverScreen(*this, kDim);
     SetPlaysPressSound(false);
-    const auto background = Add<ColorPanel>("Backdrop");
-    background->SetSize(GetSize());
-    background->SetColor(UiStyle::Shade);
-    background->SetOpacity(kDim);
 
     const auto caption = AddLabel(*this, "Loading"_text, CentredIn(*this));
     cyclingLabel_ = AddRawLabel(*this, kCyclingTexts.front(), TopCentre(GetWidth() / 2, caption->GetBottom()));
