@@ -136,7 +136,7 @@ std::vector<std::string> FindLayoutFaults(const UiElement& root) {
 
 std::vector<std::string> FindMissingRegions(const std::vector<std::string>& logLines) {
     std::vector<std::string> missing;
-    std::ranges::copy_if(logLines, std::back_inserter(missing), [](const std::string& line) { return line.find("region") != std::string::npos; });
+    std::ranges::copy_if(logLines, std::back_inserter(missing), [](const std::string& line) { return line.find("No loaded atlas has the region") != std::string::npos; });
     return missing;
 }
 
