@@ -50,7 +50,6 @@ Box BoxOf(const UiElement& element) {
 /// The room that the letters take, which for a wrapped text is less than its box.
 Vector2 InkSize(const TextNode& node) {
     TextNode probe(node.GetFont(), node.GetText());
-    if (node.IsBoxLayout()) probe.SetBoxSize(0, 0);
     const Vector2 laidOut = node.MeasureText();
     const float line = TextNode(node.GetFont(), "").MeasureText().y;
     return Vector2(std::min(probe.MeasureText().x, laidOut.x), laidOut.y - 2 * kLeading * line) * node.GetScaleX();
