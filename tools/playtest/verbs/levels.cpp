@@ -4,20 +4,15 @@
 #include <memory>
 
 #include "base/random_source.hpp"
-#include "engine/animation/animation_library.hpp"
-#include "engine/content/texture_atlas_manager.hpp"
-#include "engine/content/xml_key_frame_factory.hpp"
 #include "engine/core/engine_services.hpp"
-#include "engine/core/screen_metrics.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/ui/ui_host.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/entities/controls/drive_input.hpp"
-#include "game/entities/vehicle/car_controller.hpp"
+#include "game/level/race/level_run_manager.hpp"
 #include "game/level/run/level_play_state.hpp"
-#include "game/physics/camera_controller.hpp"
-#include "levelgen/level/level_writer.hpp"
+#include "game/progression/cars/car_catalog.hpp"
+#include "game/progression/profile_root.hpp"
 #include "playtest/driver/autopilot.hpp"
+#include "playtest/driver/start_level.hpp"
 #include "playtest/verb.hpp"
 
 namespace playtest {
@@ -28,6 +23,8 @@ namespace {
 /// reported.
 constexpr int kTriesInTraffic = 4;
 constexpr TimeSpan kPauseForEachRetry = TimeSpan::FromSeconds(2.3);
+/// A level that stands still for longer is showing a hint, which has to be closed.
+constexpr TimeSpan kLongestCameraMove = TimeSpan::FromSeconds(8);
 
 struct LevelsOptions {
     DriverOptions driver;
@@ -36,59 +33,28 @@ struct LevelsOptions {
     std::filesystem::path shots;
 };
 
-/// A run with its controls and its camera, but without the bar and the popups of the game's level scenes.
-class RunScene final : public Scene {
-public:
-    RunScene() : Scene("Run") {
-        for (const char* atlas : {"level", "controls", "hud", "shared"}) {
-            EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath(atlas));
-        }
-        EngineServices::AnimationLibrary->AddAll(XmlKeyFrameFactory::LoadFile("animations/level.xml"));
-        GameManager::Instance->LoadObjectTemplates();
-        GameManager::Instance->LoadSpriteTemplates();
-        layer_ = EngineServices::UiHost->AddLayer("Run");
-        layer_->SetSize(ScreenMetrics::VirtualWidth, ScreenMetrics::VirtualHeight);
-    }
+/// A race without an opponent, in the largest car that a player can bring.
+LevelSceneBase& StartRace(Driver& driver, int race) {
+    SkipSplash();
+    EngineServices::SceneManager->RequestSwitch(std::make_shared<Scene>("Empty"), true);
+    driver.Advance();
 
-    LevelPlayState& Begin(int level) {
-        End();
-        GameManager::Instance->LoadLevelFile(levelgen::GetLevelPath(level));
-        std::optional<RaceStart> race;
-        if (level > levelgen::kCareerLevelCount)
-            race = {levelgen::GetLargestCatalogueCar(Autopilot::GetWorkshop().GetFleet()).name};
-        input_.emplace(run_, *layer_, 0, 0, 0);
-        run_.Start(&*input_, race);
-        camera_.emplace(run_);
-        input_->SetEnabled(true);
-        run_.Resume();
-        return run_;
-    }
-
-private:
-    void End() {
-        camera_.reset();
-        input_.reset();
-        run_.Stop();
-    }
-
-    void OnDeactivated() override { End(); }
-
-    void Update(const GameTime& time) override {
-        if (!input_) return;
-        if (!run_.GetCurrentCar()->IsEngineOn()) run_.GetCurrentCar()->SetEngineOn(true);
-        input_->Update(time.elapsed);
-        run_.Step(time);
-    }
-
-    std::shared_ptr<ElementGroup> layer_;
-    LevelPlayState run_;
-    std::optional<DriveInput> input_;
-    std::optional<CameraController> camera_;
-};
+    LevelRunManager& races = *LevelRunManager::Instance;
+    if (races.IsRunActive()) races.ResetRun();
+    GameManager::Instance->GetSettings().firstRunPending = false;
+    const std::string& car = levelgen::GetLargestCatalogueCar(Autopilot::GetWorkshop().GetFleet()).name;
+    races.StartRun(races.GetOptions().front(), race, *ProfileRoot::Cars().FindById(car));
+    const std::shared_ptr<Scene>& scene = driver.GetGame().GetScenes().targetRunLevel;
+    EngineServices::SceneManager->SwitchTo(scene, true);
+    return static_cast<LevelSceneBase&>(*scene);
+}
 
 /// Returns what went wrong; nothing for a run that is won with every coin and no touch.
-std::string Play(Driver& driver, LevelPlayState& run, int level, TimeSpan pause,
-                 const LevelsOptions& options) {
+std::string Play(Driver& driver, int level, TimeSpan pause, const LevelsOptions& options) {
+    const int race = level - levelgen::kCareerLevelCount;
+    LevelSceneBase& scene = race > 0 ? StartRace(driver, race) : StartLevel(driver, level);
+    LevelPlayState& run = *scene.GetPlayState();
+    const int lives = scene.GetLives();
     std::string mishap;
     Lifetime lifetime;
     lifetime += run.ZoneTouched.Subscribe([&] { mishap = "hit a wall"; });
@@ -99,23 +65,28 @@ std::string Play(Driver& driver, LevelPlayState& run, int level, TimeSpan pause,
     driver.Advance(pause);
     Autopilot autopilot(driver, run, level,
                         options.keys ? Autopilot::Hands::Keys : Autopilot::Hands::Controller);
-    const bool won = autopilot.DriveToEnd([&] { return !mishap.empty(); });
+    TimeSpan paused;
+    const bool won = autopilot.DriveToEnd([&] {
+        paused = run.IsPaused() ? paused + kFixedStep : TimeSpan::Zero();
+        if (paused > kLongestCameraMove && race <= 0) static_cast<LevelScene&>(scene).Resume();
+        return !mishap.empty();
+    });
     if (!options.shots.empty()) driver.SaveScreenshot(options.shots / fmt::format("end_{:03}.png", level));
     if (mishap.empty() && !won) mishap = "did not finish";
     if (mishap.empty() && run.GetPickupsLeft() > 0)
         mishap = fmt::format("left {} coins", run.GetPickupsLeft());
+    if (mishap.empty() && scene.GetLives() < lives) mishap = "lost a life";
     if (mishap.empty()) return {};
     return fmt::format("{} in stage {} after {:.1f} s", mishap, run.GetStageIndex() + 1,
                        run.GetClock().total.GetTotalSeconds());
 }
 
-bool Passes(Driver& driver, RunScene& scene, int level, const LevelsOptions& options) {
+bool Passes(Driver& driver, int level, const LevelsOptions& options) {
     const int tries = Autopilot::GetWorkshop().GetLayout(level).trafficSeconds > 0 ? kTriesInTraffic : 1;
     // The traffic is then the same whichever levels came before.
     RandomSource::Shared().Seed(options.driver.seed + level);
     for (int retry = 0; retry < tries; ++retry) {
-        LevelPlayState& run = scene.Begin(level);
-        const std::string problem = Play(driver, run, level, kPauseForEachRetry * retry, options);
+        const std::string problem = Play(driver, level, kPauseForEachRetry * retry, options);
         if (problem.empty()) return true;
         fmt::print("level {}: {}{}\n", level, problem, retry + 1 < tries ? "; trying again" : "");
     }
@@ -125,14 +96,10 @@ bool Passes(Driver& driver, RunScene& scene, int level, const LevelsOptions& opt
 int PlayLevels(const LevelsOptions& options) {
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     Driver driver(options.driver);
-    const auto scene = std::make_shared<RunScene>();
-    EngineServices::SceneManager->RequestSwitch(scene, false);
-    driver.Advance();
-
     int passed = 0;
     int failed = 0;
     for (int level = options.range.front(); level <= options.range.back(); ++level) {
-        ++(Passes(driver, *scene, level, options) ? passed : failed);
+        ++(Passes(driver, level, options) ? passed : failed);
     }
     fmt::print("{} passed, {} failed\n", passed, failed);
     return failed == 0 && passed > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
