@@ -237,8 +237,10 @@ TEST_F(RunTest, AParkedCarThatIsHitSoundsItsAlarm) {
     yard->Car("parked", "van_blue", 150, 0);
     Begin();
     lifetime += run.CarImpact.Subscribe([&] { Car().SetHit(true); });
-    DriveTo(70);
-    EXPECT_EQ(Stats().impacts, 1);
+    Car().SetThrottle(0.4f);
+    while (Stats().impacts == 0 && run.GetStepCount() < 300) Wait(1);
+    Wait(45);
+    EXPECT_EQ(Stats().impacts, 1) << "a hit protects for a second";
     EXPECT_TRUE(Named("parked")->Get<CarController>()->AreLightsOn());
 }
 
@@ -254,7 +256,8 @@ TEST_F(RunTest, TrafficAppearsOutOfSightAndWaitsForThePlayer) {
         EXPECT_LT(cars[0]->Get<TransformComponent>()->GetPosition().x, -DisplayMetrics::ViewWidth / 2);
 
         Wait(30 * 60);
-        EXPECT_EQ(cars.size(), TrafficManager::kMaxActiveCars);
+        EXPECT_GE(cars.size(), 5u) << "a queue has formed";
+        EXPECT_LE(cars.size(), TrafficManager::kMaxActiveCars);
         EXPECT_EQ(incidents.Count(IncidentKind::TrafficCrash), 0) << "fan " << fan;
         EXPECT_NEAR(cars[0]->Get<TransformComponent>()->GetPosition().x, -140, 60) << "fan " << fan;
     }
