@@ -173,7 +173,7 @@ TEST_F(LevelSceneTest, TheFirstCrashExplainsLivesAndGivesOneBack) {
     OpenWithWall();
     Crash();
     ASSERT_TRUE(Find("LivesHintPopup"));
-    driver.Tap("Tap to continue");
+    driver.Tap("MoreLives");
     EXPECT_EQ(scene->GetLives(), 5);
     EXPECT_TRUE(IsPlaying());
     EXPECT_FALSE(Manager().GetSettings().crashHintPending);
@@ -201,7 +201,8 @@ TEST_F(LevelSceneTest, TokensCoinsAndVideosBuyLives) {
     Manager().SetHintCount(3);
     LoseTheLastLife();
     driver.Tap("Get three more lives");
-    ASSERT_TRUE(WaitForPlay() || (driver.Tap("ObjectInfoPopup"), IsPlaying()));
+    driver.Tap("OK");
+    ASSERT_TRUE(WaitForPlay());
     EXPECT_EQ(scene->GetLives(), 3);
     EXPECT_EQ(Manager().GetHintCount(), 0);
 
