@@ -185,13 +185,13 @@ TEST_F(LevelSceneTest, TheLastLifeEndsTheRunUntilLivesAreBought) {
 
     driver.Tap("Skip level");
     driver.Tap("No");
-    driver.Tap("Get three more lives");
+    driver.Tap("ThreeLives");
     ASSERT_TRUE(Find("ThreeLivesOffer"));
     driver.PressKey(Keys::Escape);
     ASSERT_TRUE(WaitFor("OutOfLivesPopup"));
 
     // A purchase that fails revives nothing.
-    driver.Tap("Never lose your last life");
+    driver.Tap("LastLife");
     StoreManager::Instance->PurchaseFailed.Raise(StoreError::Abandoned);
     EXPECT_TRUE(Find("OutOfLivesPopup"));
     EXPECT_EQ(Run().GetState(), RunState::Lost);
@@ -200,7 +200,7 @@ TEST_F(LevelSceneTest, TheLastLifeEndsTheRunUntilLivesAreBought) {
 TEST_F(LevelSceneTest, TokensCoinsAndVideosBuyLives) {
     Manager().SetHintCount(3);
     LoseTheLastLife();
-    driver.Tap("Get three more lives");
+    driver.Tap("ThreeLives");
     driver.Tap("OK");
     ASSERT_TRUE(WaitForPlay());
     EXPECT_EQ(scene->GetLives(), 3);
