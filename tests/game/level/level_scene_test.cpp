@@ -8,12 +8,12 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_host.hpp"
-#include "game/core/prefs_store.hpp"
-#include "game/entities/vehicle/car_view.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/pacing/pacing_service.hpp"
+#include "game/core/prefs_store.hpp"
 #include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
+#include "game/entities/vehicle/car_view.hpp"
 #include "game/level/run/level_play_state.hpp"
 #include "game/physics/physics_world_component.hpp"
 #include "game/physics/traffic/traffic_manager.hpp"
@@ -108,7 +108,8 @@ TEST_F(LevelSceneTest, ARealLevelIsWonPaidAndSavedAndLeadsToTheNext) {
     scene = &playtest::StartLevel(driver, 1);
     EXPECT_TRUE(Run().IsPaused()) << "the first level explains how to drive";
     driver.Tap("Tap to continue");
-    const int expected = Wallet::Instance->GetPrimary() + Manager().GetLevelData().captions.at(0).value + 500 * Run().GetPickupsTotal();
+    const int expected = Wallet::Instance->GetPrimary() + Manager().GetLevelData().captions.at(0).value +
+                         500 * Run().GetPickupsTotal();
     ASSERT_TRUE(playtest::Autopilot(driver, Run(), 1).DriveToEnd());
     EXPECT_EQ(Wallet::Instance->GetPrimary(), expected);
 
@@ -312,7 +313,8 @@ TEST_F(LevelSceneTest, EveryChangeOfCarEndsWithTheNewOneDriving) {
         yard.Car("other", "van_blue", 0, 300);
         yard.AtStart({"set_pref", "turn", "0"});
         for (int turn = 1; turn <= kChanges; ++turn) {
-            yard.Rule({{"pref_equals", "turn", std::to_string(turn)}, {"car_stopped"}}, {{"select_car", turn % 2 ? "other" : "player"}});
+            yard.Rule({{"pref_equals", "turn", std::to_string(turn)}, {"car_stopped"}},
+                      {{"select_car", turn % 2 ? "other" : "player"}});
         }
     });
     int slowest = 0;
@@ -334,14 +336,18 @@ TEST_F(LevelSceneTest, EveryChangeOfCarEndsWithTheNewOneDriving) {
 
 TEST_F(LevelSceneTest, AHundredLoadsLeaveNothingBehind) {
     const auto countHandlers = [] {
-        return std::vector{FrameTickService::Instance->Tick.GetHandlerCount(), StoreManager::Instance->Purchased.GetHandlerCount(),
-                           Wallet::Instance->PrimaryChanged.GetHandlerCount(), MainGame::Instance->Deactivated.GetHandlerCount(),
-                           ProfileRoot::Achievements().Changed.GetHandlerCount(), EngineServices::UiHost->GetLayers().size()};
+        return std::vector{FrameTickService::Instance->Tick.GetHandlerCount(),
+                           StoreManager::Instance->Purchased.GetHandlerCount(),
+                           Wallet::Instance->PrimaryChanged.GetHandlerCount(),
+                           MainGame::Instance->Deactivated.GetHandlerCount(),
+                           ProfileRoot::Achievements().Changed.GetHandlerCount(),
+                           EngineServices::UiHost->GetLayers().size()};
     };
     const auto leave = [&] {
         EngineServices::SceneManager->SwitchTo(std::make_shared<Scene>("Empty"), true);
         driver.Advance(2);
     };
+    driver.Advance();
     leave();
     const auto before = countHandlers();
     // Lights, traffic, night, trailer, snow.
