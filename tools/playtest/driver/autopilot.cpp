@@ -54,8 +54,7 @@ Autopilot::Autopilot(Driver& driver, LevelPlayState& run, int level, Hands hands
 
 Autopilot::~Autopilot() {
     if (hands_ == Hands::Keys) {
-        for (const Keys key : {Keys::Left, Keys::Right, Keys::Up, Keys::Down})
-            driver_.GetInput().SendKey(key, false);
+        ReleaseKeys();
         return;
     }
     MoveController({});
@@ -95,6 +94,11 @@ void Autopilot::MoveController(const levelgen::Controls& controls) {
                                  .rightTrigger = std::max(0.0f, trigger)});
 }
 
+void Autopilot::ReleaseKeys() {
+    for (const Keys key : {Keys::Left, Keys::Right, Keys::Up, Keys::Down})
+        driver_.GetInput().SendKey(key, false);
+}
+
 /// Keys are on or off, so the speed comes from tapping them.
 void Autopilot::PressKeys(const levelgen::Controls& controls) {
     if (run_.GetStepCount() % kStepsPerKeyChange != 0) return;
@@ -114,6 +118,8 @@ void Autopilot::Step() {
         const levelgen::Controls controls = follower_->Drive(Look());
         hands_ == Hands::Controller ? MoveController(controls) : PressKeys(controls);
     }
+    // A key that is held through a pause has to be pressed anew.
+    if (hands_ == Hands::Keys && run_.IsPaused()) ReleaseKeys();
     driver_.Advance();
 }
 

@@ -40,6 +40,7 @@ private:
     levelgen::Sighting Look() const;
     void MoveController(const levelgen::Controls& controls);
     void PressKeys(const levelgen::Controls& controls);
+    void ReleaseKeys();
 
     Driver& driver_;
     LevelPlayState& run_;
