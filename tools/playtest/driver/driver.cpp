@@ -65,7 +65,8 @@ void Driver::Advance(int frames) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         game_->StepUpdate();
         if (game_->IsHalted()) std::rethrow_exception(game_->GetFatalFailure());
-        if (drawEveryFrame_) game_->StepDraw();
+        // The loading scene waits until it has been seen.
+        if (drawEveryFrame_ || game_->GetScenes().loading->IsActive()) game_->StepDraw();
     }
 }
 

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "base/format_text.hpp"
+#include "base/time_span.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/input/input_manager.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/controls/clickable_control.hpp"
 #include "engine/ui/controls/scroll_list.hpp"
 #include "engine/ui/focus/focus_manager.hpp"
 #include "engine/ui/ui_element.hpp"
@@ -20,6 +22,7 @@
 #include "game/level/run/level_play_state.hpp"
 #include "game/progression/levels/level_catalog.hpp"
 #include "game/progression/profile_root.hpp"
+#include "host/views/modal_query.hpp"
 #include "playtest/driver/autopilot.hpp"
 #include "playtest/driver/ui_query.hpp"
 
@@ -42,6 +45,24 @@ const ScrollList* FindList(const UiElement& element) {
     return nullptr;
 }
 
+/// "Card > Buy" is the Buy inside the card, and "Card > *" its button, whatever that says.
+UiElementPtr FindTarget(std::string_view path) {
+    constexpr std::string_view kInside = " > ";
+    const std::size_t split = path.find(kInside);
+    const UiElementPtr outer = FindOnTop(path.substr(0, split));
+    if (!outer || split == std::string_view::npos) return outer;
+    const std::string_view inner = path.substr(split + kInside.size());
+    const auto found = FindAll(*outer, [inner](const UiElement& each) {
+        if (inner == "*") return dynamic_cast<const ClickableControl*>(&each) != nullptr;
+        return each.GetName() == inner || each.GetDisplayedText() == inner;
+    });
+    return found.empty() ? nullptr : found.front();
+}
+
+bool IsCovered() {
+    return !host::ReadTopModal().empty();
+}
+
 UiElement* GetFocused() {
     return EngineServices::UiHost->GetFocusManager().GetFocused();
 }
@@ -58,17 +79,24 @@ UiElementPtr Player::WaitFor(std::string_view nameOrText) {
     Vector2 lastCentre{};
     int still = 0;
     const bool arrived = driver_.AdvanceUntil([&] {
-        const UiElementPtr element = FindOnTop(nameOrText);
-        if (!element || !EngineServices::InputManager->IsEnabled()) return false;
+        const UiElementPtr element = FindTarget(nameOrText);
+        if (!element || IsCovered() || !EngineServices::InputManager->IsEnabled()) return false;
         const Vector2 centre = CentreOf(*element);
         still = std::exchange(lastCentre, centre) == centre ? still + 1 : 0;
         return still >= kStillFrames;
     });
     if (!arrived) throw std::runtime_error(FormatText("there is no \"{0}\" to use", nameOrText));
-    return FindOnTop(nameOrText);
+    return FindTarget(nameOrText);
+}
+
+bool Player::CanUse(std::string_view nameOrText) {
+    // One of the host's modal views hides the whole game.
+    return IsCovered() ? host::FindOnTopModal(nameOrText).has_value() : FindTarget(nameOrText) != nullptr;
 }
 
 void Player::Tap(std::string_view nameOrText) {
+    if (driver_.AdvanceUntil([nameOrText] { return CanUse(nameOrText); }) && IsCovered())
+        return driver_.Tap(nameOrText);
     const UiElementPtr element = WaitFor(nameOrText);
     ScrollTo(*element);
     driver_.Tap(*element);
@@ -124,6 +152,9 @@ void Player::StartToMenu() {
     if (!driver_.AdvanceUntil([this] { return driver_.GetSceneKey() == MenuScene::kKey; })) {
         throw std::runtime_error("the game did not reach its menu");
     }
+    // On arrival the game service asks who is playing, unless it knows.
+    constexpr const char* kSignIn = "Sign in";
+    if (driver_.AdvanceUntil([] { return CanUse(kSignIn); }, TimeSpan::FromSeconds(1))) driver_.Tap(kSignIn);
 }
 
 void Player::Drive() {

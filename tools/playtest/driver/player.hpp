@@ -13,6 +13,9 @@ class Player {
 public:
     explicit Player(Driver& driver) : driver_(driver) {}
 
+    /// Whether it takes input now, in the game or on the host's top view.
+    static bool CanUse(std::string_view nameOrText);
+
     /// Turns the mouse wheel first, if the element is further along a list.
     void Tap(std::string_view nameOrText);
     /// Walks the controller's focus to the element and presses A.
@@ -21,7 +24,7 @@ public:
     void Drag(std::string_view from, std::string_view to);
     /// Drives the level or race in play to its end.
     void Drive();
-    /// Sits through the splash, answers the terms and waits for the main menu.
+    /// Sits through the splash until the main menu, and signs in if the game service asks.
     void StartToMenu();
     void ConnectController();
 

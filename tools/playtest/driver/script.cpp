@@ -18,6 +18,7 @@
 #include "engine/ui/ui_element.hpp"
 #include "framework/input/game_pad.hpp"
 #include "framework/input/keys.hpp"
+#include "host/views/modal_query.hpp"
 #include "playtest/driver/driver.hpp"
 #include "playtest/driver/player.hpp"
 #include "playtest/driver/ui_query.hpp"
@@ -60,10 +61,16 @@ Words Split(const std::string& line) {
     return words;
 }
 
+bool IsShown(const std::string& nameOrText) {
+    return Find(nameOrText) || host::ReadTopModal().find(nameOrText) != std::string::npos;
+}
+
 bool IsChecked(const std::string& name) {
-    const auto* toggle = dynamic_cast<const ToggleButton*>(Find(name).get());
-    if (!toggle) throw std::runtime_error("there is no such switch");
-    return toggle->IsChecked();
+    // The name may be that of the switch's caption too.
+    for (const UiElement* element = Find(name).get(); element; element = element->GetParent()) {
+        if (const auto* toggle = dynamic_cast<const ToggleButton*>(element)) return toggle->IsChecked();
+    }
+    throw std::runtime_error("there is no such switch");
 }
 
 bool ShowsInside(const std::string& name, const std::string& text) {
@@ -107,6 +114,7 @@ private:
                                 player_.ConnectController();
                                 driver_.PressButton(Look(kButtons, words[0]));
                             }};
+        steps_["begin"] = {0, [this](const Words&) { player_.StartToMenu(); }};
         steps_["drive"] = {0, [this](const Words&) { player_.Drive(); }};
         steps_["wait"] = {
             1, [this](const Words& words) { driver_.Advance(TimeSpan::FromSeconds(ToNumber(words[0]))); }};
@@ -122,8 +130,8 @@ private:
 
     void DefineChecks() {
         Check("scene", 1, [this](const Words& words) { return driver_.GetSceneKey() == words[0]; });
-        Check("expect", 1, [](const Words& words) { return Find(words[0]) != nullptr; });
-        Check("absent", 1, [](const Words& words) { return Find(words[0]) == nullptr; });
+        Check("expect", 1, [](const Words& words) { return IsShown(words[0]); });
+        Check("absent", 1, [](const Words& words) { return !IsShown(words[0]); });
         Check("inside", 2, [](const Words& words) { return ShowsInside(words[0], words[1]); });
         Check("on", 1, [](const Words& words) { return IsChecked(words[0]); });
         Check("off", 1, [](const Words& words) { return !IsChecked(words[0]); });
@@ -140,11 +148,11 @@ private:
     /// Does a step every second until something can be used: for popups whose number depends on the play.
     void Repeat(const Words& step, const std::string& goal) {
         constexpr int kMostTries = 30;
-        const auto reached = [&goal] { return FindOnTop(goal) != nullptr; };
+        const auto reached = [&goal] { return Player::CanUse(goal); };
         for (int tries = 0; !driver_.AdvanceUntil(reached, TimeSpan::FromSeconds(1)); ++tries) {
             if (tries == kMostTries) throw std::runtime_error("it never came");
             const bool needsElement = step[0] == "tap" || step[0] == "select";
-            if (!needsElement || FindOnTop(step[1])) Run(step);
+            if (!needsElement || Player::CanUse(step[1])) Run(step);
         }
     }
 
@@ -169,7 +177,8 @@ void RunScript(Driver& driver, std::string_view script, std::string_view scriptN
             interpreter.Run(words);
         } catch (const std::exception& failure) {
             throw std::runtime_error(FormatText("{0}:{1}: {2}: {3}\nin scene {4}:\n{5}", scriptName, number,
-                                                line, failure.what(), driver.GetSceneKey(), DumpUi()));
+                                                line, failure.what(), driver.GetSceneKey(),
+                                                DumpUi() + host::ReadTopModal()));
         }
     }
 }

@@ -14,11 +14,7 @@
 #include "engine/ui/controls/image_button.hpp"
 #include "engine/ui/controls/image_element.hpp"
 #include "game/core/audio/sound_names.hpp"
-#include "game/core/money_text.hpp"
 #include "game/progression/inventory/prize.hpp"
-#include "game/ui/style/placement.hpp"
-#include "game/ui/style/ui_style.hpp"
-#include "game/ui/text/fitted_label.hpp"
 
 namespace game {
 namespace {
@@ -28,7 +24,6 @@ constexpr TimeSpan kFlightTime = TimeSpan::FromMilliseconds(260);
 constexpr float kBurstScale = 1.3f;
 // Units.
 constexpr float kDragThreshold = 10;
-constexpr float kAmountMargin = 12;
 
 }  // namespace
 
@@ -39,11 +34,6 @@ PieceImage::PieceImage(const Prize& prize, float side, std::string name)
     SetSize(size);
     SetPlaysPressSound(false);
     face_->FitToSize(size);
-    if (const auto* reward = dynamic_cast<const RewardPrize*>(&prize)) {
-        AddRawLabel(*face_, "+" + MoneyText(reward->GetReward().GetAmount()),
-                    BottomCentre(size.x / 2, size.y - kAmountMargin),
-                    {UiStyle::LabelFont, Color::White, size.x - kAmountMargin});
-    }
     overlay_ = Add<ImageElement>(size.x > size.y ? "piece_cover_wide"_region : "piece_cover"_region);
     overlay_->FitToSize(size);
     face_->SetVisible(false);

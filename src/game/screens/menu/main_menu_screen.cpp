@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,14 +41,16 @@ namespace {
 constexpr int kFirstLevel = 1;
 // Units.
 constexpr float kMargin = UiStyle::MenuEdgeMargin;
-constexpr float kRowGap = 34;
+/// The share of the height above the buttons that belongs to the logo; the street has the rest.
+constexpr float kLogoShare = 0.72f;
+constexpr std::size_t kIconsInColumn = 4;
 constexpr float kBadgeInset = 8;
 constexpr float kLockHeight = 34;
 /// The offers bubble parks in the top right corner.
 constexpr float kBubbleSide = 140;
 
 float GetPlayRowBottom() {
-    return ScreenSize().y - kMargin - UiStyle::MenuEdgeButtonSize.y - kRowGap;
+    return ScreenSize().y - kMargin - kLockHeight / 2;
 }
 
 }  // namespace
@@ -58,10 +61,10 @@ MainMenuScreen::MainMenuScreen()
     SetSize(ScreenSize());
     AddBackdrop();
     AddPlayButtons();
-    AddIconBar();
+    AddEdgeIcons();
     AddSale();
     indicator_ = Add<AnimatedIndicator>();
-    TopRight(GetWidth() - kMargin, kBubbleSide).Apply(*indicator_);
+    MiddleLeft(social_->GetRight(), share_->GetCentreY()).Apply(*indicator_);
 
     lifetime_ += Shown.Subscribe([this] {
         OffersService::Instance->SetEnabled(true);
@@ -77,7 +80,7 @@ void MainMenuScreen::AddBackdrop() {
         *this, EngineServices::LayoutLibrary->Build("layouts/" + backdropName_ + ".xml"), CentredIn(*this));
     // The backdrop is cropped differently on every screen, so the logo goes by the screen.
     const auto logo = AddChild(backdrop->GetChild<ImageElement>("logo"));
-    const float room = GetPlayRowBottom() - UiStyle::MenuBarButtonSize.y - kLockHeight;
+    const float room = (GetPlayRowBottom() - UiStyle::MenuBarButtonSize.y) * kLogoShare;
     logo->FitToSize(std::min(logo->GetWidth(), GetWidth() - 2 * (kBubbleSide + kMargin)),
                     std::min(logo->GetHeight(), room));
     logo->SetCentre(GetWidth() / 2, room / 2);
@@ -102,35 +105,39 @@ void MainMenuScreen::AddPlayButtons() {
                              {UiStyle::CaptionFont, Color::White, raceLock_->GetWidth() - 2 * kBadgeInset});
 }
 
-void MainMenuScreen::AddIconBar() {
+void MainMenuScreen::AddEdgeIcons() {
     const auto blue = [this](const char* name, const char* icon, std::function<void()> action) {
         AddIcon(name, icon, UiStyle::BlueButtonColor, UiStyle::BlueButtonPressedColor, std::move(action));
     };
     const auto afterSignIn = [this](void (LeaderboardService::*show)()) {
         return [this, show] { signIn_ = SignInThenAsync(show); };
     };
-    AddIcon("Store", "icon_store"_region, UiStyle::GreenButtonColor, UiStyle::GreenButtonPressedColor,
-            GoTo(ScreenNames::kStore));
-    blue("Statistics", "icon_statistics"_region, GoTo(ScreenNames::kStatistics));
-    blue("Leaderboards", "icon_leaderboard"_region, afterSignIn(&LeaderboardService::ShowLeaderboards));
-    blue("Achievements", "icon_achievements"_region, afterSignIn(&LeaderboardService::ShowAchievements));
     blue("Settings", "icon_settings"_region, GoTo(ScreenNames::kSettings));
     blue("About", "icon_about"_region, GoTo(ScreenNames::kAbout));
     AddIcon("Language", "icon_language"_region, UiStyle::CardColor, UiStyle::OptionRowColor,
             GoTo(ScreenNames::kLanguage));
     share_ = AddIcon("Share", "icon_share"_region, UiStyle::MenuSocialButtonColor,
                      UiStyle::MenuSocialButtonPressedColor, [this] { lifetime_ += ShareAsync(); });
-    social_ = Add<SocialStatusPanel>(true, SocialButtonStyle::Icon);
-    if (social_->IsSelfVisible()) icons_.push_back(social_);
+    blue("Leaderboards", "icon_leaderboard"_region, afterSignIn(&LeaderboardService::ShowLeaderboards));
+    blue("Achievements", "icon_achievements"_region, afterSignIn(&LeaderboardService::ShowAchievements));
+    blue("Statistics", "icon_statistics"_region, GoTo(ScreenNames::kStatistics));
+    AddIcon("Store", "icon_store"_region, UiStyle::GreenButtonColor, UiStyle::GreenButtonPressedColor,
+            GoTo(ScreenNames::kStore));
 
-    const auto count = static_cast<float>(icons_.size());
-    const float gap = std::min(kMargin, (GetWidth() - count * UiStyle::MenuEdgeButtonSize.x) / (count + 1));
-    ArrangeRow(icons_, gap, BottomCentre(GetWidth() / 2, GetHeight() - kMargin));
+    // One column at each edge, standing on the row of buttons.
+    const float height = (UiStyle::MenuEdgeButtonSize.y + kMargin) * kIconsInColumn;
+    const float top = std::max(kMargin, GetPlayRowBottom() - UiStyle::MenuBarButtonSize.y - height);
+    const auto middle = icons_.begin() + kIconsInColumn;
+    ArrangeColumn({icons_.begin(), middle}, kMargin, TopLeft(kMargin, top));
+    ArrangeColumn({middle, icons_.end()}, kMargin, TopRight(GetWidth() - kMargin, top));
+    social_ = AddAt(*this, std::make_shared<SocialStatusPanel>(true, SocialButtonStyle::Icon),
+                    TopLeft(share_->GetRight() + kMargin, share_->GetY()));
 }
 
 void MainMenuScreen::AddSale() {
     sale_ = Add<PulsingImage>();
     sale_->SetName("Sale");
+    sale_->SetPosition(icons_.front()->GetRight(), kMargin);
     lifetime_ += sale_->Click.Subscribe(GoTo(ScreenNames::kStore));
 }
 
@@ -202,7 +209,12 @@ void MainMenuScreen::OnDeactivated() {
 }
 
 FocusGrid MainMenuScreen::GetGrid() {
-    return {{sale_}, {play_, levels_, race_}, {icons_.begin(), icons_.end()}};
+    FocusGrid grid = {{sale_}};
+    for (std::size_t row = 0; row < kIconsInColumn; ++row)
+        grid.push_back({icons_[row], icons_[row + kIconsInColumn]});
+    grid.back().insert(grid.back().begin() + 1, social_);
+    grid.push_back({play_, levels_, race_});
+    return grid;
 }
 
 UiElement* MainMenuScreen::GetFocusedElement() {

@@ -25,7 +25,7 @@ class FittedLabel;
 class PulsingImage;
 class SocialStatusPanel;
 
-/// The home screen: the logo over the season's backdrop, the ways to play, and a bar of everything else.
+/// The home screen: the logo over the season's backdrop, the ways to play, and icons for everything else.
 class MainMenuScreen final : public NavigableScreen, public IFocusGrid {
 public:
     MainMenuScreen();
@@ -47,7 +47,7 @@ public:
 private:
     void AddBackdrop();
     void AddPlayButtons();
-    void AddIconBar();
+    void AddEdgeIcons();
     void AddSale();
     UiElementPtr AddIcon(const char* name, const char* icon, Color normal, Color pressed,
                          std::function<void()> action);

@@ -131,6 +131,8 @@ void ItemRevealPopup::ShowOpponent(const GameServicePlayerPtr& opponent, const s
     if (!car) car = &ProfileRoot::Cars().GetSelected();
     if (opponent) {
         opponent_->SetItem(opponent, *car);
+        // Not every driver has a photo to wait for.
+        opponent_->HideRevealed();
     } else {
         opponent_->SetPlaceholder("Opponent"_text, *car);
     }

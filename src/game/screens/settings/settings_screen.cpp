@@ -7,15 +7,14 @@
 
 #include "base/content_names.hpp"
 #include "engine/audio/audio_manager.hpp"
-#include "engine/ui/controls/scroll_list.hpp"
 #include "engine/ui/controls/toggle_button.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/core/audio/music_player.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/models/settings.hpp"
-#include "game/screens/menu/menu_list.hpp"
 #include "game/screens/menu/menu_screen_base.hpp"
 #include "game/screens/menu/screen_names.hpp"
+#include "game/screens/popups/dialog_popup.hpp"
 #include "game/screens/popups/open_popup.hpp"
 #include "game/screens/popups/sign_out_popup.hpp"
 #include "game/screens/screen_parts.hpp"
@@ -24,9 +23,13 @@
 #include "game/services/social/facebook_service.hpp"
 #include "game/ui/rows/icon_row_button.hpp"
 #include "game/ui/rows/toggle_icon_row_button.hpp"
+#include "game/ui/style/placement.hpp"
 
 namespace game {
 namespace {
+
+constexpr int kColumns = 2;
+constexpr Vector2 kGap{20, 12};  // units
 
 Settings& GetSettings() {
     return GameManager::Instance->GetSettings();
@@ -62,7 +65,6 @@ void SetReminders(bool on) {
 }  // namespace
 
 SettingsScreen::SettingsScreen() : MenuScreenBase(ScreenNames::kSettings, "Settings"_text) {
-    AddList(Orientation::Vertical);
     AddSwitch(
         "Sound", "icon_sound"_region, "Sound"_text, [] { return GetSettings().soundOn; }, SetSound);
     AddSwitch(
@@ -92,7 +94,7 @@ void SettingsScreen::OnShown() {
 
 UiElementPtr SettingsScreen::AddSwitch(const char* name, const char* icon, const char* textKey,
                                        std::function<bool()> read, std::function<void(bool)> write) {
-    const auto row = std::make_shared<ToggleIconRowButton>(name, icon, textKey);
+    const auto row = GetContent().Add<ToggleIconRowButton>(name, icon, textKey);
     lifetime_ += row->Changed.Subscribe([this, write = std::move(write)](ToggleButton& sender) {
         if (refreshing_) return;
         write(sender.IsChecked());
@@ -104,7 +106,7 @@ UiElementPtr SettingsScreen::AddSwitch(const char* name, const char* icon, const
 
 UiElementPtr SettingsScreen::AddLink(const char* name, const char* icon, const char* textKey,
                                      std::function<void()> action) {
-    const auto row = std::make_shared<IconRowButton>(name, icon, textKey);
+    const auto row = GetContent().Add<IconRowButton>(name, icon, textKey);
     OnClick(*row, std::move(action));
     return rows_.emplace_back(row);
 }
@@ -114,10 +116,12 @@ void SettingsScreen::Refresh() {
     for (const Switch& each : switches_) each.row->SetChecked(each.read());
     refreshing_ = false;
 
+    vibration_->SetVisible(PlatformFeatureService::Instance->IsAvailable());
+    signOut_->SetVisible(FacebookService::Instance->IsLoggedIn());
     std::vector<UiElementPtr> rows = rows_;
-    if (!PlatformFeatureService::Instance->IsAvailable()) std::erase(rows, vibration_);
-    if (!FacebookService::Instance->IsLoggedIn()) std::erase(rows, signOut_);
-    GetList().ReplaceItems(rows);
+    std::erase_if(rows, [](const UiElementPtr& row) { return !row->IsSelfVisible(); });
+    ArrangeGrid(rows, kColumns, kGap, Centred(GetContentCentre()));
+    contentGrid_ = ToFocusGrid(rows, kColumns);
 }
 
 }  // namespace game
