@@ -29,9 +29,13 @@ const char* ChooseOverlay(std::string_view image) {
 /// instant.
 TextureRegionPtr LoadBackground(std::string_view image) {
     static std::string latest;
-    if (!latest.empty() && latest != image) EngineServices::TextureCache->Unload(latest);
+    // Expired once the game that loaded it is gone.
+    static std::weak_ptr<TextureRegion> latestRegion;
+    if (!latestRegion.expired() && latest != image) EngineServices::TextureCache->Unload(latest);
+    const TextureRegionPtr region = EngineServices::TextureCache->GetRegion(image);
     latest = image;
-    return EngineServices::TextureCache->GetRegion(image);
+    latestRegion = region;
+    return region;
 }
 
 }  // namespace
