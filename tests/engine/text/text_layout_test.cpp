@@ -63,6 +63,14 @@ TEST(TextLayout, WrapsAtSpacesAndBetweenIdeographs) {
     }
 }
 
+TEST(TextLayout, WithoutAWidthIsAsWideAsItsLongestLine) {
+    const BitmapFontFile font = MonospacedFontFor("a");
+    TextLayout layout;
+    layout.SetText(font, "a\naaa\naa", true, {});
+    layout.ArrangeBox(0, 0, TextAlignment::Near);
+    EXPECT_EQ(layout.GetSize(), Vector2(3 * kAdvance, 3 * kLineHeight));
+}
+
 TEST(TextLayout, MeasuresWithKerningAndTheInkOfTheLastGlyph) {
     const BitmapFontFile font({}, {.lineHeight = kLineHeight}, {},
                               {{.id = 'A', .xAdvance = 10},

@@ -16,7 +16,8 @@ namespace {
 // Units.
 constexpr float kGap = 12;
 constexpr float kMargin = 18;
-constexpr float kRewardWidth = 120;
+constexpr float kRewardWidth = 140;
+constexpr float kAmountGap = 8;
 constexpr float kRewardIconSide = 60;
 constexpr float kProgressHeight = 24;
 
@@ -29,8 +30,9 @@ void AddReward(UiElement& panel, const Reward& reward) {
     const auto icon = panel.Add<ImageElement>(reward.GetIcon());
     icon->FitToSize(kRewardIconSide, kRewardIconSide);
     MiddleLeft(panel.GetWidth() - kRewardWidth, panel.GetHeight() / 2).Apply(*icon);
-    AddRawLabel(panel, MoneyText(reward.GetAmount()), MiddleLeft(icon->GetRight(), panel.GetHeight() / 2),
-                {UiStyle::ValueFont, UiStyle::TextColor, kRewardWidth - kRewardIconSide - kGap});
+    AddRawLabel(panel, MoneyText(reward.GetAmount()),
+                MiddleLeft(icon->GetRight() + kAmountGap, panel.GetHeight() / 2),
+                {UiStyle::ValueFont, UiStyle::TextColor, kRewardWidth - kRewardIconSide - kAmountGap - kGap});
 }
 
 }  // namespace

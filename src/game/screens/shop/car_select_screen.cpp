@@ -38,7 +38,7 @@ constexpr float kThumbWidth = 10;
 CarSelectScreen::CarSelectScreen() : TitledScreen(kName, "Choose your car"_text) {
     BuildCarList();
     balanceButton_ = AddAt(*this, std::make_shared<SecondaryCurrencyButton>(true, true),
-                           MiddleRight(GetWidth() - UiStyle::ListRightMargin, GetHeaderHeight()));
+                           MiddleRight(GetWidth() - UiStyle::ListRightMargin, GetHeaderHeight() / 2));
     OnClick(lifetime_, balanceButton_, [this] { OpenStoreItemScreen(); });
     LimitTitle(balanceButton_->GetX());
     SetVisible(false);
@@ -109,7 +109,8 @@ void CarSelectScreen::OnShown() {
 }
 
 void CarSelectScreen::OnHidden() {
-    if (std::exchange(leaving_, false) && !purchaseMade_) PacingService::Instance->ShowBreak(BreakOccasion::LeaveCarSelect);
+    if (std::exchange(leaving_, false) && !purchaseMade_)
+        PacingService::Instance->ShowBreak(BreakOccasion::LeaveCarSelect);
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/ui/cards/car_select_panel.hpp"
 
+#include "base/content_names.hpp"
 #include "engine/ui/controls/image_button.hpp"
+#include "engine/ui/controls/image_element.hpp"
+#include "engine/ui/controls/nine_patch_panel.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_catalog_entry.hpp"
 #include "game/progression/profile_root.hpp"
@@ -9,12 +12,23 @@
 #include "game/ui/style/ui_style.hpp"
 
 namespace game {
+namespace {
+
+/// Light enough for a locked car's dark outline to show on it.
+constexpr Color kLockedTileColor{112, 88, 108};
+constexpr float kLockInset = 20;  // units
+constexpr float kLockScale = 0.5f;
+
+}  // namespace
 
 CarSelectPanel::CarSelectPanel(CarCatalogEntry& entry) : UiElement(entry.GetId()), entry_(&entry) {
     SetSize(UiStyle::CarSelectPanelSize);
-    selectButton_ = AddChild(UiStyle::CreateButton(UiStyle::CarSelectButtonColor, UiStyle::CarSelectButtonPressedColor, GetWidth(), GetHeight()));
+    selectButton_ = AddChild(UiStyle::CreateButton(
+        UiStyle::CarSelectButtonColor, UiStyle::CarSelectButtonPressedColor, GetWidth(), GetHeight()));
     lockedButton_ = Add<ImageButton>();
     lockedButton_->SetSize(GetSize());
+    lockedButton_->AddChild(UiStyle::CreatePanel(GetSize(), kLockedTileColor));
+    AddImage(*lockedButton_, "icon_lock"_region, Centred(GetWidth() - kLockInset, kLockInset), kLockScale);
     picture_ = AddAt(*this, std::make_shared<CarPicture>(entry, UiStyle::Shade), CentredIn(*this));
 
     lifetime_ += selectButton_->Click.Subscribe([this] { ProfileRoot::Cars().Select(*entry_); });
