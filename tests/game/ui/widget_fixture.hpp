@@ -8,7 +8,8 @@
 #include "engine/core/engine_services.hpp"
 #include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_host.hpp"
-#include "game/prelude.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/ui/style/placement.hpp"
 #include "support/game/game_fixture.hpp"
 #include "support/game/layout_faults.hpp"
 
@@ -21,8 +22,10 @@ protected:
 
     void SetUp() override {
         Start();
+        GameManager::Instance->LoadObjectTemplates();
         for (const char* atlas : {"shared", "menu", "album"}) EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath(atlas));
         layer = EngineServices::UiHost->AddLayer("widgets").get();
+        layer->SetSize(ScreenSize());
     }
 
     void Tap(const UiElement& element) {

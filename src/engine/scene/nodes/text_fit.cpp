@@ -33,32 +33,20 @@ Vector2 Measure(TextNode& probe, float width) {
     return probe.MeasureText();
 }
 
-/// The width of the longest line. A box cannot tell it: it measures as wide as it was made.
-float MeasureWidestLine(std::string_view font, std::string_view text) {
-    TextNode probe(font, {});
-    float widest = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
-        probe.SetText(text.substr(start, end - start));
-        widest = std::max(widest, probe.MeasureText().x);
-        start = end;
-    }
-    return widest;
-}
-
 }  // namespace
 
 TextFit FitText(const TextNode& node, Vector2 room) {
     TextNode probe(node.GetFont(), node.GetText());
     probe.SetLineSpacing(node.GetLineSpacing());
-    const Vector2 natural(MeasureWidestLine(node.GetFont(), node.GetText()), Measure(probe, 0).y);
+    const Vector2 natural = Measure(probe, 0);
 
     TextFit unwrapped{1, natural};
     if (room.x > 0 && natural.x > room.x) unwrapped.scale = room.x / natural.x;
     if (room.y > 0 && natural.y > room.y) unwrapped.scale = std::min(unwrapped.scale, room.y / natural.y);
     if (unwrapped.scale == 1 || room.x <= 0 || room.y <= 0) return unwrapped;
 
-    const float longestWord = MeasureWidestLine(node.GetFont(), OneWordPerLine(node.GetText())) + kWrapSlack;
+    TextNode words(node.GetFont(), OneWordPerLine(node.GetText()));
+    const float longestWord = Measure(words, 0).x + kWrapSlack;
     const float smallest = std::max(unwrapped.scale, kSmallestWrappedScale);
     for (float scale = std::min(1.0f, room.x / longestWord); scale > smallest; scale -= kScaleStep) {
         const float width = std::floor(room.x / scale);
