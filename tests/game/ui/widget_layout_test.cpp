@@ -176,7 +176,7 @@ TEST_P(WidgetLayout, EveryWidgetFitsItsTextsAndFindsItsPictures) {
     EXPECT_EQ(support::FindMissingRegions(logLines), kNoFaults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WidgetLayout, testing::Values(Point{1024, 768}, Point{1280, 720}, Point{1920, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetLayout, testing::Values(Point{1024, 768}, Point{1280, 720}, Point{1920, 1080}), [](const auto& size) { return FormatText("{0}x{1}", size.param.x, size.param.y); });
 
 using LayoutFaults = WidgetFixture;
 

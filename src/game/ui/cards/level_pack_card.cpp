@@ -2,31 +2,34 @@
 
 #include <cmath>
 
-#include "base/content_names.hpp"
+#include "base/format_text.hpp"
 #include "engine/text/localization_manager.hpp"
-#include "engine/ui/controls/image_element.hpp"
-#include "engine/ui/controls/nine_patch_panel.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/ui/text/fitted_label.hpp"
+#include "game/ui/text/icon_text_panel.hpp"
 
 namespace game {
 namespace {
 
+constexpr float kPictureY = 190;
+constexpr float kTitleTop = 16;
+constexpr float kTextWidth = 270;
 constexpr Color kPlateColor{153, 148, 147};
+constexpr float kStarScale = 0.8f;
+constexpr float kPlateGap = 18;
+constexpr float kPercentGap = 5;
+constexpr double kPercent = 100;
 
 }  // namespace
 
 LevelPackCard::LevelPackCard(int firstLevel, int lastLevel, int packNumber)
-    : StyledButton(UiStyle::CardButtonColor, UiStyle::CardButtonPressedColor, UiStyle::CardSize) {
+    : StyledButton(UiStyle::CardButtonColor, UiStyle::CardButtonPressedColor, UiStyle::CardSize, "Pack" + std::to_string(packNumber)) {
     const float middle = GetWidth() / 2;
-    const TextStyle heading{UiStyle::TitleFont, UiStyle::TextColor, GetWidth() - 30};
-    const auto picture = AddImage(*this, "pack_picture"_region, Centred(middle, GetHeight() / 2 - 14));
-    const auto title = AddLabel(*this, "Levels"_text, TopCentre(middle, 20), heading);
-    AddRawLabel(*this, FormatText("{0} - {1}", firstLevel, lastLevel), TopCentre(middle, title->GetBottom()),
-                heading);
-    AddRawLabel(*picture, std::to_string(packNumber),
-                Centred(picture->GetWidth() / 2, picture->GetHeight() / 2 - UiStyle::CardTextGap),
-                {UiStyle::ValueFont});
+    const auto picture = AddImage(*this, "pack_picture"_region, Centred(middle, kPictureY));
+    AddRawLabel(*picture, std::to_string(packNumber), Centred(picture->GetSize() / 2 - Vector2(0, UiStyle::CardTextGap)), {UiStyle::ValueFont});
+
+    const TextStyle heading{UiStyle::TitleFont, UiStyle::TextColor, kTextWidth};
+    const auto title = AddLabel(*this, "Levels"_text, TopCentre(middle, kTitleTop), heading);
+    AddRawLabel(*this, FormatText("{0} - {1}", firstLevel, lastLevel), TopCentre(middle, title->GetBottom()), heading);
     AddStatistics(firstLevel, lastLevel);
 }
 
@@ -34,28 +37,20 @@ void LevelPackCard::AddStatistics(int firstLevel, int lastLevel) {
     int perfect = 0;
     int stars = 0;
     for (int level = firstLevel; level <= lastLevel; ++level) {
-        const LevelRecord* record = GameManager::Instance->GetLevelProgress().GetRecord(level);
-        if (!record) continue;
-        perfect += record->IsPerfect() ? 1 : 0;
-        stars += record->GetDisplayGrade();
+        if (const LevelRecord* record = GameManager::Instance->GetLevelProgress().GetRecord(level)) {
+            perfect += record->IsPerfect() ? 1 : 0;
+            stars += record->GetDisplayGrade();
+        }
     }
     const int count = lastLevel - firstLevel + 1;
-    // The perfect mark counts as a sixth star.
-    const auto percent =
-        static_cast<int>(std::nearbyint(100.0 * (perfect + stars) / (count * LevelRecord::kPerfectGrade)));
+    const double percent = count > 0 ? std::nearbyint((perfect + stars) * kPercent / (count * LevelRecord::kPerfectGrade)) : 0;
 
     const auto plate = AddAtFoot(*this, UiStyle::CreatePanel(UiStyle::GreenButtonSize, kPlateColor));
-    const float y = plate->GetHeight() / 2;
-    const TextStyle figure{UiStyle::CaptionFont, Color::White, 85};
-    const auto marker = AddImage(*plate, "perfect_marker"_region, MiddleLeft(10, y));
-    AddRawLabel(*plate, FormatText("{0} / {1}", perfect, count), MiddleLeft(marker->GetRight() + 10, y),
-                figure);
-    const auto star = AddImage(*plate, "star_full"_region, Centred(GetWidth() / 2 + 10, y));
-    AddRawLabel(*plate, FormatText("{0} / {1}", stars, count * LevelRecord::kTopDisplayGrade),
-                MiddleLeft(star->GetCentreX() + 30, y), figure);
-    AddRawLabel(*plate, TranslateFormat("{0}% complete"_text, percent),
-                BottomCentre(plate->GetWidth() / 2, -5),
-                {UiStyle::LabelFont, UiStyle::TextColor, plate->GetWidth()});
+    const auto addCount = [&plate](int value, int most, const char* icon, float scale) {
+        return plate->Add<IconTextPanel>(UiStyle::CaptionFont, FormatText("{0} / {1}", value, most), icon, scale);
+    };
+    ArrangeRow({addCount(perfect, count, "perfect_marker"_region, 1), addCount(stars, count * LevelRecord::kTopDisplayGrade, "star_full"_region, kStarScale)}, kPlateGap, CentredIn(*plate));
+    AddRawLabel(*this, TranslateFormat("{0}% complete"_text, static_cast<int>(percent)), BottomCentre(GetWidth() / 2, plate->GetY() - kPercentGap), {UiStyle::LabelFont, UiStyle::TextColor, kTextWidth});
 }
 
 }  // namespace game

@@ -2,32 +2,37 @@
 
 #include <utility>
 
-#include "base/content_names.hpp"
-#include "engine/ui/controls/image_element.hpp"
-#include "engine/ui/controls/text_button.hpp"
 #include "game/level/race/run_choice.hpp"
 #include "game/ui/text/icon_text_panel.hpp"
 
 namespace game {
+namespace {
 
-OfferCard::OfferCard(const RunChoice& offer, std::string name)
-    : CardPanel(UiStyle::CardSize, UiStyle::CardButtonColor, std::move(name)), offer_(&offer) {
-    const float middle = GetMiddle();
-    const auto picture = AddImage(*this, offer.icon, TopCentre(middle, 8));
-    const auto title =
-        AddLabel(*this, offer.name, TopCentre(middle, picture->GetBottom()), DarkText(UiStyle::ValueFont));
-    const auto prize =
-        AddLabel(*this, "Prize"_text, TopCentre(middle, title->GetBottom()), DarkText(UiStyle::LabelFont));
-    AddGemAmount(*this, std::to_string(offer.GetRewardAmount()), TopCentre(middle, prize->GetBottom()),
-                 DarkText(UiStyle::ValueFont), 0.6f);
+constexpr float kPictureTop = 10;
+constexpr float kGap = 4;
+constexpr float kPrizeY = 236;
+constexpr float kPrizeGap = 12;
+constexpr float kPrizeCaptionWidth = 140;
+constexpr float kPrizeIconScale = 0.6f;
 
-    button_ = AddAtFoot(
-        *this, offer.cost == 0 ? UiStyle::CreateGreenTextButton("Free"_text) : UiStyle::CreateGreenButton());
-    lifetime_ += button_->Click.Subscribe([this] { Clicked.Raise(*this); });
-    if (offer.cost != 0)
+}  // namespace
+
+OfferCard::OfferCard(const RunChoice& offer, std::string name) : CardPanel(UiStyle::CardSize, UiStyle::CardButtonColor, std::move(name)), offer_(&offer) {
+    const auto picture = AddImage(*this, offer.icon, TopCentre(GetMiddle(), kPictureTop));
+    AddLabel(*this, offer.name, TopCentre(GetMiddle(), picture->GetBottom()), DarkText(UiStyle::ValueFont));
+
+    const auto caption = AddLabel(*this, "Prize"_text, {}, {UiStyle::LabelFont, UiStyle::TextColor, kPrizeCaptionWidth});
+    const auto prize = AddGemAmount(*this, std::to_string(offer.GetRewardAmount()), {}, DarkText(UiStyle::ValueFont), kPrizeIconScale);
+    ArrangeRow({caption, prize}, kPrizeGap, Centred(GetMiddle(), kPrizeY));
+
+    button_ = AddAtFoot(*this, UiStyle::CreateGreenButton());
+    AddLabel(*this, "Entry fee"_text, BottomCentre(GetMiddle(), button_->GetY() - kGap), DarkText(UiStyle::LabelFont));
+    if (offer.cost == 0) {
+        button_->SetTextAndFont("Free"_text, UiStyle::TitleFont);
+    } else {
         AddGemAmount(*button_, std::to_string(offer.cost), CentredIn(*button_), {UiStyle::TitleFont});
-    AddLabel(*this, "Entry fee"_text, BottomCentre(middle, button_->GetY() - 2),
-             DarkText(UiStyle::LabelFont));
+    }
+    lifetime_ += button_->Click.Subscribe([this] { Clicked.Raise(*this); });
 }
 
 }  // namespace game
