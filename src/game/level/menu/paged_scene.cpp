@@ -45,7 +45,7 @@ PagedScene::~PagedScene() = default;
 bool PagedScene::LoadContent() {
     FuseService::Instance->RefreshConfiguration();
     for (const char* atlas : kAtlases) Atlases::Load(atlas);
-    root_ = CreateSceneRoot(MenuScene::kKey);
+    root_ = CreateLoadingRoot(MenuScene::kKey);
     screens_ = std::make_unique<MenuScreens>(std::make_shared<RunSettings>());
     screens_->LoadInto(*root_);
     for (const auto& screen : screens_->GetAll()) AddPage(screen);

@@ -35,7 +35,8 @@
 namespace game {
 namespace {
 
-constexpr float kDim = 0.94f;
+/// The backdrop is a screen of its own here.
+constexpr float kDim = 1;
 // Units.
 constexpr float kMargin = 20;
 constexpr float kTopBarHeight = 96;
@@ -54,6 +55,7 @@ DragPiecesPopup::DragPiecesPopup()
     : PopupBase("DragPiecesPopup", kDim), awards_(std::make_shared<AwardQueuePopup>("AlbumAwards")) {
     const Vector2 size = GetSize();
     const float barY = kTopBarHeight / 2;
+    GetChildren().front()->SetColor(UiStyle::ScreenBackgroundColor);
     title_ = AddLabel(*this, "", Centred(size.x / 2, barY), {UiStyle::TitleFont, Color::White, kTitleWidth});
     tokens_ = Add<IconTextPanel>(UiStyle::ValueFont, "", "icon_token"_region, 1.0f);
     tokens_->SetTextColor(Color::White);

@@ -115,6 +115,8 @@ void DailyRewardsScreen::RebuildUpcoming() {
 void DailyRewardsScreen::OnDayTapped(const std::shared_ptr<Reward>& reward) {
     DailyRewardCalendar& calendar = ProfileRoot::Calendar();
     const char* title = reward->IsClaimed() ? "Already claimed"_text : "Still to come"_text;
+    // A copy, because the tick of a claimed day would hide what the player has just been given.
+    const std::shared_ptr<Reward> shown = reward->IsClaimed() ? reward : reward->Clone();
     if (calendar.IsCurrent(*reward) && !reward->IsClaimed()) {
         const SaveHold hold;
         calendar.ClaimEntry(*reward);
@@ -124,7 +126,7 @@ void DailyRewardsScreen::OnDayTapped(const std::shared_ptr<Reward>& reward) {
         RebuildMonth();
     }
     const auto popup = std::make_shared<ContentPopup>();
-    popup->SetContent(*reward, title);
+    popup->SetContent(*shown, title);
     lifetime_ += OpenPopup(popup);
 }
 

@@ -24,6 +24,12 @@ void CompleteEveryLevel() {
     GameManager::Instance->GetLevelProgress().AddRange(records);
 }
 
+void OfferEveryGoal() {
+    // First, or the day's own draw would replace them.
+    ProfileRoot::Goals().RefreshIfDue();
+    ProfileRoot::Goals().ActivateAll();
+}
+
 void ClearEveryLevel() {
     LevelProgress& progress = GameManager::Instance->GetLevelProgress();
     progress.Clear();
@@ -46,7 +52,7 @@ std::vector<ToolListPopup::Tool> ProgressToolsPopup::ListChanges() {
                     }};
     };
     return {
-        change("Offer all goals", [] { ProfileRoot::Goals().ActivateAll(); }),
+        change("Offer all goals", OfferEveryGoal),
         change("Draw new goals", [] { ProfileRoot::Goals().Refill(); }),
         change("Complete all levels", CompleteEveryLevel),
         change("Clear all levels", ClearEveryLevel),

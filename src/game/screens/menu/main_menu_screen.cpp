@@ -210,9 +210,10 @@ void MainMenuScreen::OnDeactivated() {
 
 FocusGrid MainMenuScreen::GetGrid() {
     FocusGrid grid = {{sale_}};
-    for (std::size_t row = 0; row < kIconsInColumn; ++row)
-        grid.push_back({icons_[row], icons_[row + kIconsInColumn]});
-    grid.back().insert(grid.back().begin() + 1, social_);
+    for (std::size_t row = 0; row < kIconsInColumn; ++row) {
+        grid.push_back({icons_[row], nullptr, icons_[row + kIconsInColumn]});
+    }
+    grid.back()[1] = social_;
     grid.push_back({play_, levels_, race_});
     return grid;
 }

@@ -1,6 +1,7 @@
 #include "game/screens/menu/menu_list.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "base/content_names.hpp"
@@ -20,16 +21,27 @@ namespace {
 
 // Units.
 constexpr int kRowGap = 12;
-constexpr int kCardGap = 20;
+constexpr int kCardGaps[] = {20, 32, 44, 56, 72};
 constexpr float kTrackWidth = 36;
 constexpr float kWheelStep = 120;
+
+/// A gap at which the screen's edge cuts through a card, so that the player sees that the strip goes on.
+int ChooseCardGap(float cardWidth, float room) {
+    constexpr float kLeastShown = 0.1f;
+    constexpr float kMostShown = 0.8f;
+    for (const int gap : kCardGaps) {
+        const float shown = std::fmod(room, cardWidth + static_cast<float>(gap)) / cardWidth;
+        if (shown >= kLeastShown && shown <= kMostShown) return gap;
+    }
+    return kCardGaps[0];
+}
 
 }  // namespace
 
 MenuList::MenuList(Orientation orientation) : ScrollList("List") {
     SetOrientation(orientation);
-    SetSpacing(IsVertical() ? kRowGap : kCardGap);
     if (!IsVertical()) return;
+    SetSpacing(kRowGap);
     SetThumb(ImageElement("scroll_thumb"_region));
     SetTrackDragEnabled(true);
 }
@@ -38,6 +50,8 @@ void MenuList::SetItems(const std::vector<UiElementPtr>& items) {
     const Vector2 room = GetParent()->GetSize();
     const float margin = UiStyle::ListMargin;
     Clear();
+    if (!IsVertical() && !items.empty())
+        SetSpacing(ChooseCardGap(items.front()->GetWidth(), room.x - margin));
     for (const UiElementPtr& item : items) AddItem(item);
     if (IsVertical()) {
         SetViewportSize(kTrackWidth, room.y - 2 * margin);

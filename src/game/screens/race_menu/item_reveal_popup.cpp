@@ -39,7 +39,8 @@ namespace {
 
 /// The search is seen to begin before it can end.
 constexpr TimeSpan kRevealDelay = TimeSpan::FromMilliseconds(900);
-constexpr float kDim = 0.93f;
+/// The backdrop is a screen of its own here.
+constexpr float kDim = 1;
 // Units.
 constexpr float kCardOffset = 230;
 constexpr float kCardsRise = 20;
@@ -52,6 +53,7 @@ constexpr float kGap = 14;
 ItemRevealPopup::ItemRevealPopup(std::shared_ptr<RunSettings> settings)
     : PopupBase("ItemRevealPopup", kDim), settings_(std::move(settings)) {
     const Vector2 centre{GetWidth() / 2, GetHeight() / 2 - kCardsRise};
+    GetChildren().front()->SetColor(UiStyle::ScreenBackgroundColor);
     title_ = AddLabel(*this, "Race"_text, Centred(centre.x, kTitleY),
                       {UiStyle::TitleFont, Color::White, kTextWidth});
     player_ = AddAt(*this, std::make_shared<ItemCardWidget>(false, false),
