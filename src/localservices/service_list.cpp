@@ -4,16 +4,22 @@
 #include "localservices/game/profile_service.hpp"
 #include "localservices/game/run_service.hpp"
 #include "localservices/game/social_service.hpp"
+#include "localservices/publisher/page_service.hpp"
+#include "localservices/publisher/terms_service.hpp"
 
 namespace localservices {
 
 SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders) {
     const auto social = std::make_shared<SocialService>(folders);
+    const auto pages = std::make_shared<PageService>(folders.bundle / "server/pages");
     return {
         {SocialService::kHost, social},
         {"profile.localhost", std::make_shared<ProfileService>(folders, social)},
         {"runs.localhost", std::make_shared<RunService>(folders)},
         {"ads.localhost", std::make_shared<BannerService>(folders)},
+        {"terms.localhost", std::make_shared<TermsService>()},
+        {"legal.localhost", pages},
+        {"store.localhost", pages},
     };
 }
 

@@ -16,8 +16,20 @@
 #include "engine/input/input_manager.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/graphics/graphics_device.hpp"
+#include "publisher/offers/terms/age_verification_view_controller.hpp"
 
 namespace playtest {
+namespace {
+
+void AcceptTermsIfShown() {
+    auto* screen = dynamic_cast<offers::AgeVerificationViewController*>(host::Host::Instance->GetModals().GetTop());
+    if (!screen) return;
+    for (host::View* view : screen->ListVisible()) {
+        if (view->GetText() == "Accept") return view->OnActivate();
+    }
+}
+
+}  // namespace
 
 Driver::Folder::Folder(const std::filesystem::path& given)
     : temporary(given.empty()), path(temporary ? CreateTemporaryFolder("playtest") : given) {}
@@ -29,6 +41,7 @@ Driver::Folder::~Folder() {
 
 Driver::Driver(const DriverOptions& options)
     : drawEveryFrame_(options.drawEveryFrame),
+      acceptTerms_(options.acceptTerms),
       folder_(options.dataFolder),
       calendar_(options.start),
       environment_({.dataFolder = folder_.path, .configFile = options.configFile, .tools = options.tools}),
@@ -65,6 +78,7 @@ void Driver::Advance(int frames) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         game_->StepUpdate();
         if (game_->IsHalted()) std::rethrow_exception(game_->GetFatalFailure());
+        if (acceptTerms_) AcceptTermsIfShown();
         // The loading scene waits until it has been seen.
         if (drawEveryFrame_ || game_->GetScenes().loading->IsActive()) game_->StepDraw();
     }

@@ -35,6 +35,8 @@ struct DriverOptions {
     bool tools = false;
     /// Advancing draws every frame, as the real loop does. Otherwise only Draw and Capture do, which is far faster.
     bool drawEveryFrame = false;
+    /// Presses Accept as soon as the terms screen shows, as a player in a hurry would.
+    bool acceptTerms = true;
 };
 
 /// Plays the real game without a display, on simulated time: the same inputs give the same run.
@@ -89,6 +91,7 @@ private:
     void Launch();
 
     bool drawEveryFrame_;
+    bool acceptTerms_;
     Folder folder_;
     ManualCalendar calendar_;
     app::Environment environment_;

@@ -8,6 +8,7 @@
 #include "game/services/ios/local_notifications_ios.hpp"
 #include "game/services/ios/share_sheet.hpp"
 #include "game/services/ios/store_ios.hpp"
+#include "game/services/ios/terms_ios.hpp"
 #include "game/services/platform/platform_factory.hpp"
 #include "game/services/platform/platform_feature_service.hpp"
 #include "host/host.hpp"
@@ -64,6 +65,7 @@ Subscription UseHostPlatform() {
     factory.notifications.Use<LocalNotificationsIOS>();
     factory.share.Use<ShareSheet>();
     factory.store.Use<StoreIOS>();
+    factory.terms.Use<TermsIOS>();
     factory.vibration.Use<ControllerRumble>();
     factory.sendWebRequest = SendWebRequest;
     return Subscription::OnReset([] { PlatformFactory::Current() = {}; });

@@ -1,0 +1,104 @@
+#include "publisher/offers/store/data_store.hpp"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "base/data_folder.hpp"
+#include "base/files.hpp"
+#include "base/log.hpp"
+#include "publisher/offers/store/property_list.hpp"
+
+namespace offers {
+namespace {
+
+constexpr const char* kCountryCodeKey = "shared_countryCode";
+constexpr std::size_t kLargestFile = std::size_t{4} << 20;
+constexpr std::size_t kLongestCountryCode = 64;
+
+bool IsUsableCountryCode(const std::optional<std::string>& code) {
+    const auto isControl = [](unsigned char c) { return c < ' ' || c == '\x7f'; };
+    return code && code->size() >= 2 && code->size() <= kLongestCountryCode &&
+           std::ranges::none_of(*code, isControl);
+}
+
+}  // namespace
+
+std::shared_ptr<DataStore> DataStore::Open(const std::string& id) {
+    static std::map<std::filesystem::path, std::weak_ptr<DataStore>> opened;
+    std::erase_if(opened, [](const auto& entry) { return entry.second.expired(); });
+
+    const std::filesystem::path path = DataFolder::Get() / id;
+    std::shared_ptr<DataStore> store = opened[path].lock();
+    if (!store) opened[path] = store = std::make_shared<DataStore>(path);
+    return store;
+}
+
+DataStore::DataStore(std::filesystem::path saveFilePath)
+    : saveFilePath_(std::move(saveFilePath)), dictionary_(std::make_unique<Json>(Json::object())) {
+    if (!saveFilePath_.empty()) ReadFromFile();
+}
+
+DataStore::~DataStore() {
+    if (writer_.joinable()) writer_.join();
+}
+
+void DataStore::ReadFromFile() {
+    const auto bytes = ReadFile(saveFilePath_, kLargestFile);
+    if (!bytes) return;
+    if (auto stored = DecodePropertyList(*bytes)) {
+        *dictionary_ = std::move(*stored);
+    } else {
+        LogWarning("[Rivave] Exception in data store readFromFile {} is damaged", saveFilePath_.string());
+    }
+}
+
+void DataStore::WriteToFile() {
+    if (saveFilePath_.empty()) return;
+    std::string bytes = EncodePropertyList(*dictionary_);
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ = std::move(bytes);  // an older state that has not been written yet need never be
+        if (std::exchange(writing_, true)) return;
+    }
+    if (writer_.joinable()) writer_.join();
+    writer_ = std::thread([this] { WritePending(); });
+}
+
+void DataStore::WritePending() {
+    while (true) {
+        std::unique_lock lock(mutex_);
+        const std::optional<std::string> bytes = std::exchange(pending_, std::nullopt);
+        writing_ = bytes.has_value();
+        if (!bytes) return;
+        lock.unlock();
+        lastWriteSucceeded_ = !bytes->empty() && WriteFileAtomically(saveFilePath_, *bytes);
+        if (!lastWriteSucceeded_)
+            LogWarning("[Rivave] Exception in data store writeToFile {}", saveFilePath_.string());
+    }
+}
+
+bool DataStore::WriteToFileAndWait() {
+    WriteToFile();
+    if (writer_.joinable()) writer_.join();
+    return lastWriteSucceeded_;
+}
+
+void DataStore::ClearData() {
+    dictionary_->clear();
+    WriteToFile();
+}
+
+std::optional<std::string> DataStore::GetCountryCode() const {
+    const auto code = FindString(*dictionary_, kCountryCodeKey);
+    return IsUsableCountryCode(code) ? code : std::nullopt;
+}
+
+void DataStore::AdoptCountryCode(const std::optional<std::string>& code) {
+    if (!IsUsableCountryCode(code)) return;
+    (*dictionary_)[kCountryCodeKey] = *code;
+    WriteToFile();
+}
+
+}  // namespace offers

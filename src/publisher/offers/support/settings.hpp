@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "base/config.hpp"
+#include "publisher/offers/prelude.hpp"
+
+namespace offers {
+
+// How the library names itself to its servers.
+inline constexpr const char* kLibraryVersion = "3.2";
+inline constexpr const char* kLibraryBuild = "526";
+inline constexpr const char* kLibraryIdentity = "offers-3.2-526";
+
+/// A value that the `--config` file may replace; docs/services.md lists them.
+struct Setting {
+    const char* name;
+    const char* fallback;
+
+    std::string Get() const { return Config::Current().Get(name, fallback); }
+};
+
+namespace settings {
+inline constexpr Setting kBundleId{"publisher.bundle_id", "org.brellivantor.game"};
+inline constexpr Setting kTermsUrl{"terms.url", "http://terms.localhost"};
+inline constexpr Setting kLegalUrl{"legal.url", "http://legal.localhost"};
+inline constexpr Setting kCertificationDomain{"legal.certification_domain", ""};
+}  // namespace settings
+
+/// Writes the two lines with which every kind of session announces itself.
+void LogSessionStart(std::string_view kind);
+
+}  // namespace offers

@@ -1,0 +1,212 @@
+#include "publisher/offers/terms/age_verification_view_controller.hpp"
+
+#include "base/calendar.hpp"
+#include "base/parse.hpp"
+#include "host/host.hpp"
+#include "host/views/modal_presenter.hpp"
+#include "host/views/sheet.hpp"
+#include "publisher/offers/support/html_text.hpp"
+#include "publisher/offers/terms/age_slider.hpp"
+
+namespace offers {
+namespace {
+
+/// Where the parts of a layout begin, in points below the centre of the screen.
+struct Rows {
+    float logo;
+    std::optional<float> declaration;
+    std::optional<float> ageChooser;
+    float buttons;
+};
+
+/// In the order of `Layout`.
+constexpr Rows kLayouts[] = {{-335, -110, 55, 170}, {-290, -40, {}, 140}, {-290, {}, 0, 140}};
+
+// Points.
+constexpr Vector2 kLogoSize{684, 225};
+constexpr Vector2 kDeclarationSize{860, 140};
+constexpr Vector2 kButtonSize{300, 80};
+constexpr Vector2 kChooserSize{860, 64};
+constexpr float kAgeLabelWidth = 200;
+constexpr float kAgeFieldWidth = 110;
+constexpr float kGap = 32;
+constexpr float kTextSize = 30;
+
+constexpr Color kLinkColor(0, 255, 153);
+constexpr int kFallbackFontSize = 13;
+/// The value of `ageRequired` that asks for the default.
+constexpr int kUnsetAge = -1;
+
+}  // namespace
+
+AgeVerificationViewController::AgeVerificationViewController(Layout layout, ResourceBundle bundle,
+                                                             ResourceBundle overrideBundle,
+                                                             TermsUIConfig uiConfig, TermsSharedData sharedData)
+    : bundle_(std::move(bundle)),
+      overrideBundle_(std::move(overrideBundle)),
+      uiConfig_(std::move(uiConfig)),
+      sharedData_(std::move(sharedData)) {
+    const Vector2 screen = Host::Instance->GetScreenSize();
+    SetFrame({0, 0, screen.x, screen.y});
+
+    const Rows& rows = kLayouts[static_cast<int>(layout)];
+    AddBackground(rows.logo);
+    if (rows.declaration) AddDeclaration(Place(*rows.declaration, kDeclarationSize));
+    if (rows.ageChooser) AddAgeChooser(*rows.ageChooser);
+    AddButtons(rows.buttons, layout != Layout::PreCoppa);
+    SetFocus(ageSlider_ ? static_cast<View&>(*ageSlider_) : *acceptButton_);
+    UpdateAge();
+
+    lifetime_ += Dismissed.Subscribe([this] { DismissErrorDialog(); });
+}
+
+Box AgeVerificationViewController::Place(float top, Vector2 size) const {
+    return Box::Around(GetBounds().GetCentre() + Vector2(0, top + size.y / 2), size);
+}
+
+void AgeVerificationViewController::AddBackground(float logoTop) {
+    if (const auto& background = uiConfig_.backgroundImage)
+        Add<ImageView>(GetBounds(), background->image, background->caps);
+    if (auto logo = bundle_.LoadImage("logo")) Add<ImageView>(Place(logoTop, kLogoSize), std::move(*logo));
+}
+
+void AgeVerificationViewController::AddDeclaration(const Box& frame) {
+    termsWebView_ = &Add<WebView>(frame);
+    termsWebView_->SetBackground(Color::Transparent);
+    termsWebView_->SetScrollEnabled(false);
+    termsWebView_->SetLinkFilter([](const std::string& url) {
+        if (!url.starts_with("http")) return true;
+        Host::Instance->OpenUrl(url);
+        return false;
+    });
+    termsWebView_->LoadHtml(BuildDeclaration());
+}
+
+std::string AgeVerificationViewController::BuildDeclaration() const {
+    std::string html = bundle_.GetText("tendrivox_iAcceptLabel");
+    for (const LegalDocument& document : {kPrivacyPolicy, kTermsOfService, kEula}) {
+        html = MarkUpAnchorText(html, bundle_.GetText(document.inlineLinkKey, document.inlineLinkKey),
+                                sharedData_.GetUrl(document, bundle_, overrideBundle_), kLinkColor);
+    }
+    const int size = ParseInteger(bundle_.GetText("tendrivox_declaration_fontSize")).value_or(kFallbackFontSize);
+    const HtmlTextStyle style{.display = "table-cell",
+                              .font = "Helvetica, sans-serif",
+                              .color = uiConfig_.labelColor,
+                              .size = size,
+                              .horizontalAlignment = "center",
+                              .verticalAlignment = "middle",
+                              .outline = 1,
+                              .outlineColor = uiConfig_.textOutlineColor};
+    return WrapTextInDivElement(ApplyStyleToText(html, style), "table", static_cast<int>(kDeclarationSize.x),
+                                static_cast<int>(kDeclarationSize.y),
+                                bundle_.GetText("tendrivox_textDirection", "ltr"));
+}
+
+void AgeVerificationViewController::AddAgeChooser(float top) {
+    const Box row = Place(top, kChooserSize);
+    const Box label{row.x, row.y, kAgeLabelWidth, row.height};
+    const Box field{row.GetRight() - kAgeFieldWidth, row.y, kAgeFieldWidth, row.height};
+    const Box slider{label.GetRight() + kGap, row.y, field.x - label.GetRight() - 2 * kGap, row.height};
+
+    Add<TextView>(label, bundle_.GetText("tendrivox_ageLabel"),
+                  TextStyle{.size = kTextSize,
+                            .color = uiConfig_.labelColor.value_or(Color::White),
+                            .align = TextAlign::Right,
+                            .shrinkToFit = true,
+                            .outline = uiConfig_.textOutlineColor});
+    ageSlider_ = &Add<AgeSlider>(slider, uiConfig_);
+    if (const auto& box = uiConfig_.ageEditTextBackgroundImage) Add<ImageView>(field, box->image, box->caps);
+    ageText_ = &Add<TextView>(field, "",
+                              TextStyle{.size = kTextSize,
+                                        .color = uiConfig_.ageEditTextColor.value_or(Color::White),
+                                        .align = TextAlign::Centre});
+    lifetime_ += ageSlider_->Changed.Subscribe([this] { UpdateAge(); });
+}
+
+void AgeVerificationViewController::AddButtons(float top, bool hasTerms) {
+    const Box row = Place(top, {2 * kButtonSize.x + kGap, kButtonSize.y});
+    const std::string ending = hasTerms ? "" : "NoTerms";
+    Button& decline = Add<Button>(Box{row.x, row.y, kButtonSize.x, row.height},
+                                  bundle_.GetText("tendrivox_declineButton" + ending), palette::kBlue,
+                                  [this] { Decline(); });
+    acceptButton_ = &Add<Button>(Box{row.GetRight() - kButtonSize.x, row.y, kButtonSize.x, row.height},
+                                 bundle_.GetText("tendrivox_acceptButton" + ending), palette::kGreen,
+                                 [this] { Accept(); });
+    StyleButton(decline, uiConfig_.declineButtonTextColor, uiConfig_.declineButtonBackgroundImage);
+    StyleButton(*acceptButton_, uiConfig_.acceptButtonTextColor, uiConfig_.acceptButtonBackgroundImage);
+}
+
+void AgeVerificationViewController::StyleButton(Button& button, std::optional<Color> textColor,
+                                                const std::optional<NinePatchImage>& background) const {
+    button.SetCaptionStyle({.size = kTextSize,
+                            .color = textColor.value_or(Color::White),
+                            .align = TextAlign::Centre,
+                            .shrinkToFit = true,
+                            .outline = uiConfig_.textOutlineColor});
+    if (background) button.SetBackground(background->image, background->caps);
+}
+
+void AgeVerificationViewController::ApplyUIChangesFromTerms(TermsSharedData sharedData) {
+    sharedData_ = std::move(sharedData);
+    if (termsWebView_) termsWebView_->LoadHtml(BuildDeclaration());
+}
+
+void AgeVerificationViewController::UpdateAge() {
+    if (!ageSlider_) return;
+    age_ = ageSlider_->GetAge();
+    ageText_->SetText(std::to_string(age_) + (age_ == AgeSlider::kHighestAge ? "+" : ""));
+
+    const bool enabled = age_ >= 1;
+    acceptButton_->SetEnabled(enabled);
+    const auto choose = [enabled](const auto& normal, const auto& disabled) -> const auto& {
+        return enabled || !disabled ? normal : disabled;
+    };
+    StyleButton(*acceptButton_, choose(uiConfig_.acceptButtonTextColor, uiConfig_.acceptButtonDisabledTextColor),
+                choose(uiConfig_.acceptButtonBackgroundImage, uiConfig_.acceptButtonDisabledBackgroundImage));
+}
+
+bool AgeVerificationViewController::UserHasMetAgeCriteriaIfNeeded() const {
+    if (!sharedData_.ageGateRequired) return true;
+    const auto& config = sharedData_.lastTermsConfig;
+    const int required = config ? config->ageRequired.value_or(kUnsetAge) : kUnsetAge;
+    return age_ >= (required == kUnsetAge ? kDefaultRequiredAge : required);
+}
+
+void AgeVerificationViewController::Accept() {
+    if (!UserHasMetAgeCriteriaIfNeeded() && !sharedData_.canPassUnderAge) return StartLockdown();
+    const auto& config = sharedData_.lastTermsConfig;
+    Accepted.Raise(config ? config->version : std::nullopt, age_);
+}
+
+void AgeVerificationViewController::Decline() {
+    const std::string ending = sharedData_.termAcceptanceRequired ? "" : "NoTerms";
+    ShowErrorDialog(CreateAlert("", bundle_.GetText("tendrivox_declineErrorDescription" + ending),
+                                {bundle_.GetText("tendrivox_declineErrorButton")}, {}));
+}
+
+void AgeVerificationViewController::StartLockdown() {
+    const auto& config = sharedData_.lastTermsConfig;
+    const auto wait = config ? config->ageFailureWaitTime : std::nullopt;
+    lockdownExpiryTime_ = Calendar::UtcNow() + TimeSpan::FromSeconds(wait.value_or(kDefaultAgeFailureWaitSeconds));
+
+    auto message = std::make_shared<Sheet>("");  // no buttons and no way back
+    message->AddText(bundle_.GetText("tendrivox_criteriaNotMetDescription"));
+    ShowErrorDialog(std::move(message));
+}
+
+void AgeVerificationViewController::OnEnterForeground() {
+    if (!lockdownExpiryTime_ || *lockdownExpiryTime_ > Calendar::UtcNow()) return;
+    lockdownExpiryTime_.reset();
+    DismissErrorDialog();
+}
+
+void AgeVerificationViewController::ShowErrorDialog(std::shared_ptr<Modal> dialog) {
+    errorDialog_ = dialog;
+    Host::Instance->GetModals().PresentOnTop(std::move(dialog));
+}
+
+void AgeVerificationViewController::DismissErrorDialog() {
+    if (const auto dialog = errorDialog_.lock()) dialog->Dismiss();
+}
+
+}  // namespace offers

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "host/web/web_view.hpp"
+#include "host/views/modal.hpp"
+#include "publisher/offers/support/resource_bundle.hpp"
+#include "publisher/offers/terms/terms_shared_data.hpp"
+#include "publisher/offers/terms/terms_ui_config.hpp"
+
+namespace offers {
+
+class AgeSlider;
+
+/// The full-screen page on which the player accepts the terms and, where it is asked, gives an age.
+/// It cannot be left but by accepting, and it never dismisses itself.
+class AgeVerificationViewController final : public Modal {
+public:
+    enum class Layout { Full, TermsOnly, PreCoppa };
+
+    AgeVerificationViewController(Layout layout, ResourceBundle bundle, ResourceBundle overrideBundle,
+                                  TermsUIConfig uiConfig, TermsSharedData sharedData);
+
+    /// With the version of the configuration, if there is one, and the age.
+    Event<std::optional<int>, int> Accepted;
+
+    /// The rules and links of a configuration that arrived while the screen was up.
+    void ApplyUIChangesFromTerms(TermsSharedData sharedData);
+    /// Ends a lockdown whose time is up.
+    void OnEnterForeground();
+
+private:
+    /// A box in the middle of the screen from left to right; `top` counts from the screen's centre.
+    Box Place(float top, Vector2 size) const;
+    void AddBackground(float logoTop);
+    void AddDeclaration(const Box& frame);
+    void AddAgeChooser(float top);
+    void AddButtons(float top, bool hasTerms);
+    void StyleButton(Button& button, std::optional<Color> textColor,
+                     const std::optional<NinePatchImage>& background) const;
+    std::string BuildDeclaration() const;
+
+    void UpdateAge();
+    bool UserHasMetAgeCriteriaIfNeeded() const;
+    void Accept();
+    void Decline();
+    void StartLockdown();
+    void ShowErrorDialog(std::shared_ptr<Modal> dialog);
+    void DismissErrorDialog();
+
+    ResourceBundle bundle_;
+    ResourceBundle overrideBundle_;
+    TermsUIConfig uiConfig_;
+    TermsSharedData sharedData_;
+    int age_ = 0;
+    std::optional<DateTime> lockdownExpiryTime_;
+    std::weak_ptr<Modal> errorDialog_;
+    Button* acceptButton_ = nullptr;
+    // Null in the layouts that lack them.
+    AgeSlider* ageSlider_ = nullptr;
+    TextView* ageText_ = nullptr;
+    WebView* termsWebView_ = nullptr;
+};
+
+}  // namespace offers

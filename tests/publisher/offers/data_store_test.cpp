@@ -1,0 +1,97 @@
+#include "publisher/offers/store/data_store.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/files.hpp"
+#include "publisher/offers/store/property_list.hpp"
+
+namespace offers {
+namespace {
+
+class DataStoreTest : public ::testing::Test {
+protected:
+    ~DataStoreTest() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder = CreateTemporaryFolder("store");
+    const std::filesystem::path file = folder / "Test_DataStore";
+};
+
+TEST_F(DataStoreTest, EveryKindOfValueComesBack) {
+    const DateTime date(2025, 6, 10, 12, 30, 5);
+    Json values = Json::parse(R"({"flag": true, "age": -1, "wait": 0.5, "name": "Zoë", "set": [{"a": 1}, "b"]})");
+    values["when"] = MakeDate(date);
+    {
+        DataStore store(file);
+        store.GetDictionary() = values;
+        EXPECT_TRUE(store.WriteToFileAndWait());
+    }
+    EXPECT_TRUE(ReadFile(file)->starts_with("bplist00"));
+    DataStore store(file);
+    EXPECT_EQ(store.GetDictionary(), values);
+    EXPECT_EQ(ReadDate(store.GetDictionary(), "when"), date);
+
+    store.ClearData();
+    EXPECT_TRUE(store.WriteToFileAndWait());
+    EXPECT_TRUE(DataStore(file).GetDictionary().empty());
+}
+
+TEST_F(DataStoreTest, TheLastOfManyBackgroundWritesWins) {
+    constexpr int kWrites = 2000;
+    {
+        DataStore store(file);
+        for (int count = 1; count <= kWrites; ++count) {
+            store.GetDictionary()["count"] = count;
+            store.WriteToFile();
+        }
+    }
+    EXPECT_EQ(FindInteger(DataStore(file).GetDictionary(), "count"), kWrites);
+}
+
+TEST_F(DataStoreTest, ADamagedFileStartsEmpty) {
+    const std::string whole = EncodePropertyList({{"name", "value"}});
+    for (const std::string& bytes : {std::string(), std::string("no list"), whole.substr(0, whole.size() - 9),
+                                     EncodePropertyList(Json::array({1}))}) {
+        ASSERT_TRUE(WriteFileAtomically(file, bytes));
+        EXPECT_EQ(DataStore(file).GetDictionary(), Json::object());
+    }
+}
+
+TEST_F(DataStoreTest, AWriterThatIsKilledLeavesAWholeFile) {
+    const auto write = [](DataStore& store, int count) {
+        store.GetDictionary() = {{"first", count}, {"filler", std::string(200'000, 'x')}, {"last", count}};
+        store.WriteToFileAndWait();
+    };
+    {
+        DataStore store(file);
+        write(store, 0);
+    }
+    for (int round = 1; round <= 10; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DataStore store(file);
+            for (int count = 1;; ++count) write(store, count);
+        }
+        usleep(round * 4000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const DataStore store(file);
+        ASSERT_TRUE(FindInteger(store.GetDictionary(), "first"));
+        EXPECT_EQ(FindInteger(store.GetDictionary(), "first"), FindInteger(store.GetDictionary(), "last"));
+    }
+}
+
+TEST_F(DataStoreTest, ACountryCodeThatCouldBreakAHeaderIsRefused) {
+    DataStore store;
+    for (const char* code : {"DE", "X", "FR\r\nEvil: 1"}) store.AdoptCountryCode(code);
+    EXPECT_EQ(store.GetCountryCode(), "DE");
+}
+
+}  // namespace
+}  // namespace offers

@@ -1,0 +1,267 @@
+#include "publisher/offers/terms/terms.hpp"
+
+#include <set>
+
+#include "base/calendar.hpp"
+#include "base/config.hpp"
+#include "host/net/http_client.hpp"
+#include "host/views/modal_presenter.hpp"
+#include "host/views/modal_query.hpp"
+#include "publisher/offers/support/html_text.hpp"
+#include "publisher/offers/terms/age_verification_view_controller.hpp"
+#include "support/host/host_fixture.hpp"
+
+namespace offers {
+namespace {
+
+using Level = ComplianceLevel;
+using Notices = std::vector<std::string>;
+constexpr Level kGameLevel = Level::FullyCompliantChildSafeContent;
+
+class TermsTest : public support::HostFixture {
+protected:
+    ~TermsTest() override {
+        terms.reset();
+        Config::Current() = {};
+    }
+
+    /// Starts afresh on the same data folder, and lets the download end.
+    void Launch(Level level, bool preCoppa = false) {
+        terms.reset();
+        RestartHost();
+        if (serverDown) host->GetHttp().MapLocalHosts({}, 0);
+        notices.clear();
+        terms = Terms::Create(preCoppa, level);
+        lifetime += terms->PendingDialogDisplay.Subscribe([this] { notices.push_back("pending"); });
+        lifetime += terms->CriteriaMet.Subscribe([this] { notices.push_back("met"); });
+        lifetime += terms->CriteriaNotMet.Subscribe([this] { notices.push_back("not met"); });
+        Step(2);
+        ASSERT_TRUE(WaitUntil([&] { return host->GetHttp().GetPendingCount() == 0; }));
+        Step(3);
+    }
+
+    void Show() {
+        terms->ShowUI();
+        Step(30);
+    }
+
+    void Accept(int age = 0) {
+        Show();
+        for (int year = 0; year < age; ++year) Hit(Keys::Right);
+        Tap("Accept");
+        Step(2);
+    }
+
+    bool IsShowing(std::string_view text) const { return ReadTopModal().find(text) != std::string::npos; }
+
+    ManualCalendar calendar{DateTime(2025, 6, 10, 12)};
+    bool serverDown = false;
+    std::unique_ptr<Terms> terms;
+    Notices notices;
+    Lifetime lifetime;
+};
+
+TEST_F(TermsTest, TheFirstStartAsksOnceAndTheAnswerIsKept) {
+    EXPECT_FALSE(Terms::Create(false, Level::FullyCompliant));
+    Launch(kGameLevel);
+    EXPECT_EQ(notices, Notices{"pending"});
+    const auto requests = servers->GetRequests("terms.localhost");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path,
+              "/getLatest/unknown/0/offers-3.2-526,termsapi-1.3/org.brellivantor.game/Linux/false/0/"
+              "fullyCompliantChildSafeContent");
+    EXPECT_EQ(requests[0].GetHeader("x-pellune-userid").size(), 36u);
+    EXPECT_EQ(requests[0].GetHeader("accept-language"), "en");
+
+    Show();
+    Look("terms");
+    Hit(Keys::Escape);
+    Tap("Decline");
+    EXPECT_TRUE(IsShowing("need to accept"));
+    Tap("OK");
+    Accept();
+    EXPECT_EQ(notices, (Notices{"pending", "met"}));
+    Show();
+    EXPECT_FALSE(host->GetModals().IsModal());
+
+    Launch(kGameLevel);
+    EXPECT_EQ(notices, Notices{"met"});
+    EXPECT_EQ(terms->GetSharedData().versionUserAccepted, 1);
+    EXPECT_TRUE(servers->GetRequests("terms.localhost").empty());
+    EXPECT_EQ(TendrivoxSharedDataHandler().GetUserAgeCompliance(), AgeCompliance::Under);
+}
+
+TEST_F(TermsTest, OneKeyAccepts) {
+    Launch(kGameLevel);
+    Show();
+    Hit(Keys::Enter);
+    Step();
+    EXPECT_EQ(notices, (Notices{"pending", "met"}));
+}
+
+TEST_F(TermsTest, OneControllerButtonAccepts) {
+    Launch(kGameLevel);
+    Show();
+    Hit(Buttons::A);
+    Step();
+    EXPECT_EQ(notices, (Notices{"pending", "met"}));
+}
+
+TEST_F(TermsTest, TheLinksLeadToPagesThatExist) {
+    std::vector<std::string> opened;
+    const Subscription watching = [&] {
+        Launch(kGameLevel);
+        return host->UrlOpened.Subscribe([&](const std::string& url) { opened.push_back(url); });
+    }();
+    Show();
+    const auto* web = dynamic_cast<WebView*>(host->GetModals().GetTop()->ListVisible().at(3));
+    ASSERT_TRUE(web);
+    for (const auto& link : web->GetLinks()) Tap(web->GetScreenFrame().GetOrigin() + link.box.GetCentre());
+    opened.erase(std::unique(opened.begin(), opened.end()), opened.end());
+    EXPECT_EQ(opened, (Notices{terms->GetUrl(kTermsOfService), terms->GetUrl(kPrivacyPolicy), terms->GetUrl(kEula)}));
+    EXPECT_TRUE(IsShowing("Accept"));
+
+    for (const std::string& url : opened) {
+        int status = -1;
+        const Subscription request = host->GetHttp().Send({.url = url}, [&](HttpResponse r) { status = r.status; });
+        ASSERT_TRUE(WaitUntil([&] { return status >= 0; }));
+        EXPECT_EQ(status, 200) << url;
+    }
+    EXPECT_EQ(terms->GetUrl(kEula, true),
+              "http://terms.localhost/clean?url=http%3A%2F%2Flegal.localhost%2Flegal%2Flicence");
+}
+
+TEST_F(TermsTest, NewTermsAreFetchedAfterTwoWeeksAndAskAtTheStartAfterThat) {
+    Launch(kGameLevel);
+    Accept();
+    Config::Current().Set("terms.version", "2");
+    for (const int daysAway : {13, 2}) {
+        calendar.Advance(TimeSpan::FromDays(daysAway));
+        Launch(kGameLevel);
+        EXPECT_EQ(notices, Notices{"met"});
+    }
+    Launch(kGameLevel);
+    EXPECT_EQ(notices, Notices{"pending"});
+    Accept();
+    calendar.Advance(TimeSpan::FromDays(15));
+    Launch(kGameLevel);
+    Launch(kGameLevel);
+    EXPECT_EQ(notices, Notices{"met"});
+}
+
+TEST_F(TermsTest, TheServerIsNotNeeded) {
+    serverDown = true;
+    Launch(kGameLevel);
+    Accept();
+    EXPECT_EQ(notices, (Notices{"pending", "met"}));
+    EXPECT_FALSE(terms->GetSharedData().lastTermsConfig);
+
+    serverDown = false;
+    Launch(kGameLevel);
+    EXPECT_TRUE(terms->GetSharedData().lastTermsConfig);
+    Launch(kGameLevel);
+    EXPECT_EQ(notices, Notices{"met"});
+}
+
+TEST_F(TermsTest, PreCoppaWaitsForTheServer) {
+    serverDown = true;
+    Launch(Level::AgeGated, true);
+    EXPECT_TRUE(notices.empty());
+    serverDown = false;
+    Launch(Level::AgeGated, true);
+    EXPECT_EQ(notices, Notices{"pending"});
+    Show();
+    EXPECT_TRUE(IsShowing("Continue"));
+    EXPECT_FALSE(FindOnTopModal("Continue")) << "no age has been chosen";
+}
+
+TEST_F(TermsTest, AChangeOfLevelAsksOnlyForWhatIsNotKnown) {
+    const struct {
+        Level level;
+        std::optional<int> ageGiven;
+        Notices notices;
+        AgeCompliance compliance;
+    } launches[] = {
+        {Level::FullyCompliantAdultContent, 0, {"pending", "met"}, AgeCompliance::Over},
+        {kGameLevel, {}, {"met"}, AgeCompliance::Under},
+        {Level::AgeSensitive, 5, {"pending", "not met"}, AgeCompliance::Under},
+        {Level::AgeSensitive, {}, {"not met"}, AgeCompliance::Under},
+        {Level::AgeGated, 13, {"pending", "met"}, AgeCompliance::Over},
+        {Level::AgeSensitive, {}, {"met"}, AgeCompliance::Over},
+    };
+    serverDown = true;
+    for (const auto& launch : launches) {
+        SCOPED_TRACE(&launch - launches);
+        Launch(launch.level);
+        if (launch.ageGiven) Accept(*launch.ageGiven);
+        EXPECT_EQ(notices, launch.notices);
+        EXPECT_EQ(TendrivoxSharedDataHandler().GetUserAgeCompliance(), launch.compliance);
+    }
+}
+
+TEST_F(TermsTest, TheAgeGateLocksAYoungPlayerOutForTenMinutes) {
+    Launch(Level::AgeGated);
+    Accept(12);
+    Hit(Keys::Escape);
+    Hit(Keys::Enter);
+    calendar.Advance(TimeSpan::FromMinutes(9));
+    terms->OnEnterForeground();
+    EXPECT_TRUE(IsShowing("cannot play"));
+
+    calendar.Advance(TimeSpan::FromMinutes(2));
+    terms->OnEnterForeground();
+    Hit(Keys::Up);
+    for (int press = 0; press < 25; ++press) Hit(Keys::Right);
+    EXPECT_TRUE(IsShowing("30+"));
+    Look("terms_age");
+    EXPECT_EQ(notices, Notices{"pending"});
+    Accept();
+    EXPECT_EQ(notices, (Notices{"pending", "met"}));
+}
+
+TEST_F(TermsTest, EveryLanguageHasItsThreeLinks) {
+    const std::pair<const char*, const char*> locales[] = {
+        {"en", ""}, {"fr", ""}, {"pt", "BR"}, {"zh", "CN"}, {"zh", "TW"}, {"de", ""},   {"it", ""},
+        {"nl", ""}, {"pt", ""}, {"ru", ""},   {"es", ""},   {"ja", ""},   {"es", "MX"}, {"ko", ""}};
+    std::set<std::string> tags;
+    for (const auto& [language, country] : locales) {
+        const ResourceBundle bundle("AgeVerification", language, country);
+        const std::string tag = bundle.GetText("tendrivox_language");
+        tags.insert(tag);
+        const auto screen = std::make_shared<AgeVerificationViewController>(
+            AgeVerificationViewController::Layout::TermsOnly, bundle, ResourceBundle("None"),
+            TermsUIConfig::CreateDefault(bundle), TermsSharedData{});
+        host->GetModals().Present(screen);
+        Step(30);
+        const auto& web = dynamic_cast<WebView&>(*screen->ListVisible().at(3));
+        std::set<std::string> targets;
+        for (const auto& link : web.GetLinks()) {
+            targets.insert(link.url);
+            EXPECT_LE(link.box.GetBottom(), web.GetFrame().height) << tag;
+        }
+        EXPECT_EQ(targets.size(), 3u) << tag;
+        Look("terms_" + tag);
+        screen->Dismiss();
+    }
+    EXPECT_EQ(tags.size(), std::size(locales));
+}
+
+TEST(TermsServerData, WrongTypesCountAsAbsent) {
+    EXPECT_FALSE(TermsServerData::FromReply("[]"));
+    EXPECT_FALSE(TermsServerData::FromReply("<html>"));
+    const auto data = TermsServerData::FromReply(R"({"ageRequired": "0", "requiresReaccept": 1, "eula": 7})");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ageRequired, 13);
+    EXPECT_TRUE(data->requiresReaccept && data->requiresTermsAccept);
+    EXPECT_EQ(data->eula, "http://legal.localhost/legal/licence");
+}
+
+TEST(HtmlText, AServersAddressCannotBreakOutOfItsLink) {
+    const std::string once = MarkUpAnchorText("Rules and Terms", "Rules", R"(http://a/Terms"><b>)", {});
+    EXPECT_EQ(MarkUpAnchorText(once, "Terms", "http://b", Color(255, 0, 0)),
+              R"(<a href="http://a/Terms&quot;&gt;&lt;b&gt;" style="">Rules</a> and )"
+              R"x(<a href="http://b" style="color:rgb(255,0,0)">Terms</a>)x");
+}
+
+}  // namespace
+}  // namespace offers
