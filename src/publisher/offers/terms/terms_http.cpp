@@ -1,5 +1,7 @@
 #include "publisher/offers/terms/terms_http.hpp"
 
+#include <fmt/format.h>
+
 #include "base/log.hpp"
 #include "publisher/offers/support/device_utils.hpp"
 #include "publisher/offers/support/settings.hpp"
@@ -9,7 +11,7 @@ namespace offers {
 namespace {
 
 std::string GetSdkVersions() {
-    return std::string(kLibraryIdentity) + ",termsapi-1.3";
+    return fmt::format("{},termsapi-1.3", kLibraryIdentity);
 }
 
 const char* GetName(ComplianceLevel level) {
@@ -47,7 +49,8 @@ TermsHTTP::TermsHTTP(std::shared_ptr<DataStore> store, bool preCoppa, Compliance
     : preCoppa_(preCoppa),
       level_(level),
       clientFactory_(std::make_unique<TermsClientFactory>(settings::kTermsUrl.Get(), std::move(store))) {
-    for (const auto& [name, value] : additionalHeaders) clientFactory_->GetBaseClient().SetHeader(name, value);
+    for (const auto& [name, value] : additionalHeaders)
+        clientFactory_->GetBaseClient().SetHeader(name, value);
 }
 
 void TermsHTTP::DownloadLatestTerms() {
