@@ -1,0 +1,222 @@
+#include "popup_fixture.hpp"  // keep
+#include "game/screens/dialogs/choice_message_screen.hpp"  // keep
+namespace game {
+namespace {
+
+using LevelPopups = PopupFixture;
+
+TEST_F(LevelPopups, TheLivesRowFollowsTheLivesAndTheExtra) {
+    const struct {
+        int lives;
+        bool extra;
+        int hearts;
+        bool button;
+    } cases[] = {{0, false, 0, false}, {0, true, 0, true}, {4, false, 4, true},
+                 {4, true, 3, true},   {5, false, 5, false}, {11, false, 8, false}};
+    LevelPlayState run;
+    for (const auto& c : cases) {
+        GameManager::Instance->SetExtraUnlocked(c.extra);
+        const auto panel = layer->Add<InLevelPanel>([&] { return c.lives; }, run, false, [] { return Vector2(); });
+        panel->Refresh();
+        const auto hearts = playtest::FindAll(*panel, [](const UiElement& e) { return e.GetName().starts_with("Life"); });
+        EXPECT_EQ(std::ssize(hearts), c.hearts) << c.lives;
+        EXPECT_EQ(Shows("ExtraLife"), c.extra);
+        EXPECT_EQ(Shows("MoreLives"), c.button) << c.lives;
+        panel->Detach();
+    }
+}
+
+TEST_F(LevelPopups, TheCountersFollowPickupsAndTheWallet) {
+    LevelPlayState run;
+    run.SetPickupsTotal(12);
+    run.SetPickupsLeft(12);
+    const auto panel = layer->Add<InLevelPanel>([] { return 5; }, run, false, [] { return Vector2(); });
+    run.SetPickupsLeft(2);
+    EXPECT_TRUE(Shows("10 / 12"));
+    Wallet::Instance->AddPrimary(1234);
+    EXPECT_TRUE(Shows(Wallet::Instance->GetPrimaryText()));
+    panel->Detach();
+}
+
+TEST_F(LevelPopups, TheGhostMarkerShowsOnlyBeyondTheEdge) {
+    const auto marker = layer->Add<GhostMarker>("Éléonore-Françoise");
+    marker->PointAt({640 + 40, 0}, 80);
+    EXPECT_FALSE(marker->IsVisible());
+    marker->PointAt({640 + 41, 5000}, 80);
+    ASSERT_TRUE(marker->IsVisible());
+    EXPECT_EQ(marker->FindChild("Arrow")->GetRight(), 1280);
+    EXPECT_EQ(marker->FindChild("Arrow")->GetBottom(), 720);
+    EXPECT_TRUE(marker->FindChild("Name")->GetDisplayedText().starts_with("Éléonore-Fra"));
+    EXPECT_FALSE(marker->FindChild("Name")->GetDisplayedText().starts_with("Éléonore-Fran"));
+}
+
+TEST_F(LevelPopups, ThePauseScreenAnswersEveryDevice) {
+    GameManager::Instance->GetLevelData().captions = {{"One"}, {"Two"}};
+    const auto screen = Open(std::make_shared<PauseScreen>());
+    screen->SetSteps(1, 5);
+    EXPECT_EQ(screen->GetRows()[0]->GetState(), StageRowState::Done);
+    EXPECT_EQ(screen->GetRows()[1]->GetState(), StageRowState::Current);
+
+    Note(screen->MenuRequested, "menu");
+    Note(screen->RetryRequested, "retry");
+    Note(screen->ResumeRequested, "resume");
+    for (const char* button : {"Menu", "Retry", "Resume", "Back"}) Tap(button);
+    EXPECT_EQ(TakeNotes(), "menu retry resume resume");
+    HitKey(PauseScreen::kPauseKey);
+    HitKey(Keys::Escape);
+    EXPECT_EQ(TakeNotes(), "resume resume");
+    PlugInController();
+    for (const Buttons button : {Buttons::A, Buttons::DPadLeft, Buttons::A, Buttons::Start}) HitButton(button);
+    EXPECT_EQ(TakeNotes(), "resume retry resume");
+}
+
+TEST_F(LevelPopups, NoticesWaitForLeaveAndGoOldestFirst) {
+    bool allowed = false;
+    const auto panel = layer->Add<NoticePanel>([&] { return allowed; });
+    panel->Enqueue({"", "queued", TimeSpan::FromSeconds(1)});
+    panel->ShowNow({"", "first", TimeSpan::FromSeconds(60)});
+    Wait(500);
+    EXPECT_FALSE(Shows("queued"));
+    allowed = true;
+    Step();
+    EXPECT_EQ(panel->GetHeight(), 130);
+    Wait(3200);
+    EXPECT_FALSE(Shows("first"));
+    EXPECT_TRUE(Shows("queued"));
+    EXPECT_EQ(panel->GetHeight(), 60);
+    panel->Detach();
+}
+
+TEST_F(LevelPopups, TheCrashOverlayPlaysAgainAfterItWasStopped) {
+    const auto overlay = layer->Add<LevelOverlayScreen>();
+    Note(overlay->Finished, "finished");
+    overlay->Play();
+    Step(5);
+    overlay->DisposeContent();
+    Wait(3000);
+    EXPECT_EQ(TakeNotes(), "");
+    overlay->Play();
+    Wait(3000);
+    EXPECT_EQ(TakeNotes(), "finished");
+}
+
+TEST_F(LevelPopups, OutOfLivesReportsEachWayOn) {
+    const auto popup = Open(std::make_shared<OutOfLivesPopup>());
+    Note(popup->MenuRequested, "menu");
+    Note(popup->CentrePressed, "skip");
+    Note(popup->RetryRequested, "retry");
+    Note(popup->ItemButtonPressed, "three");
+    Note(popup->ImageButtonPressed, "last");
+    EXPECT_FALSE(Shows("Video"));
+    for (const char* button : {"Menu", "Skip level", "Retry", "ThreeLives", "LastLife"}) Tap(button);
+    EXPECT_EQ(TakeNotes(), "menu skip retry three last");
+    PlugInController();
+    for (const Buttons button : {Buttons::A, Buttons::DPadUp, Buttons::A, Buttons::B}) HitButton(button);
+    EXPECT_EQ(TakeNotes(), "retry last menu");
+}
+
+TEST_F(LevelPopups, TheResultsAreRevealedOnceAndBackWorksMeanwhile) {
+    const auto popup = std::make_shared<LevelResultsPopup>();
+    popup->SetFigures({.levelValue = 1500, .total = 1500, .grade = 4});
+    Note(popup->RevealFinished, "revealed");
+    Note(popup->ButtonPressed, "pressed");
+    Note(popup->MenuRequested, "menu");
+    Note(popup->NextLevelRequested, "next");
+    Open(popup);
+    HitKey(Keys::Escape);
+    EXPECT_EQ(TakeNotes(), "pressed menu");
+    Wait(1100);
+    EXPECT_EQ(TakeNotes(), "revealed");
+    EXPECT_EQ(playtest::Find("Total")->GetParent()->GetY(), 324);
+    EXPECT_FALSE(Shows("Daily bonus") || Shows("Next level"));
+
+    EngineServices::UiHost->Close(popup);
+    Open(popup)->ShowButtons();
+    Wait(2000);
+    PlugInController();
+    HitButton(Buttons::A);
+    EXPECT_EQ(TakeNotes(), "pressed next");
+}
+
+TEST_F(LevelPopups, AwardsComeInOrderAndIgnoreImpatience) {
+    const auto popup = std::make_shared<AwardQueuePopup>("Awards");
+    Note(popup->Closed, "closed");
+    popup->AddAchievement(ProfileRoot::Achievements().GetAchievements().front());
+    popup->AddShowcase();
+    popup->AddRankChange(ProfileRoot::Ranks().GetRanks()[0], ProfileRoot::Ranks().GetRanks()[1]);
+    PlugInController();
+    Open(popup);
+    Wait(400);
+    HitKey(Keys::Escape);  // the badge is still changing
+    for (const char* title : {"You have been promoted!", "Races unlocked!", "Achievement unlocked!"}) {
+        Wait(1500);
+        ASSERT_TRUE(Shows(title)) << title;
+        EXPECT_EQ(TakeNotes(), "");
+        HitButton(Buttons::A);
+        HitButton(Buttons::A);
+        HitKey(Keys::Escape);
+    }
+    Wait(1000);
+    EXPECT_EQ(TakeNotes(), "closed");
+    EngineServices::UiHost->Close(popup);
+
+    Open(popup);
+    EXPECT_FALSE(EngineServices::InputManager->IsEnabled());
+    EngineServices::UiHost->Close(popup);
+    EXPECT_TRUE(EngineServices::InputManager->IsEnabled());
+
+    popup->ResetLists();
+    Open(popup);
+    EXPECT_EQ(TakeNotes(), "closed");
+}
+
+TEST_F(LevelPopups, OnlyPostponingKeepsTheRatePromptComing) {
+    const struct {
+        const char* button;
+        bool asksAgain;
+        std::size_t pagesOpened;
+    } cases[] = {{"Later", true, 0}, {"No, thanks", false, 0}, {"Rate it", false, 1}};
+    const auto popup = Open(std::make_shared<RatePromptPopup>());
+    Note(popup->Closed, "closed");
+    for (const auto& c : cases) {
+        bool& asks = GameManager::Instance->GetSettings().promptEnabled;
+        asks = true;
+        Tap(c.button);
+        EXPECT_EQ(TakeNotes(), "closed");
+        EXPECT_EQ(asks, c.asksAgain) << c.button;
+        EXPECT_EQ(openedUrls.size(), c.pagesOpened);
+    }
+}
+
+TEST_F(LevelPopups, QuestionsDefaultToNo) {
+    const auto question = Open(MessagePopupFactory::CreateKeyedPopupA());
+    Note(question->Answered, "answered");
+    Note(question->Accepted, "yes");
+    Note(question->Declined, "no");
+    Tap("Yes");
+    EXPECT_EQ(TakeNotes(), "answered yes");
+    PlugInController();
+    HitButton(Buttons::A);
+    HitButton(Buttons::B);
+    EXPECT_EQ(TakeNotes(), "answered no answered no");
+}
+
+TEST_F(LevelPopups, TheExtraHintMustBeReadFirst) {
+    const auto hint = Open(std::make_shared<ExtraHintPopup>(1200, 10));
+    Note(hint->Closed, "closed");
+    Wait(2300);
+    Tap(*hint);
+    EXPECT_EQ(TakeNotes(), "");
+    Wait(300);
+    Tap(*hint);
+    EXPECT_EQ(TakeNotes(), "closed");
+}
+
+TEST_F(LevelPopups, AStripOfAMissingPictureEnds) {
+    EXPECT_EQ(TiledStrip("strip_tile", "Strip").GetChildren().size(), 20u);
+    EXPECT_EQ(TiledStrip("", "Strip").GetHeight(), 0);
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "popup_fixture.hpp"  // keep
+namespace game {
+PopupFixture::PopupFixture(Point size) : GameFixture(size) {
+    Start();
+    GameManager::Instance->LoadObjectTemplates();
+    for (const char* atlas : {"shared", "hud", "controls", "menu", "album"}) {
+        EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath(atlas));
+    }
+    layer = EngineServices::UiHost->AddLayer("Test");
+    layer->SetSize(ScreenSize());
+}
+
+PopupFixture::~PopupFixture() {
+    subscriptions.Clear();
+    EngineServices::UiHost->RemoveLayer(layer);
+    layer.reset();
+    Step();
+}
+
+void PopupFixture::Wait(double milliseconds) {
+    for (TimeSpan passed; passed < TimeSpan::FromMilliseconds(milliseconds); passed += kFixedStep) Step();
+}
+
+void PopupFixture::Tap(const UiElement& element) {
+    const Vector2 pixel = element.ToGlobal(element.GetSize() / 2) / DisplayMetrics::UiScale;
+    for (const auto state : {TouchLocationState::Pressed, TouchLocationState::Released}) {
+        platform.GetInput().SendTouch(0, state, pixel);
+        Step();
+    }
+}
+
+void PopupFixture::Tap(std::string_view nameOrText) {
+    const UiElementPtr element = playtest::Find(nameOrText);
+    ASSERT_TRUE(element) << nameOrText << " is not among\n" << playtest::DumpUi();
+    Tap(*element);
+}
+
+bool PopupFixture::Shows(std::string_view nameOrText) {
+    return playtest::Find(nameOrText) != nullptr;
+}
+
+void PopupFixture::HitKey(Keys key) {
+    for (const bool down : {true, false}) {
+        platform.GetInput().SendKey(key, down);
+        Step();
+    }
+}
+
+void PopupFixture::HitButton(Buttons button) {
+    for (const bool down : {true, false}) {
+        platform.GetInput().SendButton(button, down);
+        Step();
+    }
+}
+
+void PopupFixture::PlugInController() {
+    platform.GetInput().SendGamePadConnected(true);
+    Step(2);
+}
+
+}  // namespace game

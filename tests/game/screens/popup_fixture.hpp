@@ -1,0 +1,43 @@
+#include "playtest/driver/ui_query.hpp"  // keep
+#include "engine/ui/element_group.hpp"  // keep
+#include "framework/input/input_hub.hpp"  // keep
+namespace game {
+/// The game with an empty layer to open popups on, driven through the same input queue as a player's hands.
+class PopupFixture : public support::GameFixture {
+protected:
+    explicit PopupFixture(Point size = {1280, 720});
+    ~PopupFixture() override;
+
+    /// Opens the element as a popup.
+    template <class Popup>
+    std::shared_ptr<Popup> Open(std::shared_ptr<Popup> popup) {
+        EngineServices::UiHost->Show(popup);
+        Step();
+        return popup;
+    }
+
+    void Wait(double milliseconds);
+    void Tap(const UiElement& element);
+    /// Taps the visible element with that name or text; fails the test when there is none.
+    void Tap(std::string_view nameOrText);
+    static bool Shows(std::string_view nameOrText);
+    void HitKey(Keys key);
+    void HitButton(Buttons button);
+    void PlugInController();
+
+    /// Notes the word whenever the event is raised.
+    template <class... Arguments>
+    void Note(Event<Arguments...>& event, std::string word) {
+        subscriptions += event.Subscribe([this, word] { notes_ += (notes_.empty() ? "" : " ") + word; });
+    }
+    /// What was noted since the last call, separated by spaces.
+    std::string TakeNotes() { return std::exchange(notes_, {}); }
+
+    std::shared_ptr<ElementGroup> layer;
+    Lifetime subscriptions;
+
+private:
+    std::string notes_;
+};
+
+}  // namespace game

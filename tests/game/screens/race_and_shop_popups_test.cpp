@@ -1,0 +1,220 @@
+#include "popup_fixture.hpp"  // keep
+#include "game/screens/offers/product_offer_screen.hpp"  // keep
+namespace game {
+namespace {
+
+class RacePopups : public PopupFixture {
+protected:
+    std::shared_ptr<RaceResultPanel> OpenResult(int reward, int runMs, int playerMs, int opponentMs, bool won) {
+        const auto panel = std::make_shared<RaceResultPanel>();
+        const auto ms = [](int value) { return TimeSpan::FromMilliseconds(value); };
+        const CarCatalogEntry& car = ProfileRoot::Cars().GetSelected();
+        panel->Setup(RunChoice("Stake", reward, 0, ""), nullptr, nullptr, car, car, ms(runMs), ms(playerMs), ms(opponentMs), won);
+        Note(panel->ContinueRequested, "continue");
+        return Open(panel);
+    }
+};
+
+TEST_F(RacePopups, TheOpponentsClockRunsOutAndTheCoinsComeBeforeTheButton) {
+    OpenResult(40, 20'000, 20'000, 21'239, true)->StartCoins();
+    Wait(1000);
+    HitKey(Keys::Escape);
+    EXPECT_FALSE(Shows("Continue"));
+    Wait(1500);
+    EXPECT_TRUE(Shows("+00:01") || Shows("+00:01.23")) << playtest::DumpUi();
+    Tap("Continue");
+    EXPECT_EQ(TakeNotes(), "continue");
+}
+
+TEST_F(RacePopups, ASoloRaceWithoutAPrizeShowsNoDeficitAndGoesOn) {
+    const auto panel = OpenResult(0, 20'000, 20'000, 0, true);
+    panel->StartCoins();
+    EXPECT_TRUE(playtest::FindAll(*panel, [](const UiElement& e) { return e.GetDisplayedText().starts_with("+"); }).empty());
+    PlugInController();
+    HitButton(Buttons::A);
+    EXPECT_EQ(TakeNotes(), "continue");
+}
+
+TEST_F(RacePopups, TheCountdownClosesOnceWheneverItIsCutShort) {
+    for (const int cutAt : {0, 520, 1020, 3700, 5000}) {
+        const auto countdown = Open(std::make_shared<FourPartPopup>());
+        Note(countdown->Closed, "closed");
+        Wait(cutAt);
+        EXPECT_EQ(TakeNotes(), cutAt == 5000 ? "closed" : "") << cutAt;
+        countdown->HidePartsAndClose();
+        Wait(5000);
+        EXPECT_EQ(TakeNotes(), cutAt == 5000 ? "" : "closed") << cutAt;
+        EngineServices::UiHost->Close(countdown);
+    }
+}
+
+TEST_F(RacePopups, AWinsBannerLastsLonger) {
+    Note(layer->Add<RunOutcomeBanner>(true, true)->Finished, "won");
+    Note(layer->Add<RunOutcomeBanner>(false, true)->Finished, "lost");
+    Wait(2000);
+    EXPECT_EQ(TakeNotes(), "lost");
+    Wait(3000);
+    EXPECT_EQ(TakeNotes(), "won");
+}
+
+class ShopPopups : public PopupFixture {
+protected:
+    static void SetGems(int count) {
+        Wallet::Instance->SpendSecondary(Wallet::Instance->GetSecondary());
+        Wallet::Instance->AddSecondary(count);
+    }
+
+    static std::shared_ptr<RewardSlotPanel> FindCarCard() {
+        const auto board = std::dynamic_pointer_cast<PrizeBoard>(playtest::Find("PrizeBoard"));
+        for (const auto& card : board->GetCards()) {
+            if (card->GetSlot().GetKind() == RewardKind::Car) return card;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ShopPopups, APickIsPaidOnceAndItsPrizeIsSavedOnTheTap) {
+    const int price = GameManager::Instance->GetSpendCost();
+    SetGems(2 * price);
+    auto popup = Open(std::make_shared<PrizePickPopup>(false));
+    Note(popup->Closed, "closed");
+    const UiElement& pay = *playtest::Find("Pay");
+    Tap(pay);
+    Tap(pay);
+    HitKey(Keys::Escape);
+    Wait(700);
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), price);
+    EXPECT_EQ(TakeNotes(), "") << "a paid pick cannot be walked away from";
+
+    Note(ProfileRoot::Cars().SelectionChanged, "car");
+    const auto card = FindCarCard();
+    Tap(*card);
+    Tap(*card);
+    Tap(*popup->FindChild("PrizeBoard")->FindChild("CardBack"));
+    EXPECT_EQ(TakeNotes(), "car");
+    const std::string won = ProfileRoot::Cars().GetSelected().GetId();
+    ProfileRoot::Cars().LockAllButFirst();
+    GameManager::Instance->Load();
+    EXPECT_TRUE(ProfileRoot::Cars().FindById(won)->IsUnlocked());
+
+    Wait(1200);
+    Tap("Pay");
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), 0);
+}
+
+TEST_F(ShopPopups, AFreePickCanBePlayedWithAControllerAndSparesOtherAnimations) {
+    SetGems(0);
+    const auto behind = layer->Add();
+    behind->Animate<FadeTween>(TimeSpan::FromSeconds(4), 0.0f);
+    PlugInController();
+    const auto popup = std::make_shared<PrizePickPopup>(true);
+    subscriptions += popup->Closed.Subscribe([](PopupBase& closed) { EngineServices::UiHost->Close(closed); });
+    Open(popup);
+    HitButton(Buttons::B);
+    HitButton(Buttons::A);
+    Wait(700);
+    HitButton(Buttons::DPadRight);
+    HitButton(Buttons::A);
+    Wait(1200);
+    EXPECT_TRUE(Shows("You have won"));
+    HitButton(Buttons::B);
+    EXPECT_FALSE(popup->GetParent());
+    Wait(3000);
+    EXPECT_EQ(behind->GetOpacity(), 0);
+}
+
+TEST_F(ShopPopups, TooFewGemsOpenTheOfferAndChangeNothing) {
+    SetGems(GameManager::Instance->GetSpendCost() - 1);
+    const auto popup = Open(std::make_shared<PrizePickPopup>(false));
+    Tap("Pay");
+    EXPECT_NE(EngineServices::UiHost->GetInputRoot(), popup.get());
+    HitKey(Keys::Escape);
+    EXPECT_EQ(EngineServices::UiHost->GetInputRoot(), popup.get());
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), GameManager::Instance->GetSpendCost() - 1);
+}
+
+TEST_F(ShopPopups, TheGateCountsDownAndThenOffersWhatItWillCharge) {
+    ExtraAccessGate gate;
+    std::vector<bool> answers;
+    subscriptions += gate.Finished.Subscribe([&](bool granted) { answers.push_back(granted); });
+    Note(gate.BuyRequested, "buy");
+    GameManager::Instance->SetFreeUseCount(1);
+    gate.Request();
+    gate.Request();
+    EXPECT_TRUE(Shows(StoreManager::Instance->GetPriceText(ProductId::kFreeUses)));
+    HitKey(Keys::Escape);
+    gate.Request();
+    const UiElement& buy = *playtest::Find("Buy");
+    Tap(buy);
+    Tap(buy);
+    EXPECT_EQ(TakeNotes(), "buy");
+    EXPECT_EQ(answers, (std::vector{true, false}));
+    EXPECT_EQ(GameManager::Instance->GetFreeUseCount(), 0);
+}
+
+TEST_F(ShopPopups, OffersAnswerAControllerAndReadTheirPriceAtEachShowing) {
+    const auto offer = MessagePopupFactory::CreateNumberedPopup28();
+    Note(offer->BuyPressed, "buy");
+    Note(offer->Dismissed, "dismissed");
+    StoreManager::Instance->GetOneLifeItem().SetPurchaseCount(3);
+    PlugInController();
+    Open(offer);
+    EXPECT_TRUE(Shows(StoreManager::Instance->GetPriceText(ProductId::kOneLife)));
+    HitButton(Buttons::A);
+    HitButton(Buttons::B);
+    EXPECT_EQ(TakeNotes(), "buy dismissed");
+}
+
+TEST_F(ShopPopups, ABoxIsPaidForOnlyAfterYes) {
+    const int price = ProfileRoot::Items().GetPrice(ItemKind::Cars);
+    SetGems(3 * price);
+    ItemPurchaseFlow flow(false, 0, 0);
+    flow.Attach();
+    flow.Start(ItemKind::Cars);
+    HitKey(Keys::Escape);
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), 3 * price);
+
+    Note(ProfileRoot::Items().ItemUsed, "used");
+    flow.Start(ItemKind::Cars);
+    const UiElement& buy = *playtest::Find("Buy");
+    Tap(buy);
+    EXPECT_TRUE(dynamic_cast<DragPiecesPopup*>(EngineServices::UiHost->GetInputRoot()));
+    Tap(buy);
+    EXPECT_EQ(TakeNotes(), "used");
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), 2 * price);
+}
+
+TEST_F(ShopPopups, ChoosingACarLeavesTheScreenButWinningOneDoesNot) {
+    const auto screen = layer->Add<CarSelectScreen>();
+    screen->LoadContent();
+    screen->Show();
+    Note(screen->CloseRequested, "close");
+    const auto& rows = screen->GetChild<ScrollList>("Cars")->GetItems();
+    SetGems(GameManager::Instance->GetSpendCost());
+
+    Tap(*rows[0]->GetChildren()[1]);
+    Tap("Pay");
+    Wait(700);
+    Tap(*FindCarCard());
+    Wait(1200);
+    HitKey(Keys::Escape);
+    EXPECT_EQ(TakeNotes(), "");
+    Tap(*rows[0]->GetChildren()[0]);
+    EXPECT_EQ(TakeNotes(), "close");
+    screen->UnloadContent();
+}
+
+TEST_F(ShopPopups, TheControllerScrollsTheCurrencyCardsIntoView) {
+    const auto screen = layer->Add<StoreItemScreen>();
+    screen->Show();
+    PlugInController();
+    for (int i = 0; i < 3; ++i) HitButton(Buttons::DPadRight);
+    screen->Update({});
+    const UiElement& card = *EngineServices::UiHost->GetFocusManager().GetFocused();
+    EXPECT_EQ(card.GetName(), "Coins4");
+    EXPECT_LE(card.ToGlobal(card.GetSize()).x, ScreenSize().x);
+}
+
+}  // namespace
+
+}  // namespace game
