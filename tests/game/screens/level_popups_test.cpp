@@ -1,5 +1,37 @@
-#include "popup_fixture.hpp"  // keep
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "base/time_span.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/input/input_manager.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_host.hpp"
+#include "framework/input/game_pad.hpp"
+#include "framework/input/keys.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/level/run/level_play_state.hpp"
+#include "game/progression/achievements/achievement_catalog.hpp"
+#include "game/progression/levels/rank_table.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/progression/wallet.hpp"
 #include "game/screens/dialogs/choice_message_screen.hpp"  // keep
+#include "game/screens/hints/extra_hint_popup.hpp"
+#include "game/screens/level/ghost_marker.hpp"
+#include "game/screens/level/in_level_panel.hpp"
+#include "game/screens/level/level_overlay_screen.hpp"
+#include "game/screens/level/notice_panel.hpp"
+#include "game/screens/level/out_of_lives_popup.hpp"
+#include "game/screens/level/pause_screen.hpp"
+#include "game/screens/level/stage_row.hpp"
+#include "game/screens/message_popup_factory.hpp"
+#include "game/screens/results/award_queue_popup.hpp"
+#include "game/screens/results/level_results_popup.hpp"
+#include "game/screens/results/rate_prompt_popup.hpp"
+#include "game/screens/tiled_strip.hpp"
+#include "popup_fixture.hpp"  // keep
+
 namespace game {
 namespace {
 

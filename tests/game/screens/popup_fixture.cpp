@@ -1,5 +1,15 @@
+#include "../tests/game/screens/popup_fixture.hpp"
+
+#include "base/time_span.hpp"
+#include "engine/content/texture_atlas_manager.hpp"
+#include "framework/input/touch_panel.hpp"
+#include "game/core/display_metrics.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/ui/style/placement.hpp"
 #include "popup_fixture.hpp"  // keep
+
 namespace game {
+
 PopupFixture::PopupFixture(Point size) : GameFixture(size) {
     Start();
     GameManager::Instance->LoadObjectTemplates();

@@ -1,7 +1,25 @@
-#include "playtest/driver/ui_query.hpp"  // keep
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/event.hpp"
+#include "base/lifetime.hpp"
+#include "engine/core/engine_services.hpp"
 #include "engine/ui/element_group.hpp"  // keep
+#include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_host.hpp"
+#include "framework/input/game_pad.hpp"
 #include "framework/input/input_hub.hpp"  // keep
+#include "framework/input/keys.hpp"
+#include "game/prelude.hpp"
+#include "playtest/driver/ui_query.hpp"  // keep
+#include "support/game/game_fixture.hpp"
+
 namespace game {
+
 /// The game with an empty layer to open popups on, driven through the same input queue as a player's hands.
 class PopupFixture : public support::GameFixture {
 protected:

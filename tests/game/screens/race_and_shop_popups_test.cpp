@@ -1,5 +1,46 @@
-#include "popup_fixture.hpp"  // keep
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/time_span.hpp"
+#include "engine/animation/tweens.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/ui/controls/scroll_list.hpp"
+#include "engine/ui/focus/focus_manager.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_host.hpp"
+#include "framework/input/game_pad.hpp"
+#include "framework/input/keys.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/level/race/run_choice.hpp"
+#include "game/progression/cars/car_catalog.hpp"
+#include "game/progression/cars/car_catalog_entry.hpp"
+#include "game/progression/inventory/inventory.hpp"
+#include "game/progression/inventory/item_kind.hpp"
+#include "game/progression/profile_root.hpp"
+#include "game/progression/rewards/reward.hpp"
+#include "game/progression/wallet.hpp"
+#include "game/screens/album/drag_pieces_popup.hpp"
+#include "game/screens/message_popup_factory.hpp"
+#include "game/screens/offers/extra_access_gate.hpp"
+#include "game/screens/offers/item_purchase_flow.hpp"
 #include "game/screens/offers/product_offer_screen.hpp"  // keep
+#include "game/screens/prizes/prize_board.hpp"
+#include "game/screens/prizes/prize_pick_popup.hpp"
+#include "game/screens/prizes/reward_slot_panel.hpp"
+#include "game/screens/race/four_part_popup.hpp"
+#include "game/screens/race/race_result_panel.hpp"
+#include "game/screens/race/run_outcome_banner.hpp"
+#include "game/screens/shop/car_select_screen.hpp"
+#include "game/screens/shop/store_item_screen.hpp"
+#include "game/services/store/product_id.hpp"
+#include "game/services/store/store_manager.hpp"
+#include "game/ui/bases/popup_base.hpp"
+#include "game/ui/style/placement.hpp"
+#include "popup_fixture.hpp"  // keep
+
 namespace game {
 namespace {
 

@@ -1,12 +1,37 @@
-#include "popup_fixture.hpp"  // keep
+#include "support/game/layout_faults.hpp"  // keep
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/animation/animation_manager.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/geometry/rectangle_f.hpp"
+#include "engine/input/input_manager.hpp"
+#include "engine/ui/controls/color_panel.hpp"
+#include "engine/ui/controls/text_button.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_host.hpp"
+#include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_catalog_entry.hpp"  // keep
+#include "game/progression/profile_root.hpp"
+#include "game/progression/rewards/reward.hpp"
+#include "game/screens/prizes/prize_board.hpp"
+#include "game/screens/prizes/prize_pick_popup.hpp"
+#include "game/screens/prizes/reward_slot_panel.hpp"  // keep
+#include "game/screens/sample_pages.hpp"
+#include "game/screens/shop/car_select_screen.hpp"
+#include "game/screens/shop/store_item_screen.hpp"
+#include "game/ui/style/placement.hpp"
+#include "game/ui/style/ui_style.hpp"
+#include "popup_fixture.hpp"  // keep
+
 namespace game {
 namespace {
-
-RectangleF GetArea(const UiElement& element) {
-    const Vector2 corner = element.ToGlobal(0, 0);
-    return {corner.x, corner.y, corner.x + element.GetWidth(), corner.y + element.GetHeight()};
-}
 
 /// With BRELLIVANTOR_SHOTS set to a folder, the pages are also saved there as pictures.
 class SamplePages : public PopupFixture, public ::testing::WithParamInterface<Point> {
@@ -20,25 +45,9 @@ protected:
         platform.SaveScreenshot(fmt::format("{}/{}-{}.png", folder, GetParam().x, name));
     }
 
-    /// Every text and button is on the screen, and no two of them touch.
-    void ExpectTidy(UiElement& page) {
-        const auto parts = playtest::FindAll(page, [](const UiElement& element) {
-            if (element.GetEffectiveOpacity() == 0) return false;
-            return !element.GetDisplayedText().empty() || dynamic_cast<const TextButton*>(&element);
-        });
-        for (const UiElementPtr& part : parts) {
-            const RectangleF a = GetArea(*part);
-            // Tabs hang from the top edge.
-            EXPECT_TRUE(a.left >= 0 && a.top >= UiStyle::CornerButtonPosition.y && a.right <= ScreenSize().x &&
-                        a.bottom <= ScreenSize().y) << part->ToString() << part->GetDisplayedText();
-            for (const UiElementPtr& other : parts) {
-                if (other >= part || part->ContainsDescendant(other) || other->ContainsDescendant(part)) continue;
-                const RectangleF b = GetArea(*other);
-                const bool apart = std::min(a.right, b.right) - std::max(a.left, b.left) < 1 ||
-                                   std::min(a.bottom, b.bottom) - std::max(a.top, b.top) < 1;
-                EXPECT_TRUE(apart) << part->GetDisplayedText() << " touches " << other->GetDisplayedText();
-            }
-        }
+    void ExpectTidy(const UiElement& page) {
+        EXPECT_EQ(support::FindLayoutFaults(page), support::kNoFaults);
+        EXPECT_EQ(support::FindMissingRegions(logLines), support::kNoFaults);
     }
 };
 
@@ -52,7 +61,6 @@ TEST_P(SamplePages, AreTidyAndHaveTheirPictures) {
         const UiElementPtr page = Open(sample.create());
         Wait(sample.name == "race-display" ? 1000 : 3400);
         ExpectTidy(*page);
-        EXPECT_FALSE(Logged("region"));
         SaveShot(sample.name);
         EngineServices::UiHost->Close(page);
     }
@@ -62,6 +70,7 @@ TEST_P(SamplePages, ShopsAndThePrizeBoardAreTidy) {
     const auto store = layer->Add<StoreItemScreen>();
     store->Show();
     Step();
+    ExpectTidy(*store);
     SaveShot("currency-store");
     store->Hide();
 
@@ -69,7 +78,7 @@ TEST_P(SamplePages, ShopsAndThePrizeBoardAreTidy) {
     const auto cars = layer->Add<CarSelectScreen>();
     cars->Show();
     Step();
-    ExpectTidy(*cars->GetBackButton());
+    ExpectTidy(*cars);
     SaveShot("car-select");
 
     const auto popup = Open(std::make_shared<PrizePickPopup>(true));
@@ -81,6 +90,7 @@ TEST_P(SamplePages, ShopsAndThePrizeBoardAreTidy) {
         if (card->GetSlot().GetKind() == RewardKind::Car) Tap(*card);
     }
     Wait(1500);
+    ExpectTidy(*popup);
     SaveShot("prize-won");
 }
 

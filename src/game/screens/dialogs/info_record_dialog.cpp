@@ -17,11 +17,14 @@ constexpr float kTitleGap = 15;
 constexpr float kPictureGap = 15;
 constexpr float kTextMargin = 10;
 
+constexpr float kRaysScale = 2.5f;
+
 }  // namespace
 
 InfoRecordDialog::InfoRecordDialog(const AchievementDefinition& record) : MessageDialogBase("Achievement " + record.id) {
     SetTitle("Achievement unlocked!"_text);
     FillScreen((ScreenSize().y - UiStyle::GoalPanelSize.y) / 2 - kTitleGap);
+    AddRays(*this, kRaysScale);
     UiElement& card = *AddAt(*this, UiStyle::CreatePanel(UiStyle::GoalPanelSize, UiStyle::GoalPanelColor), CentredIn(*this));
 
     const auto picture = AddImage(card, record.textC, Centred(card.GetHeight() / 2, card.GetHeight() / 2));

@@ -29,7 +29,6 @@ constexpr float kTitleRise = 90;
 constexpr float kButtonGap = 20;
 
 constexpr float kRaysScale = 2;
-constexpr TimeSpan kRaysPeriod = TimeSpan::FromSeconds(8);
 constexpr TimeSpan kCrossFadeTime = TimeSpan::FromMilliseconds(1250);
 
 }  // namespace
@@ -37,9 +36,7 @@ constexpr TimeSpan kCrossFadeTime = TimeSpan::FromMilliseconds(1250);
 RankUpDialog::RankUpDialog(const RankRecord& oldRank, const RankRecord& newRank, TimeSpan delay)
     : MessageDialogBase("Rank " + newRank.name), newRank_(newRank), delay_(delay) {
     const Placement centre = Centred(ScreenSize() / 2);
-    rays_ = AddImage(*this, "rays_large"_region, centre, kRaysScale);
-    rays_->SendToBack();
-    Spin(*rays_, kRaysPeriod);
+    rays_ = AddRays(*this, kRaysScale);
     oldBadge_ = AddAt(*this, std::make_shared<RankBadge>(oldRank), centre);
     newBadge_ = AddAt(*this, std::make_shared<RankBadge>(newRank), centre);
     SetCrossFade(0);

@@ -19,16 +19,12 @@ constexpr float kTextGap = 20;
 constexpr Vector2 kTextRoom{760, 100};
 
 constexpr float kRaysScale = 2.5f;
-constexpr TimeSpan kRaysPeriod = TimeSpan::FromSeconds(8);
 
 }  // namespace
 
 ShowcaseDialog::ShowcaseDialog() : MessageDialogBase("ShowcaseDialog") {
     const Vector2 middle = ScreenSize() / 2;
-    const auto rays = AddImage(*this, "rays_large"_region, Centred(middle), kRaysScale);
-    rays->SetOpacity(kRaysOpacity);
-    rays->SendToBack();
-    Spin(*rays, kRaysPeriod);
+    AddRays(*this, kRaysScale);
 
     const auto centre = AddImage(*this, "showcase_centre"_region, Centred(middle.x, middle.y - kCentreRise));
     const auto left = AddImage(*this, "showcase_left"_region, MiddleRight(centre->GetX() + kSideOverlap, middle.y));

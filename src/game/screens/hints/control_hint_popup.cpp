@@ -15,7 +15,7 @@ ControlHintPopup::ControlHintPopup(float x, float y) : DelayedClosePopup("Contro
     SetPromptElement(copy);
     const bool mirrored = GameManager::Instance->GetSettings().mirroredControls;
     AttachPointer(mirrored ? PointerDirection::Right : PointerDirection::Left);
-    AddHintLines(*this, {"Not sure where to go?"_text, "Tap this button to be shown the way. Try it now!"_text});
+    AddHintLines(*this, {"Not sure where to go?"_text, "Tap this button to be shown the way."_text});
 }
 
 }  // namespace game

@@ -20,8 +20,8 @@ ExtraHintPopup::ExtraHintPopup(float x, float y) : DelayedClosePopup("ExtraHintP
     SetPromptElement(tapArea);
     AttachPointer(PointerDirection::Up);
 
-    AddHintLines(*this, {"This life is never lost."_text, "Bump as often as you like: you can always drive on."_text,
-                         "It is yours for this level. The store sells it for good."_text});
+    AddHintLines(*this, {"This life is never lost."_text, "However you bump, you can drive on."_text,
+                         "It is yours for this level."_text});
     AddDelayedPrompt();
 }
 

@@ -32,7 +32,7 @@ LivesHintPopup::LivesHintPopup(float x, float y) : DelayedClosePopup("LivesHintP
     AttachPointer(PointerDirection::Up);
     AddHintLines(*this, {"Ouch! Every bump costs a life."_text,
                          "Finish with five lives for the top grade."_text,
-                         "Tap the plus to get one back. This one is free!"_text});
+                         "Tap the plus: this one is free!"_text});
 }
 
 }  // namespace game

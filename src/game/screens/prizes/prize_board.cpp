@@ -46,7 +46,7 @@ PrizeBoard::PrizeBoard(bool interactive) : ImageElement("prize_board"_region, "P
     overlay_ = Add("Overlay");
     overlay_->SetSize(ScreenSize());
     overlay_->CentreInParent();
-    banner_ = AddAt(*overlay_, UiStyle::CreateImage(), BottomCentre(overlay_->GetWidth() / 2, overlay_->GetHeight()));
+    banner_ = AddAt(*this, UiStyle::CreateImage(), BottomCentre(GetWidth() / 2, overlay_->GetBottom()));
     banner_->SetOpacity(0);
     banner_->SetVisible(false);
 
@@ -77,6 +77,7 @@ void PrizeBoard::OnCardPicked(const RewardSlotPanel& picked) {
 
 void PrizeBoard::OnCardRevealed(RewardSlotPanel& picked, const RewardSlot& slot) {
     for (const auto& card : cards_) card->FadeOutBack();
+    banner_->BringToFront();
     picked.BringToFront();
     overlay_->BringToFront();
     banner_->SetVisible(true);
@@ -119,6 +120,7 @@ void PrizeBoard::ShowPrompt() {
 
 void PrizeBoard::HideOverlay() {
     overlay_->SetVisible(false);
+    banner_->SetVisible(false);
 }
 
 void PrizeBoard::Dispose() {

@@ -39,7 +39,7 @@ constexpr float kFirstRowTop = 124;
 constexpr float kRowPitch = 50;
 constexpr float kRowHeight = 32;
 constexpr float kCaptionLeft = 44;
-constexpr float kMarkerLeft = 400;
+constexpr float kMarkerLeft = 425;
 constexpr float kAmountRight = 573;
 constexpr float kColumnGap = 8;
 constexpr float kRuleThickness = 2;
@@ -133,18 +133,19 @@ void LevelResultsPopup::SetFigures(const Figures& figures) {
         *sheet_, TranslateFormat("Level {0} complete"_text, GameManager::Instance->GetCurrentLevel()),
         TopCentre(sheet_->GetWidth() / 2, kTitleTop), {UiStyle::TitleFont, UiStyle::TextColor, kAmountRight - kCaptionLeft});
 
+    // The captions are short, so that the stamp lands beside them.
     const struct {
         std::string caption;
         int amount;
         Color color;
     } lines[] = {
         {Translate("Parking fee"_text), figures.levelValue, kPositiveColor},
-        {TranslateFormat("Coins collected ({0}/{1})"_text, figures.pickupsCollected, figures.pickupsTotal),
+        {TranslateFormat("Coins {0}/{1}"_text, figures.pickupsCollected, figures.pickupsTotal),
          figures.pickupBonus, kPositiveColor},
         {Translate("Daily bonus"_text), figures.bonus, kPositiveColor},
-        {Translate("Red light fines"_text), figures.deductions[0], kNegativeColor},
-        {Translate("Dents and scratches"_text), figures.deductions[1], kNegativeColor},
-        {Translate("Traffic accidents"_text), figures.deductions[2], kNegativeColor},
+        {Translate("Red lights"_text), figures.deductions[0], kNegativeColor},
+        {Translate("Dents"_text), figures.deductions[1], kNegativeColor},
+        {Translate("Accidents"_text), figures.deductions[2], kNegativeColor},
     };
     for (const auto& line : lines) {
         if (line.amount == 0) continue;

@@ -1,0 +1,16 @@
+namespace game {
+namespace {
+
+constexpr TimeSpan kRaysPeriod = TimeSpan::FromSeconds(8);
+
+}  // namespace
+
+UiElementPtr AddRays(UiElement& parent, float scale) {
+    const auto rays = AddImage(parent, "rays_large"_region, Centred(ScreenSize() / 2), scale);
+    rays->SetOpacity(kRaysOpacity);
+    rays->SendToBack();
+    Spin(*rays, kRaysPeriod);
+    return rays;
+}
+
+}  // namespace game

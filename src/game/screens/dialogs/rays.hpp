@@ -1,0 +1,5 @@
+namespace game {
+/// Adds faint, slowly turning rays at the centre of the screen, behind the element's other children.
+UiElementPtr AddRays(UiElement& parent, float scale);
+
+}  // namespace game
