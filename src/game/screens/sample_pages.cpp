@@ -17,7 +17,7 @@
 #include "game/progression/levels/level_pack.hpp"
 #include "game/progression/levels/rank_table.hpp"
 #include "game/progression/profile_root.hpp"
-#include "game/screens/dialogs/choice_message_screen.hpp"  // keep
+#include "game/screens/dialogs/choice_message_screen.hpp"
 #include "game/screens/dialogs/picture_help_dialog.hpp"
 #include "game/screens/dialogs/two_picture_help_dialog.hpp"
 #include "game/screens/hints/control_hint_popup.hpp"
@@ -34,8 +34,8 @@
 #include "game/screens/offers/extra_offer_panel.hpp"
 #include "game/screens/offers/item_offer_screen.hpp"
 #include "game/screens/offers/product31_offer_screen.hpp"
-#include "game/screens/offers/product_offer_screen.hpp"  // keep
-#include "game/screens/popups/delayed_close_popup.hpp"  // keep
+#include "game/screens/offers/product_offer_screen.hpp"
+#include "game/screens/popups/delayed_close_popup.hpp"
 #include "game/screens/prizes/prize_pick_popup.hpp"
 #include "game/screens/race/four_part_popup.hpp"
 #include "game/screens/race/race_result_panel.hpp"
@@ -77,7 +77,8 @@ public:
         SetSize(ScreenSize());
         run_.SetPickupsTotal(12);
         run_.SetPickupsLeft(5);
-        const auto panel = Add<InLevelPanel>([race] { return race ? 8 : 3; }, run_, race, [] { return Vector2(); });
+        const auto panel =
+            Add<InLevelPanel>([race] { return race ? 8 : 3; }, run_, race, [] { return Vector2(); });
         panel->Refresh();
         if (race) {
             Add<GhostMarker>("Speedy Margareta")->PointAt({-GetWidth(), 0}, 0);
@@ -102,7 +103,8 @@ SamplePage Page(std::string name, Arguments... arguments) {
 
 template <class Dialog>
 SamplePage DialogPage(std::string name) {
-    return {std::move(name), [] { return std::make_shared<CentredPage>(std::make_shared<Dialog>(), PopupBase::kDefaultDim); }};
+    return {std::move(name),
+            [] { return std::make_shared<CentredPage>(std::make_shared<Dialog>(), PopupBase::kDefaultDim); }};
 }
 
 SamplePage AwardPage(std::string name, std::function<void(AwardQueuePopup&)> fill) {
@@ -125,7 +127,8 @@ SamplePage ResultsPage(std::string name, LevelResultsPopup::Figures figures) {
 UiElementPtr CreatePauseScreen() {
     // The screen lists the stages of the loaded level, so some are lent to it.
     auto& stages = GameManager::Instance->GetLevelData().captions;
-    auto loaded = std::exchange(stages, {{"Hitch up the trailer"_text}, {"Collect the coins"_text}, {"Park in the marked bay"_text}});
+    auto loaded = std::exchange(
+        stages, {{"Hitch up the trailer"_text}, {"Collect the coins"_text}, {"Park in the marked bay"_text}});
     const auto screen = std::make_shared<PauseScreen>();
     screen->SetSteps(1, static_cast<int>(stages.size()));
     stages = std::move(loaded);
@@ -182,7 +185,8 @@ void AddEveryPack(AwardQueuePopup& popup) {
 }
 
 void AddEveryAchievement(AwardQueuePopup& popup) {
-    for (const auto& achievement : ProfileRoot::Achievements().GetAchievements()) popup.AddAchievement(achievement);
+    for (const auto& achievement : ProfileRoot::Achievements().GetAchievements())
+        popup.AddAchievement(achievement);
 }
 
 }  // namespace
@@ -197,7 +201,8 @@ std::vector<SamplePage> GetLevelSamplePages() {
         Page<OutOfLivesPopup>("out-of-lives"),
         {"life-tokens", CreateTokensPopup},
         ResultsPage("results-perfect", {4000, 6000, 0, {}, 10'000, 12, 12, 5, true}),
-        ResultsPage("results-full", {120'000, 3500, 25'000, {12'350, 18'525, 24'700}, 92'925, 7, 12, 3, false}),
+        ResultsPage("results-full",
+                    {120'000, 3500, 25'000, {12'350, 18'525, 24'700}, 92'925, 7, 12, 3, false}),
         AwardPage("award-ranks", AddEveryRankChange),
         AwardPage("award-packs", AddEveryPack),
         AwardPage("award-cars", AddEveryCar),

@@ -16,7 +16,7 @@
 #include "game/progression/levels/rank_table.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
-#include "game/screens/dialogs/choice_message_screen.hpp"  // keep
+#include "game/screens/dialogs/choice_message_screen.hpp"
 #include "game/screens/hints/extra_hint_popup.hpp"
 #include "game/screens/level/ghost_marker.hpp"
 #include "game/screens/level/in_level_panel.hpp"
@@ -30,7 +30,7 @@
 #include "game/screens/results/level_results_popup.hpp"
 #include "game/screens/results/rate_prompt_popup.hpp"
 #include "game/screens/tiled_strip.hpp"
-#include "popup_fixture.hpp"  // keep
+#include "popup_fixture.hpp"
 
 namespace game {
 namespace {
@@ -43,14 +43,16 @@ TEST_F(LevelPopups, TheLivesRowFollowsTheLivesAndTheExtra) {
         bool extra;
         int hearts;
         bool button;
-    } cases[] = {{0, false, 0, false}, {0, true, 0, true}, {4, false, 4, true},
+    } cases[] = {{0, false, 0, false}, {0, true, 0, true},   {4, false, 4, true},
                  {4, true, 3, true},   {5, false, 5, false}, {11, false, 8, false}};
     LevelPlayState run;
     for (const auto& c : cases) {
         GameManager::Instance->SetExtraUnlocked(c.extra);
-        const auto panel = layer->Add<InLevelPanel>([&] { return c.lives; }, run, false, [] { return Vector2(); });
+        const auto panel =
+            layer->Add<InLevelPanel>([&] { return c.lives; }, run, false, [] { return Vector2(); });
         panel->Refresh();
-        const auto hearts = playtest::FindAll(*panel, [](const UiElement& e) { return e.GetName().starts_with("Life"); });
+        const auto hearts =
+            playtest::FindAll(*panel, [](const UiElement& e) { return e.GetName().starts_with("Life"); });
         EXPECT_EQ(std::ssize(hearts), c.hearts) << c.lives;
         EXPECT_EQ(Shows("ExtraLife"), c.extra);
         EXPECT_EQ(Shows("MoreLives"), c.button) << c.lives;
@@ -98,7 +100,8 @@ TEST_F(LevelPopups, ThePauseScreenAnswersEveryDevice) {
     HitKey(Keys::Escape);
     EXPECT_EQ(TakeNotes(), "resume resume");
     PlugInController();
-    for (const Buttons button : {Buttons::A, Buttons::DPadLeft, Buttons::A, Buttons::Start}) HitButton(button);
+    for (const Buttons button : {Buttons::A, Buttons::DPadLeft, Buttons::A, Buttons::Start})
+        HitButton(button);
     EXPECT_EQ(TakeNotes(), "resume retry resume");
 }
 

@@ -6,7 +6,7 @@
 #include "game/core/display_metrics.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/ui/style/placement.hpp"
-#include "popup_fixture.hpp"  // keep
+#include "popup_fixture.hpp"
 
 namespace game {
 

@@ -8,14 +8,14 @@
 #include "base/event.hpp"
 #include "base/lifetime.hpp"
 #include "engine/core/engine_services.hpp"
-#include "engine/ui/element_group.hpp"  // keep
+#include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "framework/input/game_pad.hpp"
-#include "framework/input/input_hub.hpp"  // keep
+#include "framework/input/input_hub.hpp"
 #include "framework/input/keys.hpp"
 #include "game/prelude.hpp"
-#include "playtest/driver/ui_query.hpp"  // keep
+#include "playtest/driver/ui_query.hpp"
 #include "support/game/game_fixture.hpp"
 
 namespace game {

@@ -26,7 +26,7 @@
 #include "game/screens/message_popup_factory.hpp"
 #include "game/screens/offers/extra_access_gate.hpp"
 #include "game/screens/offers/item_purchase_flow.hpp"
-#include "game/screens/offers/product_offer_screen.hpp"  // keep
+#include "game/screens/offers/product_offer_screen.hpp"
 #include "game/screens/prizes/prize_board.hpp"
 #include "game/screens/prizes/prize_pick_popup.hpp"
 #include "game/screens/prizes/reward_slot_panel.hpp"
@@ -39,18 +39,20 @@
 #include "game/services/store/store_manager.hpp"
 #include "game/ui/bases/popup_base.hpp"
 #include "game/ui/style/placement.hpp"
-#include "popup_fixture.hpp"  // keep
+#include "popup_fixture.hpp"
 
 namespace game {
 namespace {
 
 class RacePopups : public PopupFixture {
 protected:
-    std::shared_ptr<RaceResultPanel> OpenResult(int reward, int runMs, int playerMs, int opponentMs, bool won) {
+    std::shared_ptr<RaceResultPanel> OpenResult(int reward, int runMs, int playerMs, int opponentMs,
+                                                bool won) {
         const auto panel = std::make_shared<RaceResultPanel>();
         const auto ms = [](int value) { return TimeSpan::FromMilliseconds(value); };
         const CarCatalogEntry& car = ProfileRoot::Cars().GetSelected();
-        panel->Setup(RunChoice("Stake", reward, 0, ""), nullptr, nullptr, car, car, ms(runMs), ms(playerMs), ms(opponentMs), won);
+        panel->Setup(RunChoice("Stake", reward, 0, ""), nullptr, nullptr, car, car, ms(runMs), ms(playerMs),
+                     ms(opponentMs), won);
         Note(panel->ContinueRequested, "continue");
         return Open(panel);
     }
@@ -70,7 +72,9 @@ TEST_F(RacePopups, TheOpponentsClockRunsOutAndTheCoinsComeBeforeTheButton) {
 TEST_F(RacePopups, ASoloRaceWithoutAPrizeShowsNoDeficitAndGoesOn) {
     const auto panel = OpenResult(0, 20'000, 20'000, 0, true);
     panel->StartCoins();
-    EXPECT_TRUE(playtest::FindAll(*panel, [](const UiElement& e) { return e.GetDisplayedText().starts_with("+"); }).empty());
+    EXPECT_TRUE(playtest::FindAll(*panel, [](const UiElement& e) {
+                    return e.GetDisplayedText().starts_with("+");
+                }).empty());
     PlugInController();
     HitButton(Buttons::A);
     EXPECT_EQ(TakeNotes(), "continue");
@@ -149,7 +153,8 @@ TEST_F(ShopPopups, AFreePickCanBePlayedWithAControllerAndSparesOtherAnimations) 
     behind->Animate<FadeTween>(TimeSpan::FromSeconds(4), 0.0f);
     PlugInController();
     const auto popup = std::make_shared<PrizePickPopup>(true);
-    subscriptions += popup->Closed.Subscribe([](PopupBase& closed) { EngineServices::UiHost->Close(closed); });
+    subscriptions +=
+        popup->Closed.Subscribe([](PopupBase& closed) { EngineServices::UiHost->Close(closed); });
     Open(popup);
     HitButton(Buttons::B);
     HitButton(Buttons::A);

@@ -12,10 +12,10 @@
 #include "engine/core/engine_services.hpp"
 #include "engine/text/localization_manager.hpp"
 #include "engine/timing/scheduler.hpp"
-#include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/controls/text_button.hpp"
 #include "game/core/audio/sound_names.hpp"
 #include "game/screens/dialogs/rank_badge.hpp"
+#include "game/screens/dialogs/rays.hpp"
 #include "game/screens/screen_parts.hpp"
 #include "game/services/platform/aux_platform_service.hpp"
 #include "game/ui/style/placement.hpp"
@@ -59,7 +59,8 @@ void RankUpDialog::OnShown() {
 void RankUpDialog::StartCrossFade() {
     AudioManager::Instance->Play(SoundNames::kRankUp);
     crossFade_ = StopOnRelease(Animate<AnimationHandle>(
-        kCrossFadeTime, [this](float progress) { SetCrossFade(progress); }, [this] { SetButtonsVisible(true); }));
+        kCrossFadeTime, [this](float progress) { SetCrossFade(progress); },
+        [this] { SetButtonsVisible(true); }));
 }
 
 void RankUpDialog::SetCrossFade(float progress) {

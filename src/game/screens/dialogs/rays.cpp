@@ -1,3 +1,11 @@
+#include "game/screens/dialogs/rays.hpp"
+
+#include "base/content_names.hpp"
+#include "base/time_span.hpp"
+#include "engine/ui/controls/image_element.hpp"
+#include "game/screens/screen_parts.hpp"
+#include "game/ui/style/placement.hpp"
+
 namespace game {
 namespace {
 

@@ -1,9 +1,8 @@
 #include "game/screens/dialogs/showcase_dialog.hpp"
 
 #include "base/content_names.hpp"
-#include "base/time_span.hpp"
 #include "engine/ui/controls/image_element.hpp"
-#include "game/screens/screen_parts.hpp"
+#include "game/screens/dialogs/rays.hpp"
 #include "game/ui/style/placement.hpp"
 #include "game/ui/style/ui_style.hpp"
 #include "game/ui/text/fitted_label.hpp"
@@ -27,13 +26,16 @@ ShowcaseDialog::ShowcaseDialog() : MessageDialogBase("ShowcaseDialog") {
     AddRays(*this, kRaysScale);
 
     const auto centre = AddImage(*this, "showcase_centre"_region, Centred(middle.x, middle.y - kCentreRise));
-    const auto left = AddImage(*this, "showcase_left"_region, MiddleRight(centre->GetX() + kSideOverlap, middle.y));
+    const auto left =
+        AddImage(*this, "showcase_left"_region, MiddleRight(centre->GetX() + kSideOverlap, middle.y));
     AddImage(*this, "showcase_right"_region, MiddleLeft(centre->GetRight() - kSideOverlap, middle.y));
 
     SetTitle("Races unlocked!"_text);
     FillScreen(centre->GetY() - kTitleRise);
-    AddLabel(*this, "Beat other drivers to the bay and win gems. You will find the races in the main menu."_text,
-             TopCentre(middle.x, left->GetBottom() + kTextGap), {UiStyle::LabelFont, Color::White, kTextRoom.x, kTextRoom.y});
+    AddLabel(*this,
+             "Beat other drivers to the bay and win gems. You will find the races in the main menu."_text,
+             TopCentre(middle.x, left->GetBottom() + kTextGap),
+             {UiStyle::LabelFont, Color::White, kTextRoom.x, kTextRoom.y});
 }
 
 }  // namespace game

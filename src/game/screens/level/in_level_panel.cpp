@@ -23,12 +23,12 @@
 #include "game/core/display_metrics.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/entities/entity.hpp"
-#include "game/entities/transform_component.hpp"  // keep
+#include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/run/level_play_state.hpp"
 #include "game/level/seasonal_variant.hpp"
-#include "game/physics/physics_units.hpp"  // keep
+#include "game/physics/physics_units.hpp"
 #include "game/physics/replay/replay_recorder.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/screens/level/ghost_marker.hpp"
@@ -73,7 +73,8 @@ std::string GetOpponentName() {
 
 }  // namespace
 
-InLevelPanel::InLevelPanel(LivesProvider lives, LevelPlayState& run, bool ghostMode, ReferenceProvider reference)
+InLevelPanel::InLevelPanel(LivesProvider lives, LevelPlayState& run, bool ghostMode,
+                           ReferenceProvider reference)
     : UiElement("InLevelPanel"),
       lives_(std::move(lives)),
       run_(&run),
@@ -87,12 +88,12 @@ InLevelPanel::InLevelPanel(LivesProvider lives, LevelPlayState& run, bool ghostM
     bar_ = Add("Bar");
     bar_->SetSize(GetWidth(), kBarHeight);
     AddShade(*bar_, kStripOpacity);
+    BuildLives();
     if (ghostMode_) {
         BuildClock();
     } else {
         BuildCounters();
     }
-    BuildLives();
     BuildMessage();
     if (ghostMode_) {
         ghostMarker_ = Add<GhostMarker>(GetOpponentName());
@@ -111,8 +112,9 @@ InLevelPanel::InLevelPanel(LivesProvider lives, LevelPlayState& run, bool ghostM
 
 void InLevelPanel::BuildCounters() {
     const float y = kBarHeight / 2;
-    const auto pickupIcon = AddImage(*bar_, SeasonalVariant::Instance->GetIconRegion(),
-                                     MiddleLeft(pauseButton_->GetRight() + kPickupInset, y), kPickupIconScale);
+    const auto pickupIcon =
+        AddImage(*bar_, SeasonalVariant::Instance->GetIconRegion(),
+                 MiddleLeft(pauseButton_->GetRight() + kPickupInset, y), kPickupIconScale);
     pickupCounter_ = AddRawLabel(*bar_, {}, MiddleLeft(pickupIcon->GetRight() + kIconTextGap, y));
     pickupCounter_->SetName("Pickups");
     coins_ = AddCoinAmount(*bar_, {}, MiddleLeft(pickupCounter_->GetRight() + kCounterGap, y), {});
@@ -120,11 +122,13 @@ void InLevelPanel::BuildCounters() {
 }
 
 void InLevelPanel::BuildClock() {
-    // Mirrored controls need the middle of the bar.
     const Placement place = GameManager::Instance->GetSettings().mirroredControls
                                 ? TopRight(GetWidth() - kClockMargin, kBarHeight + kClockMargin)
                                 : Centred(GetWidth() / 2, kBarHeight / 2);
     const auto plate = AddImage(*this, "clock_plate"_region, place);
+    // On a narrow screen a full row of lives reaches the middle.
+    if (plate->GetY() < kBarHeight)
+        plate->SetRight(std::min(plate->GetRight(), lifeIcons_.back()->GetX() - kLifeIconGap));
     const float y = plate->GetHeight() / 2;
     const auto icon = AddImage(*plate, "clock_icon"_region, MiddleLeft(kClockIconX, y), kClockIconScale);
     const TextStyle digits{UiStyle::TitleFont};
@@ -219,13 +223,14 @@ void InLevelPanel::UpdateGhostMarker() {
 }
 
 void InLevelPanel::ShowMessage() {
-    const auto flash =
-        MakeAnimation(kMessageGone, RepeatMode::Once, EasedFloatKeyFrame(1, TimeOffset::FromTime(kMessageFadedIn)),
-                      DiscreteFloatKeyFrame(1, TimeOffset::FromTime(kMessageStartsToFade)),
-                      EasedFloatKeyFrame(0, TimeOffset::FromPercent(100), EasingKind::EaseInOut));
+    const auto flash = MakeAnimation(
+        kMessageGone, RepeatMode::Once, EasedFloatKeyFrame(1, TimeOffset::FromTime(kMessageFadedIn)),
+        DiscreteFloatKeyFrame(1, TimeOffset::FromTime(kMessageStartsToFade)),
+        EasedFloatKeyFrame(0, TimeOffset::FromPercent(100), EasingKind::EaseInOut));
     message_->SetVisible(true);
     runningMessage_ = StopOnRelease(EngineServices::AnimationManager->Play(
-        flash, [this](float opacity) { SetMessageOpacity(opacity); }, [this] { message_->SetVisible(false); }));
+        flash, [this](float opacity) { SetMessageOpacity(opacity); },
+        [this] { message_->SetVisible(false); }));
 }
 
 void InLevelPanel::SetMessageOpacity(float opacity) {

@@ -89,7 +89,8 @@ LevelResultsPopup::LevelResultsPopup() : UiElement("LevelResultsPopup") {
 void LevelResultsPopup::BuildSheet() {
     sheet_ = Add("Sheet");
     auto piece = AddImage(*sheet_, "sheet_cap"_region, {});
-    for (int i = 0; i < kSheetTiles; ++i) piece = AddImage(*sheet_, "sheet_tile"_region, TopLeft(piece->GetRight(), 0));
+    for (int i = 0; i < kSheetTiles; ++i)
+        piece = AddImage(*sheet_, "sheet_tile"_region, TopLeft(piece->GetRight(), 0));
     piece = AddImage(*sheet_, "sheet_cap"_region, TopLeft(piece->GetRight(), 0));
     piece->GetSpriteNode().SetFlipHorizontally(true);
     sheet_->SetSize(piece->GetRight(), piece->GetHeight());
@@ -131,7 +132,8 @@ void LevelResultsPopup::SetFigures(const Figures& figures) {
     perfect_ = figures.perfect;
     const auto title = AddRawLabel(
         *sheet_, TranslateFormat("Level {0} complete"_text, GameManager::Instance->GetCurrentLevel()),
-        TopCentre(sheet_->GetWidth() / 2, kTitleTop), {UiStyle::TitleFont, UiStyle::TextColor, kAmountRight - kCaptionLeft});
+        TopCentre(sheet_->GetWidth() / 2, kTitleTop),
+        {UiStyle::TitleFont, UiStyle::TextColor, kAmountRight - kCaptionLeft});
 
     // The captions are short, so that the stamp lands beside them.
     const struct {
@@ -157,18 +159,20 @@ void LevelResultsPopup::SetFigures(const Figures& figures) {
     total_ = AddRow(Translate("Total"_text), figures.total, UiStyle::Shade, UiStyle::Shade);
     total_->SetName("Total");
     total_->SetY(kFirstRowTop + kRowPitch * static_cast<float>(std::max(rows_.size(), kLeastRows)));
-    const auto rule = AddAt(*total_, std::make_shared<ColorPanel>(), TopLeft(kCaptionLeft, (kRowHeight - kRowPitch) / 2));
+    const auto rule =
+        AddAt(*total_, std::make_shared<ColorPanel>(), TopLeft(kCaptionLeft, (kRowHeight - kRowPitch) / 2));
     rule->SetSize(kAmountRight - kCaptionLeft, kRuleThickness);
     rule->SetColor(UiStyle::MutedColor);
 
     stamp_ = AddImage(*sheet_, GetGradeStampRegion(grade_, perfect_),
-                      Centred(sheet_->GetWidth() / 2, (title->GetCentreY() + total_->GetCentreY()) / 2));
+                      Centred(sheet_->GetWidth() / 2, (title->GetBottom() + total_->GetCentreY()) / 2));
     stamp_->SetName("Stamp");
     stamp_->SetRotationDegrees(RandomSource::Shared().NextFloat(-kStampTiltDegrees, kStampTiltDegrees));
     stamp_->SetVisible(false);
 }
 
-UiElementPtr LevelResultsPopup::AddRow(const std::string& caption, int amount, Color captionColor, Color amountColor) {
+UiElementPtr LevelResultsPopup::AddRow(const std::string& caption, int amount, Color captionColor,
+                                       Color amountColor) {
     const auto row = sheet_->Add("Row");
     row->SetSize(sheet_->GetWidth(), kRowHeight);
     row->SetVisible(false);
@@ -209,7 +213,8 @@ void LevelResultsPopup::StampIn() {
     stamp_->SetScale(kStampStartScale);
     stamp_->SetOpacity(0);
     stamp_->Animate<ScaleTween>(kStampTime, kStampScale, EasingKind::EaseIn);
-    lifetime_ += StopOnRelease(stamp_->Animate<FadeTween>(kStampTime, 1.0f, [this] { OnStampLanded(); }, EasingKind::EaseIn));
+    lifetime_ += StopOnRelease(stamp_->Animate<FadeTween>(
+        kStampTime, 1.0f, [this] { OnStampLanded(); }, EasingKind::EaseIn));
 }
 
 void LevelResultsPopup::OnStampLanded() {
