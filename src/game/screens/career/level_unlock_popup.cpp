@@ -33,6 +33,11 @@
 #include "game/ui/rows/value_button.hpp"
 
 namespace game {
+namespace {
+
+constexpr TimeSpan kVideoCheckInterval = TimeSpan::FromSeconds(1);
+
+}  // namespace
 
 std::shared_ptr<ValueButton> CreatePackRow(const PaidLevelPack& pack, Lifetime& lifetime) {
     const int productId = pack.GetProductId();
@@ -66,6 +71,10 @@ void LevelUnlockPopup::OnShown() {
     whileShown_.Clear();
     whileShown_ +=
         FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { list_->Update(time); });
+    // The next video takes a moment to arrive after one has been watched.
+    whileShown_ += EngineServices::Scheduler->Every(kVideoCheckInterval, [this] {
+        if (CanOfferVideo() != videoOffered_) Rebuild();
+    });
     whileShown_ += video_.Follow([this] { OnVideoWatched(); });
     whileShown_ += StoreManager::Instance->Purchased.Subscribe([this] {
         // Not at once: the store's own screen is still above this one.
@@ -73,6 +82,10 @@ void LevelUnlockPopup::OnShown() {
             whileShown_ += EngineServices::Scheduler->After({}, [this] { RequestClose(); });
     });
     Rebuild();
+}
+
+bool LevelUnlockPopup::CanOfferVideo() const {
+    return level_ > 0 && PacingService::IsFixedZoneAvailable();
 }
 
 void LevelUnlockPopup::Rebuild() {
@@ -92,7 +105,8 @@ void LevelUnlockPopup::Rebuild() {
                 [this, level = entry.levelNumber] { LevelChosen.Raise(level); });
         }
     }
-    if (level_ > 0 && PacingService::IsFixedZoneAvailable()) {
+    videoOffered_ = CanOfferVideo();
+    if (videoOffered_) {
         const auto claim = std::make_shared<ClaimRowButton>(PackLevelEntry{level_});
         claim->SetName("Video");
         add(claim, [this] { video_.Start(); });

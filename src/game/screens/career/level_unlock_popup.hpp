@@ -36,6 +36,7 @@ public:
 
 private:
     void OnShown();
+    bool CanOfferVideo() const;
     void Rebuild();
     void OnVideoWatched();
 
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<TitledScreen> page_;
     std::shared_ptr<MenuList> list_;
     RewardedVideo video_;
+    bool videoOffered_ = false;
     Lifetime rowLifetime_;
     Lifetime whileShown_;
 };
