@@ -109,6 +109,7 @@ void GameManager::Read(IKeyValueReader& reader) {
     reader.TryGetInt32(kTotalScoreKey, totalScore_, 0);
     reader.TryGetInt32(kFreeUsesKey, freeUseCount_, kStartingFreeUses);
     reader.TryGetInt32(kLifeTokensKey, hintCount_, 0);
+    for (int* count : {&totalScore_, &freeUseCount_, &hintCount_}) *count = std::max(*count, 0);
 }
 
 void GameManager::SetTotalCounter(int value) {

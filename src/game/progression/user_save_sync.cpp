@@ -45,14 +45,25 @@ struct LiveValues {
     JsonObjectStore user;
 };
 
+/// Every save has these, however little has been played.
+constexpr const char* kRequiredKeys[] = {"wallet.coins", "wallet.gems", "levels.count"};
+
+bool IsSameKind(const Json& ours, const Json& theirs) {
+    if (ours.is_number_integer()) return theirs.is_number_integer();
+    return ours.is_number() ? theirs.is_number() : theirs.type() == ours.type();
+}
+
 /// A value of the wrong kind would read as missing, and so wipe what it stands for.
 bool IsUserSave(const Json& save) {
     if (!FindInteger(save, kVersionKey)) return false;
+    for (const char* key : kRequiredKeys) {
+        const auto value = FindInteger(save, key);
+        if (!value || !std::in_range<int>(*value)) return false;
+    }
     const LiveValues live;
     for (const auto& [key, ours] : live.user.GetRoot().items()) {
         const Json* theirs = FindMember(save, key);
-        if (theirs && theirs->type() != ours.type() && !(theirs->is_number() && ours.is_number()))
-            return false;
+        if (theirs && !IsSameKind(ours, *theirs)) return false;
     }
     return true;
 }

@@ -117,6 +117,15 @@ TEST_F(Rewards, CoinsOfTwoRunsDoNotAddUpAndANewDayBringsNewGoals) {
     calendar.Advance(TimeSpan::FromMinutes(2));
     goals.RefreshIfDue();
     EXPECT_EQ(goals.GetActiveGoals().size(), 5u + 1);
+
+    // Neither a restart nor a clock set back deals new goals, which could be claimed again.
+    const Json dealt = Export()["goals.active"];
+    Restart();
+    ProfileRoot::Goals().RefreshIfDue();
+    EXPECT_EQ(Export()["goals.active"], dealt);
+    calendar.Set(DateTime(2025, 6, 12, 12));
+    ProfileRoot::Goals().RefreshIfDue();
+    EXPECT_EQ(Export()["goals.active"], dealt);
 }
 
 TEST_F(Rewards, ABoxAndItsPriceReachTheSaveTogether) {

@@ -83,10 +83,14 @@ TEST_F(UserSaves, ADamagedSnapshotIsRefusedAndAGoodOneIsRestoredAndSaved) {
     const Json snapshot = Export();
     Purse().AddPrimary(1);
     const Json before = Export();
-    Json mistyped = snapshot;
-    mistyped["wallet.coins"] = "plenty";
+    const auto withCoins = [&](const Json& coins) {
+        Json changed = snapshot;
+        changed["wallet.coins"] = coins;
+        return changed;
+    };
+    const Json onlyAVersion = {{"sync.version", snapshot.at("sync.version")}};
 
-    for (const Json& bad : {Json::object(), Json::array(), Json("text"), mistyped})
+    for (const Json& bad : {Json::object(), Json::array(), Json("text"), onlyAVersion, withCoins("plenty"), withCoins(1.5), withCoins(1000000000000)})
         EXPECT_FALSE(Sync().RestoreUserSave(0, bad));
     EXPECT_FALSE(Sync().RestoreUserSave(kAda, snapshot));
     EXPECT_EQ(Export(), before);

@@ -128,7 +128,7 @@ TEST_F(ShopPopups, APickIsPaidOnceAndItsPrizeIsSavedOnTheTap) {
     Tap(pay);
     HitKey(Keys::Escape);
     Wait(700);
-    EXPECT_EQ(Wallet::Instance->GetSecondary(), price);
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), 2 * price) << "quitting now must cost nothing";
     EXPECT_EQ(TakeNotes(), "") << "a paid pick cannot be walked away from";
 
     Note(ProfileRoot::Cars().SelectionChanged, "car");
@@ -141,6 +141,7 @@ TEST_F(ShopPopups, APickIsPaidOnceAndItsPrizeIsSavedOnTheTap) {
     ProfileRoot::Cars().LockAllButFirst();
     GameManager::Instance->Load();
     EXPECT_TRUE(ProfileRoot::Cars().FindById(won)->IsUnlocked());
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), price);
 
     Wait(1200);
     Tap("Pay");

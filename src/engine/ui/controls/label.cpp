@@ -117,7 +117,7 @@ void Label::Layout(bool remeasureHeight) {
 
 void Label::CreateTextNode() {
     textNode_ = AddNode<TextNode>();
-    textNode_->SetUniformScale(scale_);
+    textNode_->SetUniformScale(scale_ * boxScale_);
     textNode_->SetAlpha(GetEffectiveOpacity());
     if (autoScroll_) textNode_->EnableAutoScroll();
     ApplyColor();
@@ -179,6 +179,7 @@ void Label::CopyTo(UiElement& target) const {
     label->wordWrap_ = wordWrap_;
     label->lineSpacing_ = lineSpacing_;
     label->measuredHeight_ = measuredHeight_;
+    if (boxScale_ != 1) label->SetScaledBox(GetSize() / boxScale_, boxScale_);
     if (textNode_) label->Layout();
 }
 

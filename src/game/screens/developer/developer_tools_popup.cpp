@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/engine_services.hpp"
+#include "engine/scene/performance_overlay.hpp"
 #include "game/core/debug_flags.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/level/layer_set.hpp"
@@ -26,7 +28,9 @@ std::vector<ToolListPopup::Tool> DeveloperToolsPopup::ListSwitches() {
         return Tool{name, [&value] { value = !value; }, [&value] { return value; }};
     };
     const auto physicsViewIsOn = [] { return PhysicsWorldComponent::Instance->IsDebugViewEnabled(); };
+    const auto frameRateIsOn = [] { return EngineServices::PerformanceOverlay->IsOverlayEnabled(); };
     return {
+        {"Frame rate", [=] { EngineServices::PerformanceOverlay->SetOverlayEnabled(!frameRateIsOn()); }, frameRateIsOn},
         flag("Double speed", LevelPlayState::DoubleStep),
         {"Physics view", [=] { PhysicsWorldComponent::Instance->SetDebugViewEnabled(!physicsViewIsOn()); },
          physicsViewIsOn},

@@ -67,6 +67,7 @@ void PrizeBoard::AddCard(bool interactive, Vector2 centre, const RewardSlot& slo
 }
 
 void PrizeBoard::OnCardPicked(const RewardSlotPanel& picked) {
+    CardPicked.Raise();
     for (const auto& card : cards_) {
         card->Detach();
         if (card.get() != &picked) card->SetEnabled(false);

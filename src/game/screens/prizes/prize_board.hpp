@@ -23,6 +23,8 @@ public:
 
     /// The prize has come to rest on the banner.
     Event<RewardKind> RewardRevealed;
+    /// What a handler changes reaches the save together with the prize.
+    Event<> CardPicked;
 
     const std::vector<std::shared_ptr<RewardSlotPanel>>& GetCards() const { return cards_; }
     void ShowPrompt();

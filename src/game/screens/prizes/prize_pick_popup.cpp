@@ -106,7 +106,7 @@ bool PrizePickPopup::TryPay() {
         if (purchaseHelper_) purchaseHelper_->Show();
         return false;
     }
-    Wallet::Instance->SpendSecondary(amount);
+    priceOwed_ = amount;
     free_ = false;
     return true;
 }
@@ -134,14 +134,15 @@ void PrizePickPopup::OnPickAgain() {
 void PrizePickPopup::ShowNewBoard() {
     RemoveBoard();
     board_ = AddAt(*this, std::make_shared<PrizeBoard>(true), MiddleLeft(GetWidth(), GetHeight() / 2));
-    boardRevealed_ = board_->RewardRevealed.Subscribe([this] { OnRewardRevealed(); });
+    boardEvents_ += board_->CardPicked.Subscribe([this] { Wallet::Instance->SpendSecondary(std::exchange(priceOwed_, 0)); });
+    boardEvents_ += board_->RewardRevealed.Subscribe([this] { OnRewardRevealed(); });
     animations_ += StopOnRelease(
         board_->Animate<MoveToTween>(kSlideTime, GetSize() / 2, [this] { board_->ShowPrompt(); }, EasingKind::EaseOut));
     RestartFocus();
 }
 
 void PrizePickPopup::RemoveBoard() {
-    boardRevealed_.Reset();
+    boardEvents_.Clear();
     if (const auto board = std::exchange(board_, nullptr)) {
         board->Dispose();
         board->SetParent(nullptr);

@@ -52,13 +52,15 @@ private:
     void Release();
 
     bool free_;
+    /// Taken when the card is turned, so that quitting before then costs nothing.
+    int priceOwed_ = 0;
     UiElementPtr background_;
     Panel first_;
     Panel second_;
     std::shared_ptr<SecondaryCurrencyButton> balance_;
     std::shared_ptr<PrizeBoard> board_;
     std::unique_ptr<PurchaseHelper> purchaseHelper_;
-    Subscription boardRevealed_;
+    Lifetime boardEvents_;
     /// The endless spin and the slides.
     Lifetime animations_;
 };

@@ -50,9 +50,9 @@ void RewardSlotPanel::OnBackTapped() {
     Detach();
     glow_->SetVisible(true);
     back_->SetVisible(false);
-    Picked.Raise(*this);
     {
         const SaveHold oneSave;
+        Picked.Raise(*this);
         slot_.Claim();
         GameManager::Instance->Save("prize card");
     }
