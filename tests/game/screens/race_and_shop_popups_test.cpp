@@ -145,6 +145,8 @@ TEST_F(ShopPopups, APickIsPaidOnceAndItsPrizeIsSavedOnTheTap) {
 
     Wait(1200);
     Tap("Pay");
+    Wait(1500);
+    Tap(*FindCarCard());
     EXPECT_EQ(Wallet::Instance->GetSecondary(), 0);
 }
 
