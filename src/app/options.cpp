@@ -23,26 +23,35 @@ std::optional<Point> ParseWindowSize(std::string_view text) {
     const auto sides = Split(text, "xX");
     if (sides.size() != 2) return std::nullopt;
     const Point size{ParseInteger(sides[0]).value_or(0), ParseInteger(sides[1]).value_or(0)};
-    const bool playable = size.x >= kSmallestSize.x && size.y >= kSmallestSize.y && size.x <= kLargestSize.x && size.y <= kLargestSize.y;
+    const bool playable = size.x >= kSmallestSize.x && size.y >= kSmallestSize.y &&
+                          size.x <= kLargestSize.x && size.y <= kLargestSize.y;
     return playable ? std::optional(size) : std::nullopt;
 }
 
-std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& error) {
+std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                            std::ostream& error) {
     Options options;
     const auto setSize = [&options](const std::string& text) {
         const std::optional<Point> size = ParseWindowSize(text);
         if (!size) {
-            throw CLI::ValidationError("--size", fmt::format("expected a size from {}x{} to {}x{}", kSmallestSize.x,
-                                                             kSmallestSize.y, kLargestSize.x, kLargestSize.y));
+            throw CLI::ValidationError(
+                "--size", fmt::format("expected a size from {}x{} to {}x{}", kSmallestSize.x, kSmallestSize.y,
+                                      kLargestSize.x, kLargestSize.y));
         }
         options.platform.size = *size;
     };
 
     CLI::App parser("Brellivantor: park the car without a scratch.", "brellivantor");
-    parser.add_option_function<std::string>("--size", setSize, "The window's size (default: 1280x720)")->type_name("WxH");
+    parser.add_option_function<std::string>("--size", setSize, "The window's size (default: 1280x720)")
+        ->type_name("WxH");
     parser.add_flag("--fullscreen", options.platform.fullscreen, "Fill the screen");
-    parser.add_option("--data-dir", options.dataFolder, "Where saves and logs are kept (default: the XDG data folder)")->type_name("DIR");
-    parser.add_option("--config", options.configFile, "Server addresses, keys and remote-configuration values")->type_name("FILE");
+    parser
+        .add_option("--data-dir", options.dataFolder,
+                    "Where saves and logs are kept (default: the XDG data folder)")
+        ->type_name("DIR");
+    parser
+        .add_option("--config", options.configFile, "Server addresses, keys and remote-configuration values")
+        ->type_name("FILE");
     parser.add_flag("--tools", options.tools, "Offer the development overlays and the gallery");
     parser.set_version_flag("--version", fmt::format("Brellivantor {}", GetVersionText()));
 

@@ -27,6 +27,7 @@ inline constexpr int kUsageErrorStatus = 2;
 std::optional<Point> ParseWindowSize(std::string_view text);
 
 /// The options, or else the status to exit with, once the help, the version or the mistake has been printed.
-std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& error);
+std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                            std::ostream& error);
 
 }  // namespace app

@@ -15,8 +15,9 @@ std::variant<Options, int> Parse(std::vector<const char*> arguments, std::ostrea
 
 TEST(CommandLine, TakesEveryOption) {
     std::ostringstream output;
-    const auto options = std::get<Options>(
-        Parse({"--size", "1024x768", "--fullscreen", "--data-dir", "my saves", "--config", "a.conf", "--tools"}, output));
+    const auto options = std::get<Options>(Parse(
+        {"--size", "1024x768", "--fullscreen", "--data-dir", "my saves", "--config", "a.conf", "--tools"},
+        output));
     EXPECT_EQ(options.platform.size, (Point{1024, 768}));
     EXPECT_TRUE(options.platform.fullscreen && options.tools);
     EXPECT_EQ(options.dataFolder, "my saves");

@@ -59,15 +59,19 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Turns the sources in content/ into the bundle that the game loads. BAKE_JOBS limits its threads.");
+    CLI::App app(
+        "Turns the sources in content/ into the bundle that the game loads. BAKE_JOBS limits its threads.");
     app.add_option("--sources", options.sourceDir, "The folder of sources");
     app.add_option("--output", options.outputDir, "The bundle's folder");
     auto* sheets = app.add_option("--sheets", options.sheetsDir, "Also write contact sheets to this folder");
-    app.add_option("--show", options.shownPrefix, "Bake nothing; show pictures whose name, atlas or folder begins so")
+    app.add_option("--show", options.shownPrefix,
+                   "Bake nothing; show pictures whose name, atlas or folder begins so")
         ->needs(sheets);
-    app.add_option("--zoom", options.zoom, "Pixels per unit on the sheets of pictures")->check(CLI::Range(0.1, 8.0));
+    app.add_option("--zoom", options.zoom, "Pixels per unit on the sheets of pictures")
+        ->check(CLI::Range(0.1, 8.0));
     app.add_flag("--check", options.check, "Fail if the code names something that the bundle lacks");
-    app.add_flag("--texts", options.listTexts, "Print every text that a player reads, as a blank translation");
+    app.add_flag("--texts", options.listTexts,
+                 "Print every text that a player reads, as a blank translation");
     CLI11_PARSE(app, argc, argv);
 
     try {

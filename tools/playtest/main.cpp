@@ -12,7 +12,8 @@ namespace {
 CLI::App& AddCommand(CLI::App& parser, std::string_view name) {
     CLI::App* command = &parser;
     for (const std::string_view word : base::Split(name, " ")) {
-        const auto known = command->get_subcommands([word](CLI::App* each) { return each->get_name() == word; });
+        const auto known =
+            command->get_subcommands([word](CLI::App* each) { return each->get_name() == word; });
         command->require_subcommand(1);
         command = known.empty() ? command->add_subcommand(std::string(word)) : known.front();
         command->require_subcommand(0, 1);

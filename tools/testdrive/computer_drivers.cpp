@@ -24,7 +24,8 @@ std::string GetPlayerId(std::size_t strength) {
     return fmt::format("computer-{}", strength);
 }
 
-std::string FormatRecording(const Layout& layout, const std::string& car, std::size_t strength, const std::vector<Pose>& track) {
+std::string FormatRecording(const Layout& layout, const std::string& car, std::size_t strength,
+                            const std::vector<Pose>& track) {
     Json xs, ys, angles;
     for (const Pose& pose : track) {
         const Vec at = pose.at - layout.map->size * 0.5;
@@ -45,26 +46,33 @@ std::string FormatRecording(const Layout& layout, const std::string& car, std::s
 }
 
 /// Returns the recording's entry of the index.
-Json Record(const Workshop& workshop, const ProvingGround& ground, const Layout& layout, std::size_t strength) {
+Json Record(const Workshop& workshop, const ProvingGround& ground, const Layout& layout,
+            std::size_t strength) {
     const int race = layout.number - kCareerLevelCount;
     const DriveOptions options = GetRaceOptions(strength, race);
     const DriveResult result = ground.Drive(layout, options);
     const std::string name(kComputerDrivers[strength].name);
-    if (!result.IsPerfect()) throw bake::SourceError(layout.source, name + " cannot finish this race cleanly");
+    if (!result.IsPerfect())
+        throw bake::SourceError(layout.source, name + " cannot finish this race cleanly");
 
     const std::string bytes = FormatRecording(layout, options.car, strength, result.track);
     const std::string file = fmt::format("{}-{}.rec", race, strength);
     bake::WriteOutput(workshop.GetBundleFolder() / kOpponentFolder / file, bytes);
-    if (race == 1 && strength == 0) bake::WriteOutput(workshop.GetContentRoot() / format::kDefaultRecordingPath, bytes);
-    return {{"level", race},        {"strength", strength},           {"name", name}, {"playerId", GetPlayerId(strength)},
-            {"car", options.car}, {"samples", result.track.size()}, {"file", file}};
+    if (race == 1 && strength == 0)
+        bake::WriteOutput(workshop.GetContentRoot() / format::kDefaultRecordingPath, bytes);
+    return {{"level", race},      {"strength", strength},
+            {"name", name},       {"playerId", GetPlayerId(strength)},
+            {"car", options.car}, {"samples", result.track.size()},
+            {"file", file}};
 }
 
 }  // namespace
 
 DriveOptions GetRaceOptions(std::size_t strength, int race) {
     const ComputerDriver& driver = kComputerDrivers.at(strength);
-    return {.pace = driver.pace, .car = std::string(driver.cars[race % driver.cars.size()]), .fromSecondStart = (race + strength) % 2 == 0};
+    return {.pace = driver.pace,
+            .car = std::string(driver.cars[race % driver.cars.size()]),
+            .fromSecondStart = (race + strength) % 2 == 0};
 }
 
 void WriteRecordings(const Workshop& workshop) {

@@ -24,8 +24,8 @@ inline constexpr std::array<ComputerDriver, 4> kComputerDrivers = {{
 
 DriveOptions GetRaceOptions(std::size_t strength, int race);
 
-/// Has every computer driver drive every race, and writes their recordings, the index of them and the first race's
-/// recording into the bundle. Throws when a drive is not clean.
+/// Has every computer driver drive every race, and writes their recordings, the index of them and the first
+/// race's recording into the bundle. Throws when a drive is not clean.
 void WriteRecordings(const levelgen::Workshop& workshop);
 
 }  // namespace testdrive

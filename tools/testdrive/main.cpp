@@ -14,9 +14,11 @@ using namespace levelgen;
 using namespace testdrive;
 
 std::string Describe(const DriveResult& result) {
-    const std::string figures = fmt::format("{:4.1f} s, clearance {:4.1f}", result.GetSeconds(), result.leastClearance);
+    const std::string figures =
+        fmt::format("{:4.1f} s, clearance {:4.1f}", result.GetSeconds(), result.leastClearance);
     if (result.IsPerfect()) return figures;
-    throw std::runtime_error(fmt::format("{}, {} stages done, {} pickups missed", figures, result.stagesDone, result.pickupsMissed));
+    throw std::runtime_error(fmt::format("{}, {} stages done, {} pickups missed", figures, result.stagesDone,
+                                         result.pickupsMissed));
 }
 
 int DriveLevels(const Workshop& workshop, const std::vector<int>& numbers) {
@@ -25,7 +27,8 @@ int DriveLevels(const Workshop& workshop, const std::vector<int>& numbers) {
         const Layout layout = workshop.GetLayout(number);
         std::string line = Describe(ground.Drive(layout));
         for (std::size_t strength = 0; layout.IsRace() && strength < kComputerDrivers.size(); ++strength) {
-            line += " | " + Describe(ground.Drive(layout, GetRaceOptions(strength, number - kCareerLevelCount)));
+            line +=
+                " | " + Describe(ground.Drive(layout, GetRaceOptions(strength, number - kCareerLevelCount)));
         }
         return line;
     });
@@ -37,7 +40,9 @@ int main(int argc, char** argv) {
     std::filesystem::path sources = Workshop::GetProjectSources();
     std::vector<int> range = {1, kLevelCount};
     bool record = false;
-    CLI::App app("Drives the levels' solutions with the game's vehicle physics and prints the time and the least clearance.");
+    CLI::App app(
+        "Drives the levels' solutions with the game's vehicle physics and prints the time and the least "
+        "clearance.");
     app.add_option("levels", range, "FIRST [LAST]; races are 301 to 330")->expected(1, 2);
     app.add_option("--sources", sources, "The folder of sources");
     app.add_flag("--record", record, "Write the computer drivers' recordings into the bundle instead");
@@ -45,7 +50,10 @@ int main(int argc, char** argv) {
 
     try {
         const Workshop workshop(sources);
-        if (!record) return DriveLevels(workshop, workshop.ListLevels(range.front(), range.back())) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (!record)
+            return DriveLevels(workshop, workshop.ListLevels(range.front(), range.back())) == 0
+                       ? EXIT_SUCCESS
+                       : EXIT_FAILURE;
         WriteRecordings(workshop);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

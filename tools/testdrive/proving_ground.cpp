@@ -27,12 +27,16 @@ constexpr double kPickupReach = 16;
 
 /// One of the game's vehicles, under a player's control.
 struct Body {
-    Body(const std::shared_ptr<game::PhysicsWorld>& world, const game::ObjectTemplate& definition, const game::LevelObjectRecord& record)
+    Body(const std::shared_ptr<game::PhysicsWorld>& world, const game::ObjectTemplate& definition,
+         const game::LevelObjectRecord& record)
         : vehicle(world, transform, definition, &record) {
         vehicle.SetPlayerControlled(true);
     }
 
-    Pose GetPose() const { return {Vec{vehicle.GetPosition().x, vehicle.GetPosition().y} * kUnitsPerMetre, vehicle.GetRotation()}; }
+    Pose GetPose() const {
+        return {Vec{vehicle.GetPosition().x, vehicle.GetPosition().y} * kUnitsPerMetre,
+                vehicle.GetRotation()};
+    }
 
     game::TransformComponent transform;
     game::Vehicle vehicle;
@@ -40,8 +44,11 @@ struct Body {
 
 class Run {
 public:
-    Run(const Workshop& workshop, const Templates& templates, const Layout& layout, const DriveOptions& options)
-        : layout_(layout), templates_(templates), options_(options),
+    Run(const Workshop& workshop, const Templates& templates, const Layout& layout,
+        const DriveOptions& options)
+        : layout_(layout),
+          templates_(templates),
+          options_(options),
           substitute_(options.car.empty() ? nullptr : &workshop.GetFleet().at(options.car)),
           pickups_(LayTrail(layout, workshop.GetCourse(layout)).pickups),
           follower_(layout, workshop.GetCourse(layout, options.fromSecondStart), options.pace, substitute_) {}
@@ -65,14 +72,17 @@ private:
 
     void TakeCar(const VehicleModel& model, const Pose& pose) {
         rig_.car = &model;
-        car_ = std::make_unique<Body>(world_, templates_.at(model.name),
-                                      game::LevelObjectRecord{.x = float(pose.at.x), .y = float(pose.at.y), .rotation = float(Degrees(pose.heading))});
+        car_ = std::make_unique<Body>(
+            world_, templates_.at(model.name),
+            game::LevelObjectRecord{
+                .x = float(pose.at.x), .y = float(pose.at.y), .rotation = float(Degrees(pose.heading))});
     }
 
     void Hitch(const VehicleModel& model) {
         const game::ObjectTemplate& definition = templates_.at(model.name);
         rig_.trailer = &model;
-        trailer_ = std::make_unique<Body>(world_, definition, car_->vehicle.BuildTowedPlacement(definition, nullptr));
+        trailer_ = std::make_unique<Body>(world_, definition,
+                                          car_->vehicle.BuildTowedPlacement(definition, nullptr));
         car_->vehicle.AttachTrailer(trailer_->vehicle, definition.hitchOffset);
     }
 
@@ -83,29 +93,39 @@ private:
     }
 
     void Step() {
-        Sighting sighting{.car = car_->GetPose(), .speed = car_->vehicle.GetForwardSpeed() * kUnitsPerMetre, .stagesDone = result_.stagesDone};
+        Sighting sighting{.car = car_->GetPose(),
+                          .speed = car_->vehicle.GetForwardSpeed() * kUnitsPerMetre,
+                          .stagesDone = result_.stagesDone};
         if (trailer_) sighting.trailerHeading = trailer_->GetPose().heading;
         result_.track.push_back(sighting.car);
-        std::erase_if(pickups_, [&](const Trail::Pickup& pickup) { return Box{sighting.car, rig_.car->size + Vec{0, 2 * kPickupReach}}.Contains(pickup.at); });
+        std::erase_if(pickups_, [&](const Trail::Pickup& pickup) {
+            return Box{sighting.car, rig_.car->size + Vec{0, 2 * kPickupReach}}.Contains(pickup.at);
+        });
         const RigState state{sighting.car.Moved(rig_.car->rearAxle), sighting.trailerHeading.value_or(0)};
-result_.leastClearance = clearance_->Measure(state, result_.leastClearance);
+        result_.leastClearance = clearance_->Measure(state, result_.leastClearance);
 
         const Controls controls = follower_.Drive(sighting);
         steering_ = game::DriveInput::SmoothSteering(steering_, static_cast<float>(controls.steering));
         car_->vehicle.SetSteering(steering_ * kFullLockDegrees);
         car_->vehicle.SetThrottle(static_cast<float>(controls.throttle));
-        world_->Update({base::kFixedStep * static_cast<std::int64_t>(result_.track.size()), base::kFixedStep});
+        world_->Update(
+            {base::kFixedStep * static_cast<std::int64_t>(result_.track.size()), base::kFixedStep});
     }
 
     bool IsStageDone() const {
         const Stage& stage = GetStage();
-        if (stage.kind != Stage::Kind::Checkpoint && car_->vehicle.GetDriveState() != game::DriveState::Standing) return false;
+        if (stage.kind != Stage::Kind::Checkpoint &&
+            car_->vehicle.GetDriveState() != game::DriveState::Standing)
+            return false;
         const bool ofTrailer = stage.kind == Stage::Kind::Drop;
-        const Points outline = (ofTrailer ? trailer_ : car_)->GetPose().ToWorld((ofTrailer ? rig_.trailer : rig_.car)->outline);
+        const Points outline =
+            (ofTrailer ? trailer_ : car_)->GetPose().ToWorld((ofTrailer ? rig_.trailer : rig_.car)->outline);
         return std::ranges::all_of(outline, [&](Vec corner) { return stage.area.Contains(corner); });
     }
 
-    const PlacedVehicle& FindVehicle(const std::string& name) const { return *std::ranges::find(layout_.vehicles, name, &PlacedVehicle::name); }
+    const PlacedVehicle& FindVehicle(const std::string& name) const {
+        return *std::ranges::find(layout_.vehicles, name, &PlacedVehicle::name);
+    }
 
     void EndStage() {
         const Stage& stage = GetStage();
@@ -116,7 +136,8 @@ result_.leastClearance = clearance_->Measure(state, result_.leastClearance);
             trailer_.reset();
             rig_.trailer = nullptr;
         }
-        if (!stage.nextCar.empty()) TakeCar(*FindVehicle(stage.nextCar).model, FindVehicle(stage.nextCar).pose);
+        if (!stage.nextCar.empty())
+            TakeCar(*FindVehicle(stage.nextCar).model, FindVehicle(stage.nextCar).pose);
         BeginStage();
     }
 
@@ -143,9 +164,11 @@ double DriveResult::GetSeconds() const {
 
 ProvingGround::ProvingGround(const Workshop& workshop) : workshop_(workshop) {
     namespace format = game::level_format;
-    const bake::XmlSource source(workshop.GetContentRoot() / format::kTemplateFolder / format::kObjectTemplateFile);
+    const bake::XmlSource source(workshop.GetContentRoot() / format::kTemplateFolder /
+                                 format::kObjectTemplateFile);
     const auto definitions = game::SpriteSheetLoader::ReadObjects(source.GetRoot());
-    for (const game::ObjectTemplate& definition : definitions.value()) templates_[definition.name] = definition;
+    for (const game::ObjectTemplate& definition : definitions.value())
+        templates_[definition.name] = definition;
 }
 
 DriveResult ProvingGround::Drive(const Layout& layout, const DriveOptions& options) const {

@@ -27,8 +27,8 @@ struct DriveResult {
     double GetSeconds() const;
 };
 
-/// Lets the follower drive levels with the game's own vehicle physics, but with no scene and no traffic. It takes
-/// milliseconds and any number of threads, and tells how close the car came to things.
+/// Lets the follower drive levels with the game's own vehicle physics, but with no scene and no traffic. It
+/// takes milliseconds and any number of threads, and tells how close the car came to things.
 class ProvingGround {
 public:
     explicit ProvingGround(const levelgen::Workshop& workshop);

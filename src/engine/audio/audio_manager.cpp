@@ -44,7 +44,8 @@ void AudioManager::Play(std::string_view name, bool looped) {
         instance->Stop();
     } else {
         Load(name);
-        instance = instances_.emplace(name, effects_.find(name)->second->CreateInstance()).first->second.get();
+        instance =
+            instances_.emplace(name, effects_.find(name)->second->CreateInstance()).first->second.get();
         instance->SetLooped(looped);
     }
     instance->Play();

@@ -34,8 +34,8 @@ public:
     /// Raised when an interruption has ended.
     Event<> InterruptionEnded;
 
-    /// The player's sound setting, not to be confused with the component's `IsEnabled`. While it is off, every
-    /// request is dropped, those to stop included; what is playing goes on.
+    /// The player's sound setting, not to be confused with the component's `IsEnabled`. While it is off,
+    /// every request is dropped, those to stop included; what is playing goes on.
     bool IsSoundEnabled() const { return soundEnabled_; }
     void SetSoundEnabled(bool enabled) { soundEnabled_ = enabled; }
 
@@ -75,7 +75,8 @@ public:
 private:
     /// Whether a request is to be carried out now. In the background, `request` is called again later.
     template <class... Args>
-    bool Admit(void (AudioManager::*request)(std::string_view, Args...), std::string_view name, Args... arguments);
+    bool Admit(void (AudioManager::*request)(std::string_view, Args...), std::string_view name,
+               Args... arguments);
     bool Admit(void (AudioManager::*request)());
 
     SoundEffectInstance* Find(std::string_view name) const;

@@ -118,7 +118,8 @@ BitmapFontFile::BitmapFontFile(FontInfo info, FontCommon common, std::vector<Fon
 
 BitmapFontFile BitmapFontFile::Load(pugi::xml_node root) {
     if (std::string_view(root.name()) != font::kRoot) {
-        throw std::invalid_argument(fmt::format("the root element is <{}>, not <{}>", root.name(), font::kRoot));
+        throw std::invalid_argument(
+            fmt::format("the root element is <{}>, not <{}>", root.name(), font::kRoot));
     }
     return {ReadInfo(root.child(font::kInfo)), ReadCommon(root.child(font::kCommon)),
             ReadList(root.child(font::kPages), font::kPage, ReadPage),
@@ -133,7 +134,8 @@ const FontChar* BitmapFontFile::FindChar(char32_t character) const {
 
 int BitmapFontFile::GetKerning(const FontChar& first, const FontChar& second) const {
     if (kerningTable_.empty()) {
-        for (const FontKerning& pair : kernings_) kerningTable_[PairKey(pair.first, pair.second)] = pair.amount;
+        for (const FontKerning& pair : kernings_)
+            kerningTable_[PairKey(pair.first, pair.second)] = pair.amount;
     }
     const auto found = kerningTable_.find(PairKey(first.id, second.id));
     return found == kerningTable_.end() ? 0 : found->second;

@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 std::shared_ptr<const BitmapFont> LoadFont(const std::string& key) {
-    const bool alternative = EngineServices::LocalizationManager->GetCurrentFontFlag() == FontSet::Alternative;
+    const bool alternative =
+        EngineServices::LocalizationManager->GetCurrentFontFlag() == FontSet::Alternative;
     const std::string folder = alternative ? format::font::kAlternativeFolder : format::font::kDefaultFolder;
 
     std::shared_ptr<const BitmapFont> font;
@@ -24,7 +25,8 @@ std::shared_ptr<const BitmapFont> LoadFont(const std::string& key) {
         if (file.GetPages().empty()) throw std::invalid_argument("the font has no page");
 
         const std::string page(ContentFiles::WithoutExtension(file.GetPages().front().file));
-        font = std::make_shared<BitmapFont>(std::move(file), EngineServices::ContentScope->LoadTexture(folder + page));
+        font = std::make_shared<BitmapFont>(std::move(file),
+                                            EngineServices::ContentScope->LoadTexture(folder + page));
     });
     return font;
 }

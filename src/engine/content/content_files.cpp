@@ -36,8 +36,9 @@ std::filesystem::path ContentFiles::GetDocumentsFolder() {
 
 std::filesystem::path ContentFiles::Resolve(std::string_view path) {
     // Tools read content without a game.
-    const std::filesystem::path root = EngineServices::Game ? EngineServices::Game->GetContent().GetRootDirectory()
-                                                            : ContentManager().GetRootDirectory();
+    const std::filesystem::path root = EngineServices::Game
+                                           ? EngineServices::Game->GetContent().GetRootDirectory()
+                                           : ContentManager().GetRootDirectory();
     return Bundle::Resolve(root / path);
 }
 
@@ -59,7 +60,8 @@ void ContentFiles::ReadXml(std::string_view path, const std::function<void(pugi:
         pugi::xml_document document;
         const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
         if (!result) {
-            const std::string_view parsed = std::string_view(text).substr(0, static_cast<size_t>(result.offset));
+            const std::string_view parsed =
+                std::string_view(text).substr(0, static_cast<size_t>(result.offset));
             throw std::runtime_error(
                 fmt::format("line {}: {}", std::ranges::count(parsed, '\n') + 1, result.description()));
         }

@@ -19,8 +19,8 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture2D> CreatePaddedTexture(GraphicsDevice& device, std::span<const Color> pixels, Point size,
-                                               float density) {
+std::shared_ptr<Texture2D> CreatePaddedTexture(GraphicsDevice& device, std::span<const Color> pixels,
+                                               Point size, float density) {
     auto texture = std::make_shared<Texture2D>(device, TextureCache::NextPowerOfTwo(size.x),
                                                TextureCache::NextPowerOfTwo(size.y), density);
     texture->SetData({0, 0, size.x, size.y}, pixels);
@@ -111,7 +111,8 @@ int TextureCache::NextPowerOfTwo(int n) {
     return n <= 0 ? 0 : static_cast<int>(std::bit_ceil(static_cast<unsigned>(n)));
 }
 
-std::vector<Color> TextureCache::CopyRect(std::span<const Color> source, int sourceWidth, const Rectangle& area) {
+std::vector<Color> TextureCache::CopyRect(std::span<const Color> source, int sourceWidth,
+                                          const Rectangle& area) {
     const int sourceHeight = sourceWidth > 0 ? static_cast<int>(source.size()) / sourceWidth : 0;
     if (area.width < 0 || area.height < 0 || !Rectangle{0, 0, sourceWidth, sourceHeight}.Contains(area)) {
         throw std::out_of_range("the area to copy is not inside the picture");
@@ -132,7 +133,9 @@ std::shared_ptr<Texture2D> TextureCache::ShrinkToFit(std::shared_ptr<Texture2D> 
     if (longestSide <= maxSize) return texture;
 
     const float scale = static_cast<float>(longestSide) / static_cast<float>(maxSize);
-    const auto shrink = [scale](int side) { return std::max(1, static_cast<int>(std::nearbyint(side / scale))); };
+    const auto shrink = [scale](int side) {
+        return std::max(1, static_cast<int>(std::nearbyint(side / scale)));
+    };
     const Rectangle shrunk{0, 0, shrink(area.width), shrink(area.height)};
 
     GraphicsDevice& device = texture->GetGraphicsDevice();

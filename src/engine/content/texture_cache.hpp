@@ -46,7 +46,8 @@ public:
     /// From any image file on disk. Null when it cannot be decoded.
     static TextureRegionPtr LoadRegionFromFile(GraphicsDevice& device, const std::filesystem::path& path,
                                                int maxSize = kNoSizeLimit);
-    /// Copies an atlas region, without its trim, into a texture of the same density. Null for an unknown name.
+    /// Copies an atlas region, without its trim, into a texture of the same density. Null for an unknown
+    /// name.
     static TextureRegionPtr CopyRegionToTexture(GraphicsDevice& device, std::string_view regionName);
 
     static std::optional<Image> DecodeImageFile(const std::filesystem::path& path);

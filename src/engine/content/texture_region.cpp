@@ -6,7 +6,8 @@
 
 namespace engine {
 
-TextureRegion::TextureRegion(std::shared_ptr<Texture2D> texture) : TextureRegion(texture, texture->GetBounds()) {}
+TextureRegion::TextureRegion(std::shared_ptr<Texture2D> texture)
+    : TextureRegion(texture, texture->GetBounds()) {}
 
 TextureRegion::TextureRegion(std::shared_ptr<Texture2D> texture, const Rectangle& source)
     : TextureRegion(std::move(texture), source, {}, source.GetSize()) {}

@@ -20,7 +20,8 @@ public:
     explicit TextureRegion(std::shared_ptr<Texture2D> texture);
     TextureRegion(std::shared_ptr<Texture2D> texture, const Rectangle& source);
     /// `trim` is where the source rectangle lies inside the untrimmed image.
-    TextureRegion(std::shared_ptr<Texture2D> texture, const Rectangle& source, Point trim, Point untrimmedSize);
+    TextureRegion(std::shared_ptr<Texture2D> texture, const Rectangle& source, Point trim,
+                  Point untrimmedSize);
 
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
@@ -36,9 +37,11 @@ public:
     int GetRightTrim() const { return untrimmedSize_.x - source_.width - trim_.x; }
     int GetBottomTrim() const { return untrimmedSize_.y - source_.height - trim_.y; }
 
-    /// What to add to a drawing origin in the untrimmed image. A mirrored axis takes the opposite side's trim.
+    /// What to add to a drawing origin in the untrimmed image. A mirrored axis takes the opposite side's
+    /// trim.
     Vector2 GetDrawOffset(bool flipHorizontally, bool flipVertically) const {
-        return {-(flipHorizontally ? GetRightTrim() : trim_.x), -(flipVertically ? GetBottomTrim() : trim_.y)};
+        return {-(flipHorizontally ? GetRightTrim() : trim_.x),
+                -(flipVertically ? GetBottomTrim() : trim_.y)};
     }
 
     bool OwnsTexture() const { return ownsTexture_; }

@@ -156,8 +156,8 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
 }
 
 void FailOn(pugi::xml_node element, const char* name, std::string_view expected) {
-    throw std::invalid_argument(
-        fmt::format("<{} {}=\"{}\"> is not {}", element.name(), name, element.attribute(name).value(), expected));
+    throw std::invalid_argument(fmt::format("<{} {}=\"{}\"> is not {}", element.name(), name,
+                                            element.attribute(name).value(), expected));
 }
 
 bool NamesMember(std::string_view text, std::string_view memberName, int memberValue) {

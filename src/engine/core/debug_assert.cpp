@@ -7,8 +7,8 @@
 namespace engine {
 
 void DebugFail(std::string_view message, std::source_location where) {
-    base::LogWarning("Assertion failed at {}:{}. {}", std::filesystem::path(where.file_name()).filename().string(),
-                     where.line(), message);
+    base::LogWarning("Assertion failed at {}:{}. {}",
+                     std::filesystem::path(where.file_name()).filename().string(), where.line(), message);
 }
 
 }  // namespace engine

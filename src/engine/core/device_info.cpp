@@ -79,7 +79,8 @@ Vector2 DeviceInfo::GetPhysicalScreenSize() {
 std::string DeviceInfo::GetDescription() {
     const utsname names = GetSystemNames();
     const std::int64_t memoryBytes = std::int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE);
-    return fmt::format("{} on {}, {} MB of memory", names.sysname, names.machine, memoryBytes / kBytesPerMegabyte);
+    return fmt::format("{} on {}, {} MB of memory", names.sysname, names.machine,
+                       memoryBytes / kBytesPerMegabyte);
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ std::shared_ptr<ServiceRegistry> ServiceRegistry::Create() {
 }
 
 void ServiceRegistry::Register(std::type_index type, std::shared_ptr<IService> service) {
-    if (TryGet(type)) throw ServiceRegistryException("A service is already registered as " + GetTypeName(type));
+    if (TryGet(type))
+        throw ServiceRegistryException("A service is already registered as " + GetTypeName(type));
     entries_.push_back({type, std::move(service)});
 }
 

@@ -148,7 +148,8 @@ const RectangleF& DisplayNode::GetBounds() const {
     if (boundsDirty_) {
         const Matrix& world = GetWorldMatrix();
         // The whole plane stays the whole plane; transforming its corners would overflow.
-        bounds_ = localRectangle_ == RectangleF::Infinite ? localRectangle_ : localRectangle_.Transform(world);
+        bounds_ =
+            localRectangle_ == RectangleF::Infinite ? localRectangle_ : localRectangle_.Transform(world);
         boundsDirty_ = false;
     }
     return bounds_;
@@ -201,10 +202,12 @@ DisplayNode::WorldTransform DisplayNode::CombineWith(const DisplayNode& parent) 
         case TransformInheritance::PositionOnly:
             return withMatrix(Matrix::CreateTranslation(origin) * localMatrix_, rotation_, scale_);
         case TransformInheritance::RotationAndScale:
-            return withMatrix(Matrix::CreateTranslation(-origin) * above.matrix * localMatrix_, parent.rotation_, parent.scale_);
+            return withMatrix(Matrix::CreateTranslation(-origin) * above.matrix * localMatrix_,
+                              parent.rotation_, parent.scale_);
         case TransformInheritance::PositionAndRotation:
-            return withMatrix(Matrix::CreateTranslation(origin) * localMatrix_ * Matrix::CreateRotationZ(above.rotation),
-                              rotation_ + above.rotation, parent.scale_ * scale_);
+            return withMatrix(
+                Matrix::CreateTranslation(origin) * localMatrix_ * Matrix::CreateRotationZ(above.rotation),
+                rotation_ + above.rotation, parent.scale_ * scale_);
     }
     return world_;
 }

@@ -72,7 +72,8 @@ void GraphicsUtility::SortViews() {
     // An insertion sort is stable and allocates nothing, and there are only a few views.
     sortedViews_.clear();
     for (IRenderView* view : views_) {
-        const auto place = std::ranges::upper_bound(sortedViews_, view->GetDrawOrder(), {}, &IRenderView::GetDrawOrder);
+        const auto place =
+            std::ranges::upper_bound(sortedViews_, view->GetDrawOrder(), {}, &IRenderView::GetDrawOrder);
         sortedViews_.insert(place, view);
     }
 }

@@ -81,8 +81,8 @@ void PerformanceOverlay::Draw(const GameTime& /*gameTime*/) {
     sinceLastDraw_.Restart();
 
     spriteBatch_->Begin(&kOverlayBlendState);
-    spriteBatch_->DrawString(*font_, fmt::format("{:.0f} fps", frameRate_.GetFrameRate()), kTextPositionPixels,
-                             Color::White);
+    spriteBatch_->DrawString(*font_, fmt::format("{:.0f} fps", frameRate_.GetFrameRate()),
+                             kTextPositionPixels, Color::White);
     spriteBatch_->End();
 }
 

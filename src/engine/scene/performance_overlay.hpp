@@ -34,8 +34,8 @@ public:
     bool IsActive() const { return active_; }
 
     void BeginBlock(std::string_view name);
-    /// Closes the innermost open block, if any, and answers the time spent under that name since the overlay's
-    /// last update.
+    /// Closes the innermost open block, if any, and answers the time spent under that name since the
+    /// overlay's last update.
     TimeSpan EndBlock(std::string_view name);
 
     /// The scene view reports every node that it has drawn.

@@ -91,7 +91,8 @@ void SceneView::DrawList::SortByDepth() {
 
 void SceneView::CollectVisible(const RectangleF& area) {
     CollectSubtree(root_, area);
-    spatialIndex_.Search(area, [](const DisplayNodePtr& node) { return node->IsVisible(); }, drawList_);
+    spatialIndex_.Search(
+        area, [](const DisplayNodePtr& node) { return node->IsVisible(); }, drawList_);
 }
 
 void SceneView::CollectSubtree(const DisplayNodePtr& node, const RectangleF& area) {

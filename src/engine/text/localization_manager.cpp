@@ -28,8 +28,20 @@ struct Culture {
     std::string_view regions[2] = {};
 };
 constexpr Culture kCultures[] = {
-    {"en"}, {"fr"}, {"pt-BR", {"BR"}}, {"zh-Hans", {"CN"}}, {"zh-Hant", {"TW", "HK"}}, {"de"}, {"it"},
-    {"nl"}, {"pt"}, {"ru"},            {"es"},              {"ja"},                    {"es-MX", {"MX"}}, {"ko"},
+    {"en"},
+    {"fr"},
+    {"pt-BR", {"BR"}},
+    {"zh-Hans", {"CN"}},
+    {"zh-Hant", {"TW", "HK"}},
+    {"de"},
+    {"it"},
+    {"nl"},
+    {"pt"},
+    {"ru"},
+    {"es"},
+    {"ja"},
+    {"es-MX", {"MX"}},
+    {"ko"},
 };
 static_assert(std::size(kCultures) == LocalizationManager::kLanguageCount);
 static_assert(std::size(strings::kAllLanguages) == LocalizationManager::kLanguageCount);

@@ -24,8 +24,8 @@ public:
     };
 
     /// Looks up the glyphs of a UTF-8 text. Characters that the font lacks or that are excluded are skipped.
-    /// A line feed starts a new line if `keepLineFeeds` is set and is a space otherwise. The font must outlive
-    /// the layout, or the next call.
+    /// A line feed starts a new line if `keepLineFeeds` is set and is a space otherwise. The font must
+    /// outlive the layout, or the next call.
     void SetText(const BitmapFontFile& font, std::string_view text, bool keepLineFeeds,
                  std::u32string_view excluded);
 

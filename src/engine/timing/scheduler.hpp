@@ -39,14 +39,15 @@ public:
     /// Fires when `GetClock` reaches the time.
     template <class... Args, std::invocable<Args&...> Callback>
     Subscription At(TimeSpan time, Callback callback, Args... arguments) {
-        return Add(std::make_shared<ClockTimer>(time, std::bind_front(std::move(callback), std::move(arguments)...)));
+        return Add(std::make_shared<ClockTimer>(
+            time, std::bind_front(std::move(callback), std::move(arguments)...)));
     }
 
     /// Fires after each interval, `repeatCount` times or, for 0, until it is cancelled.
     template <class... Args, std::invocable<Args&...> Callback>
     Subscription Every(TimeSpan interval, int repeatCount, Callback callback, Args... arguments) {
-        return Add(std::make_shared<RepeatTimer>(clock_, interval, repeatCount,
-                                                 std::bind_front(std::move(callback), std::move(arguments)...)));
+        return Add(std::make_shared<RepeatTimer>(
+            clock_, interval, repeatCount, std::bind_front(std::move(callback), std::move(arguments)...)));
     }
 
     /// Fires after each interval until it is cancelled; once a frame when the interval is not positive.

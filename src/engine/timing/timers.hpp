@@ -58,7 +58,10 @@ public:
     static constexpr int kForever = 0;
 
     RepeatTimer(TimeSpan clock, TimeSpan interval, int repeatCount, std::function<void()> callback)
-        : TimerBase(std::move(callback)), interval_(interval), repeatCount_(repeatCount), dueTime_(clock + interval) {}
+        : TimerBase(std::move(callback)),
+          interval_(interval),
+          repeatCount_(repeatCount),
+          dueTime_(clock + interval) {}
 
     void Update(TimeSpan clock) override;
 

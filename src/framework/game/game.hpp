@@ -84,8 +84,8 @@ protected:
     virtual void Update(const GameTime& gameTime);
     virtual void Draw(const GameTime& gameTime);
     virtual void Dispose();
-    /// Told of a failure in a call of the main thread's queue or in a handler of a change of focus. By default
-    /// it goes on to whoever steps the game.
+    /// Told of a failure in a call of the main thread's queue or in a handler of a change of focus. By
+    /// default it goes on to whoever steps the game.
     virtual void OnStepFailure(const std::exception_ptr& failure) { std::rethrow_exception(failure); }
 
 private:

@@ -82,10 +82,12 @@ void GameManager::Dispose() {
 
 const PersistList& GameManager::GetPersistables() {
     if (persistables_.empty()) {
-        persistables_ = {UserSaveSync::Instance, this,           SocialProfile::Instance,
-                         ProfileRoot::Instance,  &levelProgress_, NotificationService::Instance,
-                         Wallet::Instance,       &settings_,     &playerStats_,
-                         &purchaseState_,        FuseService::Instance};
+        persistables_ = {UserSaveSync::Instance,  this,
+                         SocialProfile::Instance, ProfileRoot::Instance,
+                         &levelProgress_,         NotificationService::Instance,
+                         Wallet::Instance,        &settings_,
+                         &playerStats_,           &purchaseState_,
+                         FuseService::Instance};
     }
     return persistables_;
 }

@@ -11,13 +11,13 @@
 
 #include "base/event.hpp"
 #include "base/lifetime.hpp"
-#include "game/core/passive_component.hpp"
 #include "game/core/level/level_data.hpp"
 #include "game/core/level/template_table.hpp"
 #include "game/core/models/level_progress.hpp"
 #include "game/core/models/player_stats.hpp"
 #include "game/core/models/purchase_state.hpp"
 #include "game/core/models/settings.hpp"
+#include "game/core/passive_component.hpp"
 #include "game/core/save/save_coordinator.hpp"
 
 namespace game {

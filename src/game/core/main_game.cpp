@@ -46,8 +46,10 @@ void SetUpLevelView(float width, float height) {
     const float densityScale =
         static_cast<float>(DeviceInfo::kReferenceDpi) / static_cast<float>(DeviceInfo::GetScreenDpi());
     DisplayMetrics::ViewScale = std::min(densityScale, 1 / magnification);
-    ScreenMetrics::ScaledWidth = DisplayMetrics::ViewWidth = static_cast<int>(width * DisplayMetrics::ViewScale);
-    ScreenMetrics::ScaledHeight = DisplayMetrics::ViewHeight = static_cast<int>(height * DisplayMetrics::ViewScale);
+    ScreenMetrics::ScaledWidth = DisplayMetrics::ViewWidth =
+        static_cast<int>(width * DisplayMetrics::ViewScale);
+    ScreenMetrics::ScaledHeight = DisplayMetrics::ViewHeight =
+        static_cast<int>(height * DisplayMetrics::ViewScale);
 }
 
 void SetUpVirtualScreen(Point size) {
@@ -113,7 +115,8 @@ void MainGame::SetUpResolution(int width, int height) {
 }
 
 void MainGame::ApplyPointerMapping() {
-    const Vector2 unused = DeviceInfo::GetPhysicalScreenSize() - DeviceInfo::GetScreenSize() / DisplayMetrics::UiScale;
+    const Vector2 unused =
+        DeviceInfo::GetPhysicalScreenSize() - DeviceInfo::GetScreenSize() / DisplayMetrics::UiScale;
     EngineServices::InputManager->SetOffset(unused / 2.0f);
     EngineServices::InputManager->SetScale(DisplayMetrics::UiScale);
 }

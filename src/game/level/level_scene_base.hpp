@@ -24,8 +24,8 @@ class NoticePanel;
 
 /// What the career's level scene and the race's share: the run, the controls, the bar and the lives.
 ///
-/// A subclass loads its level and calls `LoadStage` in `LoadContent`, and calls `UnloadStage` in `UnloadContent`.
-/// A run begins whenever the scene is activated without one.
+/// A subclass loads its level and calls `LoadStage` in `LoadContent`, and calls `UnloadStage` in
+/// `UnloadContent`. A run begins whenever the scene is activated without one.
 class LevelSceneBase : public Scene {
 public:
     ~LevelSceneBase() override;

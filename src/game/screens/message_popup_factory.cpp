@@ -18,11 +18,13 @@ std::shared_ptr<DelayedClosePopup> MessagePopupFactory::CreateNoticePopupA() {
 
 std::shared_ptr<DelayedClosePopup> MessagePopupFactory::CreateNoticePopupB() {
     return std::make_shared<DelayedClosePopup>(
-        "RaceHint", "Your rival is a ghost and cannot be hit. The first to park wins!"_text, PopupBase::kDefaultDim);
+        "RaceHint", "Your rival is a ghost and cannot be hit. The first to park wins!"_text,
+        PopupBase::kDefaultDim);
 }
 
 std::shared_ptr<ProductOfferScreen> MessagePopupFactory::CreateNumberedPopup28() {
-    return std::make_shared<ProductOfferScreen>("OneLifeOffer", "Would you like another life?"_text, ProductId::kOneLife);
+    return std::make_shared<ProductOfferScreen>("OneLifeOffer", "Would you like another life?"_text,
+                                                ProductId::kOneLife);
 }
 
 std::shared_ptr<ProductOfferScreen> MessagePopupFactory::CreateNumberedPopup29() {
@@ -39,7 +41,8 @@ std::shared_ptr<ChoiceMessageScreen> MessagePopupFactory::CreateKeyedPopupB() {
 }
 
 std::shared_ptr<ChoiceMessageScreen> MessagePopupFactory::CreateKeyedPopupC() {
-    return std::make_shared<ChoiceMessageScreen>("Skip this level? You can come back to it later."_text, "SkipQuestion");
+    return std::make_shared<ChoiceMessageScreen>("Skip this level? You can come back to it later."_text,
+                                                 "SkipQuestion");
 }
 
 }  // namespace game

@@ -47,7 +47,8 @@ std::shared_ptr<TextButton> AddBackTab(UiElement& parent) {
 }
 
 UiElementPtr AddRewardsBadge(UiElement& button) {
-    const auto badge = AddImage(button, "badge"_region, Centred(button.GetWidth() - kBadgeInset, kBadgeInset));
+    const auto badge =
+        AddImage(button, "badge"_region, Centred(button.GetWidth() - kBadgeInset, kBadgeInset));
     badge->SetName("RewardsBadge");
     return badge;
 }

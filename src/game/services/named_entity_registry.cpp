@@ -16,9 +16,11 @@ std::shared_ptr<ServiceRegistry> NamedEntityRegistry::TryGet(std::string_view na
     return found == entities_.end() ? nullptr : found->second.lock();
 }
 
-std::vector<std::shared_ptr<ServiceRegistry>> NamedEntityRegistry::FindMatching(std::string_view prefix) const {
+std::vector<std::shared_ptr<ServiceRegistry>> NamedEntityRegistry::FindMatching(
+    std::string_view prefix) const {
     std::vector<std::shared_ptr<ServiceRegistry>> matches;
-    for (auto at = entities_.lower_bound(prefix); at != entities_.end() && at->first.starts_with(prefix); ++at) {
+    for (auto at = entities_.lower_bound(prefix); at != entities_.end() && at->first.starts_with(prefix);
+         ++at) {
         if (auto entity = at->second.lock()) matches.push_back(std::move(entity));
     }
     return matches;

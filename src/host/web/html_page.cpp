@@ -42,7 +42,8 @@ Color ToColor(litehtml::web_color color) {
 }
 
 Box ToBox(const litehtml::position& at) {
-    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.width), static_cast<float>(at.height)};
+    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.width),
+            static_cast<float>(at.height)};
 }
 
 Canvas& ToCanvas(litehtml::uint_ptr handle) {
@@ -59,7 +60,8 @@ litehtml::context& GetContext() {
 
 class HtmlPage::Container final : public litehtml::document_container {
 public:
-    Container(std::string url, Vector2 viewport, ResourceFinder findResource) : url(std::move(url)), viewport(viewport), findResource_(std::move(findResource)) {}
+    Container(std::string url, Vector2 viewport, ResourceFinder findResource)
+        : url(std::move(url)), viewport(viewport), findResource_(std::move(findResource)) {}
     virtual ~Container() { document.reset(); }
 
     std::string url;
@@ -83,10 +85,14 @@ private:
         return images_[address] ? &*images_[address] : nullptr;
     }
 
-    TextLayout Shape(const char* text, litehtml::uint_ptr font) const { return {text, fonts_[font - 1].size, fonts_[font - 1].bold}; }
+    TextLayout Shape(const char* text, litehtml::uint_ptr font) const {
+        return {text, fonts_[font - 1].size, fonts_[font - 1].bold};
+    }
 
-    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned decoration, litehtml::font_metrics* metrics) override {
-        fonts_.push_back({static_cast<float>(std::clamp(size, 1, kLargestFontSize)), weight >= kBoldWeight, (decoration & litehtml::font_decoration_underline) != 0});
+    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style,
+                                   unsigned decoration, litehtml::font_metrics* metrics) override {
+        fonts_.push_back({static_cast<float>(std::clamp(size, 1, kLargestFontSize)), weight >= kBoldWeight,
+                          (decoration & litehtml::font_decoration_underline) != 0});
         const TextLayout sample = Shape("x", fonts_.size());
         metrics->height = static_cast<int>(std::ceil(sample.GetSize().y));
         metrics->ascent = PANGO_PIXELS(pango_layout_get_baseline(sample.Get()));
@@ -96,16 +102,21 @@ private:
         return fonts_.size();
     }
 
-    int text_width(const char* text, litehtml::uint_ptr font) override { return static_cast<int>(std::lround(Shape(text, font).GetSize().x)); }
+    int text_width(const char* text, litehtml::uint_ptr font) override {
+        return static_cast<int>(std::lround(Shape(text, font).GetSize().x));
+    }
 
-    void draw_text(litehtml::uint_ptr handle, const char* text, litehtml::uint_ptr font, litehtml::web_color color, const litehtml::position& at) override {
+    void draw_text(litehtml::uint_ptr handle, const char* text, litehtml::uint_ptr font,
+                   litehtml::web_color color, const litehtml::position& at) override {
         cairo_t* context = ToCanvas(handle).GetContext();
-        cairo_set_source_rgba(context, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
+        cairo_set_source_rgba(context, color.red / 255.0, color.green / 255.0, color.blue / 255.0,
+                              color.alpha / 255.0);
         cairo_move_to(context, at.x, at.y);
         pango_cairo_show_layout(context, Shape(text, font).Get());
         cairo_new_path(context);
         const Box box = ToBox(at);
-        if (fonts_[font - 1].underlined) ToCanvas(handle).Fill({box.x, box.GetBottom() - 2, box.width, 1}, ToColor(color));
+        if (fonts_[font - 1].underlined)
+            ToCanvas(handle).Fill({box.x, box.GetBottom() - 2, box.width, 1}, ToColor(color));
     }
 
     void draw_list_marker(litehtml::uint_ptr handle, const litehtml::list_marker& marker) override {
@@ -131,8 +142,10 @@ private:
         const Canvas::Scope clipped(canvas, area, true);
         const Vector2 tile(paint.image_size.width, paint.image_size.height);
         const Vector2 first = Vector2(paint.position_x, paint.position_y) - area.GetOrigin();
-        const bool across = paint.repeat == litehtml::background_repeat_repeat || paint.repeat == litehtml::background_repeat_repeat_x;
-        const bool down = paint.repeat == litehtml::background_repeat_repeat || paint.repeat == litehtml::background_repeat_repeat_y;
+        const bool across = paint.repeat == litehtml::background_repeat_repeat ||
+                            paint.repeat == litehtml::background_repeat_repeat_x;
+        const bool down = paint.repeat == litehtml::background_repeat_repeat ||
+                          paint.repeat == litehtml::background_repeat_repeat_y;
         const int columns = across ? std::max(1, static_cast<int>(std::ceil(area.width / tile.x))) : 1;
         const int rows = down ? std::max(1, static_cast<int>(std::ceil(area.height / tile.y))) : 1;
         for (int index = 0; index < kMostTiles && index / columns < rows; ++index) {
@@ -141,21 +154,30 @@ private:
         }
     }
 
-    void draw_borders(litehtml::uint_ptr handle, const litehtml::borders& borders, const litehtml::position& at, bool) override {
+    void draw_borders(litehtml::uint_ptr handle, const litehtml::borders& borders,
+                      const litehtml::position& at, bool) override {
         Canvas& canvas = ToCanvas(handle);
         const Box box = ToBox(at);
-        const auto width = [](const litehtml::border& side) { return side.style > litehtml::border_style_hidden ? static_cast<float>(side.width) : 0; };
+        const auto width = [](const litehtml::border& side) {
+            return side.style > litehtml::border_style_hidden ? static_cast<float>(side.width) : 0;
+        };
         if (borders.radius.top_left_x > 0) {
-            if (width(borders.top) > 0) canvas.Outline(box.Inset(width(borders.top) / 2), ToColor(borders.top.color), width(borders.top), static_cast<float>(borders.radius.top_left_x));
+            if (width(borders.top) > 0)
+                canvas.Outline(box.Inset(width(borders.top) / 2), ToColor(borders.top.color),
+                               width(borders.top), static_cast<float>(borders.radius.top_left_x));
             return;
         }
         canvas.Fill({box.x, box.y, box.width, width(borders.top)}, ToColor(borders.top.color));
         canvas.Fill({box.x, box.y, width(borders.left), box.height}, ToColor(borders.left.color));
-        canvas.Fill({box.x, box.GetBottom() - width(borders.bottom), box.width, width(borders.bottom)}, ToColor(borders.bottom.color));
-        canvas.Fill({box.GetRight() - width(borders.right), box.y, width(borders.right), box.height}, ToColor(borders.right.color));
+        canvas.Fill({box.x, box.GetBottom() - width(borders.bottom), box.width, width(borders.bottom)},
+                    ToColor(borders.bottom.color));
+        canvas.Fill({box.GetRight() - width(borders.right), box.y, width(borders.right), box.height},
+                    ToColor(borders.right.color));
     }
 
-    void on_anchor_click(const char* target, const litehtml::element::ptr&) override { clicked = Url::Resolve(url, target); }
+    void on_anchor_click(const char* target, const litehtml::element::ptr&) override {
+        clicked = Url::Resolve(url, target);
+    }
 
     void transform_text(litehtml::tstring& text, litehtml::text_transform transform) override {
         if (transform == litehtml::text_transform_uppercase) text = ToUpper(text);
@@ -165,12 +187,15 @@ private:
     void import_css(litehtml::tstring& text, const litehtml::tstring& source, litehtml::tstring&) override {
         // Each sheet once, or one that imports itself would never end.
         const std::string address = Url::Resolve(url, source);
-        const std::string* bytes = std::ranges::count(sheets_, address) == 0 ? findResource_(address) : nullptr;
+        const std::string* bytes =
+            std::ranges::count(sheets_, address) == 0 ? findResource_(address) : nullptr;
         sheets_.push_back(address);
         if (bytes) text = *bytes;
     }
 
-    void get_client_rect(litehtml::position& client) const override { client = {0, 0, static_cast<int>(viewport.x), static_cast<int>(viewport.y)}; }
+    void get_client_rect(litehtml::position& client) const override {
+        client = {0, 0, static_cast<int>(viewport.x), static_cast<int>(viewport.y)};
+    }
 
     void get_media_features(litehtml::media_features& media) const override {
         media.type = litehtml::media_type_screen;
@@ -191,7 +216,10 @@ private:
     void set_cursor(const char*) override {}
     void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
     void del_clip() override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override { return nullptr; }
+    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
+                                          const litehtml::document::ptr&) override {
+        return nullptr;
+    }
 
     ResourceFinder findResource_;
     std::deque<Font> fonts_;  // a font's handle is its index plus one
@@ -218,7 +246,8 @@ std::string HtmlPage::GetText() const {
 }
 
 void HtmlPage::Draw(Canvas& canvas, const Box& visible) {
-    const litehtml::position clip(static_cast<int>(visible.x), static_cast<int>(visible.y), static_cast<int>(visible.width) + 1, static_cast<int>(visible.height) + 1);
+    const litehtml::position clip(static_cast<int>(visible.x), static_cast<int>(visible.y),
+                                  static_cast<int>(visible.width) + 1, static_cast<int>(visible.height) + 1);
     container_->document->draw(reinterpret_cast<litehtml::uint_ptr>(&canvas), 0, 0, &clip);
 }
 

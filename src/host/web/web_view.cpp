@@ -48,18 +48,21 @@ void WebView::Navigate(const std::string& url, int redirectsLeft) {
         return;
     }
     loading_.Clear();
-    loading_ += Host::Instance->GetHttp().Send({.url = url, .timeout = kTimeout, .replyLimit = kPageLimit, .followRedirects = false}, [this, url, redirectsLeft](HttpResponse response) {
-        if (response.error != HttpError::None) return Fail(response.errorText);
-        packageFolder_.clear();
-        if (response.redirectUrl.empty()) return Show(std::move(response.body), url);
-        if (redirectsLeft == 0) return Fail("There are too many redirects");
-        Navigate(response.redirectUrl, redirectsLeft - 1);
-    });
+    loading_ += Host::Instance->GetHttp().Send(
+        {.url = url, .timeout = kTimeout, .replyLimit = kPageLimit, .followRedirects = false},
+        [this, url, redirectsLeft](HttpResponse response) {
+            if (response.error != HttpError::None) return Fail(response.errorText);
+            packageFolder_.clear();
+            if (response.redirectUrl.empty()) return Show(std::move(response.body), url);
+            if (redirectsLeft == 0) return Fail("There are too many redirects");
+            Navigate(response.redirectUrl, redirectsLeft - 1);
+        });
 }
 
 void WebView::Show(std::string html, std::string url) {
     loading_.Clear();
-    if (html.size() > kPageLimit || std::ranges::count(html, '<') > kMostTags) return Fail("The page is too large");
+    if (html.size() > kPageLimit || std::ranges::count(html, '<') > kMostTags)
+        return Fail("The page is too large");
     html_ = std::move(html);
     url_ = std::move(url);
     resources_.clear();
@@ -70,7 +73,8 @@ void WebView::Show(std::string html, std::string url) {
 }
 
 void WebView::LayOut() {
-    page_ = std::make_unique<HtmlPage>(html_, url_, GetFrame().GetSize(), [this](const std::string& url) { return FindResource(url); });
+    page_ = std::make_unique<HtmlPage>(html_, url_, GetFrame().GetSize(),
+                                       [this](const std::string& url) { return FindResource(url); });
     Invalidate();
     if (resourcesAwaited_ == 0) loading_ += MainThread::Post([this] { Finished.Raise(); });
 }
@@ -81,7 +85,8 @@ void WebView::Fail(std::string reason) {
 
 std::optional<std::string> WebView::ReadPackageFile(const std::string& url) const {
     if (packageFolder_.empty() || !url.starts_with(kPackageRoot)) return std::nullopt;
-    const std::string name = UrlDecode(url.substr(kPackageRoot.size(), url.find_first_of("?#") - kPackageRoot.size()));
+    const std::string name =
+        UrlDecode(url.substr(kPackageRoot.size(), url.find_first_of("?#") - kPackageRoot.size()));
     std::error_code error;
     const auto folder = std::filesystem::canonical(packageFolder_, error);
     const auto file = std::filesystem::canonical(folder / name, error);
@@ -96,10 +101,12 @@ const std::string* WebView::FindResource(const std::string& url) {
         resources_[url] = ReadPackageFile(url);
         if (const auto parts = Url::Parse(url); parts && parts->IsWeb()) {
             ++resourcesAwaited_;
-            loading_ += Host::Instance->GetHttp().Send({.url = url, .timeout = kTimeout, .replyLimit = kResourceLimit}, [this, url](HttpResponse response) {
-                if (response.IsSuccess()) resources_[url] = std::move(response.body);
-                if (--resourcesAwaited_ == 0) LayOut();
-            });
+            loading_ += Host::Instance->GetHttp().Send(
+                {.url = url, .timeout = kTimeout, .replyLimit = kResourceLimit},
+                [this, url](HttpResponse response) {
+                    if (response.IsSuccess()) resources_[url] = std::move(response.body);
+                    if (--resourcesAwaited_ == 0) LayOut();
+                });
         }
     }
     return resources_[url] ? &*resources_[url] : nullptr;
@@ -113,14 +120,17 @@ std::vector<HtmlPage::Link> WebView::GetLinks() const {
     if (!page_) return {};
     std::vector<HtmlPage::Link> links = page_->GetLinks();
     const float zoom = GetZoom();
-    for (HtmlPage::Link& link : links) link.box = {link.box.x * zoom, link.box.y * zoom - GetScrollOffset(), link.box.width * zoom, link.box.height * zoom};
+    for (HtmlPage::Link& link : links)
+        link.box = {link.box.x * zoom, link.box.y * zoom - GetScrollOffset(), link.box.width * zoom,
+                    link.box.height * zoom};
     return links;
 }
 
 bool WebView::OnArrow(Vector2 direction) {
     const std::vector<HtmlPage::Link> links = GetLinks();
     const int next = chosenLink_ + static_cast<int>(direction.x + direction.y);
-    if (next < 0 || next >= std::ssize(links) || !GetBounds().Contains(links[next].box.GetCentre())) return ScrollView::OnArrow(direction);
+    if (next < 0 || next >= std::ssize(links) || !GetBounds().Contains(links[next].box.GetCentre()))
+        return ScrollView::OnArrow(direction);
     chosenLink_ = next;
     Invalidate();
     return true;
@@ -132,7 +142,8 @@ void WebView::OnActivate() {
 }
 
 void WebView::OnTap(Vector2 point) {
-    if (const auto url = page_ ? page_->FindLink(point / GetZoom()) : std::nullopt) Navigate(*url, kMostRedirects);
+    if (const auto url = page_ ? page_->FindLink(point / GetZoom()) : std::nullopt)
+        Navigate(*url, kMostRedirects);
 }
 
 void WebView::DrawContent(Canvas& canvas, const Box& visible) {
@@ -142,7 +153,8 @@ void WebView::DrawContent(Canvas& canvas, const Box& visible) {
     cairo_scale(canvas.GetContext(), zoom, zoom);
     page_->Draw(canvas, {0, visible.y / zoom, visible.width / zoom, visible.height / zoom});
     const std::vector<HtmlPage::Link> links = page_->GetLinks();
-    if (HasFocus() && chosenLink_ >= 0 && chosenLink_ < std::ssize(links)) canvas.Outline(links[chosenLink_].box.Inset(-4), palette::kGold, 4, 12);
+    if (HasFocus() && chosenLink_ >= 0 && chosenLink_ < std::ssize(links))
+        canvas.Outline(links[chosenLink_].box.Inset(-4), palette::kGold, 4, 12);
 }
 
 }  // namespace host

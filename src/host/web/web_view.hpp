@@ -10,10 +10,11 @@
 
 namespace host {
 
-/// Shows a web page: HTML, CSS, images and links, but no scripts. A page wider than the view is shrunk to fit.
-/// The arrows step through its links and scroll it.
+/// Shows a web page: HTML, CSS, images and links, but no scripts. A page wider than the view is shrunk to
+/// fit. The arrows step through its links and scroll it.
 ///
-/// A page from the web loads only http and https. A page from a package also loads files, from that folder alone.
+/// A page from the web loads only http and https. A page from a package also loads files, from that folder
+/// alone.
 class WebView final : public ScrollView {
 public:
     /// Asked before every page load and redirect, but not for images. A link with a scheme of its own arrives

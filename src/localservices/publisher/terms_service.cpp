@@ -25,7 +25,8 @@ TermsService::TermsService()
 Response TermsService::Handle(const Request& request) {
     if (request.method != "GET" || !request.path.starts_with(kPrefix)) return Response::NotFound();
     const auto fields = Split(std::string_view(request.path).substr(kPrefix.size()), "/");
-    const auto accepted = fields.size() == kFieldCount ? ParseInteger(fields[kAcceptedVersionField]) : std::nullopt;
+    const auto accepted =
+        fields.size() == kFieldCount ? ParseInteger(fields[kAcceptedVersionField]) : std::nullopt;
     if (!accepted) return Response::Refuse(Status::BadRequest, "the path is not that of a terms request");
 
     const bool asksForAge = fields.back() == "ageSensitive" || fields.back() == "ageGated";

@@ -11,7 +11,8 @@ WuxTermsWrapper::WuxTermsWrapper(bool preCoppa, int complianceLevel) {
     if (!terms_) return;
     lifetime_ += terms_->CriteriaMet.Subscribe([this] { AgeVerificationCriteriaMet.Raise(); });
     lifetime_ += terms_->CriteriaNotMet.Subscribe([this] { AgeVerificationCriteriaNotMet.Raise(); });
-    lifetime_ += terms_->PendingDialogDisplay.Subscribe([this] { AgeVerificationPendingDialogDisplay.Raise(); });
+    lifetime_ +=
+        terms_->PendingDialogDisplay.Subscribe([this] { AgeVerificationPendingDialogDisplay.Raise(); });
 }
 
 WuxTermsWrapper::~WuxTermsWrapper() = default;

@@ -47,7 +47,8 @@ TEST(KeyValueStore, WideValuesSurviveTheText) {
 TEST(KeyValueStore, AValueOfTheWrongKindReadsAsMissing) {
     JsonFileStore reader;
     reader.SetRoot(Json::parse(R"({"text":"7","fraction":1.5,"huge":4294967296,"null":null,"good":-1})"));
-    for (const char* key : {"text", "fraction", "huge", "null", "absent"}) EXPECT_FALSE(ReadInt(reader, key)) << key;
+    for (const char* key : {"text", "fraction", "huge", "null", "absent"})
+        EXPECT_FALSE(ReadInt(reader, key)) << key;
     EXPECT_EQ(ReadInt(reader, "good"), -1);
 }
 

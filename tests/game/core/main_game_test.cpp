@@ -21,14 +21,15 @@ TEST(Resolution, GivesTheViewAndTheVirtualScreen) {
     const struct {
         Point picture, view, screen;
     } cases[] = {
-        {{480, 320}, {480, 320}, {960, 640}},    {{1024, 768}, {1024, 768}, {1024, 768}},
+        {{480, 320}, {480, 320}, {960, 640}},     {{1024, 768}, {1024, 768}, {1024, 768}},
         {{2048, 1536}, {1024, 768}, {1024, 768}}, {{1334, 750}, {1024, 575}, {1280, 719}},
         {{1600, 900}, {1024, 576}, {1280, 720}},  {{1080, 1920}, {1024, 576}, {1280, 720}},
     };
     for (const auto& c : cases) {
         MainGame::SetUpResolution(c.picture.x, c.picture.y);
         EXPECT_EQ((Point{DisplayMetrics::ViewWidth, DisplayMetrics::ViewHeight}), c.view) << c.picture.x;
-        EXPECT_EQ((Point{ScreenMetrics::VirtualWidth, ScreenMetrics::VirtualHeight}), c.screen) << c.picture.x;
+        EXPECT_EQ((Point{ScreenMetrics::VirtualWidth, ScreenMetrics::VirtualHeight}), c.screen)
+            << c.picture.x;
     }
 }
 

@@ -17,9 +17,7 @@ void ReadFrom(IPersistable& model, const char* json) {
 }
 
 TEST(LevelProgress, KeepsTheBestGradeAndFillsGaps) {
-    const struct {
-        int stored, added, kept;
-    } cases[] = {{4, 3, 4}, {5, 6, 6}, {6, 5, 6}, {3, 5, 5}};
+    const struct { int stored, added, kept; } cases[] = {{4, 3, 4}, {5, 6, 6}, {6, 5, 6}, {3, 5, 5}};
     for (const auto& c : cases) {
         LevelProgress progress;
         progress.AddRange({{4, c.stored, false}, {4, c.added, false}, {6, 0, false}});

@@ -85,7 +85,8 @@ TEST_F(Saving, AProcessKilledWhileSavingLeavesTheOldOrTheNewState) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int mark = confirmed + 1; SaveState(mark) && write(channel[1], &mark, sizeof mark) > 0;) ++mark;
+            for (int mark = confirmed + 1; SaveState(mark) && write(channel[1], &mark, sizeof mark) > 0;)
+                ++mark;
             _exit(1);
         }
         close(channel[1]);
@@ -153,7 +154,8 @@ TEST_F(Saving, ADamagedSaveIsKeptAsideAndThePreviousOneLoads) {
     std::string flipped = good;
     flipped[good.size() / 2] ^= 1;
     int number = 0;
-    for (const std::string& damaged : {std::string(), good.substr(0, good.size() - 1), flipped, SaveFile::Encode("[1]")}) {
+    for (const std::string& damaged :
+         {std::string(), good.substr(0, good.size() - 1), flipped, SaveFile::Encode("[1]")}) {
         WriteBytes(Path(SaveFile::kPrevious), good);
         WriteBytes(Path(SaveFile::kMain), damaged);
         Start();

@@ -105,9 +105,11 @@ TEST_F(RunTest, StagesFollowEachOtherAndChangeTheCar) {
     yard->Car("second", "van_blue", 300, 70);
     yard->Area("first", 80, 260);
     yard->Area("last", 420, 700);
-    yard->Rule({{"CAR_STOPPED"}, {"car_in_area", "first"}, {"heading", "0"}}, {{"advance_stage"}, {"select_car", "second"}});
+    yard->Rule({{"CAR_STOPPED"}, {"car_in_area", "first"}, {"heading", "0"}},
+               {{"advance_stage"}, {"select_car", "second"}});
     yard->Rule({{"car_stopped"}, {"car_in_area", "last"}, {"heading", "2"}}, {{"fail"}});
-    yard->Rule({{"car_stopped"}, {"car_in_area", "last"}}, {{"advance_stage"}, {"advance_stage"}, {"finish"}, {"fail"}});
+    yard->Rule({{"car_stopped"}, {"car_in_area", "last"}},
+               {{"advance_stage"}, {"advance_stage"}, {"finish"}, {"fail"}});
     Begin();
     CarController& first = Car();
     DriveTo(60);
@@ -134,14 +136,22 @@ TEST_F(RunTest, TriggersKeepCountAndShowAndHideThings) {
     LevelObjectRecord& coin = yard->Pickup("coin", 100);
     coin.name = "prize";
     yard->AtStart({"set_pref", "n", "0"});
-    yard->Rule({{"pref_not_equals", "n", "3"}, {"pref_not_equals", "done", "yes"}}, {{"increment_pref", "n"}}).enabled = false;
-    yard->Rule({{"pref_equals", "n", "3"}}, {{"set_pref", "done", "yes"}, {"decrement_pref", "n"}, {"hide", "sign"}, {"hide", "prize"},
-                                             {"show", "ghost"}, {"hide_matching", "arrow"}, {"show_matching", "fl"}, {"dance"}});
+    yard->Rule({{"pref_not_equals", "n", "3"}, {"pref_not_equals", "done", "yes"}}, {{"increment_pref", "n"}})
+        .enabled = false;
+    yard->Rule({{"pref_equals", "n", "3"}}, {{"set_pref", "done", "yes"},
+                                             {"decrement_pref", "n"},
+                                             {"hide", "sign"},
+                                             {"hide", "prize"},
+                                             {"show", "ghost"},
+                                             {"hide_matching", "arrow"},
+                                             {"show_matching", "fl"},
+                                             {"dance"}});
     Begin();
     DriveTo(200);
 
     EXPECT_EQ(PrefsStore::Get("n"), "2");
-    for (const char* name : {"sign", "arrow1", "arrow2"}) EXPECT_FALSE(Named(name)->Get<MarkerComponent>()->IsVisible()) << name;
+    for (const char* name : {"sign", "arrow1", "arrow2"})
+        EXPECT_FALSE(Named(name)->Get<MarkerComponent>()->IsVisible()) << name;
     EXPECT_TRUE(Named("flag")->Get<MarkerComponent>()->IsVisible());
     EXPECT_TRUE(Named("ghost")->Get<CarController>()->IsVisible());
     EXPECT_EQ(run.GetPickupsLeft(), 1) << "a hidden coin cannot be taken";
@@ -166,9 +176,11 @@ TEST_F(RunTest, ATrailerIsHitchedParkedAndLeft) {
         yard.emplace(GameManager::Instance->GetLevelData());
         yard->AtStart({hitch, "caravan_white"});
         yard->Area("pitch", 20, 260);
-        yard->Rule({{"trailer_in_area", "pitch"}, {"car_stopped"}}, {{"detach_trailer"}, {"replace_car", "taxi"}});
+        yard->Rule({{"trailer_in_area", "pitch"}, {"car_stopped"}},
+                   {{"detach_trailer"}, {"replace_car", "taxi"}});
         std::vector<std::string> parked;
-        const Subscription watching = run.CarParked.Subscribe([&](CarController& car) { parked.push_back(car.GetTemplate().name); });
+        const Subscription watching =
+            run.CarParked.Subscribe([&](CarController& car) { parked.push_back(car.GetTemplate().name); });
         Begin();
         ASSERT_TRUE(Car().GetTrailer());
         DriveTo(220);
@@ -222,8 +234,11 @@ TEST_F(RunTest, EachPickupIsTakenOnceAndIsBackForTheNextRun) {
 }
 
 TEST_F(RunTest, OnlyARedLightThatFacesTheCarCounts) {
-    const struct { const char* type; float firstY; int expected; } cases[] = {
-        {"light_red", -60, 1}, {"light_red", 60, 0}, {"light_green", -60, 0}};
+    const struct {
+        const char* type;
+        float firstY;
+        int expected;
+    } cases[] = {{"light_red", -60, 1}, {"light_red", 60, 0}, {"light_green", -60, 0}};
     for (const auto& c : cases) {
         yard.emplace(GameManager::Instance->GetLevelData());
         yard->Shape("light", c.type, {{70, c.firstY}, {70, -c.firstY}});
@@ -281,8 +296,11 @@ TEST_F(RunTest, ALaneThatIsSwitchedOffEmptiesAndBrokenLanesAreDropped) {
 TEST_F(RunTest, ARacerStartsInTheirOwnCarAwayFromTheOpponent) {
     yard->Car("other", "hatch_blue", 0, 100);
     yard->AtStart({"select_car", "other"});
-    const struct { float opponentY; const char* taken; const char* cleared; } cases[] = {
-        {10, "other", "player"}, {90, "player", "other"}, {50, "other", "player"}};
+    const struct {
+        float opponentY;
+        const char* taken;
+        const char* cleared;
+    } cases[] = {{10, "other", "player"}, {90, "player", "other"}, {50, "other", "player"}};
     for (const auto& c : cases) {
         run.Start(nullptr, RaceStart{"car3", Vector2(0, c.opponentY)});
         EXPECT_EQ(Car().GetName(), c.taken);
@@ -295,8 +313,10 @@ TEST_F(RunTest, ARacerStartsInTheirOwnCarAwayFromTheOpponent) {
 
 TEST(HeadingQuadrant, WrapsAndLeavesNoGap) {
     using namespace MathHelper;
-    const std::pair<float, int> cases[] = {{0, 0}, {kPiOver4, 0}, {0.8f, 1}, {kPi, 2}, {-kPiOver2, 3}, {-0.1f, 0}, {5 * kPi, 2}};
-    for (const auto& [angle, quadrant] : cases) EXPECT_EQ(LevelObjectives::GetHeadingQuadrant(angle), quadrant) << angle;
+    const std::pair<float, int> cases[] = {{0, 0},         {kPiOver4, 0}, {0.8f, 1},   {kPi, 2},
+                                           {-kPiOver2, 3}, {-0.1f, 0},    {5 * kPi, 2}};
+    for (const auto& [angle, quadrant] : cases)
+        EXPECT_EQ(LevelObjectives::GetHeadingQuadrant(angle), quadrant) << angle;
 }
 
 TEST_F(RunTest, MoneyFollowsCoinsIncidentsAndTheSeason) {

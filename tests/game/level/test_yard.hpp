@@ -25,7 +25,8 @@ public:
 
     void Stage() { level_.captions.push_back({"Park in the marked bay", kStageMoney}); }
     LevelObjectRecord& Car(std::string name, std::string model, float x, float y, float degrees = 0) {
-        return Place({std::move(name), std::move(model), LevelObjectKind::Car, LevelLayer::Cars, x, y, degrees});
+        return Place(
+            {std::move(name), std::move(model), LevelObjectKind::Car, LevelLayer::Cars, x, y, degrees});
     }
     LevelObjectRecord& Pickup(const std::string& kind, float x, float y = 0) {
         return Place({kind, kind, LevelObjectKind::Pickup, LevelLayer::Pickups, x, y});
@@ -51,7 +52,8 @@ public:
 
     LevelTrigger& Rule(std::vector<TriggerEntry> conditions, std::vector<TriggerEntry> actions) {
         const std::string name = "rule" + std::to_string(level_.triggers.size());
-        return level_.triggers.emplace_back(LevelTrigger{name, true, std::move(conditions), std::move(actions)});
+        return level_.triggers.emplace_back(
+            LevelTrigger{name, true, std::move(conditions), std::move(actions)});
     }
     void AtStart(TriggerEntry action) { level_.triggers.front().actions.push_back(std::move(action)); }
     /// Stopping anywhere between the two lines wins.
@@ -61,7 +63,9 @@ public:
     }
 
 private:
-    LevelObjectRecord& Place(LevelObjectRecord record) { return level_.placements.emplace_back(std::move(record)); }
+    LevelObjectRecord& Place(LevelObjectRecord record) {
+        return level_.placements.emplace_back(std::move(record));
+    }
     void Band(std::string name, std::string type, float left, float right) {
         Shape(std::move(name), std::move(type), {{left, -100}, {right, -100}, {right, 100}, {left, 100}});
     }

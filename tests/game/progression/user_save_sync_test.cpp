@@ -90,7 +90,8 @@ TEST_F(UserSaves, ADamagedSnapshotIsRefusedAndAGoodOneIsRestoredAndSaved) {
     };
     const Json onlyAVersion = {{"sync.version", snapshot.at("sync.version")}};
 
-    for (const Json& bad : {Json::object(), Json::array(), Json("text"), onlyAVersion, withCoins("plenty"), withCoins(1.5), withCoins(1000000000000)})
+    for (const Json& bad : {Json::object(), Json::array(), Json("text"), onlyAVersion, withCoins("plenty"),
+                            withCoins(1.5), withCoins(1000000000000)})
         EXPECT_FALSE(Sync().RestoreUserSave(0, bad));
     EXPECT_FALSE(Sync().RestoreUserSave(kAda, snapshot));
     EXPECT_EQ(Export(), before);

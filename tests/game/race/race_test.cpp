@@ -81,7 +81,8 @@ TEST_F(Race, IsLostWhenTheOpponentFromTheServiceArrivesFirst) {
     const int gems = Wallet::Instance->GetSecondary();
     LevelPlayState& run = Start(7);
 
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return run.GetState() == RunState::Lost; }, TimeSpan::FromMinutes(4)));
+    ASSERT_TRUE(
+        driver.AdvanceUntil([&] { return run.GetState() == RunState::Lost; }, TimeSpan::FromMinutes(4)));
     EXPECT_NEAR(run.GetStepCount(), target.value->GetSampleCount(), 1);
     driver.Advance(TimeSpan::FromSeconds(10));
     EXPECT_EQ(Wallet::Instance->GetSecondary(), gems);

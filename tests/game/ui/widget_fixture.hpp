@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         Start();
         GameManager::Instance->LoadObjectTemplates();
-        for (const char* atlas : {"shared", "menu", "album"}) EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath(atlas));
+        for (const char* atlas : {"shared", "menu", "album"})
+            EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath(atlas));
         layer = EngineServices::UiHost->AddLayer("widgets").get();
         layer->SetSize(ScreenSize());
     }

@@ -1,22 +1,28 @@
 #include <cstdlib>
 #include <functional>
 
-#include "widget_fixture.hpp"
+#include "base/format_text.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/level/race/level_run_manager.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_catalog_entry.hpp"
 #include "game/progression/daily/daily_reward_calendar.hpp"
 #include "game/progression/inventory/inventory.hpp"
+#include "game/progression/levels/level_catalog.hpp"
+#include "game/progression/levels/level_pack.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/rewards/reward.hpp"
 #include "game/progression/wallet.hpp"
-#include "game/services/terms/terms_service.hpp"
-#include "base/format_text.hpp"
-#include "game/level/race/level_run_manager.hpp"
-#include "game/progression/levels/level_catalog.hpp"
-#include "game/progression/levels/level_pack.hpp"
 #include "game/services/store/store_catalog_builder.hpp"
+#include "game/services/terms/terms_service.hpp"
 #include "game/ui/bases/titled_screen.hpp"
+#include "game/ui/buttons/badge_button.hpp"
+#include "game/ui/buttons/currency_button.hpp"
+#include "game/ui/buttons/icon_caption_button.hpp"
+#include "game/ui/buttons/icon_image_button.hpp"
+#include "game/ui/buttons/option_button.hpp"
+#include "game/ui/buttons/secondary_currency_button.hpp"
+#include "game/ui/buttons/styled_icon_button.hpp"
 #include "game/ui/cards/car_entry_panel.hpp"
 #include "game/ui/cards/car_select_panel.hpp"
 #include "game/ui/cards/inventory_item_button.hpp"
@@ -40,13 +46,7 @@
 #include "game/ui/status/pulsing_image.hpp"
 #include "game/ui/status/rank_panel.hpp"
 #include "game/ui/status/social_status_panel.hpp"
-#include "game/ui/buttons/badge_button.hpp"
-#include "game/ui/buttons/currency_button.hpp"
-#include "game/ui/buttons/icon_caption_button.hpp"
-#include "game/ui/buttons/icon_image_button.hpp"
-#include "game/ui/buttons/option_button.hpp"
-#include "game/ui/buttons/secondary_currency_button.hpp"
-#include "game/ui/buttons/styled_icon_button.hpp"
+#include "widget_fixture.hpp"
 
 namespace game {
 namespace {
@@ -75,23 +75,32 @@ Widgets Buttons() {
     TermsService::Instance->SetCriteriaMet(true);
     const auto chosen = OptionButton::CreateWithText("language_1", "English", 1);
     chosen->SetChecked(true);
-    return {New<CurrencyButton>(false), New<SecondaryCurrencyButton>(true, true), UiStyle::CreateIconButton(),
+    return {New<CurrencyButton>(false),
+            New<SecondaryCurrencyButton>(true, true),
+            UiStyle::CreateIconButton(),
             New<BadgeButton>("icon_goals", UiStyle::BlueButtonColor, UiStyle::BlueButtonPressedColor, 80, 80),
-            UiStyle::CreateGreenTextButton("Continue"), UiStyle::CreateBlueTextButton("Jetzt ein kurzes Video ansehen"),
-            UiStyle::CreateBlueTextButton("Einkaufswiederherstellung"), chosen,
-            OptionButton::CreateWithImage("language_4", "language_name_4", 4), New<IconRowButton>("", "icon_controls", "Controls"),
-            New<ToggleIconRowButton>("", "icon_effects", "Reduzierte Wettereffekte"), New<IconCaptionButton>("control_wheel", "Steering wheel"),
-            New<IconImageButton>("icon_plus", "round_button", "round_button_pressed"), New<SocialStatusPanel>(true, SocialButtonStyle::Icon)};
+            UiStyle::CreateGreenTextButton("Continue"),
+            UiStyle::CreateBlueTextButton("Jetzt ein kurzes Video ansehen"),
+            UiStyle::CreateBlueTextButton("Einkaufswiederherstellung"),
+            chosen,
+            OptionButton::CreateWithImage("language_4", "language_name_4", 4),
+            New<IconRowButton>("", "icon_controls", "Controls"),
+            New<ToggleIconRowButton>("", "icon_effects", "Reduzierte Wettereffekte"),
+            New<IconCaptionButton>("control_wheel", "Steering wheel"),
+            New<IconImageButton>("icon_plus", "round_button", "round_button_pressed"),
+            New<SocialStatusPanel>(true, SocialButtonStyle::Icon)};
 }
 
 Widgets LevelRows() {
-    return {New<LevelRowButton>(ProfileRoot::Levels().GetDailyBonusPack()), New<LevelResultRow>(LevelRecord(1, 6, true)),
-            New<LevelResultRow>(LevelRecord(288, 3, false)), New<NumberedRowButton>(300)};
+    return {New<LevelRowButton>(ProfileRoot::Levels().GetDailyBonusPack()),
+            New<LevelResultRow>(LevelRecord(1, 6, true)), New<LevelResultRow>(LevelRecord(288, 3, false)),
+            New<NumberedRowButton>(300)};
 }
 
 Widgets PackRows() {
     return {New<ClaimRowButton>(PackLevelEntry{121}), New<ValueButton>(StoreOfferEntry{"row_pack_1", 3, 30}),
-            New<ProgressRowButton>(RequirementLevelPack("Pack", 61, 75, PackRequirementKind::CompletedLevels, 50)),
+            New<ProgressRowButton>(
+                RequirementLevelPack("Pack", 61, 75, PackRequirementKind::CompletedLevels, 50)),
             New<SocialStatusPanel>(true, SocialButtonStyle::Captioned), New<RankPanel>()};
 }
 
@@ -102,7 +111,8 @@ Widgets StatusWidgets() {
     for (std::size_t day = 0; day < 10; ++day) widgets.push_back(New<CalendarDayButton>(days[day]));
     const auto indicator = New<AnimatedIndicator>();
     indicator->SetState(SocialState::Checking);
-    widgets.insert(widgets.end(), {New<PulsingImage>(), indicator, New<CarSelectPanel>(Car(0)), New<CarSelectPanel>(Car(5))});
+    widgets.insert(widgets.end(), {New<PulsingImage>(), indicator, New<CarSelectPanel>(Car(0)),
+                                   New<CarSelectPanel>(Car(5))});
     return widgets;
 }
 
@@ -123,7 +133,8 @@ Widgets BoxCards() {
     ProfileRoot::Items().Add(ItemKind::Workers, 2);
     const auto coins = New<StyledDialogFrame>("", "store_coins_2", false);
     coins->SetContent("$2.99", 150'000);
-    return {New<InventoryItemButton>("item_box_0", ItemKind::Mixed), New<InventoryItemButton>("item_box_3", ItemKind::Workers), coins};
+    return {New<InventoryItemButton>("item_box_0", ItemKind::Mixed),
+            New<InventoryItemButton>("item_box_3", ItemKind::Workers), coins};
 }
 
 const struct {
@@ -136,9 +147,20 @@ const struct {
     {"status", StatusWidgets},
     {"drivers", DriverCards},
     {"boxes", BoxCards},
-    {"products", [] { return Widgets{Product(0), Product(2, true), Product<StagedProductPanel>(27)}; }},
-    {"cars", [] { return Widgets{New<CarEntryPanel>(Car(0)), New<CarEntryPanel>(Car(1)), New<CarEntryPanel>(Car(6))}; }},
-    {"races", [] { return Widgets{New<SelectedCarCard>(), New<OfferCard>(LevelRunManager::Instance->GetOptions().back()), New<LevelPackCard>(1, 15, 1)}; }},
+    {"products",
+     [] {
+         return Widgets{Product(0), Product(2, true), Product<StagedProductPanel>(27)};
+     }},
+    {"cars",
+     [] {
+         return Widgets{New<CarEntryPanel>(Car(0)), New<CarEntryPanel>(Car(1)), New<CarEntryPanel>(Car(6))};
+     }},
+    {"races",
+     [] {
+         return Widgets{New<SelectedCarCard>(),
+                        New<OfferCard>(LevelRunManager::Instance->GetOptions().back()),
+                        New<LevelPackCard>(1, 15, 1)};
+     }},
 };
 
 /// Fills the area in reading order.
@@ -176,7 +198,9 @@ TEST_P(WidgetLayout, EveryWidgetFitsItsTextsAndFindsItsPictures) {
     EXPECT_EQ(support::FindMissingRegions(logLines), kNoFaults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WidgetLayout, testing::Values(Point{1024, 768}, Point{1280, 720}, Point{1920, 1080}), [](const auto& size) { return FormatText("{0}x{1}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetLayout,
+                         testing::Values(Point{1024, 768}, Point{1280, 720}, Point{1920, 1080}),
+                         [](const auto& size) { return FormatText("{0}x{1}", size.param.x, size.param.y); });
 
 using LayoutFaults = WidgetFixture;
 
@@ -186,12 +210,21 @@ TEST_F(LayoutFaults, AreFound) {
         build(*root);
         return FindLayoutFaults(*root).size();
     };
-    EXPECT_EQ(faultsOf([](UiElement& root) { root.AddChild(UiStyle::CreateBlueButton())->Add<Label>("title", "A text far too long for this"); }), 1u);
-    EXPECT_EQ(faultsOf([](UiElement& root) { root.AddChild(UiStyle::CreateBlueButton())->SetX(ScreenSize().x - 100); }), 1u);
+    EXPECT_EQ(
+        faultsOf([](UiElement& root) {
+            root.AddChild(UiStyle::CreateBlueButton())->Add<Label>("title", "A text far too long for this");
+        }),
+        1u);
     EXPECT_EQ(faultsOf([](UiElement& root) {
-        for (const float y : {100.0f, 110.0f}) AddLabel(root, "Text", TopLeft(0, y));
-    }), 1u);
-    EXPECT_EQ(faultsOf([](UiElement& root) { root.Add<NinePatchPanel>("nothing", 50, 50, 12, Color::White); }), 1u);
+                  root.AddChild(UiStyle::CreateBlueButton())->SetX(ScreenSize().x - 100);
+              }),
+              1u);
+    EXPECT_EQ(faultsOf([](UiElement& root) {
+                  for (const float y : {100.0f, 110.0f}) AddLabel(root, "Text", TopLeft(0, y));
+              }),
+              1u);
+    EXPECT_EQ(
+        faultsOf([](UiElement& root) { root.Add<NinePatchPanel>("nothing", 50, 50, 12, Color::White); }), 1u);
     EXPECT_EQ(support::FindMissingRegions(logLines).size(), 1u);
 }
 

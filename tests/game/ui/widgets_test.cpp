@@ -1,4 +1,3 @@
-#include "widget_fixture.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_catalog_entry.hpp"
@@ -7,13 +6,11 @@
 #include "game/progression/profile_root.hpp"
 #include "game/progression/rewards/reward.hpp"
 #include "game/progression/wallet.hpp"
-#include "game/services/terms/terms_service.hpp"
-#include "game/services/store/store_manager.hpp"
 #include "game/services/store/product_id.hpp"
+#include "game/services/store/store_manager.hpp"
+#include "game/services/terms/terms_service.hpp"
 #include "game/ui/bases/popup_base.hpp"
 #include "game/ui/bases/titled_screen.hpp"
-#include "game/ui/overlays/loading_screen.hpp"
-#include "game/ui/text/icon_text_panel.hpp"
 #include "game/ui/buttons/currency_button.hpp"
 #include "game/ui/buttons/secondary_currency_button.hpp"
 #include "game/ui/cards/car_entry_panel.hpp"
@@ -22,12 +19,15 @@
 #include "game/ui/cards/level_pack_card.hpp"
 #include "game/ui/cards/side_item_card.hpp"
 #include "game/ui/cards/staged_product_panel.hpp"
+#include "game/ui/overlays/loading_screen.hpp"
 #include "game/ui/rows/toggle_icon_row_button.hpp"
 #include "game/ui/status/animated_indicator.hpp"
 #include "game/ui/status/calendar_day_button.hpp"
 #include "game/ui/status/pulsing_image.hpp"
 #include "game/ui/status/rank_panel.hpp"
 #include "game/ui/status/social_status_panel.hpp"
+#include "game/ui/text/icon_text_panel.hpp"
+#include "widget_fixture.hpp"
 
 namespace game {
 namespace {
@@ -37,7 +37,8 @@ using Widgets = WidgetFixture;
 /// A player whose photo comes when the test says so.
 class SlowPlayer final : public GameServicePlayer {
 public:
-    explicit SlowPlayer(std::string name) : GameServicePlayer(PlayerKind::GameService, false, std::move(name)) {}
+    explicit SlowPlayer(std::string name)
+        : GameServicePlayer(PlayerKind::GameService, false, std::move(name)) {}
 
     Task<> RequestPhotoAsync(PhotoCallback, CancellationToken token, bool) override {
         requests.push_back(token);
@@ -48,7 +49,8 @@ public:
 };
 
 TEST_F(Widgets, ALabelShrinksToItsRoomAndKeepsItsAnchor) {
-    const auto label = AddLabel(*layer, "Short", MiddleRight(500, 100), {UiStyle::TitleFont, Color::White, 200});
+    const auto label =
+        AddLabel(*layer, "Short", MiddleRight(500, 100), {UiStyle::TitleFont, Color::White, 200});
     EXPECT_EQ(label->GetFitScale(), 1);
     label->SetText("Geschwindigkeitsbegrenzung");
     EXPECT_LT(label->GetFitScale(), 0.6f);
@@ -190,7 +192,8 @@ TEST_F(Widgets, PackAndRankCountTheRecords) {
     progress.AddRecord(LevelRecord(5, 6, true));
     EXPECT_TRUE(Shows(*layer->Add<LevelPackCard>(1, 4, 1), "12% complete")) << "12.5 rounds to even";
     const auto perfect = layer->Add<LevelPackCard>(5, 5, 2);
-    for (const char* text : {"1 / 1", "5 / 5", "100% complete"}) EXPECT_TRUE(Shows(*perfect, text)) << Texts(*perfect);
+    for (const char* text : {"1 / 1", "5 / 5", "100% complete"})
+        EXPECT_TRUE(Shows(*perfect, text)) << Texts(*perfect);
     rank->Rebuild();
     EXPECT_TRUE(rank->FindChild("Fill")->IsVisible());
 }

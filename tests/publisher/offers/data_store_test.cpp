@@ -23,7 +23,8 @@ protected:
 
 TEST_F(DataStoreTest, EveryKindOfValueComesBack) {
     const DateTime date(2025, 6, 10, 12, 30, 5);
-    Json values = Json::parse(R"({"flag": true, "age": -1, "wait": 0.5, "name": "Zoë", "set": [{"a": 1}, "b"]})");
+    Json values =
+        Json::parse(R"({"flag": true, "age": -1, "wait": 0.5, "name": "Zoë", "set": [{"a": 1}, "b"]})");
     values["when"] = MakeDate(date);
     {
         DataStore store(file);

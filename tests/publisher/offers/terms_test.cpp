@@ -118,12 +118,14 @@ TEST_F(TermsTest, TheLinksLeadToPagesThatExist) {
     ASSERT_TRUE(web);
     for (const auto& link : web->GetLinks()) Tap(web->GetScreenFrame().GetOrigin() + link.box.GetCentre());
     opened.erase(std::unique(opened.begin(), opened.end()), opened.end());
-    EXPECT_EQ(opened, (Notices{terms->GetUrl(kTermsOfService), terms->GetUrl(kPrivacyPolicy), terms->GetUrl(kEula)}));
+    EXPECT_EQ(opened,
+              (Notices{terms->GetUrl(kTermsOfService), terms->GetUrl(kPrivacyPolicy), terms->GetUrl(kEula)}));
     EXPECT_TRUE(IsShowing("Accept"));
 
     for (const std::string& url : opened) {
         int status = -1;
-        const Subscription request = host->GetHttp().Send({.url = url}, [&](HttpResponse r) { status = r.status; });
+        const Subscription request =
+            host->GetHttp().Send({.url = url}, [&](HttpResponse r) { status = r.status; });
         ASSERT_TRUE(WaitUntil([&] { return status >= 0; }));
         EXPECT_EQ(status, 200) << url;
     }

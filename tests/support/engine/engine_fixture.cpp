@@ -77,8 +77,9 @@ void EngineFixture::WriteBlockFont(const std::string& name, std::u32string_view 
 
     std::string glyphs;
     for (const char32_t character : characters) {
-        glyphs += fmt::format(R"(<char id="{}" width="{}" height="{}" xadvance="{}"/>)", static_cast<int>(character),
-                              character == U' ' ? 0 : kGlyphWidth, kLineHeight, kGlyphAdvance);
+        glyphs += fmt::format(R"(<char id="{}" width="{}" height="{}" xadvance="{}"/>)",
+                              static_cast<int>(character), character == U' ' ? 0 : kGlyphWidth, kLineHeight,
+                              kGlyphAdvance);
     }
     const std::string definition = fmt::format(
         R"(<font><common lineHeight="{}"/><pages><page file="{}.png"/></pages><chars>{}</chars></font>)",
@@ -86,7 +87,8 @@ void EngineFixture::WriteBlockFont(const std::string& name, std::u32string_view 
 
     for (const std::string folder : {format::font::kDefaultFolder, format::font::kAlternativeFolder}) {
         WriteContent(folder + name + format::font::kSuffix, definition);
-        WriteContentImage(folder + name + format::kImageSuffix, Image(kGlyphWidth, kLineHeight, Color::White));
+        WriteContentImage(folder + name + format::kImageSuffix,
+                          Image(kGlyphWidth, kLineHeight, Color::White));
     }
 }
 

@@ -52,7 +52,8 @@ Vector2 InkSize(const TextNode& node) {
     TextNode probe(node.GetFont(), node.GetText());
     const Vector2 laidOut = node.MeasureText();
     const float line = TextNode(node.GetFont(), "").MeasureText().y;
-    return Vector2(std::min(probe.MeasureText().x, laidOut.x), laidOut.y - 2 * kLeading * line) * node.GetScaleX();
+    return Vector2(std::min(probe.MeasureText().x, laidOut.x), laidOut.y - 2 * kLeading * line) *
+           node.GetScaleX();
 }
 
 std::optional<Box> TextBoxOf(const UiElement& element) {
@@ -62,7 +63,8 @@ std::optional<Box> TextBoxOf(const UiElement& element) {
         const TextNode& node = *label->GetTextNode();
         const Vector2 ink = InkSize(node);
         const float height = node.MeasureText().y * node.GetScaleX();
-        const float x = AnchorOffset(static_cast<Anchor>(label->GetHorizontalAlignment()), box.size.x - ink.x);
+        const float x =
+            AnchorOffset(static_cast<Anchor>(label->GetHorizontalAlignment()), box.size.x - ink.x);
         const float y = AnchorOffset(static_cast<Anchor>(label->GetVerticalAlignment()), box.size.y - height);
         return Box{box.corner + Vector2(x, y + (height - ink.y) / 2), ink};
     }
@@ -91,13 +93,15 @@ private:
         if (!element.IsSelfVisible() || element.GetOpacity() == 0) return;
         const auto* panel = As<NinePatchPanel>(element);
         const auto* button = As<TextButton>(element);
-        if ((panel && !panel->GetRegion()) || (button && !button->GetRegion())) Report(element, "has no picture");
+        if ((panel && !panel->GetRegion()) || (button && !button->GetRegion()))
+            Report(element, "has no picture");
 
         const bool control = As<ClickableControl>(element);
         if (control && !scrolls) CheckOnScreen(element);
         if (control || panel) frame = &element;
         if (const auto box = TextBoxOf(element)) CheckText({&element, *box, scrolls}, frame);
-        for (const auto& child : element.GetChildren()) Visit(*child, frame, scrolls || As<ScrollList>(element));
+        for (const auto& child : element.GetChildren())
+            Visit(*child, frame, scrolls || As<ScrollList>(element));
     }
 
     void CheckOnScreen(const UiElement& control) {
@@ -107,11 +111,14 @@ private:
     }
 
     void CheckText(const Text& text, const UiElement* frame) {
-        if (frame && !BoxOf(*frame).Contains(text.box)) Report(*text.element, "is outside " + Describe(*frame));
-        if (!text.scrolls && !Box{{}, ScreenSize()}.Contains(text.box)) Report(*text.element, "is off the screen");
+        if (frame && !BoxOf(*frame).Contains(text.box))
+            Report(*text.element, "is outside " + Describe(*frame));
+        if (!text.scrolls && !Box{{}, ScreenSize()}.Contains(text.box))
+            Report(*text.element, "is off the screen");
         for (const Text& other : texts_) {
             // A list's items pass under whatever surrounds it.
-            if (other.scrolls == text.scrolls && other.box.Overlaps(text.box)) Report(*text.element, "overlaps " + Describe(*other.element));
+            if (other.scrolls == text.scrolls && other.box.Overlaps(text.box))
+                Report(*text.element, "overlaps " + Describe(*other.element));
         }
         texts_.push_back(text);
     }
@@ -121,7 +128,9 @@ private:
         return element.GetTypeName() + " \"" + (text.empty() ? element.GetName() : text) + "\"";
     }
 
-    void Report(const UiElement& element, const std::string& fault) { faults_.push_back(Describe(element) + " " + fault); }
+    void Report(const UiElement& element, const std::string& fault) {
+        faults_.push_back(Describe(element) + " " + fault);
+    }
 
     std::vector<Text> texts_;
     std::vector<std::string> faults_;
@@ -135,7 +144,9 @@ std::vector<std::string> FindLayoutFaults(const UiElement& root) {
 
 std::vector<std::string> FindMissingRegions(const std::vector<std::string>& logLines) {
     std::vector<std::string> missing;
-    std::ranges::copy_if(logLines, std::back_inserter(missing), [](const std::string& line) { return line.find("No loaded atlas has the region") != std::string::npos; });
+    std::ranges::copy_if(logLines, std::back_inserter(missing), [](const std::string& line) {
+        return line.find("No loaded atlas has the region") != std::string::npos;
+    });
     return missing;
 }
 

@@ -25,7 +25,8 @@ std::vector<Recipe> ReadKind(Recipe::Kind kind) {
 double MeasureAt(const Signal& signal, double hertz) {
     std::complex<double> sum;
     for (std::size_t i = 0; i < signal.size(); ++i) {
-        sum += double{signal[i]} * std::polar(1.0, 2 * std::numbers::pi * hertz * static_cast<double>(i) / kSampleRate);
+        sum += double{signal[i]} *
+               std::polar(1.0, 2 * std::numbers::pi * hertz * static_cast<double>(i) / kSampleRate);
     }
     return 2 * std::abs(sum) / static_cast<double>(signal.size());
 }
@@ -37,7 +38,8 @@ void ExpectEffectLevels(const Signal& signal) {
 
 std::vector<Recipe> ReadText(const std::string& text) {
     const support::TemporaryFolder folder;
-    WriteOutput(folder.GetPath() / "sound/instruments.xml", R"(<sounds><instrument name="sine"><tone/></instrument></sounds>)");
+    WriteOutput(folder.GetPath() / "sound/instruments.xml",
+                R"(<sounds><instrument name="sine"><tone/></instrument></sounds>)");
     WriteOutput(folder.GetPath() / "sound/mine.xml", "<sounds>\n" + text + "</sounds>");
     return ReadRecipes(folder.GetPath());
 }

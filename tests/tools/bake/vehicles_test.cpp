@@ -23,7 +23,8 @@ double MeasureOutside(const std::vector<BodyPoint>& outline, double x, double y)
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const BodyPoint a = outline[i];
         const BodyPoint b = outline[(i + 1) % outline.size()];
-        distance = std::max(distance, ((x - a.x) * (b.y - a.y) - (y - a.y) * (b.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y));
+        distance = std::max(
+            distance, ((x - a.x) * (b.y - a.y) - (y - a.y) * (b.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y));
     }
     return distance;
 }
@@ -68,7 +69,8 @@ TEST(Vehicles, Box2DTakesEveryOutlineAsItIs) {
     ASSERT_FALSE(vehicles.empty());
     for (const VehicleDesign& vehicle : vehicles) {
         std::vector<b2Vec2> corners;
-        for (const BodyPoint p : vehicle.GetOutline()) corners.push_back(kMetresPerUnit * b2Vec2(float(p.x), float(p.y)));
+        for (const BodyPoint p : vehicle.GetOutline())
+            corners.push_back(kMetresPerUnit * b2Vec2(float(p.x), float(p.y)));
         b2PolygonShape shape;
         shape.Set(corners.data(), static_cast<int>(corners.size()));
         EXPECT_EQ(shape.m_count, std::ssize(corners)) << vehicle.GetName() << " lost a corner";
@@ -123,7 +125,8 @@ TEST(Vehicles, AMistakeIsReportedWithItsFileAndLine) {
     const auto sources = folder.GetPath() / "vehicles";
     WriteOutput(sources / "styles.xml", ReadSource(BAKE_SOURCE_DIR "/vehicles/styles.xml"));
     for (const auto& c : cases) {
-        WriteOutput(sources / "mine.xml", std::string("<vehicles>\n<vehicle name=\"a\" ") + c.attributes + "/></vehicles>");
+        WriteOutput(sources / "mine.xml",
+                    std::string("<vehicles>\n<vehicle name=\"a\" ") + c.attributes + "/></vehicles>");
         try {
             ReadVehicles(folder.GetPath());
             ADD_FAILURE() << "accepted " << c.attributes;

@@ -33,14 +33,16 @@ TEST_F(Races, TheCarsAtTheExtremesOfTheCatalogueFinishCleanlyFromBothPlaces) {
         if (IsCatalogueCar(model)) cars.push_back(model);
     }
     ASSERT_EQ(cars.size(), 45U);
-    const std::set<std::string> extremes = {std::ranges::max(cars, {}, [](const auto& car) { return car.size.x; }).name,
-                                            std::ranges::max(cars, {}, [](const auto& car) { return car.size.y; }).name,
-                                            std::ranges::max(cars, {}, &VehicleModel::GetWheelbase).name,
-                                            std::ranges::min(cars, {}, &VehicleModel::GetWheelbase).name};
+    const std::set<std::string> extremes = {
+        std::ranges::max(cars, {}, [](const auto& car) { return car.size.x; }).name,
+        std::ranges::max(cars, {}, [](const auto& car) { return car.size.y; }).name,
+        std::ranges::max(cars, {}, &VehicleModel::GetWheelbase).name,
+        std::ranges::min(cars, {}, &VehicleModel::GetWheelbase).name};
     ForEachRace([&](const Layout& race) {
         for (const std::string& car : extremes) {
             for (const bool second : {false, true}) {
-                EXPECT_TRUE(ground_.Drive(race, {.car = car, .fromSecondStart = second}).IsPerfect()) << race.number << " " << car;
+                EXPECT_TRUE(ground_.Drive(race, {.car = car, .fromSecondStart = second}).IsPerfect())
+                    << race.number << " " << car;
             }
         }
     });
@@ -50,7 +52,8 @@ TEST_F(Races, EachComputerDriverBeatsTheOneBefore) {
     ForEachRace([&](const Layout& race) {
         double toBeat = 60;
         for (std::size_t strength = 0; strength < kComputerDrivers.size(); ++strength) {
-            const double seconds = ground_.Drive(race, GetRaceOptions(strength, race.number - kCareerLevelCount)).GetSeconds();
+            const double seconds =
+                ground_.Drive(race, GetRaceOptions(strength, race.number - kCareerLevelCount)).GetSeconds();
             EXPECT_LT(seconds, std::exchange(toBeat, seconds)) << race.number;
         }
     });

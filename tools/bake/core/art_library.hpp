@@ -14,8 +14,8 @@
 
 namespace bake {
 
-/// The palette and every drawing under `art/`: SVG with templates, loops and expressions (see docs/content.md).
-/// Once loaded it never changes, so jobs may use it from any thread.
+/// The palette and every drawing under `art/`: SVG with templates, loops and expressions (see
+/// docs/content.md). Once loaded it never changes, so jobs may use it from any thread.
 class ArtLibrary {
 public:
     /// An element together with the file it stands in.
@@ -35,7 +35,8 @@ public:
     /// Every `<picture>` of every file, as plain SVG.
     std::vector<Picture> CollectPictures() const;
 
-    /// Turns markup that a tool has put together into a plain SVG document. Its mistakes are reported at `where`.
+    /// Turns markup that a tool has put together into a plain SVG document. Its mistakes are reported at
+    /// `where`.
     std::string Compose(const std::string& body, double width, double height, const Variables& variables = {},
                         const SourceLocation& where = {}) const;
 

@@ -41,11 +41,14 @@ std::vector<Page> AssignPages(const std::string& atlas, const std::vector<const 
             return candidate.density == picture->density && candidate.texels + texels <= kMostTexelsPerPage;
         });
         if (page == pages.end()) {
-            page = pages.insert(page, {fmt::format("{}_{}{}", atlas, pages.size(), format::kImageSuffix), picture->density});
+            page = pages.insert(
+                page, {fmt::format("{}_{}{}", atlas, pages.size(), format::kImageSuffix), picture->density});
         }
         const int cell = page->GetCellUnits();
-        if (std::fmod(picture->density, 0.5) != 0 || picture->width % cell != 0 || picture->height % cell != 0) {
-            throw SourceError(picture->where, "in an atlas the density is whole, or a half with an even picture size");
+        if (std::fmod(picture->density, 0.5) != 0 || picture->width % cell != 0 ||
+            picture->height % cell != 0) {
+            throw SourceError(picture->where,
+                              "in an atlas the density is whole, or a half with an even picture size");
         }
         page->pictures.push_back(picture);
         page->texels += texels;
@@ -53,7 +56,8 @@ std::vector<Page> AssignPages(const std::string& atlas, const std::vector<const 
     return pages;
 }
 
-/// The cells that hold anything, with one clear cell around them so that the edge still fades out when filtered.
+/// The cells that hold anything, with one clear cell around them so that the edge still fades out when
+/// filtered.
 Box FindUsedCells(const Image& image, int cellTexels) {
     int left = image.GetWidth();
     int top = image.GetHeight();
@@ -76,7 +80,9 @@ Box FindUsedCells(const Image& image, int cellTexels) {
             std::min(image.GetHeight() / cellTexels, bottom / cellTexels + 2) - y};
 }
 
-Box Scale(const Box& box, int factor) { return {box.x * factor, box.y * factor, box.width * factor, box.height * factor}; }
+Box Scale(const Box& box, int factor) {
+    return {box.x * factor, box.y * factor, box.width * factor, box.height * factor};
+}
 
 /// Copies `cut` to the middle of the larger `slot` and fills the rest with its edge texels.
 void CopyExtruded(const Image& source, const Box& cut, const Image& page, const Box& slot) {
@@ -88,7 +94,8 @@ void CopyExtruded(const Image& source, const Box& cut, const Image& page, const 
     }
 }
 
-void Describe(pugi::xml_node entry, const Picture& picture, const Page& page, const Box& cut, const Box& slot) {
+void Describe(pugi::xml_node entry, const Picture& picture, const Page& page, const Box& cut,
+              const Box& slot) {
     namespace atlas = format::atlas;
     entry.append_attribute(atlas::kName) = (picture.name + format::kImageSuffix).c_str();
     entry.append_attribute(atlas::kTexture) = page.file.c_str();
@@ -122,8 +129,8 @@ Image BakePage(const Page& page, pugi::xml_node atlas) {
     Image texture(size.width, size.height, page.density);
     for (std::size_t i = 0; i < images.size(); ++i) {
         CopyExtruded(images[i], Scale(cuts[i], cellTexels), texture, Scale(slots[i], cellTexels));
-        Describe(atlas.append_child(format::atlas::kEntry), *page.pictures[i], page, Scale(cuts[i], cellUnits),
-                 Scale(slots[i], cellUnits));
+        Describe(atlas.append_child(format::atlas::kEntry), *page.pictures[i], page,
+                 Scale(cuts[i], cellUnits), Scale(slots[i], cellUnits));
     }
     return texture;
 }
@@ -138,7 +145,8 @@ Job MakeAtlasJob(const std::string& name, const std::vector<const Picture*>& pic
 
     Hash key;
     key.Add(kVersion);
-    for (const Picture* picture : pictures) key.Add(picture->name).Add(picture->svg).Add(picture->density).Add(picture->trim);
+    for (const Picture* picture : pictures)
+        key.Add(picture->name).Add(picture->svg).Add(picture->density).Add(picture->trim);
 
     Job job{.name = "atlas " + name, .key = key.Get(), .outputs = {description}};
     for (const Page& page : pages) job.outputs.push_back(folder + page.file);

@@ -13,8 +13,8 @@ namespace bake {
 /// The longest side of any texture that the baker makes, in texels.
 inline constexpr int kLongestTextureSide = 4096;
 
-/// The job that renders the pictures and packs them, trimmed and with their edges extruded, into the atlas `name`.
-/// Pictures of different densities go on different pages. The pictures must outlive the job.
+/// The job that renders the pictures and packs them, trimmed and with their edges extruded, into the atlas
+/// `name`. Pictures of different densities go on different pages. The pictures must outlive the job.
 Job MakeAtlasJob(const std::string& name, const std::vector<const Picture*>& pictures,
                  const std::filesystem::path& outputDir);
 

@@ -33,31 +33,39 @@ Job MakePictureJob(const Picture& picture, const fs::path& outputDir) {
 
 }  // namespace
 
-Kind::Kind(const std::string& name, Plan plan, Sheets sheets) { GetKinds()[name] = {plan, sheets}; }
+Kind::Kind(const std::string& name, Plan plan, Sheets sheets) {
+    GetKinds()[name] = {plan, sheets};
+}
 
 Bakery::Bakery(const fs::path& sources, const fs::path& output, const fs::path& stampFile)
     : sourceDir(sources), outputDir(output), art(sources), jobs(output, stampFile) {}
 
 void Bakery::AddPicture(Picture picture) {
-    if (picture.name.empty() || picture.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") != std::string::npos) {
-        throw SourceError(picture.where, fmt::format("'{}' is not a name of small letters and digits", picture.name));
+    if (picture.name.empty() ||
+        picture.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") != std::string::npos) {
+        throw SourceError(picture.where,
+                          fmt::format("'{}' is not a name of small letters and digits", picture.name));
     }
     if (picture.width <= 0 || picture.height <= 0 || picture.density <= 0) {
-        throw SourceError(picture.where, fmt::format("'{}' needs a width, a height and a density", picture.name));
+        throw SourceError(picture.where,
+                          fmt::format("'{}' needs a width, a height and a density", picture.name));
     }
     // All atlases share one table of regions in the game.
-    const auto [taken, isNew] = takenNames_.try_emplace(picture.atlas.empty() ? picture.GetFile() : picture.name, picture.where);
+    const auto [taken, isNew] =
+        takenNames_.try_emplace(picture.atlas.empty() ? picture.GetFile() : picture.name, picture.where);
     if (!isNew) {
-        throw SourceError(picture.where, fmt::format("'{}' is already drawn at {}", picture.name, taken->second.ToString()));
+        throw SourceError(picture.where,
+                          fmt::format("'{}' is already drawn at {}", picture.name, taken->second.ToString()));
     }
     pictures_.push_back(std::move(picture));
 }
 
 void Bakery::AddFile(const std::string& path, std::string bytes) {
     const std::uint64_t key = Hash().Add(bytes).Get();
-    jobs.Add({.name = path, .key = key, .outputs = {path}, .run = [file = outputDir / path, bytes = std::move(bytes)] {
-                  WriteOutput(file, bytes);
-              }});
+    jobs.Add({.name = path,
+              .key = key,
+              .outputs = {path},
+              .run = [file = outputDir / path, bytes = std::move(bytes)] { WriteOutput(file, bytes); }});
 }
 
 void Bakery::PlanAllKinds() {
@@ -87,7 +95,8 @@ void Bakery::WriteSheets(const fs::path& dir) const {
 void Bakery::WritePictureSheets(const fs::path& dir, const std::string& prefix, double zoom) const {
     std::vector<const Picture*> shown;
     for (const Picture& picture : pictures_) {
-        if (picture.name.starts_with(prefix) || (picture.atlas + picture.folder).starts_with(prefix)) shown.push_back(&picture);
+        if (picture.name.starts_with(prefix) || (picture.atlas + picture.folder).starts_with(prefix))
+            shown.push_back(&picture);
     }
     std::vector<Image> images(shown.size());
     ParallelFor(shown.size(), [&](std::size_t i) { images[i] = Render(*shown[i]); });
@@ -95,7 +104,8 @@ void Bakery::WritePictureSheets(const fs::path& dir, const std::string& prefix, 
     std::map<std::string, ContactSheet> sheets;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Picture& picture = *shown[i];
-        const std::string group = picture.atlas.empty() ? picture.bundle + "/" + picture.folder : picture.atlas;
+        const std::string group =
+            picture.atlas.empty() ? picture.bundle + "/" + picture.folder : picture.atlas;
         sheets.try_emplace(group, zoom).first->second.Add(picture.name, images[i]);
     }
     for (const auto& [group, sheet] : sheets) sheet.Write(dir / group);

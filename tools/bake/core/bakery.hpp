@@ -29,7 +29,8 @@ public:
     int Bake();
     /// Every registered kind's contact sheets.
     void WriteSheets(const std::filesystem::path& dir) const;
-    /// Contact sheets of the pictures whose name, atlas or folder begins with `prefix`, drawn from their sources.
+    /// Contact sheets of the pictures whose name, atlas or folder begins with `prefix`, drawn from their
+    /// sources.
     void WritePictureSheets(const std::filesystem::path& dir, const std::string& prefix, double zoom) const;
 
     const std::filesystem::path sourceDir;

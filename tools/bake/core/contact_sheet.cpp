@@ -43,7 +43,8 @@ void DrawCell(const Canvas& canvas, const Cell& cell) {
 
 void WritePage(const std::vector<Cell>& cells, const std::filesystem::path& path) {
     int height = 0;
-    for (const Cell& cell : cells) height = std::max(height, cell.box.y + cell.box.height + kCaptionHeight + kGap);
+    for (const Cell& cell : cells)
+        height = std::max(height, cell.box.y + cell.box.height + kCaptionHeight + kGap);
     const Image page(kPageWidth, height);
     const Canvas canvas(page);
     cairo_set_source_rgb(canvas, 0.36, 0.39, 0.46);
@@ -56,7 +57,9 @@ void WritePage(const std::vector<Cell>& cells, const std::filesystem::path& path
 
 }  // namespace
 
-void ContactSheet::Add(std::string caption, Image image) { entries_.push_back({std::move(caption), std::move(image)}); }
+void ContactSheet::Add(std::string caption, Image image) {
+    entries_.push_back({std::move(caption), std::move(image)});
+}
 
 void ContactSheet::Write(const std::filesystem::path& stem) const {
     std::vector<std::vector<Cell>> pages;
@@ -68,7 +71,8 @@ void ContactSheet::Write(const std::filesystem::path& stem) const {
         const double scale = std::min(zoom_, (kPageWidth - 2 * kGap) / unitsWide);
         const int width = static_cast<int>(std::ceil(unitsWide * scale));
         const int height = static_cast<int>(std::ceil(image.GetHeight() / image.GetDensity() * scale));
-        const int room = std::max(width, static_cast<int>(static_cast<double>(caption.size()) * kCaptionLetterWidth));
+        const int room =
+            std::max(width, static_cast<int>(static_cast<double>(caption.size()) * kCaptionLetterWidth));
         if (x + room > kPageWidth) {
             x = kGap;
             y = nextRow;

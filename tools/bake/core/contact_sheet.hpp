@@ -15,7 +15,8 @@ public:
     explicit ContactSheet(double zoom = 1) : zoom_(zoom) {}
 
     void Add(std::string caption, Image image);
-    /// Writes `<stem>.png`, and `<stem>_2.png` and so on when one page is not enough. Writes nothing when empty.
+    /// Writes `<stem>.png`, and `<stem>_2.png` and so on when one page is not enough. Writes nothing when
+    /// empty.
     void Write(const std::filesystem::path& stem) const;
 
 private:

@@ -35,9 +35,12 @@ struct Value {
     std::string text;
 };
 
-double Modulo(double a, double b) { return a - b * std::floor(a / b); }
+double Modulo(double a, double b) {
+    return a - b * std::floor(a / b);
+}
 
-/// A number in [0, 1) that depends only on the arguments, so that scattered things stay put from bake to bake.
+/// A number in [0, 1) that depends only on the arguments, so that scattered things stay put from bake to
+/// bake.
 double Scatter(std::span<const Value> arguments) {
     Hash hash;
     for (const Value& argument : arguments) hash.Add(argument.AsText());
@@ -67,7 +70,8 @@ Value Call(std::string_view name, const std::vector<Value>& arguments) {
         if (name == "max") return std::max(a, b);
         if (name == "pow") return std::pow(a, b);
     }
-    throw std::invalid_argument(fmt::format("there is no function '{}' of {} arguments", name, arguments.size()));
+    throw std::invalid_argument(
+        fmt::format("there is no function '{}' of {} arguments", name, arguments.size()));
 }
 
 /// Evaluates one expression by recursive descent, with the precedence of C.
@@ -154,7 +158,8 @@ private:
             Expect("'");
             return text;
         }
-        const std::string word = TakeWhile([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
+        const std::string word =
+            TakeWhile([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
         if (word.empty()) Fail("a value is missing");
         if (!std::isalpha(static_cast<unsigned char>(word[0]))) return ToNumber(word);
         if (Take("(")) return Call(word, Arguments());
@@ -206,7 +211,8 @@ private:
 
 const std::string* Scope::Find(const std::string& name) const {
     for (const Scope* scope = this; scope; scope = scope->outer) {
-        if (const auto found = scope->variables.find(name); found != scope->variables.end()) return &found->second;
+        if (const auto found = scope->variables.find(name); found != scope->variables.end())
+            return &found->second;
     }
     return nullptr;
 }
@@ -215,7 +221,8 @@ std::string Interpolate(std::string_view text, const Scope& scope) {
     std::string result;
     for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{')) {
         const std::size_t close = text.find('}', open);
-        if (close == std::string_view::npos) throw std::invalid_argument(fmt::format("'}}' is missing in '{}'", text));
+        if (close == std::string_view::npos)
+            throw std::invalid_argument(fmt::format("'}}' is missing in '{}'", text));
         result += text.substr(0, open);
         result += Evaluator(text.substr(open + 1, close - open - 1), scope).Evaluate().AsText();
         text.remove_prefix(close + 1);
@@ -233,6 +240,8 @@ std::string FormatNumber(double number) {
     return fmt::format("{}", std::round(number * 1e4) / 1e4 + 0.0);  // adding zero turns -0 into 0
 }
 
-bool IsTrue(std::string_view text) { return !text.empty() && text != "0" && text != "false"; }
+bool IsTrue(std::string_view text) {
+    return !text.empty() && text != "0" && text != "false";
+}
 
 }  // namespace bake

@@ -16,7 +16,8 @@ struct Scope {
     const std::string* Find(const std::string& name) const;
 };
 
-/// The text with each `{expression}` replaced by its value. Throws `std::invalid_argument` for a bad expression.
+/// The text with each `{expression}` replaced by its value. Throws `std::invalid_argument` for a bad
+/// expression.
 std::string Interpolate(std::string_view text, const Scope& scope);
 
 /// The number that the whole text spells. Throws `std::invalid_argument` otherwise.

@@ -41,7 +41,8 @@ private:
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> context_;
 };
 
-/// Writes straight-alpha RGBA, or RGB when the image is opaque, with the density in a text chunk for the game's loader.
+/// Writes straight-alpha RGBA, or RGB when the image is opaque, with the density in a text chunk for the
+/// game's loader.
 void WritePng(const Image& image, const std::filesystem::path& path);
 Image ReadPng(const std::filesystem::path& path);
 

@@ -43,7 +43,9 @@ JobRunner::JobRunner(fs::path outputDir, fs::path stampFile)
 void JobRunner::Add(Job job) {
     for (const std::string& output : job.outputs) {
         const auto [writer, isNew] = writers_.try_emplace(output, job.name);
-        if (!isNew) throw std::runtime_error(fmt::format("'{}' and '{}' both write {}", writer->second, job.name, output));
+        if (!isNew)
+            throw std::runtime_error(
+                fmt::format("'{}' and '{}' both write {}", writer->second, job.name, output));
     }
     jobs_.push_back(std::move(job));
 }
@@ -75,7 +77,8 @@ int JobRunner::Run() {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         const std::lock_guard lock(mutex);
         for (const std::string& output : job.outputs) stamps[output] = job.key;
-        if (!quiet_) fmt::print("[{}/{}] Baked {} ({:.1f} s)\n", ++finished, due.size(), job.name, took.count());
+        if (!quiet_)
+            fmt::print("[{}/{}] Baked {} ({:.1f} s)\n", ++finished, due.size(), job.name, took.count());
         std::fflush(stdout);
     });
     WriteStamps(stamps);
@@ -87,7 +90,8 @@ JobRunner::Stamps JobRunner::ReadStamps() const {
     Stamps stamps;
     std::ifstream file(stampFile_);
     std::uint64_t key = 0;
-    for (std::string output; file >> std::hex >> key >> std::ws && std::getline(file, output);) stamps[output] = key;
+    for (std::string output; file >> std::hex >> key >> std::ws && std::getline(file, output);)
+        stamps[output] = key;
     return stamps;
 }
 
@@ -136,7 +140,8 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
 
     std::vector<std::jthread> helpers;
     do {
-        // Asked before every item, so that a long loop picks up the threads that shorter ones have finished with.
+        // Asked before every item, so that a long loop picks up the threads that shorter ones have finished
+        // with.
         while (next + 1 < count && GetSpareThreads().try_acquire()) {
             helpers.emplace_back([&] {
                 while (runNext()) continue;
@@ -146,7 +151,8 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     } while (runNext());
 
     if (!helpers.empty()) {
-        // This thread only waits from here on, so its share of the limit can work for a nested loop meanwhile.
+        // This thread only waits from here on, so its share of the limit can work for a nested loop
+        // meanwhile.
         GetSpareThreads().release();
         helpers.clear();
         while (!GetSpareThreads().try_acquire()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -32,8 +32,8 @@ public:
     /// Throws when another job already writes one of its outputs.
     void Add(Job job);
 
-    /// Also deletes what earlier runs wrote and no job writes any more. A job that fails does not stop the others;
-    /// the failures are thrown together at the end. Returns how many jobs ran.
+    /// Also deletes what earlier runs wrote and no job writes any more. A job that fails does not stop the
+    /// others; the failures are thrown together at the end. Returns how many jobs ran.
     int Run();
 
     void SetQuiet(bool quiet) { quiet_ = quiet; }
@@ -54,8 +54,9 @@ private:
     bool quiet_ = false;
 };
 
-/// Calls `work(0)` ... `work(count - 1)` on as many threads as there are cores, or as `BAKE_JOBS` allows. Nested calls
-/// share that limit. When calls throw, the error of the lowest index is thrown once all have ended.
+/// Calls `work(0)` ... `work(count - 1)` on as many threads as there are cores, or as `BAKE_JOBS` allows.
+/// Nested calls share that limit. When calls throw, the error of the lowest index is thrown once all have
+/// ended.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 
 }  // namespace bake

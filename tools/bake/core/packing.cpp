@@ -22,7 +22,8 @@ Box Stack(std::vector<Box>& boxes, const std::vector<std::size_t>& order, int pa
         box.y = std::numeric_limits<int>::max();
         for (int x = 0; x + box.width <= pageWidth; ++x) {
             const auto left = skyline.begin() + x;
-            if (x > 0 && *left == *(left - 1)) continue;  // only the steps of the skyline can be better places
+            if (x > 0 && *left == *(left - 1))
+                continue;  // only the steps of the skyline can be better places
             const int y = *std::max_element(left, left + box.width);
             if (y < box.y) box = {x, y, box.width, box.height};
         }

@@ -12,8 +12,8 @@ struct Box {
     int height = 0;
 };
 
-/// Gives each box a place so that none overlap, on a page that is as small as it can find and at most `longestSide`
-/// in both directions. Returns the page; throws `std::runtime_error` when they do not fit.
+/// Gives each box a place so that none overlap, on a page that is as small as it can find and at most
+/// `longestSide` in both directions. Returns the page; throws `std::runtime_error` when they do not fit.
 Box Pack(std::vector<Box>& boxes, int longestSide);
 
 }  // namespace bake

@@ -18,17 +18,23 @@ constexpr Rgba kDeepShade{0.07, 0.04, 0.16};
 constexpr std::size_t kHexLength = 7;  // "#rrggbb"
 
 Rgba Mix(const Rgba& from, const Rgba& to, double amount) {
-    return {std::lerp(from.r, to.r, amount), std::lerp(from.g, to.g, amount), std::lerp(from.b, to.b, amount), from.a};
+    return {std::lerp(from.r, to.r, amount), std::lerp(from.g, to.g, amount), std::lerp(from.b, to.b, amount),
+            from.a};
 }
 
-int ToByte(double part) { return static_cast<int>(std::lround(std::clamp(part, 0.0, 1.0) * 255)); }
+int ToByte(double part) {
+    return static_cast<int>(std::lround(std::clamp(part, 0.0, 1.0) * 255));
+}
 
-bool IsNameCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
+bool IsNameCharacter(unsigned char c) {
+    return std::isalnum(c) || c == '_';
+}
 
 bool StartsWithHexColor(std::string_view text) {
     if (text.size() < kHexLength || text[0] != '#') return false;
     if (text.size() > kHexLength && IsNameCharacter(text[kHexLength])) return false;
-    return std::ranges::all_of(text.substr(1, kHexLength - 1), [](unsigned char c) { return std::isxdigit(c); });
+    return std::ranges::all_of(text.substr(1, kHexLength - 1),
+                               [](unsigned char c) { return std::isxdigit(c); });
 }
 
 Rgba FromHex(std::string_view text) {
@@ -55,9 +61,13 @@ Rgba ConsumeShading(Rgba color, std::string_view& text) {
 
 }  // namespace
 
-Rgba Rgba::Lighter(double amount) const { return Mix(*this, {1, 1, 1}, amount); }
+Rgba Rgba::Lighter(double amount) const {
+    return Mix(*this, {1, 1, 1}, amount);
+}
 
-Rgba Rgba::Darker(double amount) const { return Mix(*this, kDeepShade, amount); }
+Rgba Rgba::Darker(double amount) const {
+    return Mix(*this, kDeepShade, amount);
+}
 
 std::string Rgba::ToHex() const {
     std::string hex = fmt::format("#{:02x}{:02x}{:02x}", ToByte(r), ToByte(g), ToByte(b));
@@ -105,9 +115,11 @@ Rgba Palette::Consume(std::string_view& text) const {
         return ConsumeShading(color, text);
     }
     if (!text.starts_with('@')) throw std::invalid_argument(fmt::format("'{}' is not a colour", text));
-    const std::string_view name(text.begin() + 1, std::find_if_not(text.begin() + 1, text.end(), IsNameCharacter));
+    const std::string_view name(text.begin() + 1,
+                                std::find_if_not(text.begin() + 1, text.end(), IsNameCharacter));
     const auto found = colors_.find(name);
-    if (found == colors_.end()) throw std::invalid_argument(fmt::format("the palette has no colour '{}'", name));
+    if (found == colors_.end())
+        throw std::invalid_argument(fmt::format("the palette has no colour '{}'", name));
     text.remove_prefix(name.size() + 1);
     return ConsumeShading(found->second, text);
 }

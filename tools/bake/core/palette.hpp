@@ -16,13 +16,15 @@ struct Rgba {
 
     /// Towards white by `amount` (0 to 1).
     Rgba Lighter(double amount) const;
-    /// Towards a deep indigo by `amount`: shades that lean cool look lit, where ones mixed with black look dirty.
+    /// Towards a deep indigo by `amount`: shades that lean cool look lit, where ones mixed with black look
+    /// dirty.
     Rgba Darker(double amount) const;
     /// "#rrggbb", or "#rrggbbaa" when it is translucent.
     std::string ToHex() const;
 };
 
-/// The game's named colours, and the notation that shades them: `@red`, `@red+20`, `@red-20/50`, `#336699+10`.
+/// The game's named colours, and the notation that shades them: `@red`, `@red+20`, `@red-20/50`,
+/// `#336699+10`.
 class Palette {
 public:
     /// Reads lines of the form `name #rrggbb`.

@@ -11,7 +11,8 @@ inline constexpr double kDefaultDensity = 2;
 /// The folder of the bundle that is the game's content root.
 inline constexpr const char* kContentRoot = "content";
 
-/// A drawing on its way into the bundle: a region of `atlas`, or else the file `<bundle>/<folder>/<name>.png`.
+/// A drawing on its way into the bundle: a region of `atlas`, or else the file
+/// `<bundle>/<folder>/<name>.png`.
 struct Picture {
     std::string name{};
     std::string atlas{};
@@ -28,7 +29,9 @@ struct Picture {
     SourceLocation where{};
 
     /// The path in the bundle of a picture that is a file of its own.
-    std::string GetFile() const { return bundle + "/" + (folder.empty() ? "" : folder + "/") + name + ".png"; }
+    std::string GetFile() const {
+        return bundle + "/" + (folder.empty() ? "" : folder + "/") + name + ".png";
+    }
 };
 
 }  // namespace bake

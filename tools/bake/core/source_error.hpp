@@ -12,7 +12,9 @@ struct SourceLocation {
     int line = 0;
 
     /// "file:line", the form that editors jump to.
-    std::string ToString() const { return line > 0 ? file.string() + ":" + std::to_string(line) : file.string(); }
+    std::string ToString() const {
+        return line > 0 ? file.string() + ":" + std::to_string(line) : file.string();
+    }
 };
 
 /// A mistake in a source, reported with the place to mend.

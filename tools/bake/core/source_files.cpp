@@ -40,7 +40,8 @@ std::vector<fs::path> ListSources(const fs::path& folder, std::string_view exten
     return files;
 }
 
-// Unlike a save file this is not flushed to the disk: it can be baked again, and a bundle has a thousand files.
+// Unlike a save file this is not flushed to the disk: it can be baked again, and a bundle has a thousand
+// files.
 void WriteOutput(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     const fs::path partial = path.string() + ".partial";

@@ -21,7 +21,8 @@ std::string ReadSource(const std::filesystem::path& path);
 std::vector<SourceLine> ReadLines(const std::filesystem::path& path);
 
 /// The files in and below `folder` with the extension (any, when empty), sorted. A missing folder has none.
-std::vector<std::filesystem::path> ListSources(const std::filesystem::path& folder, std::string_view extension = {});
+std::vector<std::filesystem::path> ListSources(const std::filesystem::path& folder,
+                                               std::string_view extension = {});
 
 /// Writes a file of the bundle, making its folders. An interrupted bake never leaves half a file.
 void WriteOutput(const std::filesystem::path& path, std::string_view bytes);

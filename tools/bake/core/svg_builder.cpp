@@ -14,8 +14,8 @@
 namespace bake {
 namespace {
 
-/// Up to this many square units a filter covers the whole picture, which can never cut a shadow off. In larger
-/// pictures that would be slow, so there it covers twice the element's own box.
+/// Up to this many square units a filter covers the whole picture, which can never cut a shadow off. In
+/// larger pictures that would be slow, so there it covers twice the element's own box.
 constexpr double kSmallPictureArea = 250'000;
 
 // The renderer skips elements that it does not know, which would hide a misspelt template name.
@@ -48,7 +48,8 @@ std::vector<std::vector<std::string>> SplitArguments(const std::string& call) {
     std::vector<std::vector<std::string>> arguments;
     for (std::string argument; std::getline(list, argument, ',');) {
         arguments.push_back(SplitWords(argument));
-        if (arguments.back().empty()) throw std::invalid_argument(fmt::format("a colour is missing in '{}'", call));
+        if (arguments.back().empty())
+            throw std::invalid_argument(fmt::format("a colour is missing in '{}'", call));
     }
     if (arguments.size() < 2) throw std::invalid_argument(fmt::format("'{}' needs two colours", call));
     return arguments;
@@ -59,8 +60,9 @@ std::string FormatStops(const std::vector<std::vector<std::string>>& stops) {
     std::string text;
     for (std::size_t i = 0; i < stops.size(); ++i) {
         const double evenOffset = static_cast<double>(i) / static_cast<double>(stops.size() - 1);
-        text += fmt::format(R"(<stop offset="{}" stop-color="{}"/>)",
-                            stops[i].size() > 1 ? stops[i][1] : FormatNumber(evenOffset), Escape(stops[i][0]));
+        text +=
+            fmt::format(R"(<stop offset="{}" stop-color="{}"/>)",
+                        stops[i].size() > 1 ? stops[i][1] : FormatNumber(evenOffset), Escape(stops[i][0]));
     }
     return text;
 }
@@ -109,7 +111,8 @@ SvgBuilder::SvgBuilder(const Palette& palette, double width, double height)
 
 void SvgBuilder::Open(std::string_view name, const Attributes& attributes) {
     if (name == "clip") return OpenClip(attributes);
-    if (!IsSvgElement(name)) throw std::invalid_argument(fmt::format("<{}> is neither SVG nor a template", name));
+    if (!IsSvgElement(name))
+        throw std::invalid_argument(fmt::format("<{}> is neither SVG nor a template", name));
 
     std::string plain;
     std::string endTags = fmt::format("</{}>", name);
@@ -128,7 +131,9 @@ void SvgBuilder::Open(std::string_view name, const Attributes& attributes) {
     endTags_.push_back(std::move(endTags));
 }
 
-void SvgBuilder::AddText(std::string_view text) { body_ += Escape(text); }
+void SvgBuilder::AddText(std::string_view text) {
+    body_ += Escape(text);
+}
 
 void SvgBuilder::Close() {
     body_ += endTags_.back();
@@ -136,13 +141,15 @@ void SvgBuilder::Close() {
 }
 
 std::string SvgBuilder::Finish() const {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                       R"(width="{0}" height="{1}" viewBox="0 0 {0} {1}"><defs>{2}</defs>{3}</svg>)",
-                       width_, height_, definitions_, body_);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+        R"(width="{0}" height="{1}" viewBox="0 0 {0} {1}"><defs>{2}</defs>{3}</svg>)",
+        width_, height_, definitions_, body_);
 }
 
 void SvgBuilder::OpenClip(const Attributes& attributes) {
-    static const std::set<std::string_view> kOutline = {"d", "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r"};
+    static const std::set<std::string_view> kOutline = {"d",  "x",  "y",  "width", "height",
+                                                        "rx", "ry", "cx", "cy",    "r"};
     std::string_view shape = "rect";
     std::string outline;
     Attributes group;
@@ -162,7 +169,8 @@ void SvgBuilder::OpenClip(const Attributes& attributes) {
 std::string SvgBuilder::ResolvePaint(const std::string& value) {
     if (value.starts_with("url(")) return value;
     std::string resolved = palette_.ResolveColors(value);
-    if (resolved.starts_with("radial(")) return Define("radialGradient", ">" + FormatStops(SplitArguments(resolved)));
+    if (resolved.starts_with("radial("))
+        return Define("radialGradient", ">" + FormatStops(SplitArguments(resolved)));
     if (!resolved.starts_with("linear(")) return resolved;
 
     auto stops = SplitArguments(resolved);
@@ -175,20 +183,23 @@ std::string SvgBuilder::ResolvePaint(const std::string& value) {
 }
 
 std::string SvgBuilder::DefineFilter(std::string_view kind, const std::string& value) {
-    std::string filter = width_ * height_ <= kSmallPictureArea
-                             ? R"(filterUnits="userSpaceOnUse" x="-4000" y="-4000" width="8000" height="8000")"
-                             : R"(x="-50%" y="-50%" width="200%" height="200%")";
+    std::string filter =
+        width_ * height_ <= kSmallPictureArea
+            ? R"(filterUnits="userSpaceOnUse" x="-4000" y="-4000" width="8000" height="8000")"
+            : R"(x="-50%" y="-50%" width="200%" height="200%")";
     filter += R"( color-interpolation-filters="sRGB">)";
-    if (kind == "blur") return Define("filter", filter + fmt::format(R"(<feGaussianBlur stdDeviation="{}"/>)", value));
+    if (kind == "blur")
+        return Define("filter", filter + fmt::format(R"(<feGaussianBlur stdDeviation="{}"/>)", value));
 
     const std::vector<std::string> words = SplitWords(value);
     if (words.size() != 4) throw std::invalid_argument("a shadow is 'dx dy blur opacity'");
     const Rgba tone = palette_.Parse("@shadow");
-    filter += fmt::format(R"(<feGaussianBlur in="SourceAlpha" stdDeviation="{}"/><feOffset dx="{}" dy="{}"/>)"
-                          R"(<feColorMatrix values="0 0 0 0 {:.3f} 0 0 0 0 {:.3f} 0 0 0 0 {:.3f} 0 0 0 {} 0"/>)"
-                          R"(<feComposite in="SourceGraphic"/>)",
-                          ToNumber(words[2]), ToNumber(words[0]), ToNumber(words[1]), tone.r, tone.g, tone.b,
-                          ToNumber(words[3]));
+    filter +=
+        fmt::format(R"(<feGaussianBlur in="SourceAlpha" stdDeviation="{}"/><feOffset dx="{}" dy="{}"/>)"
+                    R"(<feColorMatrix values="0 0 0 0 {:.3f} 0 0 0 0 {:.3f} 0 0 0 0 {:.3f} 0 0 0 {} 0"/>)"
+                    R"(<feComposite in="SourceGraphic"/>)",
+                    ToNumber(words[2]), ToNumber(words[0]), ToNumber(words[1]), tone.r, tone.g, tone.b,
+                    ToNumber(words[3]));
     return Define("filter", filter);
 }
 

@@ -17,11 +17,14 @@ XmlSource::XmlSource(const std::filesystem::path& path) : origin_{path}, lineSta
     Parse(text);
 }
 
-XmlSource::XmlSource(const std::string& text, SourceLocation origin) : origin_(std::move(origin)) { Parse(text); }
+XmlSource::XmlSource(const std::string& text, SourceLocation origin) : origin_(std::move(origin)) {
+    Parse(text);
+}
 
 std::string XmlSource::Require(pugi::xml_node node, const char* attribute) const {
     const pugi::xml_attribute found = node.attribute(attribute);
-    if (!found) throw SourceError(Locate(node), fmt::format("<{}> needs the attribute '{}'", node.name(), attribute));
+    if (!found)
+        throw SourceError(Locate(node), fmt::format("<{}> needs the attribute '{}'", node.name(), attribute));
     return found.value();
 }
 
@@ -32,7 +35,8 @@ void XmlSource::Parse(const std::string& text) {
 
 SourceLocation XmlSource::LocateOffset(std::ptrdiff_t offset) const {
     if (lineStarts_.empty()) return origin_;
-    return {origin_.file, static_cast<int>(std::ranges::upper_bound(lineStarts_, offset) - lineStarts_.begin())};
+    return {origin_.file,
+            static_cast<int>(std::ranges::upper_bound(lineStarts_, offset) - lineStarts_.begin())};
 }
 
 std::string ToText(const pugi::xml_document& document) {

@@ -29,7 +29,9 @@ public:
     int Below(std::size_t count) { return static_cast<int>(Between(0, static_cast<double>(count))); }
     bool Chance(double share) { return Between(0, 1) < share; }
     double Angle() { return Spread(kPi); }
-    Vec Within(const Box& box) { return box.pose.ToWorld(Vec{Spread(box.size.x / 2), Spread(box.size.y / 2)}); }
+    Vec Within(const Box& box) {
+        return box.pose.ToWorld(Vec{Spread(box.size.x / 2), Spread(box.size.y / 2)});
+    }
 
     template <class List>
     const auto& Pick(const List& list) {

@@ -15,7 +15,9 @@ void Sweep(float* cells, int count, int stride) {
     std::vector<int> roots = {0};
     std::vector<double> starts = {-std::numeric_limits<double>::infinity()};
     for (int i = 1; i < count; ++i) {
-        const auto meets = [&](int root) { return (heights[i] + i * i - heights[root] - root * root) / (2 * (i - root)); };
+        const auto meets = [&](int root) {
+            return (heights[i] + i * i - heights[root] - root * root) / (2 * (i - root));
+        };
         while (meets(roots.back()) <= starts.back()) {
             roots.pop_back();
             starts.pop_back();
@@ -43,7 +45,8 @@ DistanceField::DistanceField(const Region& free, Vec size, double cellSize)
     for (int column = 0; column < columns_; ++column) Sweep(&distances_[column], rows_, columns_);
     for (int row = 0; row < rows_; ++row) Sweep(&distances_[row * columns_], columns_, 1);
     // The edge runs half a cell short of the first blocked cell's centre.
-    for (float& cell : distances_) cell = std::max(0.0F, (std::sqrt(cell) - 0.5F) * static_cast<float>(cellSize));
+    for (float& cell : distances_)
+        cell = std::max(0.0F, (std::sqrt(cell) - 0.5F) * static_cast<float>(cellSize));
 }
 
 void DistanceField::MarkFreeCells(const Region& free) {

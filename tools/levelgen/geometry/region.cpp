@@ -16,7 +16,8 @@ constexpr double kSmallestSolidArea = 6;
 
 clip::Path ToPath(const Points& points, double scale) {
     clip::Path path;
-    for (const Vec point : points) path.emplace_back(std::llround(point.x * scale), std::llround(point.y * scale));
+    for (const Vec point : points)
+        path.emplace_back(std::llround(point.x * scale), std::llround(point.y * scale));
     return path;
 }
 
@@ -53,7 +54,9 @@ void Split(const clip::Paths& paths, const Box& window, std::size_t maxCorners, 
     clip::Paths inside;
     clipper.Execute(clip::ctIntersection, inside, clip::pftNonZero, clip::pftNonZero);
 
-    const auto isPlain = [&](const clip::Path& path) { return clip::Orientation(path) && path.size() <= maxCorners; };
+    const auto isPlain = [&](const clip::Path& path) {
+        return clip::Orientation(path) && path.size() <= maxCorners;
+    };
     if (std::ranges::all_of(inside, isPlain)) {
         for (const auto& path : inside) {
             if (clip::Area(path) >= kSmallestSolidArea) pieces.push_back(ToPoints(path, 1));

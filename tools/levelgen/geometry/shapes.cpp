@@ -65,7 +65,8 @@ Points ConvexHull(Points points) {
     for (int side = 0; side < 2; ++side) {
         const std::size_t first = hull.size();
         for (const Vec point : points) {
-            while (hull.size() >= first + 2 && Cross(hull.back() - hull[hull.size() - 2], point - hull.back()) <= 0) {
+            while (hull.size() >= first + 2 &&
+                   Cross(hull.back() - hull[hull.size() - 2], point - hull.back()) <= 0) {
                 hull.pop_back();
             }
             hull.push_back(point);

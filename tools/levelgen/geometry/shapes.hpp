@@ -10,10 +10,16 @@ namespace levelgen {
 
 inline constexpr double kPi = std::numbers::pi;
 
-constexpr double Radians(double degrees) { return degrees * kPi / 180; }
-constexpr double Degrees(double radians) { return radians * 180 / kPi; }
+constexpr double Radians(double degrees) {
+    return degrees * kPi / 180;
+}
+constexpr double Degrees(double radians) {
+    return radians * 180 / kPi;
+}
 /// The same angle within half a turn of zero.
-inline double WrapAngle(double radians) { return radians - 2 * kPi * std::floor(radians / (2 * kPi) + 0.5); }
+inline double WrapAngle(double radians) {
+    return radians - 2 * kPi * std::floor(radians / (2 * kPi) + 0.5);
+}
 
 struct Vec {
     double x = 0;
@@ -24,12 +30,24 @@ struct Vec {
     friend Vec operator*(Vec a, double k) { return {a.x * k, a.y * k}; }
 };
 
-inline double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-inline double Cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-inline double Length(Vec v) { return std::sqrt(Dot(v, v)); }
-inline double AngleOf(Vec v) { return std::atan2(v.y, v.x); }
-inline Vec Direction(double radians) { return {std::cos(radians), std::sin(radians)}; }
-inline Vec Lerp(Vec a, Vec b, double share) { return a + (b - a) * share; }
+inline double Dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline double Cross(Vec a, Vec b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline double Length(Vec v) {
+    return std::sqrt(Dot(v, v));
+}
+inline double AngleOf(Vec v) {
+    return std::atan2(v.y, v.x);
+}
+inline Vec Direction(double radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
+inline Vec Lerp(Vec a, Vec b, double share) {
+    return a + (b - a) * share;
+}
 /// `v` turned by the angle of the unit vector `direction`.
 inline Vec Turn(Vec v, Vec direction) {
     return {v.x * direction.x - v.y * direction.y, v.x * direction.y + v.y * direction.x};

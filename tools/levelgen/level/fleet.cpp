@@ -46,7 +46,8 @@ Fleet LoadFleet(const std::filesystem::path& contentRoot) {
 
 bool IsCatalogueCar(const VehicleModel& model) {
     const std::string_view prefix = format::kCarIdPrefix;
-    return model.name.starts_with(prefix) && std::isdigit(static_cast<unsigned char>(model.name[prefix.size()]));
+    return model.name.starts_with(prefix) &&
+           std::isdigit(static_cast<unsigned char>(model.name[prefix.size()]));
 }
 
 const VehicleModel& GetLargestCatalogueCar(const Fleet& fleet) {

@@ -33,9 +33,9 @@ struct Stage {
     std::string text;
     Box area;  ///< heading the way the vehicle must face
     Rig rig;
-    std::string subject;     ///< the gate to open, or the placed trailer to take or to leave
-    std::string nextCar;     ///< the placed car that the player changes to afterwards
-    std::string nextModel;   ///< the template that the car turns into afterwards
+    std::string subject;    ///< the gate to open, or the placed trailer to take or to leave
+    std::string nextCar;    ///< the placed car that the player changes to afterwards
+    std::string nextModel;  ///< the template that the car turns into afterwards
 };
 
 /// One drive from a known state to the next, for the planner.

@@ -17,7 +17,8 @@ std::string GetBackgroundPath(const Map& map);
 std::vector<Points> GetMapSolids(const Map& map);
 
 /// The level file, whose origin is the middle of the map. The decorations it places are noted in `sprites`.
-base::Json WriteLevel(const Layout& layout, const Trail& trail, const std::vector<Points>& mapSolids, const Scenery& scenery, SpriteBook& sprites);
+base::Json WriteLevel(const Layout& layout, const Trail& trail, const std::vector<Points>& mapSolids,
+                      const Scenery& scenery, SpriteBook& sprites);
 
 /// The goals' level index over the career's levels, which must be in order.
 base::Json WriteGoalIndex(const std::vector<const Layout*>& career);

@@ -5,9 +5,13 @@
 
 namespace levelgen {
 
-std::filesystem::path Workshop::GetProjectSources() { return LEVELGEN_SOURCE_DIR; }
+std::filesystem::path Workshop::GetProjectSources() {
+    return LEVELGEN_SOURCE_DIR;
+}
 
-std::filesystem::path Workshop::GetProjectBundle() { return LEVELGEN_BUNDLE_DIR; }
+std::filesystem::path Workshop::GetProjectBundle() {
+    return LEVELGEN_BUNDLE_DIR;
+}
 
 Workshop::Workshop(std::filesystem::path sourceFolder, std::filesystem::path bundleFolder)
     : sourceFolder_(std::move(sourceFolder)),
@@ -15,8 +19,10 @@ Workshop::Workshop(std::filesystem::path sourceFolder, std::filesystem::path bun
       scenery_(sourceFolder_),
       fleet_(LoadFleet(GetContentRoot())),
       solutions_(ReadSolutions(Statement::Load(GetSolutionFile()))) {
-    for (const auto& file : bake::ListSources(sourceFolder_ / "levels" / "maps", ".map")) maps_[file.stem().string()].file = file;
-    for (const auto& file : bake::ListSources(sourceFolder_ / "levels" / "recipes", ".txt")) ReadRecipes(Statement::Load(file), recipes_);
+    for (const auto& file : bake::ListSources(sourceFolder_ / "levels" / "maps", ".map"))
+        maps_[file.stem().string()].file = file;
+    for (const auto& file : bake::ListSources(sourceFolder_ / "levels" / "recipes", ".txt"))
+        ReadRecipes(Statement::Load(file), recipes_);
 }
 
 std::vector<std::string> Workshop::ListMaps() const {

@@ -9,11 +9,13 @@
 
 namespace levelgen {
 
-/// All the sources of the levels, read and ready to be worked out. Its const operations are safe on any thread.
+/// All the sources of the levels, read and ready to be worked out. Its const operations are safe on any
+/// thread.
 class Workshop {
 public:
     /// `sourceFolder` is the project's `content`; `bundleFolder` must hold the baked vehicles.
-    explicit Workshop(std::filesystem::path sourceFolder = GetProjectSources(), std::filesystem::path bundleFolder = GetProjectBundle());
+    explicit Workshop(std::filesystem::path sourceFolder = GetProjectSources(),
+                      std::filesystem::path bundleFolder = GetProjectBundle());
 
     // The folders of the build that this program belongs to.
     static std::filesystem::path GetProjectSources();

@@ -21,7 +21,8 @@ bool IsClearOf(const std::vector<PlacedProp>& others, const PlacedProp& placed) 
     return std::ranges::none_of(others, [&](const PlacedProp& other) {
         const double reach = placed.GetRadius() + other.GetRadius();
         if (Length(other.pose.at - placed.pose.at) > reach) return false;
-        if (IsCrown(placed) && IsCrown(other)) return Length(other.pose.at - placed.pose.at) < reach * kCrownOverlap;
+        if (IsCrown(placed) && IsCrown(other))
+            return Length(other.pose.at - placed.pose.at) < reach * kCrownOverlap;
         return !(Region(placed.GetOutline()).Grown(2) & Region(other.GetOutline())).IsEmpty();
     });
 }
@@ -55,13 +56,15 @@ std::vector<Pose> PosesAround(const Region& region, double spacing) {
 
 Region GetVisibleLand(const Map& map, std::size_t index) {
     Region visible = map.land[index].region - map.ground;
-    for (std::size_t later = index + 1; later < map.land.size(); ++later) visible = visible - map.land[later].region;
+    for (std::size_t later = index + 1; later < map.land.size(); ++later)
+        visible = visible - map.land[later].region;
     return visible;
 }
 
 void AddBorder(Map& map, const Scatter& border, double offset, double spacing, Dice& dice) {
     Region taken = map.GetBuiltRegion();
-    if (border.on) taken = taken + (Region(map.GetBounds().Grown(offset)) - GetLandOf(map, border.on) - map.ground);
+    if (border.on)
+        taken = taken + (Region(map.GetBounds().Grown(offset)) - GetLandOf(map, border.on) - map.ground);
     for (const Pose& pose : PosesAround(map.ground.Grown(offset), spacing)) {
         const Prop& prop = *dice.Pick(border.props);
         const PlacedProp placed = Vary(prop, {pose.at, pose.heading + kPi / 2}, dice);
@@ -84,10 +87,12 @@ std::vector<PlacedProp> ScatterProps(const Map& map) {
         int left = scatter.count;
         for (int tries = left * kTriesPerProp; tries > 0 && left > 0; --tries) {
             const Prop& prop = *dice.Pick(scatter.props);
-            const PlacedProp placed = Vary(prop, {dice.Within(scatter.within), scatter.within.pose.heading}, dice);
+            const PlacedProp placed =
+                Vary(prop, {dice.Within(scatter.within), scatter.within.pose.heading}, dice);
             const double radius = placed.GetRadius();
             if (open.At(placed.pose.at) < radius * (IsCrown(placed) ? kCrownOverlap : 1)) continue;
-            if (surfaces.at(scatter.on).At(placed.pose.at) < (IsCrown(placed) ? radius / 2 : radius)) continue;
+            if (surfaces.at(scatter.on).At(placed.pose.at) < (IsCrown(placed) ? radius / 2 : radius))
+                continue;
             if (!IsClearOf(props, placed)) continue;
             props.push_back(placed);
             --left;

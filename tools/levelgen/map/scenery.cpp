@@ -63,7 +63,9 @@ Figure ReadShape(const Statement& s) {
         figure.width = s.Number(0);
         figure.dash = s.Option("dash", 0);
         figure.closed = shape != "line";
-        const Points corners = shape == "line" ? s.PointsFrom(1) : shape == "ring" ? Disc(s, 1) : CentredBox(s, 1).GetCorners();
+        const Points corners = shape == "line"   ? s.PointsFrom(1)
+                               : shape == "ring" ? Disc(s, 1)
+                                                 : CentredBox(s, 1).GetCorners();
         figure.points = RoundCorners(corners, rounding, figure.closed);
     } else if (shape == "cone" || shape == "roof" || shape == "rock") {
         figure.kind = Figure::Kind::Facets;
@@ -113,7 +115,8 @@ void Measure(Prop& prop) {
 }  // namespace
 
 Scenery::Scenery(const std::filesystem::path& sourceFolder)
-    : palette_(bake::Palette::Load(sourceFolder / "palette.txt")), sourceText_(bake::ReadSource(sourceFolder / "palette.txt")) {
+    : palette_(bake::Palette::Load(sourceFolder / "palette.txt")),
+      sourceText_(bake::ReadSource(sourceFolder / "palette.txt")) {
     std::vector<Statement> grounds;  // read last, since they name props
     for (const auto& file : bake::ListSources(sourceFolder / "levels" / "scenery", ".txt")) {
         sourceText_ += bake::ReadSource(file);
@@ -147,7 +150,8 @@ Prop& Scenery::ReadProp(const Statement& s) {
     prop.sizeSpread = s.Option("vary", 0) / 100;
     prop.spins = s.Flag("spin");
     prop.glow = s.Text("glow");
-    for (const std::string& paint : SplitList(s.Text("paints", "white"))) prop.paints.push_back(CheckColour(paint, s));
+    for (const std::string& paint : SplitList(s.Text("paints", "white")))
+        prop.paints.push_back(CheckColour(paint, s));
     return prop;
 }
 
@@ -237,7 +241,8 @@ bake::Rgba Scenery::GetColour(const std::string& name) const {
 
 std::string Scenery::CheckColour(const std::string& name, const Statement& asker) const {
     try {
-        if (!name.empty()) GetColour(name.starts_with(kPaintWord) ? "white" + name.substr(kPaintWord.size()) : name);
+        if (!name.empty())
+            GetColour(name.starts_with(kPaintWord) ? "white" + name.substr(kPaintWord.size()) : name);
     } catch (const std::exception&) {
         asker.Fail("'" + name + "' is not a colour of the palette");
     }

@@ -76,7 +76,8 @@ void Brush::FillLit(const Points& outline, const Rgba& colour, double contrast) 
     if (outline.empty()) return;
     const auto [dim, bright] = std::ranges::minmax(outline, {}, [](Vec point) { return Dot(point, kSun); });
     const Vec end = bright + kSun * Dot(dim - bright, kSun);
-    const Pattern gradient(cairo_pattern_create_linear(bright.x, bright.y, end.x, end.y), cairo_pattern_destroy);
+    const Pattern gradient(cairo_pattern_create_linear(bright.x, bright.y, end.x, end.y),
+                           cairo_pattern_destroy);
     for (const int side : {0, 1}) {
         const Rgba stop = Shade(colour, side == 0 ? contrast : -contrast);
         cairo_pattern_add_color_stop_rgba(gradient.get(), side, stop.r, stop.g, stop.b, stop.a);
@@ -155,7 +156,8 @@ void Brush::CastShadow(const std::vector<Points>& outlines, double height, doubl
     const Vec texels = (bounds.size + reach) * (1 / texel);
 
     const std::shared_ptr<cairo_surface_t> mask(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(texels.x) + 1, static_cast<int>(texels.y) + 1),
+        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(texels.x) + 1,
+                                   static_cast<int>(texels.y) + 1),
         cairo_surface_destroy);
     const std::shared_ptr<cairo_t> small(cairo_create(mask.get()), cairo_destroy);
     cairo_scale(small.get(), 1 / texel, 1 / texel);

@@ -16,7 +16,9 @@ inline constexpr Vec kSun = {-0.6, -0.8};
 
 /// Lighter for a positive amount and darker for a negative one.
 Rgba Shade(const Rgba& colour, double amount);
-inline Rgba Fade(const Rgba& colour, double opacity) { return {colour.r, colour.g, colour.b, colour.a * opacity}; }
+inline Rgba Fade(const Rgba& colour, double opacity) {
+    return {colour.r, colour.g, colour.b, colour.a * opacity};
+}
 
 /// Draws on an image in level units.
 class Brush {

@@ -34,10 +34,12 @@ void Label(Brush& brush, const std::string& text, Vec at, const std::string& col
 
 void PaintPlacement(Brush& brush, const Workshop& workshop, const base::Json& placement, Vec origin) {
     const std::string model = placement.at(format::kTemplate);
-    const Pose pose{origin + Vec{placement.at(format::kX), placement.at(format::kY)}, Radians(placement.at(format::kRotation))};
+    const Pose pose{origin + Vec{placement.at(format::kX), placement.at(format::kY)},
+                    Radians(placement.at(format::kRotation))};
     const std::string kind = placement.at(format::kType);
     if (kind == format::NameOf(game::LevelObjectKind::Pickup)) {
-        brush.FillLit(Ellipse(pose.at, {kPickupRadius, kPickupRadius}), brush.Colour(model == format::kPickupCoin ? "gold" : "gem"), 0.3);
+        brush.FillLit(Ellipse(pose.at, {kPickupRadius, kPickupRadius}),
+                      brush.Colour(model == format::kPickupCoin ? "gold" : "gem"), 0.3);
     } else if (kind == format::NameOf(game::LevelObjectKind::Decoration)) {
         brush.Stamp(bake::ReadPng(workshop.GetContentRoot() / SpriteBook::GetImagePath(model)), pose);
     } else if (placement.value(format::kVisible, true)) {
@@ -53,19 +55,23 @@ bake::Image PaintOverview(const Workshop& workshop, const Layout& layout, const 
     brush.Stamp(background, {origin});
     if (layout.night) brush.Fill(map.GetBounds(), brush.Colour("night/45"));
 
-    const auto level = base::Json::parse(bake::ReadSource(workshop.GetContentRoot() / GetLevelPath(layout.number)));
+    const auto level =
+        base::Json::parse(bake::ReadSource(workshop.GetContentRoot() / GetLevelPath(layout.number)));
     for (const std::string_view layer : format::kLayerNames) {
-        for (const auto& placement : level.at(format::kPlacements).value(std::string(layer), base::Json::array())) {
+        for (const auto& placement :
+             level.at(format::kPlacements).value(std::string(layer), base::Json::array())) {
             PaintPlacement(brush, workshop, placement, origin);
         }
     }
     const Course course = workshop.GetCourse(layout);
     if (const Rig& rig = course.front().rig; layout.towedAtStart) {
-        brush.Stamp(bake::ReadPng(workshop.GetContentRoot() / rig.trailer->image), rig.GetTrailerPose(course.front().waypoints.front().state));
+        brush.Stamp(bake::ReadPng(workshop.GetContentRoot() / rig.trailer->image),
+                    rig.GetTrailerPose(course.front().waypoints.front().state));
     }
     for (const Stroke& stroke : course) {
         Points line;
-        for (const Waypoint& waypoint : stroke.waypoints) line.push_back(stroke.rig.GetCarPose(waypoint.state).at);
+        for (const Waypoint& waypoint : stroke.waypoints)
+            line.push_back(stroke.rig.GetCarPose(waypoint.state).at);
         brush.Stroke(line, brush.Colour(stroke.direction > 0 ? "sky" : "pink-10"), 5);
     }
     brush.Stroke(Ellipse(layout.vehicles.front().pose.at, {64, 64}), brush.Colour("sky"), 5, true);
@@ -96,8 +102,10 @@ void SaveSheets(const Workshop& workshop, const std::vector<Thumbnail>& thumbnai
         Brush brush(sheet, workshop.GetScenery());
         brush.Fill(Box{{size * 0.5}, size}, brush.Colour("plum_dark"));
         for (std::size_t i = 0; i < kPerSheet && first + i < thumbnails.size(); ++i) {
-            const Vec top{(static_cast<double>(i % kSheetColumns) + 0.5) * kSheetCell.x, static_cast<double>(i / kSheetColumns) * kSheetCell.y};
-            brush.Write(thumbnails[first + i].caption, {top + Vec{0, kCaptionHeight / 2}}, 13, brush.Colour("white"));
+            const Vec top{(static_cast<double>(i % kSheetColumns) + 0.5) * kSheetCell.x,
+                          static_cast<double>(i / kSheetColumns) * kSheetCell.y};
+            brush.Write(thumbnails[first + i].caption, {top + Vec{0, kCaptionHeight / 2}}, 13,
+                        brush.Colour("white"));
             brush.Stamp(thumbnails[first + i].image, {top + Vec{0, (kSheetCell.y + kCaptionHeight) / 2}});
         }
         bake::WritePng(sheet, fmt::format("{}_{:02}.png", stem.string(), first / kPerSheet + 1));
@@ -134,7 +142,8 @@ void SaveOverviews(const Workshop& workshop, int first, int last, const fs::path
             if (map.name != maps[index]) continue;
             if (!background) {
                 background = MakeImage(map.size, kOverviewDensity);
-                bake::Canvas(*background).Draw(bake::ReadPng(workshop.GetContentRoot() / GetBackgroundPath(map)), 0, 0);
+                bake::Canvas(*background)
+                    .Draw(bake::ReadPng(workshop.GetContentRoot() / GetBackgroundPath(map)), 0, 0);
             }
             const bake::Image overview = PaintOverview(workshop, layouts[i], *background);
             bake::WritePng(overview, folder / fmt::format("level_{:03}.png", numbers[i]));

@@ -24,7 +24,10 @@ void PaintLeaves(Brush& brush, const Figure& figure) {
     constexpr struct {
         double reach, clump, sunwards, shade;
         int count;
-    } kRings[] = {{0.68, 0.32, 0, -0.2, 11}, {0.52, 0.3, 0.1, -0.04, 9}, {0.28, 0.25, 0.22, 0.1, 6}, {0.2, 0.1, 0.36, 0.26, 4}};
+    } kRings[] = {{0.68, 0.32, 0, -0.2, 11},
+                  {0.52, 0.3, 0.1, -0.04, 9},
+                  {0.28, 0.25, 0.22, 0.1, 6},
+                  {0.2, 0.1, 0.36, 0.26, 4}};
 
     const Box bounds = BoundsOf(figure.points);
     const double radius = bounds.size.x / 2;
@@ -34,7 +37,8 @@ void PaintLeaves(Brush& brush, const Figure& figure) {
     for (const auto& ring : kRings) {
         const double first = dice.Angle();
         for (int i = 0; i < ring.count; ++i) {
-            const Vec spoke = Direction(first + 2 * kPi * i / ring.count) * (ring.reach * dice.Between(0.85, 1.05));
+            const Vec spoke =
+                Direction(first + 2 * kPi * i / ring.count) * (ring.reach * dice.Between(0.85, 1.05));
             const double clump = radius * ring.clump * dice.Between(0.82, 1.1);
             brush.Fill(Ellipse(bounds.pose.at + (spoke + kSun * ring.sunwards) * radius, {clump, clump}),
                        Shade(colour, ring.shade + Dot(spoke, kSun) * 0.12 + dice.Spread(0.02)));
@@ -68,7 +72,8 @@ void PaintFigure(Brush& brush, const Figure& figure) {
         }
     };
     if (figure.lift > 0) {
-        brush.Shifted(kSun * -figure.lift, [&] { paintPlain(Fade(brush.Colour("shadow"), kLiftShadowOpacity)); });
+        brush.Shifted(kSun * -figure.lift,
+                      [&] { paintPlain(Fade(brush.Colour("shadow"), kLiftShadowOpacity)); });
     }
     switch (figure.kind) {
         case Figure::Kind::Fill:
@@ -98,7 +103,8 @@ void PaintPropShadow(Brush& brush, const PlacedProp& placed) {
         for (std::size_t i = figure.closed ? 0 : 1; i < figure.points.size(); ++i) {
             const Vec from = figure.points[(i + figure.points.size() - 1) % figure.points.size()];
             const Vec along = figure.points[i] - from;
-            outlines.push_back(Box{{from + along * 0.5, AngleOf(along)}, {Length(along), figure.width}}.GetCorners());
+            outlines.push_back(
+                Box{{from + along * 0.5, AngleOf(along)}, {Length(along), figure.width}}.GetCorners());
         }
     }
     brush.CastShadow(outlines, placed.prop->height * placed.scale, kShadowOpacity);

@@ -41,7 +41,8 @@ void DrawSymbol(Brush& brush, SpriteBook::Symbol symbol) {
             break;
         case Flag:
             for (int square = 0; square < 16; ++square) {
-                if ((square + square / 4) % 2 == 0) brush.Fill(Box::FromCorner(square % 4 * 4.5 - 9, square / 4 * 4.5 - 9, 4.5, 4.5), ink);
+                if ((square + square / 4) % 2 == 0)
+                    brush.Fill(Box::FromCorner(square % 4 * 4.5 - 9, square / 4 * 4.5 - 9, 4.5, 4.5), ink);
             }
             break;
     }
@@ -68,7 +69,8 @@ std::string SpriteBook::AddTarget(Vec size) {
 }
 
 std::string SpriteBook::AddSymbol(Symbol symbol) {
-    return Add(fmt::format("symbol_{}", static_cast<int>(symbol)), {}, kSymbolRadius + 2, [symbol](Brush& brush) { DrawSymbol(brush, symbol); });
+    return Add(fmt::format("symbol_{}", static_cast<int>(symbol)), {}, kSymbolRadius + 2,
+               [symbol](Brush& brush) { DrawSymbol(brush, symbol); });
 }
 
 std::string SpriteBook::AddHalo(Vec size) {
@@ -119,14 +121,17 @@ std::string SpriteBook::FormatTemplates() const {
     using namespace game::level_format;
     std::string xml = fmt::format("<{}>\n", kSpriteRoot);
     for (const auto& [name, sprite] : sprites_) {
-        xml += fmt::format(R"(  <{} {}="{}" {}="{}" {}="0" {}="0" {}="{}" {}="{}"/>)" "\n", kSpriteElement, kName, name, kImage,
-                           GetImagePath(name), kX, kY, kWidth, sprite.size.x, kHeight, sprite.size.y);
+        xml += fmt::format(R"(  <{} {}="{}" {}="{}" {}="0" {}="0" {}="{}" {}="{}"/>)"
+                           "\n",
+                           kSpriteElement, kName, name, kImage, GetImagePath(name), kX, kY, kWidth,
+                           sprite.size.x, kHeight, sprite.size.y);
     }
     return xml + fmt::format("</{}>\n", kSpriteRoot);
 }
 
 bake::Image SpriteBook::Paint(const Sprite& sprite, const Scenery& scenery) {
-    const bake::Image image(static_cast<int>(sprite.size.x * kSpriteDensity), static_cast<int>(sprite.size.y * kSpriteDensity), kSpriteDensity);
+    const bake::Image image(static_cast<int>(sprite.size.x * kSpriteDensity),
+                            static_cast<int>(sprite.size.y * kSpriteDensity), kSpriteDensity);
     Brush brush(image, scenery);
     brush.Shifted(sprite.size * 0.5, [&] { sprite.draw(brush); });
     return image;

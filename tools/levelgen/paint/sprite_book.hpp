@@ -8,7 +8,8 @@
 
 namespace levelgen {
 
-/// The decorations that levels place over their maps. Each operation notes one and returns its template's name.
+/// The decorations that levels place over their maps. Each operation notes one and returns its template's
+/// name.
 class SpriteBook {
 public:
     enum class Symbol { Parking, Trailer, Hitch, Stop, Flag };

@@ -24,7 +24,10 @@ Points GetRim(const VehicleModel* model) {
 }  // namespace
 
 Clearance::Clearance(const Map& map, const Leg& leg)
-    : rig_(leg.rig), field_(GetFreeRegion(map, leg), map.size, kFieldCell), carRim_(GetRim(leg.rig.car)), trailerRim_(GetRim(leg.rig.trailer)) {}
+    : rig_(leg.rig),
+      field_(GetFreeRegion(map, leg), map.size, kFieldCell),
+      carRim_(GetRim(leg.rig.car)),
+      trailerRim_(GetRim(leg.rig.trailer)) {}
 
 double Clearance::Measure(const RigState& state, double enough) const {
     const double ofCar = Measure(carRim_, rig_.GetCarPose(state), enough);

@@ -5,7 +5,8 @@
 namespace levelgen {
 namespace {
 
-/// A stored leg may start and end this far from where its layout wants it, since the follower mends small offsets.
+/// A stored leg may start and end this far from where its layout wants it, since the follower mends small
+/// offsets.
 constexpr double kEndTolerance = 6;
 
 struct Step {
@@ -22,7 +23,8 @@ std::vector<Step> Integrate(const Rig& rig, const Drive& drive) {
         const int direction = move.distance < 0 ? -1 : 1;
         const double curvature = rig.GetCurvature(move.steering);
         for (long i = std::lround(std::abs(move.distance) / kWaypointSpacing); i > 0; --i) {
-            steps.push_back({state, rig.Roll(state, curvature, direction * kWaypointSpacing), curvature, direction});
+            steps.push_back(
+                {state, rig.Roll(state, curvature, direction * kWaypointSpacing), curvature, direction});
             state = steps.back().to;
         }
     }
@@ -40,17 +42,20 @@ std::vector<Step> Integrate(const Rig& rig, const LegPlan& plan) {
 
 bool Matches(const Leg& leg, const LegPlan& plan) {
     const auto near = [](const RigState& a, const RigState& b) {
-        return Length(a.axle.at - b.axle.at) < kEndTolerance && Dot(Direction(a.axle.heading), Direction(b.axle.heading)) > 0.99;
+        return Length(a.axle.at - b.axle.at) < kEndTolerance &&
+               Dot(Direction(a.axle.heading), Direction(b.axle.heading)) > 0.99;
     };
     return !plan.inward.moves.empty() && (!leg.start || near(*leg.start, plan.outward.start)) &&
-           std::ranges::any_of(leg.goals, [&](const RigState& goal) { return near(goal, plan.inward.start); });
+           std::ranges::any_of(leg.goals,
+                               [&](const RigState& goal) { return near(goal, plan.inward.start); });
 }
 
 }  // namespace
 
 Course TraceCourse(const Layout& layout, const Solution& solution, bool fromSecondStart) {
     const auto stale = [&] {
-        return bake::SourceError(layout.source, "no stored solution fits this level: run `levelgen solve " + std::to_string(layout.number) + "`");
+        return bake::SourceError(layout.source, "no stored solution fits this level: run `levelgen solve " +
+                                                    std::to_string(layout.number) + "`");
     };
     if (solution.size() != layout.legs.size() + (layout.secondStart ? 1 : 0)) throw stale();
 

@@ -33,7 +33,9 @@ void Follower::BeginStroke(std::size_t index) {
     rig_ = GetStroke().rig;
     if (car_) rig_.car = car_;
     PlanSpeeds();
-    law_.emplace(GetStroke(), rig_, std::max(kReachPerWheelbase * rig_.car->GetWheelbase(), kReachPerTopSpeed * std::ranges::max(speeds_)));
+    law_.emplace(GetStroke(), rig_,
+                 std::max(kReachPerWheelbase * rig_.car->GetWheelbase(),
+                          kReachPerTopSpeed * std::ranges::max(speeds_)));
     lookout_.emplace(layout_, GetStroke());
     nearest_ = 0;
     stepsToWait_ = kStepsAtRest;
@@ -41,20 +43,23 @@ void Follower::BeginStroke(std::size_t index) {
 
 void Follower::PlanSpeeds() {
     const Stroke& stroke = GetStroke();
-    const double top = stroke.direction > 0 ? pace_.topSpeed : pace_.reverseSpeed * (rig_.trailer ? kTrailerReverseShare : 1);
+    const double top = stroke.direction > 0 ? pace_.topSpeed
+                                            : pace_.reverseSpeed * (rig_.trailer ? kTrailerReverseShare : 1);
     speeds_.assign(stroke.waypoints.size(), top);
     for (std::size_t i = speeds_.size(); i-- > 0;) {
         const double curvature = std::abs(stroke.waypoints[i].curvature);
         if (curvature > 0) speeds_[i] = std::min(speeds_[i], std::sqrt(pace_.cornering / curvature));
         if (i + 1 == speeds_.size()) continue;
-        speeds_[i] = std::min(speeds_[i], std::sqrt(speeds_[i + 1] * speeds_[i + 1] + 2 * pace_.braking * kWaypointSpacing));
+        speeds_[i] = std::min(
+            speeds_[i], std::sqrt(speeds_[i + 1] * speeds_[i + 1] + 2 * pace_.braking * kWaypointSpacing));
     }
 }
 
 void Follower::Locate(const RigState& state) {
     const Stroke& stroke = GetStroke();
     const auto beyond = [&](std::size_t index) {
-        return stroke.direction * stroke.waypoints[index].state.axle.ToLocal(state.axle.at).x / kWaypointSpacing;
+        return stroke.direction * stroke.waypoints[index].state.axle.ToLocal(state.axle.at).x /
+               kWaypointSpacing;
     };
     while (nearest_ + 1 < stroke.waypoints.size() && beyond(nearest_) > 0.5) ++nearest_;
     progress_ = static_cast<double>(nearest_) + beyond(nearest_);
@@ -64,21 +69,27 @@ double Follower::Steer(const RigState& state, double speed) const {
     const Stroke& stroke = GetStroke();
     const Waypoint& near = stroke.waypoints[nearest_];
     const double beyond = std::clamp(progress_ - static_cast<double>(nearest_), -1.0, 1.0);
-    const RigState wanted = stroke.rig.Roll(near.state, near.curvature, stroke.direction * beyond * kWaypointSpacing);
+    const RigState wanted =
+        stroke.rig.Roll(near.state, near.curvature, stroke.direction * beyond * kWaypointSpacing);
 
-    const double ahead = std::clamp(progress_ + std::abs(speed) * kSteeringLagSeconds / kWaypointSpacing, 0.0, GetEnd());
+    const double ahead =
+        std::clamp(progress_ + std::abs(speed) * kSteeringLagSeconds / kWaypointSpacing, 0.0, GetEnd());
     const double planned = stroke.waypoints[static_cast<std::size_t>(ahead)].curvature;
     const double slip = kSlipSeconds * std::abs(speed) * stroke.direction * near.curvature;
-    const double curvature = planned + law_->GetCorrection(nearest_, wanted.axle.ToLocal(state.axle.at).y,
-                                                           WrapAngle(state.axle.heading - wanted.axle.heading - slip),
-                                                           rig_.trailer ? state.GetBend() - wanted.GetBend() : 0);
+    const double curvature =
+        planned + law_->GetCorrection(nearest_, wanted.axle.ToLocal(state.axle.at).y,
+                                      WrapAngle(state.axle.heading - wanted.axle.heading - slip),
+                                      rig_.trailer ? state.GetBend() - wanted.GetBend() : 0);
     return std::clamp(std::atan(curvature * rig_.car->GetWheelbase()) / kFullLock, -1.0, 1.0);
 }
 
 double Follower::ChooseSpeed(const Sighting& sighting) const {
-    const double left = std::min(GetEnd(), lookout_->FindHalt(progress_, sighting.road).value_or(GetEnd())) - progress_;
+    const double left =
+        std::min(GetEnd(), lookout_->FindHalt(progress_, sighting.road).value_or(GetEnd())) - progress_;
     if (stepsToWait_ > 0 || left < kArrivalTolerance) return 0;
-    return std::min(speeds_[nearest_], std::max(kCreepSpeed, std::sqrt(2 * pace_.braking * (left - kArrivalTolerance) * kWaypointSpacing)));
+    return std::min(
+        speeds_[nearest_],
+        std::max(kCreepSpeed, std::sqrt(2 * pace_.braking * (left - kArrivalTolerance) * kWaypointSpacing)));
 }
 
 Controls Follower::Drive(const Sighting& sighting) {
@@ -87,9 +98,11 @@ Controls Follower::Drive(const Sighting& sighting) {
         if (stroke_ + 1 == course_.size()) return {};
         BeginStroke(stroke_ + 1);
     }
-    const RigState state{sighting.car.Moved(rig_.car->rearAxle), sighting.trailerHeading.value_or(sighting.car.heading)};
+    const RigState state{sighting.car.Moved(rig_.car->rearAxle),
+                         sighting.trailerHeading.value_or(sighting.car.heading)};
     Locate(state);
-    if (GetEnd() - progress_ < kArrivalTolerance && std::abs(sighting.speed) < kStandingSpeed && !GetStroke().endsStage) {
+    if (GetEnd() - progress_ < kArrivalTolerance && std::abs(sighting.speed) < kStandingSpeed &&
+        !GetStroke().endsStage) {
         BeginStroke(stroke_ + 1);
         Locate(state);
     }

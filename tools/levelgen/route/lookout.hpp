@@ -41,7 +41,7 @@ private:
 
     const Stroke& stroke_;
     std::vector<std::vector<Box>> bodies_;  ///< of the rig at each waypoint
-    std::vector<unsigned> lanesEntered_;    ///< at each waypoint, a bit for each lane that the rig reaches into
+    std::vector<unsigned> lanesEntered_;  ///< at each waypoint, a bit for each lane that the rig reaches into
     std::vector<LightCrossing> crossings_;
 };
 

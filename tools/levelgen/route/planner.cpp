@@ -116,8 +116,9 @@ public:
           wrongWaySurcharge_(layout.IsRace()             ? 0
                              : layout.trafficSeconds > 0 ? kWrongWayInTrafficSurcharge
                                                          : kWrongWaySurcharge),
-          cellSize_(rig_.car->size.x + (rig_.trailer ? rig_.trailer->size.x : 0) > kLongRig ? kLongRigCellSize : kCellSize),
- clearance_(*layout.map, leg),
+          cellSize_(rig_.car->size.x + (rig_.trailer ? rig_.trailer->size.x : 0) > kLongRig ? kLongRigCellSize
+                                                                                            : kCellSize),
+          clearance_(*layout.map, leg),
           lanes_(lanes),
           guide_(layout.map->size, kInfinity) {
         for (std::size_t i = 0; i < kSteering.size(); ++i) curvatures_[i] = rig_.GetCurvature(kSteering[i]);

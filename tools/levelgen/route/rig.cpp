@@ -4,7 +4,8 @@ namespace levelgen {
 
 RigState Rig::Roll(const RigState& from, double curvature, double distance) const {
     const double turn = curvature * distance;
-    const Pose axle{from.axle.at + Direction(from.axle.heading + turn / 2) * distance, WrapAngle(from.axle.heading + turn)};
+    const Pose axle{from.axle.at + Direction(from.axle.heading + turn / 2) * distance,
+                    WrapAngle(from.axle.heading + turn)};
     if (!trailer) return {axle, axle.heading};
 
     const auto swing = [&](double bend) {

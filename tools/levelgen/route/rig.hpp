@@ -23,7 +23,9 @@ struct Rig {
     double GetOverhang() const { return car->rearAxle - car->hitch; }
     /// From the hitch back to the trailer's axle.
     double GetDrawLength() const { return trailer->hitch - trailer->rearAxle; }
-    double GetCurvature(double steeringDegrees) const { return std::tan(Radians(steeringDegrees)) / car->GetWheelbase(); }
+    double GetCurvature(double steeringDegrees) const {
+        return std::tan(Radians(steeringDegrees)) / car->GetWheelbase();
+    }
 
     /// The state after rolling `distance`, which is negative in reverse and should be short.
     RigState Roll(const RigState& from, double curvature, double distance) const;

@@ -13,15 +13,17 @@ double Hundredths(double value) {
 
 std::string FormatDrive(const char* keyword, const Drive& drive) {
     const RigState& start = drive.start;
-    std::string text = fmt::format("{} {} {} {} {}", keyword, Hundredths(start.axle.at.x), Hundredths(start.axle.at.y),
-                                   Hundredths(Degrees(start.axle.heading)), Hundredths(Degrees(start.trailerHeading)));
+    std::string text =
+        fmt::format("{} {} {} {} {}", keyword, Hundredths(start.axle.at.x), Hundredths(start.axle.at.y),
+                    Hundredths(Degrees(start.axle.heading)), Hundredths(Degrees(start.trailerHeading)));
     for (const Move& move : drive.moves) text += fmt::format("  {} {}", move.steering, move.distance);
     return text + "\n";
 }
 
 Drive ReadDrive(const Statement& s) {
     Drive drive{{s.PoseAt(0), Radians(s.Number(3))}, {}};
-    for (std::size_t i = kStateNumbers; i < s.CountNumbers(); i += 2) drive.moves.push_back({s.Number(i), s.Number(i + 1)});
+    for (std::size_t i = kStateNumbers; i < s.CountNumbers(); i += 2)
+        drive.moves.push_back({s.Number(i), s.Number(i + 1)});
     return drive;
 }
 
@@ -29,16 +31,19 @@ Drive ReadDrive(const Statement& s) {
 
 RigState RoundForStorage(const RigState& state) {
     const auto angle = [](double radians) { return Radians(Hundredths(Degrees(radians))); };
-    return {{{Hundredths(state.axle.at.x), Hundredths(state.axle.at.y)}, angle(state.axle.heading)}, angle(state.trailerHeading)};
+    return {{{Hundredths(state.axle.at.x), Hundredths(state.axle.at.y)}, angle(state.axle.heading)},
+            angle(state.trailerHeading)};
 }
 
 std::string FormatSolutions(const std::map<int, Solution>& solutions) {
     std::string text =
-        "# Written by `levelgen solve`. Each leg runs `from` its start and, played backwards, from where it goes `to`:\n"
+        "# Written by `levelgen solve`. Each leg runs `from` its start and, played backwards, from where it "
+        "goes `to`:\n"
         "# x, y, heading and trailer heading, then pairs of steering angle and distance.\n";
     for (const auto& [number, solution] : solutions) {
         text += fmt::format("level {}\n", number);
-        for (const LegPlan& leg : solution) text += FormatDrive("from", leg.outward) + FormatDrive("to", leg.inward);
+        for (const LegPlan& leg : solution)
+            text += FormatDrive("from", leg.outward) + FormatDrive("to", leg.inward);
     }
     return text;
 }

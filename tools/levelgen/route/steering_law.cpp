@@ -24,7 +24,8 @@ glm::dmat3 GetErrorCost(const Rig& rig) {
 
 }  // namespace
 
-SteeringLaw::SteeringLaw(const Stroke& stroke, const Rig& rig, double reach) : gains_(stroke.waypoints.size()) {
+SteeringLaw::SteeringLaw(const Stroke& stroke, const Rig& rig, double reach)
+    : gains_(stroke.waypoints.size()) {
     const double step = stroke.direction * kWaypointSpacing;
     const double steeringCost = std::pow(reach, 4);
     const glm::dmat3 errorCost = GetErrorCost(rig);
@@ -37,10 +38,12 @@ SteeringLaw::SteeringLaw(const Stroke& stroke, const Rig& rig, double reach) : g
         if (rig.trailer) {
             const double bend = stroke.waypoints[i].state.GetBend();
             const double lever = rig.GetOverhang() / rig.GetDrawLength();
-            growth[2][2] -= step * (std::cos(bend) / rig.GetDrawLength() + stroke.waypoints[i].curvature * lever * std::sin(bend));
+            growth[2][2] -= step * (std::cos(bend) / rig.GetDrawLength() +
+                                    stroke.waypoints[i].curvature * lever * std::sin(bend));
             effect[2] = step * (1 + lever * std::cos(bend));
         }
-        const glm::dvec3 gain = glm::transpose(growth) * (costToGo * effect) / (steeringCost + glm::dot(effect, costToGo * effect));
+        const glm::dvec3 gain = glm::transpose(growth) * (costToGo * effect) /
+                                (steeringCost + glm::dot(effect, costToGo * effect));
         const glm::dmat3 closed = growth - glm::outerProduct(effect, gain);
         costToGo = errorCost + Squared(gain) * steeringCost + glm::transpose(closed) * costToGo * closed;
         gains_[i] = {gain[0], gain[1], gain[2]};

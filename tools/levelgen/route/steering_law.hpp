@@ -7,9 +7,9 @@
 
 namespace levelgen {
 
-/// How to steer back onto a stroke: a linear-quadratic regulator worked out for each of its waypoints, over the
-/// car's sideways offset, its heading and the bend of the hitch. One law holds for cars and for trailers, forwards
-/// and in reverse.
+/// How to steer back onto a stroke: a linear-quadratic regulator worked out for each of its waypoints, over
+/// the car's sideways offset, its heading and the bend of the hitch. One law holds for cars and for trailers,
+/// forwards and in reverse.
 class SteeringLaw {
 public:
     /// An offset is taken up in about `reach` units of driving.

@@ -22,7 +22,8 @@ namespace playtest {
 namespace {
 
 void AcceptTermsIfShown() {
-    auto* screen = dynamic_cast<offers::AgeVerificationViewController*>(host::Host::Instance->GetModals().GetTop());
+    auto* screen =
+        dynamic_cast<offers::AgeVerificationViewController*>(host::Host::Instance->GetModals().GetTop());
     if (!screen) return;
     for (host::View* view : screen->ListVisible()) {
         if (view->GetText() == "Accept") return view->OnActivate();

@@ -33,7 +33,8 @@ struct DriverOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path configFile;
     bool tools = false;
-    /// Advancing draws every frame, as the real loop does. Otherwise only Draw and Capture do, which is far faster.
+    /// Advancing draws every frame, as the real loop does. Otherwise only Draw and Capture do, which is far
+    /// faster.
     bool drawEveryFrame = false;
     /// Presses Accept as soon as the terms screen shows, as a player in a hurry would.
     bool acceptTerms = true;
@@ -63,7 +64,8 @@ public:
     void Advance(int frames = 1);
     void Advance(TimeSpan time);
     /// False when the condition has not come true within that much game time.
-    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, TimeSpan limit = TimeSpan::FromSeconds(30));
+    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition,
+                                    TimeSpan limit = TimeSpan::FromSeconds(30));
 
     // Each of these advances until the game has seen the release.
     void PressKey(Keys key);

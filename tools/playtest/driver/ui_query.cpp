@@ -18,8 +18,8 @@ void Dump(const UiElement& element, const std::string& indent, std::string& line
     lines += indent + element.GetTypeName();
     if (!element.GetName().empty()) lines += " #" + element.GetName();
     if (const std::string text = element.GetDisplayedText(); !text.empty()) lines += " \"" + text + "\"";
-    lines += fmt::format(" {:.0f}x{:.0f} at {:.0f},{:.0f}{}\n", element.GetWidth(), element.GetHeight(), corner.x, corner.y,
-                         element.IsEnabled() ? "" : " disabled");
+    lines += fmt::format(" {:.0f}x{:.0f} at {:.0f},{:.0f}{}\n", element.GetWidth(), element.GetHeight(),
+                         corner.x, corner.y, element.IsEnabled() ? "" : " disabled");
     for (const UiElementPtr& child : element.GetChildren()) Dump(*child, indent + "  ", lines);
 }
 
@@ -40,7 +40,8 @@ std::vector<UiElementPtr> FindAll(UiElement& root, const std::function<bool(cons
 UiElementPtr Find(std::string_view nameOrText) {
     const auto& layers = EngineServices::UiHost->GetLayers();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const auto found = FindAll(**layer, [nameOrText](const UiElement& each) { return Answers(each, nameOrText); });
+        const auto found =
+            FindAll(**layer, [nameOrText](const UiElement& each) { return Answers(each, nameOrText); });
         if (!found.empty()) return found.front();
     }
     return nullptr;
@@ -49,7 +50,8 @@ UiElementPtr Find(std::string_view nameOrText) {
 UiElementPtr FindOnTop(std::string_view nameOrText) {
     UiElement* root = EngineServices::UiHost->GetInputRoot();
     if (!root) return nullptr;
-    const auto found = FindAll(*root, [nameOrText](const UiElement& each) { return each.IsEnabled() && Answers(each, nameOrText); });
+    const auto found = FindAll(
+        *root, [nameOrText](const UiElement& each) { return each.IsEnabled() && Answers(each, nameOrText); });
     return found.empty() ? nullptr : found.front();
 }
 

@@ -25,10 +25,13 @@ struct DriveOptions {
 int Drive(const DriveOptions& options) {
     std::filesystem::create_directories(options.folder);
     Driver driver(options.driver);
-    LevelScene& scene = options.file.empty() ? StartLevel(driver, options.level) : StartLevelFile(driver, options.file, options.level);
+    LevelScene& scene = options.file.empty() ? StartLevel(driver, options.level)
+                                             : StartLevelFile(driver, options.file, options.level);
     LevelPlayState& run = *scene.GetPlayState();
     int shots = 0;
-    const auto shoot = [&] { driver.SaveScreenshot(options.folder / fmt::format("{:03}_{:02}.png", options.level, shots++)); };
+    const auto shoot = [&] {
+        driver.SaveScreenshot(options.folder / fmt::format("{:03}_{:02}.png", options.level, shots++));
+    };
     driver.Advance(TimeSpan::FromSeconds(1));
     shoot();
     if (!options.file.empty()) return EXIT_SUCCESS;
@@ -51,14 +54,17 @@ int Drive(const DriveOptions& options) {
 Verb::Action SetUp(CLI::App& command) {
     const auto options = std::make_shared<DriveOptions>();
     AddDriverOptions(command, options->driver);
-    command.add_option("level", options->level, "The number of a career level")->check(CLI::Range(1, levelgen::kCareerLevelCount));
-    command.add_option("--file", options->file, "Only show the start of this level file")->check(CLI::ExistingFile);
+    command.add_option("level", options->level, "The number of a career level")
+        ->check(CLI::Range(1, levelgen::kCareerLevelCount));
+    command.add_option("--file", options->file, "Only show the start of this level file")
+        ->check(CLI::ExistingFile);
     command.add_option("--every", options->everySeconds, "Seconds of level time between two screenshots");
     command.add_option("--out", options->folder, "The folder for the screenshots");
     return [options] { return Drive(*options); };
 }
 
-const Verb kVerb("drive", "Play one career level in the game's own scene, taking screenshots along the way", SetUp);
+const Verb kVerb("drive", "Play one career level in the game's own scene, taking screenshots along the way",
+                 SetUp);
 
 }  // namespace
 }  // namespace playtest

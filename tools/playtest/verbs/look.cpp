@@ -33,7 +33,8 @@ Verb::Action SetUp(CLI::App& command) {
     const auto options = std::make_shared<LookOptions>();
     AddDriverOptions(command, options->driver);
     command.add_option("taps", options->taps, "Names or texts of elements to tap, in turn");
-    command.add_option("--wait", options->waitSeconds, "Seconds of game time after the start and after each tap");
+    command.add_option("--wait", options->waitSeconds,
+                       "Seconds of game time after the start and after each tap");
     command.add_option("--out", options->screenshot, "Save a screenshot as this PNG file");
     return [options] { return Look(*options); };
 }

@@ -33,7 +33,8 @@ public:
 
     template <class Test, class First, class... Rest>
     DelegateCondition(Test test, int priority, First first, Rest... rest)
-        : DelegateCondition(std::bind_front(std::move(test), std::move(first), std::move(rest)...), priority) {}
+        : DelegateCondition(std::bind_front(std::move(test), std::move(first), std::move(rest)...),
+                            priority) {}
 
     bool IsMet() const override { return test_(); }
 

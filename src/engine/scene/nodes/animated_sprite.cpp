@@ -17,7 +17,8 @@ AnimatedSprite::AnimatedSprite(std::vector<TextureRegionPtr> frames, int framesP
 
 void AnimatedSprite::Update(const GameTime& gameTime) {
     // A clock that went back, like that of a restarted level, starts the loop again.
-    if (frameIndex_ == kNotStarted || gameTime.total < startTime_) startTime_ = gameTime.total - gameTime.elapsed;
+    if (frameIndex_ == kNotStarted || gameTime.total < startTime_)
+        startTime_ = gameTime.total - gameTime.elapsed;
     const std::int64_t framesShown = (gameTime.total - startTime_).GetTicks() / frameDuration_.GetTicks();
     frameIndex_ = static_cast<int>(framesShown % GetFrameCount());
 }

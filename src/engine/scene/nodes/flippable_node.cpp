@@ -14,8 +14,8 @@ SpriteEffects FlippableNode::GetSpriteEffects() const {
 void FlippableNode::DrawRegion(DrawContext& context, const TextureRegion& region, Vector2 origin,
                                Vector2 scale) const {
     if (!region.GetTexture()) return;
-    context.spriteBatch->Draw(*region.GetTexture(), GetWorldPosition(), region.GetSourceRectangle(), GetTint(),
-                              GetWorldRotation(), origin, scale, GetSpriteEffects());
+    context.spriteBatch->Draw(*region.GetTexture(), GetWorldPosition(), region.GetSourceRectangle(),
+                              GetTint(), GetWorldRotation(), origin, scale, GetSpriteEffects());
 }
 
 }  // namespace engine

@@ -19,8 +19,9 @@ void DrawMesh(DrawContext& context, const Mesh& mesh, const Matrix& world) {
     effect.SetTexture(mesh.texture);
     effect.SetTextureEnabled(mesh.texture != nullptr);
     effect.Apply();
-    context.graphicsDevice->DrawUserIndexedPrimitives(
-        mesh.primitiveType, std::span(mesh.vertices).first(mesh.vertexCount), std::span(mesh.indices), primitiveCount);
+    context.graphicsDevice->DrawUserIndexedPrimitives(mesh.primitiveType,
+                                                      std::span(mesh.vertices).first(mesh.vertexCount),
+                                                      std::span(mesh.indices), primitiveCount);
 }
 
 }  // namespace engine

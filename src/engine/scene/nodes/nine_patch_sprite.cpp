@@ -31,10 +31,11 @@ void NinePatchSprite::Draw(DrawContext& context) {
     const Color tint = GetTint();
     for (const Band& row : rows_) {
         for (const Band& column : columns_) {
-            const Rectangle source{column.sourceStart, row.sourceStart, column.sourceLength, row.sourceLength};
+            const Rectangle source{column.sourceStart, row.sourceStart, column.sourceLength,
+                                   row.sourceLength};
             if (source.IsEmpty()) continue;
-            context.spriteBatch->Draw(*texture, centre + Vector2(column.offset, row.offset) * scale, source, tint,
-                                      GetWorldRotation(), source.GetSize().ToVector2() / 2,
+            context.spriteBatch->Draw(*texture, centre + Vector2(column.offset, row.offset) * scale, source,
+                                      tint, GetWorldRotation(), source.GetSize().ToVector2() / 2,
                                       Vector2(column.stretch, row.stretch) * scale, GetSpriteEffects());
         }
     }
@@ -55,7 +56,8 @@ void NinePatchSprite::Rebuild() {
 NinePatchSprite::Bands NinePatchSprite::Cut(int sourceStart, int sourceLength, float targetLength) const {
     const auto border = static_cast<float>(border_);
     const int middleLength = sourceLength - 2 * border_;
-    const float stretch = middleLength > 0 ? (targetLength - 2 * border) / static_cast<float>(middleLength) : 0;
+    const float stretch =
+        middleLength > 0 ? (targetLength - 2 * border) / static_cast<float>(middleLength) : 0;
     const float reach = (targetLength - border) / 2;
     return {Band{sourceStart, border_, -reach, 1}, Band{sourceStart + border_, middleLength, 0, stretch},
             Band{sourceStart + sourceLength - border_, border_, reach, 1}};

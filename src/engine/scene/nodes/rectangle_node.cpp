@@ -12,7 +12,8 @@ RectangleNode::RectangleNode(Color color, int lineWidth) : lineWidth_(lineWidth)
 }
 
 const Texture2D* RectangleNode::GetPixelTexture() {
-    return EngineServices::GraphicsUtility ? EngineServices::GraphicsUtility->GetWhiteTexture().get() : nullptr;
+    return EngineServices::GraphicsUtility ? EngineServices::GraphicsUtility->GetWhiteTexture().get()
+                                           : nullptr;
 }
 
 void RectangleNode::SetSize(float width, float height) {

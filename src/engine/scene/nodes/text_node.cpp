@@ -29,7 +29,8 @@ float AlignmentOffset(TextAlignment alignment, float spare) {
 float GetScrollOffset(float excess, TimeSpan now) {
     const auto scrollTime = static_cast<std::int64_t>(excess * kScrollMillisecondsPerUnit);
     const std::int64_t cycle = scrollTime + 2 * kScrollRestMilliseconds;
-    const std::int64_t scrolled = now.GetTicks() / TimeSpan::kTicksPerMillisecond % cycle - kScrollRestMilliseconds;
+    const std::int64_t scrolled =
+        now.GetTicks() / TimeSpan::kTicksPerMillisecond % cycle - kScrollRestMilliseconds;
     if (scrolled <= 0) return 0;
     if (scrolled >= scrollTime) return std::trunc(excess);
     return std::trunc(excess * static_cast<float>(scrolled) / static_cast<float>(scrollTime));

@@ -37,7 +37,8 @@ void MusicPlayer::Initialize() {
     lifetime_ += AudioManager::Instance->InterruptionEnded.Subscribe([this] { OnAudioNotified(); });
     lifetime_ += MediaPlayer::Instance->StateChanged.Subscribe([this] { OnMediaStateChanged(); });
 
-    for (int track = 1; track <= kTrackCount; ++track) playlist_.push_back(kTrackPrefix + std::to_string(track));
+    for (int track = 1; track <= kTrackCount; ++track)
+        playlist_.push_back(kTrackPrefix + std::to_string(track));
     Shuffle();
 }
 
@@ -103,7 +104,8 @@ bool MusicPlayer::TryResume() {
 }
 
 void MusicPlayer::OnActivated() {
-    retryTimer_ = EngineServices::Scheduler->Every(kResumeRetryInterval, kResumeRetries, [this] { RetryResume(); });
+    retryTimer_ =
+        EngineServices::Scheduler->Every(kResumeRetryInterval, kResumeRetries, [this] { RetryResume(); });
 }
 
 void MusicPlayer::OnDeactivated() {

@@ -28,7 +28,8 @@ std::optional<std::string> ReadCurrentEntry(unzFile zip) {
 
 }  // namespace
 
-std::optional<std::string> ContentArchive::ReadEntry(const std::filesystem::path& archive, std::string_view name) {
+std::optional<std::string> ContentArchive::ReadEntry(const std::filesystem::path& archive,
+                                                     std::string_view name) {
     const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen(archive.c_str()), unzClose);
     std::string entry = base::ReplaceAll(name, "\\", "/");
     entry.erase(0, entry.find_first_not_of('/'));

@@ -25,7 +25,8 @@ public:
 
     Node operator[](std::string_view member) const {
         Expect(value_ && value_->is_object(), "an object");
-        return {FindMember(*value_, member), path_.empty() ? std::string(member) : fmt::format("{}.{}", path_, member)};
+        return {FindMember(*value_, member),
+                path_.empty() ? std::string(member) : fmt::format("{}.{}", path_, member)};
     }
 
     std::vector<std::pair<std::string, Node>> Members() const {
@@ -76,7 +77,8 @@ public:
     void Expect(bool holds, std::string_view what) const {
         if (holds) return;
         const std::string subject = path_.empty() ? "the level" : "'" + path_ + "'";
-        throw std::runtime_error(value_ ? fmt::format("{} must be {}", subject, what) : subject + " is missing");
+        throw std::runtime_error(value_ ? fmt::format("{} must be {}", subject, what)
+                                        : subject + " is missing");
     }
 
 private:
@@ -174,7 +176,8 @@ void LevelReader::Read(const Json& json, LevelData& data) {
     data.assetPath = ContentPath::Normalize(level[keys::kAssetPath].Text());
     data.overlayEnabled = level[keys::kNight].BooleanOr(false);
     const std::vector<Node> bounds = level[keys::kBounds].Elements(4);
-    data.bounds = {bounds[0].Coordinate(), bounds[1].Coordinate(), bounds[2].Coordinate(), bounds[3].Coordinate()};
+    data.bounds = {bounds[0].Coordinate(), bounds[1].Coordinate(), bounds[2].Coordinate(),
+                   bounds[3].Coordinate()};
 
     ReadPlacements(level, data);
     ReadTriggers(level, data);

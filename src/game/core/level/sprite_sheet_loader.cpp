@@ -30,8 +30,8 @@ Template ReadPicture(pugi::xml_node element, const char* tagAttribute) {
     Template result;
     result.name = Text(element, keys::kName);
     result.tag = Text(element, tagAttribute);
-    result.sourceRect = {Integer(element, keys::kX), Integer(element, keys::kY), Integer(element, keys::kWidth),
-                         Integer(element, keys::kHeight)};
+    result.sourceRect = {Integer(element, keys::kX), Integer(element, keys::kY),
+                         Integer(element, keys::kWidth), Integer(element, keys::kHeight)};
     try {
         result.image = ContentPath::Normalize(Text(element, keys::kImage));
     } catch (const std::runtime_error& error) {

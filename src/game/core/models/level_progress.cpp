@@ -25,7 +25,8 @@ void LevelProgress::AddRange(const std::vector<LevelRecord>& records) {
 }
 
 const LevelRecord* LevelProgress::GetRecord(int level) const {
-    return level >= 1 && level <= GetHighestLevel() ? &records_[static_cast<std::size_t>(level - 1)] : nullptr;
+    return level >= 1 && level <= GetHighestLevel() ? &records_[static_cast<std::size_t>(level - 1)]
+                                                    : nullptr;
 }
 
 bool LevelProgress::IsCompleted(int level) const {
@@ -64,7 +65,8 @@ void LevelProgress::Read(IKeyValueReader& reader) {
     int count = 0;
     reader.TryGetInt32(kCountKey, count, 0);
     records_.clear();
-    for (int level = 1; level <= std::min(count, kMaxLevel); ++level) records_.emplace_back(level).Read(reader);
+    for (int level = 1; level <= std::min(count, kMaxLevel); ++level)
+        records_.emplace_back(level).Read(reader);
     Changed.Raise();
 }
 

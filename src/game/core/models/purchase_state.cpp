@@ -63,13 +63,15 @@ void PurchaseState::BindConfiguration() {
 
 void PurchaseState::ApplyConfiguration(const IConfigurationSource& source) {
     for (int tier = 0; tier < kTopTier; ++tier) {
-        tierThresholds_[static_cast<std::size_t>(tier)] = source.GetIntAtLeast(ConfigId::TierThreshold0 + tier, 0);
+        tierThresholds_[static_cast<std::size_t>(tier)] =
+            source.GetIntAtLeast(ConfigId::TierThreshold0 + tier, 0);
     }
     for (int slot = 0; slot < kCoinPackSlots; ++slot) {
         const int alternative = ProductId::kFirstAlternativeCoinPack + slot;
         if (!StoreManager::Instance->FindCatalogueItem(alternative)) continue;
-        coinPackIds_[static_cast<std::size_t>(slot)] =
-            source.IsOn(ConfigId::SellAlternativeCoinPack0 + slot) ? alternative : ProductId::kFirstCoinPack + slot;
+        coinPackIds_[static_cast<std::size_t>(slot)] = source.IsOn(ConfigId::SellAlternativeCoinPack0 + slot)
+                                                           ? alternative
+                                                           : ProductId::kFirstCoinPack + slot;
     }
 }
 

@@ -93,9 +93,11 @@ void Settings::Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& /*userWrite
 }
 
 void Settings::Read(IKeyValueReader& reader) {
-    for (const auto& entry : kSwitches) reader.TryGetBoolean(entry.key, this->*entry.field, entry.defaultValue);
+    for (const auto& entry : kSwitches)
+        reader.TryGetBoolean(entry.key, this->*entry.field, entry.defaultValue);
     controlScheme = ReadChoice(reader, kControlSchemeKey, ControlScheme::Tilt, ControlScheme::Tilt);
-    throttleControl = ReadChoice(reader, kThrottleControlKey, ThrottleControl::Lever, ThrottleControl::Pedals);
+    throttleControl =
+        ReadChoice(reader, kThrottleControlKey, ThrottleControl::Lever, ThrottleControl::Pedals);
 
     float sensitivity = 0;
     reader.TryGetSingle(kTiltSensitivityKey, sensitivity, kDefaultTiltSensitivity);

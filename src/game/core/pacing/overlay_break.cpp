@@ -35,7 +35,8 @@ void OverlayBreak::Close() {
 
 Task<> OverlayBreak::LoadAsync(std::string placement) {
     state_ = State::Loading;
-    const std::string server = UseTestServer ? ServiceSettings::GetBannerTestUrl() : ServiceSettings::GetBannerUrl();
+    const std::string server =
+        UseTestServer ? ServiceSettings::GetBannerTestUrl() : ServiceSettings::GetBannerUrl();
     const std::string query = WebContent::EncodeFields({{"placement", placement}});
     const auto download = WebRequestHelper::SendAsync({}, WebMethod::Get, server + "/image?" + query);
     const std::shared_ptr<Texture2D> picture = WebRequestHelper::ReadTexture(co_await download);

@@ -115,8 +115,8 @@ PacingService::Readiness PacingService::PrepareBreak(BreakOccasion occasion, Bre
     const Readiness ready{.panel = overlayBreak_ && overlayBreak_->IsReady(),
                           .provider = adProvider_ && adProvider_->IsAdAvailable(zone)};
     if (overlayBreak_ && !ready.panel) overlayBreak_->Request(zone);
-    LogInfo("Break for occasion {} in zone {}: panel ready {}, provider ready {}", static_cast<int>(occasion), zone,
-            ready.panel, ready.provider);
+    LogInfo("Break for occasion {} in zone {}: panel ready {}, provider ready {}", static_cast<int>(occasion),
+            zone, ready.panel, ready.provider);
     return ready;
 }
 
@@ -170,7 +170,8 @@ void PacingService::RefreshIfTermsMet() {
 }
 
 void PacingService::ApplyConfiguration(const IConfigurationSource& source) {
-    for (const auto& [id, occasion] : kRuleIds) rules_[occasion] = EqualsIgnoreCase(source.GetText(id), kShowRule);
+    for (const auto& [id, occasion] : kRuleIds)
+        rules_[occasion] = EqualsIgnoreCase(source.GetText(id), kShowRule);
     secondCooldown_.intervalSeconds = source.GetInt(ConfigId::SecondBreakIntervalSeconds);
     firstCooldown_.intervalSeconds = source.GetInt(ConfigId::FirstBreakIntervalSeconds);
 }

@@ -53,7 +53,8 @@ private:
 void ReadLevels(FieldReader& file, LegacyState& state) {
     for (int left = file.Integer(); left > 0; --left) {
         const int index = file.Integer();
-        if (index < 0 || index >= LegacyState::SlotCount) throw std::runtime_error("it has a bad level number");
+        if (index < 0 || index >= LegacyState::SlotCount)
+            throw std::runtime_error("it has a bad level number");
         LegacyState::Slot& slot = state.slots[static_cast<std::size_t>(index)];
         const int grade = file.Integer();
         slot.present = true;

@@ -45,8 +45,9 @@ void MigratePurchases(const LegacyState& state) {
 void MigrateLevels(const LegacyState& state) {
     std::vector<LevelRecord> records;
     for (int level = 1; level <= ProfileRoot::Levels().GetLevelCount(); ++level) {
-        const LegacyState::Slot slot =
-            level <= LegacyState::SlotCount ? state.slots[static_cast<std::size_t>(level - 1)] : LegacyState::Slot{};
+        const LegacyState::Slot slot = level <= LegacyState::SlotCount
+                                           ? state.slots[static_cast<std::size_t>(level - 1)]
+                                           : LegacyState::Slot{};
         records.emplace_back(level, slot.grade, slot.topGrade);
     }
     LevelProgress& progress = GameManager::Instance->GetLevelProgress();

@@ -127,7 +127,8 @@ void SaveCoordinator::LoadAll(const PersistList& models, IKeyValueReader* primar
     reader->Close();
 }
 
-SaveHold::SaveHold() : coordinator_(SaveCoordinator::Instance), exceptionsAtStart_(std::uncaught_exceptions()) {
+SaveHold::SaveHold()
+    : coordinator_(SaveCoordinator::Instance), exceptionsAtStart_(std::uncaught_exceptions()) {
     if (coordinator_) ++coordinator_->holds_;
 }
 

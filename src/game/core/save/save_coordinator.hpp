@@ -61,8 +61,7 @@ private:
     void RunLoad(const std::function<void()>& load);
     std::unique_ptr<IKeyValueReader> OpenPrimary();
     void SetAside(const std::string& fileName);
-    static void LoadAll(const PersistList& models, IKeyValueReader* primary,
-                        IKeyValueReader* secondary);
+    static void LoadAll(const PersistList& models, IKeyValueReader* primary, IKeyValueReader* secondary);
 
     JsonObjectStore store_;
     SaveWriterAdapter sharedWriter_;

@@ -32,7 +32,8 @@ CameraDirector::CameraDirector(LevelPlayState& run, CameraController& camera, Ui
     blocker_->SetSize(root.GetSize());
     blocker_->SetVisible(false);
     floatingLabel_.Attach();
-    lifetime_ += blocker_->Pointer.Subscribe([](UiElement&, PointerRecord& record) { record.handled = true; });
+    lifetime_ +=
+        blocker_->Pointer.Subscribe([](UiElement&, PointerRecord& record) { record.handled = true; });
     lifetime_ += floatingLabel_.Finished.Subscribe([this] { OnCelebrationDone(); });
     lifetime_ += run.CarSelected.Subscribe([this] { OnCarSelected(); });
     lifetime_ += run.CarParked.Subscribe([this](const CarController& car) { OnCarParked(car); });
@@ -48,12 +49,15 @@ bool CameraDirector::IsBusy() const {
 }
 
 std::optional<Vector2> CameraDirector::FindTarget() const {
-    const auto distanceTo = [centre = run_.GetViewCentre()](Vector2 point) { return Vector2::Distance(centre, point); };
+    const auto distanceTo = [centre = run_.GetViewCentre()](Vector2 point) {
+        return Vector2::Distance(centre, point);
+    };
     std::optional<Vector2> nearest;
     for (const EntityPtr& pickup : run_.GetSpawnedB()) {
         const auto* view = pickup->Get<PickupViewComponent>();
         if (!view || !view->IsCoin() || !view->IsVisible()) continue;
-        if (!nearest || distanceTo(view->GetPosition()) <= distanceTo(*nearest)) nearest = view->GetPosition();
+        if (!nearest || distanceTo(view->GetPosition()) <= distanceTo(*nearest))
+            nearest = view->GetPosition();
     }
     return nearest;
 }
@@ -62,11 +66,13 @@ void CameraDirector::Visit(Vector2 target, std::function<void()> done) {
     const Vector2 home = run_.GetViewCentre();
     Move(home, target, kVisitTravelTime);
     const TimeSpan turnBack = kVisitTravelTime + kVisitHoldTime;
-    lifetime_ += EngineServices::Scheduler->After(turnBack, [this, home, target] { Move(target, home, kVisitTravelTime); });
-    lifetime_ += EngineServices::Scheduler->After(turnBack + kVisitTravelTime, [this, done = std::move(done)] {
-        EndMove();
-        done();
-    });
+    lifetime_ += EngineServices::Scheduler->After(
+        turnBack, [this, home, target] { Move(target, home, kVisitTravelTime); });
+    lifetime_ +=
+        EngineServices::Scheduler->After(turnBack + kVisitTravelTime, [this, done = std::move(done)] {
+            EndMove();
+            done();
+        });
 }
 
 void CameraDirector::OnCarSelected() {
@@ -108,7 +114,8 @@ void CameraDirector::OnCelebrationDone() {
 void CameraDirector::Move(Vector2 from, Vector2 to, TimeSpan duration) {
     ShowBlocker();
     camera_.SetPositionFilter([from, to, duration, start = EngineServices::Scheduler->GetClock()](Vector2) {
-        const double progress = (EngineServices::Scheduler->GetClock() - start).GetTotalSeconds() / duration.GetTotalSeconds();
+        const double progress =
+            (EngineServices::Scheduler->GetClock() - start).GetTotalSeconds() / duration.GetTotalSeconds();
         return Vector2::Lerp(from, to, static_cast<float>(std::clamp(progress, 0.0, 1.0)));
     });
 }

@@ -36,7 +36,8 @@ constexpr Keys kMirrorKey = Keys::F;
 
 void ReportParked(const CarController& car) {
     const ObjectTemplate& definition = car.GetTemplate();
-    ProfileRoot::Goals().ReportContact({definition.name, definition.isTrailer, definition.optionA, definition.optionB});
+    ProfileRoot::Goals().ReportContact(
+        {definition.name, definition.isTrailer, definition.optionA, definition.optionB});
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ void LevelScene::BeginRun() {
 void LevelScene::EndRun() {
     if (!HasRun()) return;
     if (playState_->GetState() != RunState::Finished) {
-        FuseService::Instance->LogLevelEnd({.level = GameManager::Instance->GetCurrentLevel(), .pickups = playState_->GetPickupsCollected()});
+        FuseService::Instance->LogLevelEnd({.level = GameManager::Instance->GetCurrentLevel(),
+                                            .pickups = playState_->GetPickupsCollected()});
     }
     collisionSparks_.reset();
     director_.reset();
@@ -148,15 +150,19 @@ void LevelScene::FollowRun() {
 }
 
 void LevelScene::FollowProgress() {
-    runLifetime_ += ProfileRoot::Achievements().Changed.Subscribe([this](const AchievementDefinition& achievement) {
-        noticePanel_->Enqueue(LevelMessage::ForLabel(achievement.captionKey));
-        itemListPopup_->AddAchievement(achievement);
-    });
+    runLifetime_ +=
+        ProfileRoot::Achievements().Changed.Subscribe([this](const AchievementDefinition& achievement) {
+            noticePanel_->Enqueue(LevelMessage::ForLabel(achievement.captionKey));
+            itemListPopup_->AddAchievement(achievement);
+        });
     runLifetime_ += ProfileRoot::Goals().GoalProgressed.Subscribe([this](const GoalCondition& goal) {
-        noticePanel_->ShowNow(LevelMessage::ForGoal(goal.IsCompleted(), goal.GetDescription(), goal.GetProgressText().value_or("")));
+        noticePanel_->ShowNow(LevelMessage::ForGoal(goal.IsCompleted(), goal.GetDescription(),
+                                                    goal.GetProgressText().value_or("")));
     });
-    runLifetime_ += ProfileRoot::Levels().PackUnlocked.Subscribe([this](const LevelPack& pack) { itemListPopup_->AddPack(pack); });
-    runLifetime_ += LevelRunManager::Instance->AvailabilityChanged.Subscribe([this] { itemListPopup_->AddShowcase(); });
+    runLifetime_ += ProfileRoot::Levels().PackUnlocked.Subscribe(
+        [this](const LevelPack& pack) { itemListPopup_->AddPack(pack); });
+    runLifetime_ +=
+        LevelRunManager::Instance->AvailabilityChanged.Subscribe([this] { itemListPopup_->AddShowcase(); });
 }
 
 void LevelScene::OnStateChanged(RunState state) {
@@ -177,7 +183,8 @@ void LevelScene::OnPickup() {
 
 void LevelScene::OnHardImpact() {
     hadImpact_ = true;
-    ProfileRoot::Achievements().Report(AchievementKind::Impacts, GameManager::Instance->GetPlayerStats().impacts);
+    ProfileRoot::Achievements().Report(AchievementKind::Impacts,
+                                       GameManager::Instance->GetPlayerStats().impacts);
     driveInput_->RefreshPedal();
     AudioManager::Instance->Play(SoundNames::kCarImpact);
 }
@@ -219,7 +226,8 @@ void LevelScene::GoToNextLevel() {
     // While the run's own level is still the current one.
     EndRun();
     const LevelCatalog& levels = ProfileRoot::Levels();
-    GameManager::Instance->SetCurrentLevel(alternateNext_ ? levels.GetFirstUnfinishedLevel() : levels.GetNextLevel());
+    GameManager::Instance->SetCurrentLevel(alternateNext_ ? levels.GetFirstUnfinishedLevel()
+                                                          : levels.GetNextLevel());
     LeaveFor(MainGame::Instance->GetScenes().level, BreakOccasion::NextLevel, true);
 }
 

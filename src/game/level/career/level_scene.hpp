@@ -25,8 +25,8 @@ enum class BreakOccasion;
 enum class RunState;
 struct RankRecord;
 
-/// Plays the game manager's current level: turns what happens in the run into lives, notices and progress, and
-/// leads on to the result, a retry, the next level or the menu.
+/// Plays the game manager's current level: turns what happens in the run into lives, notices and progress,
+/// and leads on to the result, a retry, the next level or the menu.
 class LevelScene final : public LevelSceneBase {
 public:
     static constexpr const char* kKey = "LevelScene";

@@ -33,10 +33,12 @@ constexpr TimeSpan kPromptDelay = TimeSpan::FromMilliseconds(250);
 void RecordEarnings(const LevelResult& result) {
     GameManager& manager = *GameManager::Instance;
     const int level = manager.GetCurrentLevel();
-    FuseService::Instance->LogLevelEnd({level, result.GetTotal() - result.GetBonus(), true, result.GetPickupsCollected(),
-                                        result.GetGrade(), result.GetDeductions()});
+    FuseService::Instance->LogLevelEnd({level, result.GetTotal() - result.GetBonus(), true,
+                                        result.GetPickupsCollected(), result.GetGrade(),
+                                        result.GetDeductions()});
     if (result.GetBonus() > 0) {
-        FuseService::Instance->LogDailyBonusEvent(level, result.GetBonus() / manager.GetPurchaseState().bonusMultiplier);
+        FuseService::Instance->LogDailyBonusEvent(
+            level, result.GetBonus() / manager.GetPurchaseState().bonusMultiplier);
         ProfileRoot::Achievements().Report(AchievementKind::BonusStreak, ProfileRoot::Bonus().GetStreak());
     }
     PlayerStats& stats = manager.GetPlayerStats();
@@ -54,7 +56,8 @@ void LevelScene::CompleteLevel() {
     const int grade = LevelResult::GradeFromCount(GetLives());
     const bool perfect = LevelResult::IsPerfect(*playState_, GetLives());
     manager.GetLevelProgress().AddRecord(LevelRecord(manager.GetCurrentLevel(), grade, perfect));
-    ProfileRoot::Levels().ReportProgress(PackRequirementKind::CompletedLevels, manager.GetLevelProgress().GetCompletedCount());
+    ProfileRoot::Levels().ReportProgress(PackRequirementKind::CompletedLevels,
+                                         manager.GetLevelProgress().GetCompletedCount());
     ReportGoals();
     ReportRank();
     LeaderboardService::Instance->Sync();
@@ -96,9 +99,8 @@ void LevelScene::ReportRank() {
 void LevelScene::ShowResults(const LevelResult& result) {
     resultsPopup_ = std::make_shared<LevelResultsPopup>();
     resultsPopup_->SetResult(result);
-    runLifetime_ += resultsPopup_->RevealFinished.Subscribe([this] {
-        runLifetime_ += OpenPopup(itemListPopup_, [this] { OnItemListClosed(); });
-    });
+    runLifetime_ += resultsPopup_->RevealFinished.Subscribe(
+        [this] { runLifetime_ += OpenPopup(itemListPopup_, [this] { OnItemListClosed(); }); });
     runLifetime_ += resultsPopup_->MenuRequested.Subscribe([this] { GoToMenu(); });
     runLifetime_ += resultsPopup_->RetryRequested.Subscribe([this] { RetryLevel(); });
     runLifetime_ += resultsPopup_->NextLevelRequested.Subscribe([this] { GoToNextLevel(); });

@@ -37,7 +37,8 @@ void LevelScene::WireLifePopups() {
     Popups& popups = *popups_;
     lifetime_ += popups.crash->Finished.Subscribe([this] { OnOverlayDone(); });
     lifetime_ += levelPanel_->MoreLivesRequested.Subscribe([this] { UseOneToken(); });
-    lifetime_ += popups.outOfLives->ItemButtonPressed.Subscribe([this] { UseLifeTokens(popups_->threeLivesOffer, kLivesInPack); });
+    lifetime_ += popups.outOfLives->ItemButtonPressed.Subscribe(
+        [this] { UseLifeTokens(popups_->threeLivesOffer, kLivesInPack); });
     lifetime_ += popups.outOfLives->ImageButtonPressed.Subscribe([this] { Buy(ProductId::kLastLife); });
     lifetime_ += popups.tokensSpent->Closed.Subscribe([this] { OnObjectInfoClosed(); });
     for (const auto& offer : {popups.oneLifeOffer, popups.threeLivesOffer}) {
@@ -52,7 +53,8 @@ void LevelScene::WireLifePopups() {
     lifetime_ += popups.gate.BuyRequested.Subscribe([this] { Buy(ProductId::kFreeUses); });
 
     lifetime_ += StoreManager::Instance->Purchased.Subscribe([this](int id) { OnPurchaseCompleted(id); });
-    lifetime_ += StoreManager::Instance->PurchaseFailed.Subscribe([this](StoreError error) { OnPurchaseFailed(error); });
+    lifetime_ += StoreManager::Instance->PurchaseFailed.Subscribe(
+        [this](StoreError error) { OnPurchaseFailed(error); });
     lifetime_ += PacingService::Instance->Notice.Subscribe([this] { GiveLifeOnReturn(); });
 }
 
@@ -63,7 +65,8 @@ bool LevelScene::LoseLife() {
     if (GetLives() <= livesNeverLost) return false;
 
     SetLives(GetLives() - 1);
-    if (GetLives() < GameManager::BaseLives && std::exchange(manager.GetSettings().crashHintPending, false)) ShowLifeHint();
+    if (GetLives() < GameManager::BaseLives && std::exchange(manager.GetSettings().crashHintPending, false))
+        ShowLifeHint();
     if (GetLives() == 0) playState_->Fail();
     PlatformFeatureService::Instance->Vibrate();
     return true;
@@ -72,7 +75,8 @@ bool LevelScene::LoseLife() {
 void LevelScene::OnIncident(IncidentKind kind) {
     // Only what costs one of the first five lives costs money.
     if (!LoseLife() || GetLives() >= GameManager::BaseLives) incidents_.Decrement(kind);
-    if (kind != IncidentKind::RedLight) playState_->GetCurrentCar()->SetHit(kind == IncidentKind::Bump && GetLives() > 0);
+    if (kind != IncidentKind::RedLight)
+        playState_->GetCurrentCar()->SetHit(kind == IncidentKind::Bump && GetLives() > 0);
 }
 
 void LevelScene::OnCrash(Entity& trafficCar) {
@@ -112,7 +116,8 @@ void LevelScene::OnOverlayDone() {
 }
 
 void LevelScene::RemovePendingTrafficCar() {
-    if (const EntityPtr car = std::exchange(pendingTrafficCar_, nullptr)) playState_->GetTraffic()->MarkForRemoval(car);
+    if (const EntityPtr car = std::exchange(pendingTrafficCar_, nullptr))
+        playState_->GetTraffic()->MarkForRemoval(car);
 }
 
 void LevelScene::AddLives(int count) {
@@ -195,29 +200,27 @@ void LevelScene::Buy(int productId) {
 void LevelScene::OnPurchaseCompleted(int productId) {
     if (!HasRun()) return;
     switch (productId) {
-    case ProductId::kLastLife: {
-        // One that the store delivers late must not close a menu that the player has open.
-        const bool awaited = std::exchange(purchasePending_, false) || root_->IsStacked(popups_->outOfLives);
-        if (needsLives_) AddLives(1);
-        if (awaited) Resume();
-        break;
-    }
-    case ProductId::kOneLife:
-        purchasePending_ = false;
-        return GiveOneLife(true);
-    case ProductId::kThreeLives:
-        purchasePending_ = false;
-        return GiveThreeLives();
-    case ProductId::kFreeUses:
-        if (std::exchange(purchasePending_, false)) OnCounterPromptDone(true);
-        break;
-    default:
-        break;
+        case ProductId::kLastLife: {
+            // One that the store delivers late must not close a menu that the player has open.
+            const bool awaited =
+                std::exchange(purchasePending_, false) || root_->IsStacked(popups_->outOfLives);
+            if (needsLives_) AddLives(1);
+            if (awaited) Resume();
+            break;
+        }
+        case ProductId::kOneLife: purchasePending_ = false; return GiveOneLife(true);
+        case ProductId::kThreeLives: purchasePending_ = false; return GiveThreeLives();
+        case ProductId::kFreeUses:
+            if (std::exchange(purchasePending_, false)) OnCounterPromptDone(true);
+            break;
+        default: break;
     }
 }
 
 void LevelScene::OnPurchaseFailed(StoreError error) {
-    if (DeservesAlert(error)) PlatformCommands::Instance->ShowAlert(Translate("The purchase did not go through. Please try again later."_text));
+    if (DeservesAlert(error))
+        PlatformCommands::Instance->ShowAlert(
+            Translate("The purchase did not go through. Please try again later."_text));
     if (std::exchange(purchasePending_, false)) Resume();
 }
 

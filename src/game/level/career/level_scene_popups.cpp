@@ -70,7 +70,8 @@ void LevelScene::ShowOpeningPopups() {
         SwitchTo(popups_->extraOffer);
     }
     if (manager.GetCurrentLevel() == kFirstLevel) ShowHint(MessagePopupFactory::CreateNoticePopupA(), {});
-    if (manager.GetExtraUnlocked() && std::exchange(manager.GetSettings().extraHintPending, false)) ShowUnlockHints();
+    if (manager.GetExtraUnlocked() && std::exchange(manager.GetSettings().extraHintPending, false))
+        ShowUnlockHints();
 }
 
 void LevelScene::ShowHint(const std::shared_ptr<PopupBase>& hint, std::function<void()> closed) {
@@ -93,11 +94,13 @@ void LevelScene::ShowUnlockHints() {
 
 void LevelScene::ShowControlHint() {
     if (GameManager::Instance->GetPurchaseState().unlock3) return;
-    ShowHint(CreateHintAt<ControlHintPopup>(driveInput_->GetActionButton().ToGlobal(0, 0)), [this] { OnCounterPromptDone(true); });
+    ShowHint(CreateHintAt<ControlHintPopup>(driveInput_->GetActionButton().ToGlobal(0, 0)),
+             [this] { OnCounterPromptDone(true); });
 }
 
 void LevelScene::ShowLifeHint() {
-    ShowHint(CreateHintAt<LivesHintPopup>(levelPanel_->GetExtraLivesButton()->ToGlobal(0, 0)), [this] { GiveOneLife(true); });
+    ShowHint(CreateHintAt<LivesHintPopup>(levelPanel_->GetExtraLivesButton()->ToGlobal(0, 0)),
+             [this] { GiveOneLife(true); });
 }
 
 }  // namespace game

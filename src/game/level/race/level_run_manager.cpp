@@ -79,7 +79,10 @@ WebContent CreateUploadForm(const PathRecording& recording, std::string bytes) {
 
 LevelRunManager::LevelRunManager(Game& game)
     : PassiveComponent(game),
-      options_{{"Warm-up"_text, 1, 0, "race_option_1"_region}, {"Street race"_text, 4, 2, "race_option_2"_region}, {"City cup"_text, 10, 5, "race_option_3"_region}, {"Grand final"_text, 20, 10, "race_option_4"_region}},
+      options_{{"Warm-up"_text, 1, 0, "race_option_1"_region},
+               {"Street race"_text, 4, 2, "race_option_2"_region},
+               {"City cup"_text, 10, 5, "race_option_3"_region},
+               {"Grand final"_text, 20, 10, "race_option_4"_region}},
       choice_(&options_.front()),
       emptyTarget_(std::make_shared<PathRecording>()) {
     SetMode(DebugFlags::DevelopmentSwitch);
@@ -146,7 +149,8 @@ void LevelRunManager::SelectServer(bool first) {
     targetUrl_ = server + "/target";
 }
 
-Task<RequestResult> LevelRunManager::FindTargetAsync(RunChoice choice, int levelNumber, CancellationToken token) {
+Task<RequestResult> LevelRunManager::FindTargetAsync(RunChoice choice, int levelNumber,
+                                                     CancellationToken token) {
     if (runActive_) co_return Busy();
     LogInfo("Looking for an opponent: {}, level {}", choice.name, levelNumber);
     SetOpponent(nullptr);
@@ -169,17 +173,21 @@ Task<RequestResult> LevelRunManager::FindTargetAsync(RunChoice choice, int level
 Task<RequestResult> LevelRunManager::FetchTargetAsync(int levelNumber, CancellationToken token) {
     if (runActive_) co_return Busy();
     target_.reset();
-    const std::string address = fmt::format("{}?level={}&history={}", targetUrl_, levelNumber, UrlEncode(GetRecentHistory()));
-    const Task<WebResponse> request = WebRequestHelper::SendAsync(CreateClient(), WebMethod::Get, address, std::nullopt, token);
+    const std::string address =
+        fmt::format("{}?level={}&history={}", targetUrl_, levelNumber, UrlEncode(GetRecentHistory()));
+    const Task<WebResponse> request =
+        WebRequestHelper::SendAsync(CreateClient(), WebMethod::Get, address, std::nullopt, token);
     const WebResponse response = co_await request;
     token.ThrowIfCancellationRequested();
     if (runActive_) co_return Busy();
-    co_return response.status == HttpStatus::kOk ? ReadTargetReply(response, levelNumber, token) : FailureOf(response);
+    co_return response.status == HttpStatus::kOk ? ReadTargetReply(response, levelNumber, token)
+                                                 : FailureOf(response);
 }
 
 Task<RequestResult> LevelRunManager::DownloadTargetAsync(std::string address, CancellationToken token) {
     if (runActive_) co_return Busy();
-    const Task<WebResponse> request = WebRequestHelper::SendAsync(CreateClient(), WebMethod::Get, address, std::nullopt, token);
+    const Task<WebResponse> request =
+        WebRequestHelper::SendAsync(CreateClient(), WebMethod::Get, address, std::nullopt, token);
     const WebResponse response = co_await request;
     token.ThrowIfCancellationRequested();
     if (runActive_) co_return Busy();
@@ -188,7 +196,8 @@ Task<RequestResult> LevelRunManager::DownloadTargetAsync(std::string address, Ca
     co_return recording.ReadFrom(response.body) ? TakeTarget(std::move(recording)) : BadRecording();
 }
 
-RequestResult LevelRunManager::ReadTargetReply(const WebResponse& response, int levelNumber, const CancellationToken& token) {
+RequestResult LevelRunManager::ReadTargetReply(const WebResponse& response, int levelNumber,
+                                               const CancellationToken& token) {
     static const JsonSchema schema(kReplySchema);
     std::string error;
     const auto reply = ParseJson(response.body, &error);
@@ -201,7 +210,9 @@ RequestResult LevelRunManager::ReadTargetReply(const WebResponse& response, int 
     // A drive of another level, or one that is over at once, would take the stake for no race.
     PathRecording recording;
     const auto bytes = DecodeBase64(FindString(*reply, kRecordingMember).value_or(""));
-    if (!bytes || !recording.ReadFrom(*bytes) || recording.levelNumber != levelNumber || recording.GetSampleCount() == 1) return BadRecording();
+    if (!bytes || !recording.ReadFrom(*bytes) || recording.levelNumber != levelNumber ||
+        recording.GetSampleCount() == 1)
+        return BadRecording();
 
     IntroduceOpponent(*reply, recording, token);
     return TakeTarget(std::move(recording));
@@ -212,7 +223,8 @@ RequestResult LevelRunManager::TakeTarget(PathRecording recording) {
     return {.value = target_, .status = HttpStatus::kOk};
 }
 
-void LevelRunManager::IntroduceOpponent(const Json& reply, PathRecording& recording, const CancellationToken& token) {
+void LevelRunManager::IntroduceOpponent(const Json& reply, PathRecording& recording,
+                                        const CancellationToken& token) {
     // The player may be handed a drive of their own, but never meets themself by name.
     const std::int64_t socialId = FindInteger(reply, member::kSocialId).value_or(0);
     const std::string playerId = FindString(reply, member::kPlayerId).value_or("");
@@ -235,7 +247,8 @@ void LevelRunManager::IntroduceOpponent(const Json& reply, PathRecording& record
     opponentLoad_ = LoadOpponentAsync(named, token, recording.carName);
 }
 
-Task<> LevelRunManager::LoadOpponentAsync(GameServicePlayerPtr opponent, CancellationToken token, std::string carName) {
+Task<> LevelRunManager::LoadOpponentAsync(GameServicePlayerPtr opponent, CancellationToken token,
+                                          std::string carName) {
     const std::string name = co_await opponent->GetDisplayNameAsync();
     if (!token.IsCancellationRequested() && !name.empty()) OpponentChanged.Raise(opponent, carName);
 
@@ -274,7 +287,8 @@ Task<WebResponse> LevelRunManager::UploadRecordingAsync(PathRecording recording)
     response.errorText = "the recording could not be written";
     if (!bytes) co_return response;
 
-    const Task<WebResponse> request = WebRequestHelper::SendAsync(CreateClient(), WebMethod::Post, uploadUrl_, CreateUploadForm(recording, std::move(*bytes)));
+    const Task<WebResponse> request = WebRequestHelper::SendAsync(
+        CreateClient(), WebMethod::Post, uploadUrl_, CreateUploadForm(recording, std::move(*bytes)));
     response = co_await request;
     response.success = response.status == HttpStatus::kOk;
     co_return response;

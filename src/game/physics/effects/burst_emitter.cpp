@@ -15,7 +15,8 @@ constexpr float kSmallestScale = 0.8f;
 
 }  // namespace
 
-BurstEmitter::BurstEmitter(UiElement& element) : ParticleEmitterBase(kFlashTime, kFlashCount, "burst_flash"_region) {
+BurstEmitter::BurstEmitter(UiElement& element)
+    : ParticleEmitterBase(kFlashTime, kFlashCount, "burst_flash"_region) {
     container_ = element.GetNode().shared_from_this();
 }
 
@@ -34,7 +35,9 @@ void BurstEmitter::ShowNext() {
 void BurstEmitter::ResetParticle(Particle& flash) {
     RandomSource& random = RandomSource::Shared();
     const float scale = container_->GetScaleX();
-    const int reach = scale == 0 ? 0 : static_cast<int>(std::max(container_->GetWidth(), container_->GetHeight()) / scale) / 4;
+    const int reach =
+        scale == 0 ? 0
+                   : static_cast<int>(std::max(container_->GetWidth(), container_->GetHeight()) / scale) / 4;
     flash.sprite->SetPosition(Vector2{random.Next(-reach, reach), random.Next(-reach, reach)});
     flash.sprite->SetUniformScale(kSmallestScale + random.NextFloat());
     flash.sprite->SetVisible(false);

@@ -15,7 +15,8 @@ float GetHalfViewWidth() {
 }  // namespace
 
 // The cloud never ages, so its lifetime only has to be longer than nothing.
-DriftingSpriteEffect::DriftingSpriteEffect(Color tint) : ParticleEmitterBase(TimeSpan::FromSeconds(1), 1, "cloud"_region), tint_(tint) {}
+DriftingSpriteEffect::DriftingSpriteEffect(Color tint)
+    : ParticleEmitterBase(TimeSpan::FromSeconds(1), 1, "cloud"_region), tint_(tint) {}
 
 void DriftingSpriteEffect::Start(LevelPlayState& owner) {
     ParticleEmitterBase::Start(owner);
@@ -34,7 +35,8 @@ void DriftingSpriteEffect::UpdateParticles(TimeSpan) {
 
 void DriftingSpriteEffect::PlaceAtRightEdge(Particle& cloud) const {
     const Vector2 centre = GetViewCentre();
-    cloud.sprite->SetPositionWithAnchor(centre.x + GetHalfViewWidth(), centre.y, Anchor::Near, Anchor::Centre);
+    cloud.sprite->SetPositionWithAnchor(centre.x + GetHalfViewWidth(), centre.y, Anchor::Near,
+                                        Anchor::Centre);
 }
 
 }  // namespace game

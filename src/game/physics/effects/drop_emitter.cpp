@@ -27,7 +27,8 @@ float PushOut(float offset) {
 
 }  // namespace
 
-DropEmitter::DropEmitter() : FieldEmitter(TimeSpan::FromSeconds(kFallSeconds * DisplayMetrics::ViewScale), "rain_streak"_region) {
+DropEmitter::DropEmitter()
+    : FieldEmitter(TimeSpan::FromSeconds(kFallSeconds * DisplayMetrics::ViewScale), "rain_streak"_region) {
     if (LevelNodes::IsNight()) return;
     overlay_ = SpriteComponent::CreateTintOverlay("tint_rain"_region);
     LevelNodes::GetLayers().AddToLayer(overlay_, LevelLayer::Tint);
@@ -48,7 +49,8 @@ void DropEmitter::Detach() {
 void DropEmitter::ResetParticle(Particle& drop) {
     drop.age -= GetParticleLifetime();
     Vector2 offset = PickOffset();
-    if (std::abs(offset.x) < kClearRadius && std::abs(offset.y) < kClearRadius) offset = {PushOut(offset.x), PushOut(offset.y)};
+    if (std::abs(offset.x) < kClearRadius && std::abs(offset.y) < kClearRadius)
+        offset = {PushOut(offset.x), PushOut(offset.y)};
     drop.restPosition = GetViewCentre() + offset;
     drop.sprite->SetRotation(std::numbers::pi_v<float> - std::atan2(offset.x, offset.y));
     drop.size = RandomSource::Shared().NextFloat(kShortestStreak, kLongestStreak);

@@ -21,7 +21,8 @@ constexpr int kMostSpin = 1080;  // degrees either way, over the whole fall
 
 float GetAlpha(const Particle& flake) {
     if (flake.age < kFadeIn) return flake.GetProgress(kFadeIn);
-    const double faded = (flake.age - kFadeOutFrom).GetTotalSeconds() / (kFallTime - kFadeOutFrom).GetTotalSeconds();
+    const double faded =
+        (flake.age - kFadeOutFrom).GetTotalSeconds() / (kFallTime - kFadeOutFrom).GetTotalSeconds();
     return std::lerp(1.0f, kLastAlpha, std::max(static_cast<float>(faded), 0.0f));
 }
 

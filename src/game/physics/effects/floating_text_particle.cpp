@@ -15,13 +15,16 @@ constexpr float kFadeFrom = 0.6f;  // of the rise
 }  // namespace
 
 FloatingTextParticle::FloatingTextParticle()
-    : labelContainer_(std::make_shared<DisplayNode>(RectangleF::Infinite)), labelSprite_(labelContainer_->Add<SpriteNode>(LevelNodes::GetRegion("praise"_region))) {
+    : labelContainer_(std::make_shared<DisplayNode>(RectangleF::Infinite)),
+      labelSprite_(labelContainer_->Add<SpriteNode>(LevelNodes::GetRegion("praise"_region))) {
     labelSprite_->SetUniformScale(kScale);
     const auto onRisen = [this] {
         labelSprite_->SetVisible(false);
         Finished.Raise();
     };
-    riseAnimation_ = std::make_shared<AnimationHandle>(kRiseTime, RepeatMode::Once, onRisen, EasingKind::EaseOut, [this](float progress) { OnProgress(progress); });
+    riseAnimation_ =
+        std::make_shared<AnimationHandle>(kRiseTime, RepeatMode::Once, onRisen, EasingKind::EaseOut,
+                                          [this](float progress) { OnProgress(progress); });
 }
 
 void FloatingTextParticle::Attach() {

@@ -15,8 +15,10 @@ namespace {
 constexpr Color kRainCloud(211, 211, 211);
 
 /// The first is also for a background that names none.
-constexpr std::pair<const char*, AmbienceVariant> kKeywords[] = {
-    {"city", AmbienceVariant::City}, {"snow", AmbienceVariant::Snow}, {"desert", AmbienceVariant::Desert}, {"storm", AmbienceVariant::Storm}};
+constexpr std::pair<const char*, AmbienceVariant> kKeywords[] = {{"city", AmbienceVariant::City},
+                                                                 {"snow", AmbienceVariant::Snow},
+                                                                 {"desert", AmbienceVariant::Desert},
+                                                                 {"storm", AmbienceVariant::Storm}};
 
 bool Roll(ConfigId chance) {
     return RandomSource::Shared().NextDouble() <= FuseService::Instance->GetConfiguration().GetFloat(chance);
@@ -35,7 +37,8 @@ void EffectSet::DetachAll() {
 
 void LevelAmbience::Choose() {
     const std::string& path = GameManager::Instance->GetLevelData().assetPath;
-    const auto found = std::ranges::find_if(kKeywords, [&](const auto& keyword) { return path.find(keyword.first) != std::string::npos; });
+    const auto found = std::ranges::find_if(
+        kKeywords, [&](const auto& keyword) { return path.find(keyword.first) != std::string::npos; });
     variant_ = (found == std::end(kKeywords) ? kKeywords : found)->second;
 }
 

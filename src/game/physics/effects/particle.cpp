@@ -9,7 +9,8 @@ constexpr float kDepth = 1000;
 
 }  // namespace
 
-Particle::Particle(DisplayNode& parent, std::string_view regionName) : sprite(parent.Add<SpriteNode>(LevelNodes::GetRegion(regionName))) {
+Particle::Particle(DisplayNode& parent, std::string_view regionName)
+    : sprite(parent.Add<SpriteNode>(LevelNodes::GetRegion(regionName))) {
     sprite->SetDepth(kDepth);
 }
 

@@ -32,7 +32,8 @@ void SplashPool::Start() {
 }
 
 void SplashPool::Emit(Vector2 position) {
-    const auto free = std::ranges::find_if(splashes_, [](const Particle& splash) { return !splash.sprite->IsVisible(); });
+    const auto free =
+        std::ranges::find_if(splashes_, [](const Particle& splash) { return !splash.sprite->IsVisible(); });
     if (free == splashes_.end()) return;
     free->age = TimeSpan::Zero();
     free->sprite->SetPosition(position);
@@ -44,7 +45,8 @@ void SplashPool::OnFrameTick(const GameTime& time) {
     for (Particle& splash : splashes_) {
         if (!splash.sprite->IsVisible()) continue;
         splash.age += time.elapsed;
-        splash.sprite->SetUniformScale(std::lerp(kFirstScale, kLastScale, splash.GetProgress(kSplashLifetime)));
+        splash.sprite->SetUniformScale(
+            std::lerp(kFirstScale, kLastScale, splash.GetProgress(kSplashLifetime)));
         splash.sprite->SetVisible(splash.age <= kSplashLifetime);
     }
 }

@@ -33,7 +33,8 @@ std::string JsonSchema::Check(const base::Json& value) const {
     std::string errors;
     valijson::ValidationResults::Error error;
     for (int told = 0; told < kMostErrorsTold && results.popError(error); ++told) {
-        errors += fmt::format("{}{}: {}", told == 0 ? "" : " ", fmt::join(error.context, ""), error.description);
+        errors +=
+            fmt::format("{}{}: {}", told == 0 ? "" : " ", fmt::join(error.context, ""), error.description);
     }
     return errors.empty() ? "It does not conform to its schema." : errors;
 }

@@ -108,7 +108,8 @@ bool PathRecording::StandsTooLong() const {
 }
 
 std::string PathRecording::GetSummary() const {
-    return fmt::format("option {}, level {}, {} samples, {}, user {}, player \"{}\"", choiceId, levelNumber, GetSampleCount(), carName, socialUserId, playerId);
+    return fmt::format("option {}, level {}, {} samples, {}, user {}, player \"{}\"", choiceId, levelNumber,
+                       GetSampleCount(), carName, socialUserId, playerId);
 }
 
 std::string PathRecording::WriteJson() const {
@@ -120,8 +121,16 @@ std::string PathRecording::WriteJson() const {
         y.push_back(Round(points_[index].y, kPositionSteps));
         angles.push_back(Round(angles_[index], kAngleSteps));
     }
-    return DumpJson({{kFormat, formatTag}, {kChoice, choiceId}, {kLevel, levelNumber}, {kCount, GetSampleCount()}, {kCar, carName},
-                     {kSocialId, socialUserId}, {kPlayerId, playerId}, {kX, std::move(x)}, {kY, std::move(y)}, {kAngle, std::move(angles)}});
+    return DumpJson({{kFormat, formatTag},
+                     {kChoice, choiceId},
+                     {kLevel, levelNumber},
+                     {kCount, GetSampleCount()},
+                     {kCar, carName},
+                     {kSocialId, socialUserId},
+                     {kPlayerId, playerId},
+                     {kX, std::move(x)},
+                     {kY, std::move(y)},
+                     {kAngle, std::move(angles)}});
 }
 
 std::string PathRecording::WriteTo() const {
@@ -139,7 +148,8 @@ bool PathRecording::ReadJson(std::string_view text) {
     const auto x = ReadSamples(object->at(kX), count);
     const auto y = ReadSamples(object->at(kY), count);
     auto angles = ReadSamples(object->at(kAngle), count);
-    if (!x || !y || !angles) return Refuse("its samples do not match their count, or are not sensible numbers");
+    if (!x || !y || !angles)
+        return Refuse("its samples do not match their count, or are not sensible numbers");
 
     formatTag = SaturateToInt(FindInteger(*object, kFormat).value_or(0));
     levelNumber = SaturateToInt(FindInteger(*object, kLevel).value_or(0));

@@ -30,7 +30,8 @@ std::vector<ToolListPopup::Tool> DeveloperToolsPopup::ListSwitches() {
     const auto physicsViewIsOn = [] { return PhysicsWorldComponent::Instance->IsDebugViewEnabled(); };
     const auto frameRateIsOn = [] { return EngineServices::PerformanceOverlay->IsOverlayEnabled(); };
     return {
-        {"Frame rate", [=] { EngineServices::PerformanceOverlay->SetOverlayEnabled(!frameRateIsOn()); }, frameRateIsOn},
+        {"Frame rate", [=] { EngineServices::PerformanceOverlay->SetOverlayEnabled(!frameRateIsOn()); },
+         frameRateIsOn},
         flag("Double speed", LevelPlayState::DoubleStep),
         {"Physics view", [=] { PhysicsWorldComponent::Instance->SetDebugViewEnabled(!physicsViewIsOn()); },
          physicsViewIsOn},

@@ -19,8 +19,9 @@ constexpr Vector2 kPictureRoom{280, 150};
 
 CarEntryDialog::CarEntryDialog(const CarCatalogEntry& car) : MessageDialogBase("Car " + car.GetName()) {
     SetTitle("New car!"_text);
-    const auto name = AddLabel(*this, car.GetName(), TopCentre(GetWidth() / 2, GetTitle().GetBottom() + kNameGap),
-                               {UiStyle::TitleFont, UiStyle::BlueButtonColor, GetWidth()});
+    const auto name =
+        AddLabel(*this, car.GetName(), TopCentre(GetWidth() / 2, GetTitle().GetBottom() + kNameGap),
+                 {UiStyle::TitleFont, UiStyle::BlueButtonColor, GetWidth()});
     const auto picture = Add<ImageElement>();
     picture->SetRegion(car.BuildPreview());
     picture->FitToSize(kPictureRoom);

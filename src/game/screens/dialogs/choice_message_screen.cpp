@@ -17,9 +17,11 @@ constexpr Vector2 kMessageRoom{860, 320};  // units
 
 }  // namespace
 
-ChoiceMessageScreen::ChoiceMessageScreen(std::string_view messageKey, std::string name) : UiElement(std::move(name)) {
+ChoiceMessageScreen::ChoiceMessageScreen(std::string_view messageKey, std::string name)
+    : UiElement(std::move(name)) {
     CoverScreen(*this, kDeepDim);
-    AddLabel(*this, messageKey, CentredIn(*this), {UiStyle::TitleFont, Color::White, kMessageRoom.x, kMessageRoom.y});
+    AddLabel(*this, messageKey, CentredIn(*this),
+             {UiStyle::TitleFont, Color::White, kMessageRoom.x, kMessageRoom.y});
     declineButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("No"_text), RightButtonPlace());
     OnClick(lifetime_, declineButton_, [this] { Answer(Declined); });
     acceptButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Yes"_text), LeftButtonPlace());

@@ -20,7 +20,8 @@ constexpr float kLineHeight = 40;
 
 CounterDialog::CounterDialog() : MessageDialogBase("CounterDialog") {
     SetTitle("Life tokens"_text);
-    picture_ = AddImage(*this, "offer_one_life"_region, TopCentre(GetWidth() / 2, GetTitle().GetBottom() + kPictureGap));
+    picture_ = AddImage(*this, "offer_one_life"_region,
+                        TopCentre(GetWidth() / 2, GetTitle().GetBottom() + kPictureGap));
     modeText_ = AddParagraph({}, picture_->GetBottom() + kPictureGap, kLineHeight);
     counterText_ = AddParagraph({}, modeText_->GetY() + kLineHeight, kLineHeight);
     counterText_->SetColor(UiStyle::BlueButtonColor);

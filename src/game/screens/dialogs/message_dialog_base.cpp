@@ -45,7 +45,8 @@ void MessageDialogBase::FillScreen(float titleBottom) {
     CentreButtonPlace().Apply(*mainButton_);
 }
 
-std::shared_ptr<Label> MessageDialogBase::AddParagraph(std::string_view textKey, float top, float maximumHeight) {
+std::shared_ptr<Label> MessageDialogBase::AddParagraph(std::string_view textKey, float top,
+                                                       float maximumHeight) {
     return AddLabel(*this, textKey, TopCentre(GetWidth() / 2, top),
                     {UiStyle::LabelFont, UiStyle::TextColor, GetWidth() - 2 * kTextMargin, maximumHeight});
 }

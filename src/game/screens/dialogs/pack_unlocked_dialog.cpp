@@ -19,11 +19,14 @@ constexpr float kTextGap = 5;
 
 PackUnlockedDialog::PackUnlockedDialog(const LevelPack& pack) : MessageDialogBase("Pack " + pack.GetName()) {
     SetTitle("New levels!"_text);
-    const auto picture = AddImage(*this, "pack_picture"_region, TopCentre(GetWidth() / 2, GetTitle().GetBottom() + kPictureGap));
-    AddImage(*picture, "icon_play"_region, Centred(picture->GetWidth() / 2, picture->GetHeight() / 2 - kPictureGap));
+    const auto picture = AddImage(*this, "pack_picture"_region,
+                                  TopCentre(GetWidth() / 2, GetTitle().GetBottom() + kPictureGap));
+    AddImage(*picture, "icon_play"_region,
+             Centred(picture->GetWidth() / 2, picture->GetHeight() / 2 - kPictureGap));
     const float top = picture->GetBottom() + kTextGap;
     AddParagraph({}, top, GetMainButton().GetY() - top)
-        ->SetRawText(TranslateFormat("Levels {0} to {1} are now open."_text, pack.GetFirstLevel(), pack.GetLastLevel()));
+        ->SetRawText(TranslateFormat("Levels {0} to {1} are now open."_text, pack.GetFirstLevel(),
+                                     pack.GetLastLevel()));
 }
 
 }  // namespace game

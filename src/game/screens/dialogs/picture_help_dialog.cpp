@@ -9,7 +9,8 @@ namespace game {
 
 PictureHelpDialog::PictureHelpDialog() : MessageDialogBase("PictureHelpDialog") {
     SetTitle("Your album"_text);
-    const auto picture = AddImage(*this, "help_album"_region, TopCentre(GetWidth() / 2, GetTitle().GetBottom()));
+    const auto picture =
+        AddImage(*this, "help_album"_region, TopCentre(GetWidth() / 2, GetTitle().GetBottom()));
     AddParagraphs("Every prize box holds four pieces and a reward."_text,
                   "Ten pieces that you already have buy another box."_text, picture->GetBottom());
 }

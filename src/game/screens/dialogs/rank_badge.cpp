@@ -15,7 +15,8 @@ constexpr float kNameRoom = 760;
 }  // namespace
 
 RankBadge::RankBadge(const RankRecord& rank) : ImageElement(rank.imageName, "RankBadge") {
-    AddLabel(*this, rank.name, BottomCentre(GetWidth() / 2, -kNameGap), {UiStyle::TitleFont, Color::White, kNameRoom});
+    AddLabel(*this, rank.name, BottomCentre(GetWidth() / 2, -kNameGap),
+             {UiStyle::TitleFont, Color::White, kNameRoom});
 }
 
 }  // namespace game

@@ -18,7 +18,8 @@ void AddHintLines(UiElement& popup, const std::vector<const char*>& textKeys) {
     std::vector<UiElementPtr> lines;
     for (const char* key : textKeys) {
         const Color color = lines.empty() ? kGoldText : Color::White;
-        lines.push_back(AddLabel(popup, key, CentredIn(popup), {UiStyle::TitleFont, color, kLineRoom.x, kLineRoom.y}));
+        lines.push_back(
+            AddLabel(popup, key, CentredIn(popup), {UiStyle::TitleFont, color, kLineRoom.x, kLineRoom.y}));
     }
     ArrangeColumn(lines, kLineGap, CentredIn(popup));
 }

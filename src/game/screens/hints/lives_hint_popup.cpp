@@ -27,12 +27,13 @@ LivesHintPopup::LivesHintPopup(float x, float y) : DelayedClosePopup("LivesHintP
     float left = copy->GetRight();
     for (int i = 1; i <= kLivesShown; ++i) {
         const char* region = i == kLivesShown && lastIsKept ? "life_extra"_region : "life"_region;
-        left = AddImage(*this, region, MiddleLeft(left + InLevelPanel::kLifeIconGap, copy->GetCentreY()))->GetRight();
+        left = AddImage(*this, region, MiddleLeft(left + InLevelPanel::kLifeIconGap, copy->GetCentreY()))
+                   ->GetRight();
     }
     AttachPointer(PointerDirection::Up);
-    AddHintLines(*this, {"Ouch! Every bump costs a life."_text,
-                         "Finish with five lives for the top grade."_text,
-                         "Tap the plus: this one is free!"_text});
+    AddHintLines(*this,
+                 {"Ouch! Every bump costs a life."_text, "Finish with five lives for the top grade."_text,
+                  "Tap the plus: this one is free!"_text});
 }
 
 }  // namespace game

@@ -32,7 +32,8 @@ Anchor GetFacingEdge(float outwards) {
 GhostMarker::GhostMarker(std::string_view opponentName) : UiElement("GhostMarker") {
     SetSize(ScreenSize());
     arrow_ = Add<ImageElement>("ghost_arrow"_region, "Arrow");
-    name_ = AddRawLabel(*this, opponentName.empty() ? Translate("Rival"_text) : CarView::ShortenLabel(opponentName), {});
+    name_ = AddRawLabel(
+        *this, opponentName.empty() ? Translate("Rival"_text) : CarView::ShortenLabel(opponentName), {});
     name_->SetName("Name");
     SetVisible(false);
 }

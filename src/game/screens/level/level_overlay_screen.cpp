@@ -37,7 +37,8 @@ LevelOverlayScreen::LevelOverlayScreen() : UiElement("LevelOverlayScreen") {
 
 void LevelOverlayScreen::Play() {
     playing_ = StopOnRelease(EngineServices::AnimationManager->Play(
-        GetAnimation(), [this](float progress) { ApplyProgress(progress); }, [this] { Finished.Raise(*this); }));
+        GetAnimation(), [this](float progress) { ApplyProgress(progress); },
+        [this] { Finished.Raise(*this); }));
 }
 
 void LevelOverlayScreen::ApplyProgress(float progress) {

@@ -38,7 +38,8 @@ public:
         AddShade(*this, kStripOpacity);
         float x = kTextInset;
         if (!notice.icon.empty()) {
-            x = AddImage(*this, notice.icon, MiddleLeft(kIconInset, kEntryHeight / 2))->GetRight() + kIconInset;
+            x = AddImage(*this, notice.icon, MiddleLeft(kIconInset, kEntryHeight / 2))->GetRight() +
+                kIconInset;
         }
         AddRawLabel(*this, notice.text, MiddleLeft(x, kEntryHeight / 2),
                     {UiStyle::LabelFont, Color::White, width - x - kIconInset, kEntryHeight});
@@ -47,7 +48,8 @@ public:
 
 }  // namespace
 
-NoticePanel::NoticePanel(std::function<bool()> mayShow) : UiElement("NoticePanel"), mayShow_(std::move(mayShow)) {
+NoticePanel::NoticePanel(std::function<bool()> mayShow)
+    : UiElement("NoticePanel"), mayShow_(std::move(mayShow)) {
     SetSize(kWidthShare * ScreenSize().x, 0);
     SetPosition(ScreenSize().x - GetWidth(), kTop);
     tick_ = FrameTickService::Instance->Tick.Subscribe([this] { OnFrameTick(); });
@@ -69,7 +71,8 @@ void NoticePanel::ShowNow(const LevelMessage& notice) {
 void NoticePanel::ExpireOldest() {
     UiElement& entry = *shown_.front();
     shown_.pop_front();
-    lifetime_ += StopOnRelease(entry.Animate<FadeTween>(kFadeTime, 0.0f, [this, &entry] { RemoveFaded(entry); }));
+    lifetime_ +=
+        StopOnRelease(entry.Animate<FadeTween>(kFadeTime, 0.0f, [this, &entry] { RemoveFaded(entry); }));
 }
 
 void NoticePanel::RemoveFaded(UiElement& entry) {

@@ -18,7 +18,6 @@ public:
     /// The number of tokens spent. Call it after taking them.
     void SetTarget(int count);
 
-
 private:
     std::shared_ptr<CounterDialog> content_;
     int target_ = 0;

@@ -79,7 +79,8 @@ void PauseScreen::BuildStageList() {
                                    {UiStyle::TitleFont, kGoldText, width});
     float y = title->GetBottom() + kListGap;
     for (const LevelCaption& stage : manager.GetLevelData().captions) {
-        rows_.push_back(AddAt(*this, std::make_shared<StageRow>(stage.text, width), TopLeft(left + kRowIndent, y)));
+        rows_.push_back(
+            AddAt(*this, std::make_shared<StageRow>(stage.text, width), TopLeft(left + kRowIndent, y)));
         y = rows_.back()->GetBottom() + kRowGap;
     }
 }
@@ -106,11 +107,12 @@ void PauseScreen::OnShown() {
     OffersService::Instance->SetEnabled(true);
     badge_->SetVisible(GameManager::HasPendingRewards());
     // The key that opened this screen may still be down; its release must not close the screen again.
-    resumeKey_ = EngineServices::InputManager->BindKey(kPauseKey, [this, armed = false](Keys, bool pressed) mutable {
-        const bool released = std::exchange(armed, pressed) && !pressed;
-        if (released && EngineServices::UiHost->GetInputRoot() == this) backButton_->PerformClick();
-        return true;
-    });
+    resumeKey_ =
+        EngineServices::InputManager->BindKey(kPauseKey, [this, armed = false](Keys, bool pressed) mutable {
+            const bool released = std::exchange(armed, pressed) && !pressed;
+            if (released && EngineServices::UiHost->GetInputRoot() == this) backButton_->PerformClick();
+            return true;
+        });
 }
 
 void PauseScreen::OnHidden() {

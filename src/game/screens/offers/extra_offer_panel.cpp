@@ -8,11 +8,13 @@
 
 namespace game {
 
-ExtraOfferPanel::ExtraOfferPanel() : OfferScreenBase("ExtraOfferPanel"), backButton_(AddBackButton(Dismissed)) {
+ExtraOfferPanel::ExtraOfferPanel()
+    : OfferScreenBase("ExtraOfferPanel"), backButton_(AddBackButton(Dismissed)) {
     AddMessage("Tricky level? Keep your last life for good, and never be stopped by a crash again."_text);
     AddPicture("offer_last_life"_region);
     lifetime_ += Shown.Subscribe([this] {
-        GetBuyButton()->SetTextAndFont(StoreManager::Instance->GetPriceText(ProductId::kLastLife), UiStyle::ValueFont);
+        GetBuyButton()->SetTextAndFont(StoreManager::Instance->GetPriceText(ProductId::kLastLife),
+                                       UiStyle::ValueFont);
     });
     SetVisible(false);
 }

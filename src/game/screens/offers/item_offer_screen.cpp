@@ -18,7 +18,8 @@ constexpr float kPriceIconScale = 0.6f;
 
 }  // namespace
 
-ItemOfferScreen::ItemOfferScreen(bool directMode) : OfferScreenBase("ItemOfferScreen"), directMode_(directMode) {
+ItemOfferScreen::ItemOfferScreen(bool directMode)
+    : OfferScreenBase("ItemOfferScreen"), directMode_(directMode) {
     messageLabel_ = AddMessage({});
     picture_ = AddPicture({});
     picture_->FitToSize(picture_->GetParent()->GetSize());
@@ -31,8 +32,9 @@ ItemOfferScreen::ItemOfferScreen(bool directMode) : OfferScreenBase("ItemOfferSc
 
 void ItemOfferScreen::SetItem(ItemKind kind) {
     const PrizeBox box(kind);
-    const char* sentence = directMode_ ? "{0}: buy one and open it now?"_text
-                                       : "{0}: it may hold a piece that you are missing. Buy one and open it?"_text;
+    const char* sentence = directMode_
+                               ? "{0}: buy one and open it now?"_text
+                               : "{0}: it may hold a piece that you are missing. Buy one and open it?"_text;
     messageLabel_->SetRawText(TranslateFormat(sentence, Translate(box.GetTitle())));
     picture_->SetRegionByName(box.GetName());
     ShowPrice(ProfileRoot::Items().GetPriceText(kind), UiStyle::GemIcon, kPriceIconScale);

@@ -19,7 +19,8 @@ ItemPurchaseFlow::ItemPurchaseFlow(bool directMode, float x, float y)
       piecePopup_(std::make_shared<DragPiecesPopup>()),
       purchaseHelper_(std::make_unique<PurchaseHelper>(x, y)) {
     lifetime_ += offerScreen_->BuyPressed.Subscribe([this] { OnBuy(); });
-    lifetime_ += offerScreen_->DeclinePressed.Subscribe([this] { EngineServices::UiHost->Close(offerScreen_); });
+    lifetime_ +=
+        offerScreen_->DeclinePressed.Subscribe([this] { EngineServices::UiHost->Close(offerScreen_); });
     lifetime_ += piecePopup_->Closed.Subscribe([this] { OnPiecesClosed(); });
 }
 

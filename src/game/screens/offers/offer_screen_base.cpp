@@ -29,7 +29,8 @@ constexpr float kPictureY = 195;
 OfferScreenBase::OfferScreenBase(std::string name) : UiElement(std::move(name)) {
     CoverScreen(*this, kDeepDim);
     frame_ = AddAt(*this, UiStyle::CreateLargePanel("Frame"), CentredIn(*this));
-    buyButton_ = OnClick(lifetime_, frame_->AddChild(UiStyle::CreateGreenButton("Buy")), [this] { BuyPressed.Raise(*this); });
+    buyButton_ = OnClick(lifetime_, frame_->AddChild(UiStyle::CreateGreenButton("Buy")),
+                         [this] { BuyPressed.Raise(*this); });
     PlaceButton(*buyButton_, kMiddle);
 }
 
@@ -42,12 +43,14 @@ std::shared_ptr<TextButton> OfferScreenBase::AddBackButton(Event<OfferScreenBase
 }
 
 std::shared_ptr<Label> OfferScreenBase::AddMessage(std::string_view textKey) {
-    return AddLabel(*frame_, textKey, Centred(frame_->GetWidth() / 2, kTitleTop + kTitleHeight / 2),
-                    {UiStyle::LabelFont, UiStyle::TextColor, frame_->GetWidth() - 2 * kTextMargin, kTitleHeight});
+    return AddLabel(
+        *frame_, textKey, Centred(frame_->GetWidth() / 2, kTitleTop + kTitleHeight / 2),
+        {UiStyle::LabelFont, UiStyle::TextColor, frame_->GetWidth() - 2 * kTextMargin, kTitleHeight});
 }
 
 std::shared_ptr<ImageElement> OfferScreenBase::AddPicture(std::string_view region) {
-    const auto backdrop = AddImage(*frame_, "offer_backdrop"_region, Centred(frame_->GetWidth() / 2, kPictureY));
+    const auto backdrop =
+        AddImage(*frame_, "offer_backdrop"_region, Centred(frame_->GetWidth() / 2, kPictureY));
     return AddImage(*backdrop, region, CentredIn(*backdrop));
 }
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-Product31OfferScreen::Product31OfferScreen() : OfferScreenBase("FreeUsesOffer"), backButton_(AddBackButton(Dismissed)) {
+Product31OfferScreen::Product31OfferScreen()
+    : OfferScreenBase("FreeUsesOffer"), backButton_(AddBackButton(Dismissed)) {
     AddMessage("You have no free uses left. Would you like to be shown the way anyway?"_text);
     AddPicture("offer_free_uses"_region);
     lifetime_ += Shown.Subscribe([this] { ShowCoinPrice(ProductId::kFreeUses); });

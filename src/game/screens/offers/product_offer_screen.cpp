@@ -16,7 +16,8 @@ ProductOfferScreen::ProductOfferScreen(std::string name, std::string_view messag
     : OfferScreenBase(std::move(name)), productId_(productId), backButton_(AddBackButton(Dismissed)) {
     AddMessage(messageKey);
     AddPicture(productId == ProductId::kOneLife ? "offer_one_life"_region : "offer_three_lives"_region);
-    placementButton_ = GetFrame().AddChild(UiStyle::CreateBlueTextButton("Watch a video"_text, UiStyle::LabelFont, "Video"));
+    placementButton_ =
+        GetFrame().AddChild(UiStyle::CreateBlueTextButton("Watch a video"_text, UiStyle::LabelFont, "Video"));
     placementButton_->SetVisible(false);
     PlaceButton(*placementButton_, kRight);
     OnClick(lifetime_, placementButton_, [] { PacingService::Instance->RunFixedBreak(); });

@@ -51,7 +51,8 @@ PrizeBoard::PrizeBoard(bool interactive) : ImageElement("prize_board"_region, "P
     banner_->SetVisible(false);
 
     const TextStyle style{UiStyle::LabelFont, Color::White, GetWidth() - 2 * kTitleMargin};
-    AddLabel(*this, "One of these cards hides a car!"_text, Centred(GetWidth() / 2, kTitleY), style)->SetVisible(interactive);
+    AddLabel(*this, "One of these cards hides a car!"_text, Centred(GetWidth() / 2, kTitleY), style)
+        ->SetVisible(interactive);
     const std::vector<RewardSlot> slots = ProfileRoot::PrizePool().Draw(kCardXs.size());
     for (std::size_t i = 0; i < slots.size(); ++i) AddCard(interactive, {kCardXs.at(i), kCardY}, slots[i]);
     prompt_ = AddLabel(*this, "Pick a card"_text, TopCentre(GetWidth() / 2, GetHeight() + kPromptGap), style);
@@ -84,7 +85,8 @@ void PrizeBoard::OnCardRevealed(RewardSlotPanel& picked, const RewardSlot& slot)
     banner_->SetVisible(true);
     banner_->Animate<FadeTween>(kFlightTime, kBannerOpacity);
 
-    UiElement& prize = *AddAt(*overlay_, picked.CreateIcon(), Centred(picked.GetCentre() - overlay_->GetPosition()));
+    UiElement& prize =
+        *AddAt(*overlay_, picked.CreateIcon(), Centred(picked.GetCentre() - overlay_->GetPosition()));
     const float reach = prize.GetWidth() / 2 * kPrizeScale;
     const Vector2 rest{LeftButtonPlace().point.x + reach, overlay_->GetHeight() - prize.GetHeight()};
     UiElement& texts = *AddPrizeTexts(slot, {rest.x + reach + kPromptGap, rest.y});
@@ -99,8 +101,10 @@ void PrizeBoard::OnCardRevealed(RewardSlotPanel& picked, const RewardSlot& slot)
 UiElementPtr PrizeBoard::AddPrizeTexts(const RewardSlot& slot, Vector2 origin) {
     const auto texts = overlay_->Add("PrizeTexts");
     texts->SetVisible(false);
-    AddLabel(*texts, "You have won"_text, BottomLeft(origin.x, origin.y - kLineGap), {UiStyle::LabelFont, Color::White, kPrizeTextRoom});
-    AddRawLabel(*texts, slot.GetLabel(), TopLeft(origin.x, origin.y + kLineGap), {UiStyle::TitleFont, kGoldText, kPrizeTextRoom});
+    AddLabel(*texts, "You have won"_text, BottomLeft(origin.x, origin.y - kLineGap),
+             {UiStyle::LabelFont, Color::White, kPrizeTextRoom});
+    AddRawLabel(*texts, slot.GetLabel(), TopLeft(origin.x, origin.y + kLineGap),
+                {UiStyle::TitleFont, kGoldText, kPrizeTextRoom});
     return texts;
 }
 

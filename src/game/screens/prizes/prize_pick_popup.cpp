@@ -86,12 +86,16 @@ PrizePickPopup::Panel PrizePickPopup::BuildPanel(bool free, std::string_view cap
     const auto close = OnClick(lifetime_, AddBackTab(*root), [this] { RequestClose(); });
     close->SetVisible(!free);
 
-    const auto pay = AddAt(*root, free ? UiStyle::CreateGreenTextButton("Free"_text) : UiStyle::CreateGreenButton(), CentreButtonPlace());
+    const auto pay =
+        AddAt(*root, free ? UiStyle::CreateGreenTextButton("Free"_text) : UiStyle::CreateGreenButton(),
+              CentreButtonPlace());
     pay->SetName("Pay");
     if (!free) {
-        AddGemAmount(*pay, std::to_string(GameManager::Instance->GetSpendCost()), CentredIn(*pay), {UiStyle::ValueFont}, kPriceIconScale);
+        AddGemAmount(*pay, std::to_string(GameManager::Instance->GetSpendCost()), CentredIn(*pay),
+                     {UiStyle::ValueFont}, kPriceIconScale);
     }
-    AddLabel(*pay, captionKey, BottomCentre(pay->GetWidth() / 2, -kCaptionGap), {UiStyle::CaptionFont, Color::White, pay->GetWidth()});
+    AddLabel(*pay, captionKey, BottomCentre(pay->GetWidth() / 2, -kCaptionGap),
+             {UiStyle::CaptionFont, Color::White, pay->GetWidth()});
     return {root, close, pay};
 }
 
@@ -119,8 +123,8 @@ void PrizePickPopup::OnFirstPick() {
         background_->SetVisible(false);
         ShowNewBoard();
     };
-    animations_ += StopOnRelease(
-        background_->Animate<MoveByTween>(kSlideTime, Vector2{kBackgroundTravel * GetWidth(), 0}, gone, EasingKind::EaseIn));
+    animations_ += StopOnRelease(background_->Animate<MoveByTween>(
+        kSlideTime, Vector2{kBackgroundTravel * GetWidth(), 0}, gone, EasingKind::EaseIn));
 }
 
 void PrizePickPopup::OnPickAgain() {
@@ -128,16 +132,18 @@ void PrizePickPopup::OnPickAgain() {
     second_.root->SetVisible(false);
     board_->HideOverlay();
     animations_ += StopOnRelease(board_->Animate<MoveToTween>(
-        kSlideTime, Vector2{-GetWidth() / 2, GetHeight() / 2}, [this] { ShowNewBoard(); }, EasingKind::EaseIn));
+        kSlideTime, Vector2{-GetWidth() / 2, GetHeight() / 2}, [this] { ShowNewBoard(); },
+        EasingKind::EaseIn));
 }
 
 void PrizePickPopup::ShowNewBoard() {
     RemoveBoard();
     board_ = AddAt(*this, std::make_shared<PrizeBoard>(true), MiddleLeft(GetWidth(), GetHeight() / 2));
-    boardEvents_ += board_->CardPicked.Subscribe([this] { Wallet::Instance->SpendSecondary(std::exchange(priceOwed_, 0)); });
+    boardEvents_ += board_->CardPicked.Subscribe(
+        [this] { Wallet::Instance->SpendSecondary(std::exchange(priceOwed_, 0)); });
     boardEvents_ += board_->RewardRevealed.Subscribe([this] { OnRewardRevealed(); });
-    animations_ += StopOnRelease(
-        board_->Animate<MoveToTween>(kSlideTime, GetSize() / 2, [this] { board_->ShowPrompt(); }, EasingKind::EaseOut));
+    animations_ += StopOnRelease(board_->Animate<MoveToTween>(
+        kSlideTime, GetSize() / 2, [this] { board_->ShowPrompt(); }, EasingKind::EaseOut));
     RestartFocus();
 }
 

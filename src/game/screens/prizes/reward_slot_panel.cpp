@@ -27,7 +27,8 @@ constexpr TimeSpan kBackFadeTime = TimeSpan::FromMilliseconds(1000);
 
 }  // namespace
 
-RewardSlotPanel::RewardSlotPanel(bool enabled, RewardSlot slot) : UiElement("PrizeCard"), slot_(std::move(slot)) {
+RewardSlotPanel::RewardSlotPanel(bool enabled, RewardSlot slot)
+    : UiElement("PrizeCard"), slot_(std::move(slot)) {
     back_ = std::make_shared<ImageButton>("prize_card_back"_region, "", "CardBack");
     back_->SetPlaysPressSound(false);
     SetSize(back_->GetSize());
@@ -57,7 +58,8 @@ void RewardSlotPanel::OnBackTapped() {
         GameManager::Instance->Save("prize card");
     }
     Spin(*glow_, kGlowPeriod);
-    icon_->Animate<ScaleTween>(kPopTime, icon_->GetScale() * kPopScale, [this] { Revealed.Raise(*this, slot_); });
+    icon_->Animate<ScaleTween>(kPopTime, icon_->GetScale() * kPopScale,
+                               [this] { Revealed.Raise(*this, slot_); });
     AudioManager::Instance->Play(SoundNames::kCardFlip);
     AudioManager::Instance->Play(SoundNames::kCardPrize);
 }

@@ -42,7 +42,8 @@ Vector2 Scatter(float reach) {
 CoinBurst::CoinBurst(int count, float displacement, UiElement& parent)
     : stage_(parent.Add("CoinBurst")), displacement_(displacement), unfinished_(count) {
     for (int i = 0; i < count; ++i) {
-        pile_.push_back(AddImage(*stage_, UiStyle::GemIcon, Centred(parent.GetSize() / 2 + Scatter(kPileScatter)), kPileScale));
+        pile_.push_back(AddImage(*stage_, UiStyle::GemIcon,
+                                 Centred(parent.GetSize() / 2 + Scatter(kPileScatter)), kPileScale));
     }
 }
 
@@ -60,11 +61,12 @@ void CoinBurst::LaunchNext() {
     UiElement& coin = *pile_.back();
     pile_.pop_back();
     const Vector2 way = Vector2{displacement_, 0} + Scatter(kLandingScatter);
-    lifetime_ += StopOnRelease(
-        coin.Animate<MoveByTween>(kHalfFlightTime * 2, way, [this, &coin] { Land(coin); }, EasingKind::EaseIn));
+    lifetime_ += StopOnRelease(coin.Animate<MoveByTween>(
+        kHalfFlightTime * 2, way, [this, &coin] { Land(coin); }, EasingKind::EaseIn));
     coin.Animate<ScaleTween>(kHalfFlightTime, kMidFlightScale,
                              [&coin] { coin.Animate<ScaleTween>(kHalfFlightTime, kLandingScale); });
-    if (!pile_.empty()) lifetime_ += EngineServices::Scheduler->After(kLaunchInterval, [this] { LaunchNext(); });
+    if (!pile_.empty())
+        lifetime_ += EngineServices::Scheduler->After(kLaunchInterval, [this] { LaunchNext(); });
 }
 
 void CoinBurst::Land(UiElement& coin) {

@@ -14,7 +14,8 @@
 namespace game {
 namespace {
 
-constexpr const char* kParts[] = {"countdown_3"_region, "countdown_2"_region, "countdown_1"_region, "countdown_go"_region};
+constexpr const char* kParts[] = {"countdown_3"_region, "countdown_2"_region, "countdown_1"_region,
+                                  "countdown_go"_region};
 constexpr TimeSpan kStepTime = TimeSpan::FromMilliseconds(500);
 constexpr float kStartScale = 1.5f;
 

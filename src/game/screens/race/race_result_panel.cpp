@@ -29,8 +29,10 @@ constexpr float kCardOffset = 96;  // units from the centre line
 RaceResultPanel::RaceResultPanel() : UiElement("RaceResultPanel") {
     CoverScreen(*this, kLightDim);
     const Vector2 centre = GetSize() / 2;
-    playerCard_ = AddAt(*this, std::make_shared<SideItemCard>(true), MiddleRight(centre.x - kCardOffset, centre.y));
-    opponentCard_ = AddAt(*this, std::make_shared<SideItemCard>(false), MiddleLeft(centre.x + kCardOffset, centre.y));
+    playerCard_ =
+        AddAt(*this, std::make_shared<SideItemCard>(true), MiddleRight(centre.x - kCardOffset, centre.y));
+    opponentCard_ =
+        AddAt(*this, std::make_shared<SideItemCard>(false), MiddleLeft(centre.x + kCardOffset, centre.y));
     continueButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Continue"_text), CentreButtonPlace());
     continueButton_->SetVisible(false);
     OnClick(lifetime_, continueButton_, [this] { OnContinue(); });
@@ -40,9 +42,10 @@ RaceResultPanel::RaceResultPanel() : UiElement("RaceResultPanel") {
 
 RaceResultPanel::~RaceResultPanel() = default;
 
-void RaceResultPanel::Setup(const RunChoice& choice, GameServicePlayerPtr player, GameServicePlayerPtr opponent,
-                            const CarCatalogEntry& playerCar, const CarCatalogEntry& opponentCar, TimeSpan runTime,
-                            TimeSpan playerTime, TimeSpan opponentTime, bool playerWon) {
+void RaceResultPanel::Setup(const RunChoice& choice, GameServicePlayerPtr player,
+                            GameServicePlayerPtr opponent, const CarCatalogEntry& playerCar,
+                            const CarCatalogEntry& opponentCar, TimeSpan runTime, TimeSpan playerTime,
+                            TimeSpan opponentTime, bool playerWon) {
     playerWon_ = playerWon;
     playerCard_->Fill(std::move(player), playerCar, playerWon);
     opponentCard_->Fill(std::move(opponent), opponentCar, !playerWon);
@@ -55,11 +58,13 @@ void RaceResultPanel::Setup(const RunChoice& choice, GameServicePlayerPtr player
     ShowOpponentTime(std::min(runTime, opponentTime));
     tick_.Reset();
     if (opponentTime > runTime) {
-        tick_ = FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { OnFrameTick(time); });
+        tick_ =
+            FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { OnFrameTick(time); });
     }
 
     const SideItemCard& winner = playerWon ? *playerCard_ : *opponentCard_;
-    coinBurst_ = std::make_unique<CoinBurst>(choice.GetRewardAmount(), winner.GetCentreX() - GetWidth() / 2, *this);
+    coinBurst_ =
+        std::make_unique<CoinBurst>(choice.GetRewardAmount(), winner.GetCentreX() - GetWidth() / 2, *this);
     continueButton_->SetVisible(false);
     lifetime_ += coinBurst_->Completed.Subscribe([this] { continueButton_->SetVisible(true); });
 }

@@ -25,8 +25,11 @@ RunControlPanel::RunControlPanel() : UiElement("RunControlPanel") {
     CoverScreen(*this, kLightDim);
     float y = 0;
     const auto addButton = [&](std::string_view captionKey, std::function<void()> action) {
-        const auto button = AddAt(*this, std::make_shared<ImageButton>("button_plain"_region, "button_plain_pressed"_region), TopLeft(0, y));
-        AddLabel(*button, captionKey, CentredIn(*button), {UiStyle::TitleFont, Color::White, button->GetWidth() - 2 * UiStyle::PanelBorder});
+        const auto button =
+            AddAt(*this, std::make_shared<ImageButton>("button_plain"_region, "button_plain_pressed"_region),
+                  TopLeft(0, y));
+        AddLabel(*button, captionKey, CentredIn(*button),
+                 {UiStyle::TitleFont, Color::White, button->GetWidth() - 2 * UiStyle::PanelBorder});
         y = button->GetBottom() + kButtonGap;
         return OnClick(lifetime_, button, std::move(action));
     };

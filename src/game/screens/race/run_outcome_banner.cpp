@@ -52,7 +52,8 @@ RunOutcomeBanner::RunOutcomeBanner(bool won, bool lost) : UiElement("RunOutcomeB
     image_ = AddImage(*this, GetOutcomeRegion(won, lost), CentredIn(*this), kStartScale);
     image_->SetOpacity(0);
     image_->Animate<ScaleTween>(kZoomTime, 1.0f, EasingKind::EaseIn);
-    image_->Animate<FadeTween>(kZoomTime, 1.0f, [this, won] { won ? Celebrate() : FinishAfterDelay(); }, EasingKind::EaseIn);
+    image_->Animate<FadeTween>(
+        kZoomTime, 1.0f, [this, won] { won ? Celebrate() : FinishAfterDelay(); }, EasingKind::EaseIn);
 }
 
 void RunOutcomeBanner::Celebrate() {
@@ -64,7 +65,8 @@ void RunOutcomeBanner::Celebrate() {
 
 void RunOutcomeBanner::Jolt(std::size_t step) {
     if (step == std::size(kJoltSteps)) return;
-    image_->Animate<MoveByTween>(kJoltStepTime, Vector2{0, kJoltSteps[step]}, [this, step] { Jolt(step + 1); });
+    image_->Animate<MoveByTween>(kJoltStepTime, Vector2{0, kJoltSteps[step]},
+                                 [this, step] { Jolt(step + 1); });
 }
 
 void RunOutcomeBanner::FinishAfterDelay() {

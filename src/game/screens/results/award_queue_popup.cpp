@@ -61,11 +61,13 @@ void AwardQueuePopup::Hide() {
 }
 
 void AwardQueuePopup::BuildQueue() {
-    for (const auto& [from, to] : rankChanges_) queue_.push_back(std::make_shared<RankUpDialog>(*from, *to, kRankDelay));
+    for (const auto& [from, to] : rankChanges_)
+        queue_.push_back(std::make_shared<RankUpDialog>(*from, *to, kRankDelay));
     for (const LevelPack* pack : packs_) queue_.push_back(std::make_shared<PackUnlockedDialog>(*pack));
     if (std::exchange(showcase_, false)) queue_.push_back(std::make_shared<ShowcaseDialog>());
     for (const CarCatalogEntry* car : cars_) queue_.push_back(std::make_shared<CarEntryDialog>(*car));
-    for (const AchievementDefinition* record : achievements_) queue_.push_back(std::make_shared<InfoRecordDialog>(*record));
+    for (const AchievementDefinition* record : achievements_)
+        queue_.push_back(std::make_shared<InfoRecordDialog>(*record));
     queue_.insert(queue_.end(), extraDialogs_.begin(), extraDialogs_.end());
 }
 

@@ -20,13 +20,15 @@ constexpr Color kTextColor{50, 90, 150};
 
 BannerPanel::BannerPanel(std::string_view textKey, int middleCount) {
     auto piece = AddImage(*this, "speech_left"_region, {});
-    for (int i = 0; i < middleCount; ++i) piece = AddImage(*this, "speech_middle"_region, TopLeft(piece->GetRight(), 0));
+    for (int i = 0; i < middleCount; ++i)
+        piece = AddImage(*this, "speech_middle"_region, TopLeft(piece->GetRight(), 0));
     piece = AddImage(*this, "speech_right"_region, TopLeft(piece->GetRight(), 0));
     SetSize(piece->GetRight(), piece->GetHeight());
 
     const float bubbleWidth = GetWidth() - kTailWidth;
-    label_ = AddLabel(*this, textKey, Centred(bubbleWidth / 2, GetHeight() / 2),
-                      {UiStyle::TitleFont, kTextColor, bubbleWidth - 2 * kTextMargin, GetHeight() - 2 * kTextMargin});
+    label_ = AddLabel(
+        *this, textKey, Centred(bubbleWidth / 2, GetHeight() / 2),
+        {UiStyle::TitleFont, kTextColor, bubbleWidth - 2 * kTextMargin, GetHeight() - 2 * kTextMargin});
 }
 
 void BannerPanel::SetText(std::string_view textKey) {

@@ -20,7 +20,9 @@ constexpr float kBannerOverlap = 150;
 
 RatePromptPopup::RatePromptPopup() : PopupBase("RatePromptPopup") {
     const auto attendant = AddAttendant(*this);
-    AddAt(*this, std::make_shared<BannerPanel>("Enjoying the drive? A quick rating would make my day!"_text, kBannerPieces),
+    AddAt(*this,
+          std::make_shared<BannerPanel>("Enjoying the drive? A quick rating would make my day!"_text,
+                                        kBannerPieces),
           TopRight(attendant->GetX() + kBannerOverlap, attendant->GetY()));
 
     middleButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Later"_text), CentreButtonPlace());

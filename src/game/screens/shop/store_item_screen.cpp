@@ -63,11 +63,13 @@ void StoreItemScreen::BuildCards() {
     cardList_->SetSpacing(static_cast<int>(UiStyle::ListMargin));
 
     packCard_ = std::make_shared<StyledDialogFrame>("Gems", "store_gems"_region, true);
-    lifetime_ += packCard_->ButtonClicked.Subscribe([] { StoreManager::Instance->PurchaseItem(ProductId::kSecondaryPack); });
+    lifetime_ += packCard_->ButtonClicked.Subscribe(
+        [] { StoreManager::Instance->PurchaseItem(ProductId::kSecondaryPack); });
     cardList_->AddItem(packCard_);
 
     for (int pack = 0; pack < PurchaseState::kCoinPackSlots; ++pack) {
-        const auto card = std::make_shared<StyledDialogFrame>(fmt::format("Coins{}", pack + 1), FormatText("store_coins_{0}"_region, pack + 1), false);
+        const auto card = std::make_shared<StyledDialogFrame>(
+            fmt::format("Coins{}", pack + 1), FormatText("store_coins_{0}"_region, pack + 1), false);
         card->SetTag(pack);
         lifetime_ += card->ButtonClicked.Subscribe([this, pack] { OnCoinCardPressed(pack); });
         cardList_->AddItem(card);
@@ -94,7 +96,8 @@ void StoreItemScreen::Update(const GameTime& gameTime) {
 
 void StoreItemScreen::FollowFocus() {
     const UiElement* card = EngineServices::UiHost->GetFocusManager().GetFocused();
-    if (std::exchange(focusedCard_, card) == card || !card || card->GetParent() != packCard_->GetParent()) return;
+    if (std::exchange(focusedCard_, card) == card || !card || card->GetParent() != packCard_->GetParent())
+        return;
     const float furthest = -card->GetX();
     const float nearest = cardList_->GetWidth() - card->GetRight();
     cardList_->SetScrollPosition(std::clamp(cardList_->GetScrollPosition(), furthest, nearest));

@@ -77,8 +77,8 @@ void FuseService::RegisterLevel(int level) {
     if (platform_) platform_->RegisterLevel(level);
 }
 
-void FuseService::RegisterEvent(const std::string& name, const std::string& paramName, const std::string& paramValue,
-                                const EventVariables& variables) {
+void FuseService::RegisterEvent(const std::string& name, const std::string& paramName,
+                                const std::string& paramValue, const EventVariables& variables) {
     if (platform_) platform_->RegisterEvent(name, paramName, paramValue, variables);
 }
 
@@ -91,7 +91,8 @@ void FuseService::RegisterProductList(const std::vector<ProductReport>& products
 }
 
 void FuseService::LogRunEvent(const std::string& choiceName, int level, const std::string& carId) {
-    RegisterEvent("Race", "choice", choiceName, WithStanding({{"level", std::to_string(level)}, {"car", carId}}));
+    RegisterEvent("Race", "choice", choiceName,
+                  WithStanding({{"level", std::to_string(level)}, {"car", carId}}));
 }
 
 void FuseService::LogDailyBonusEvent(int level, int amount) {

@@ -23,8 +23,10 @@ void TermsIOS::Start(bool preCoppa, int complianceLevel) {
         PendingDialog.Raise();
     });
     lifetime_ += wrapper_->AgeVerificationCriteriaMet.Subscribe([this] { ScheduleAnswer(CriteriaMet); });
-    lifetime_ += wrapper_->AgeVerificationCriteriaNotMet.Subscribe([this] { ScheduleAnswer(CriteriaNotMet); });
-    lifetime_ += TermsService::Instance->GetGame().Activated.Subscribe([this] { wrapper_->OnEnterForeground(); });
+    lifetime_ +=
+        wrapper_->AgeVerificationCriteriaNotMet.Subscribe([this] { ScheduleAnswer(CriteriaNotMet); });
+    lifetime_ +=
+        TermsService::Instance->GetGame().Activated.Subscribe([this] { wrapper_->OnEnterForeground(); });
 }
 
 void TermsIOS::ShowTermsScreen() {

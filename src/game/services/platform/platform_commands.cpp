@@ -8,7 +8,8 @@
 namespace game {
 
 PlatformCommands::PlatformCommands()
-    : platform_(PlatformFactory::Current().commands.Create()), nextButtons_(std::make_shared<AlertButtons>()) {}
+    : platform_(PlatformFactory::Current().commands.Create()),
+      nextButtons_(std::make_shared<AlertButtons>()) {}
 
 void PlatformCommands::ShowAlert(std::string message, bool hasSecondButton, std::string firstKey,
                                  std::string secondKey) {
@@ -19,8 +20,8 @@ void PlatformCommands::ShowAlert(std::string message, bool hasSecondButton, std:
         buttons->second.Clear();
     };
     if (platform_) {
-        platform_->ShowAlert(
-            {std::move(message), hasSecondButton, std::move(firstKey), std::move(secondKey), std::move(answer)});
+        platform_->ShowAlert({std::move(message), hasSecondButton, std::move(firstKey), std::move(secondKey),
+                              std::move(answer)});
     } else {
         MainThread::Keep(MainThread::Post([answer, hasSecondButton] { answer(hasSecondButton ? 1 : 0); }));
     }

@@ -100,7 +100,8 @@ Task<WebResponse> FacebookService::GetAsync(std::string path, FormFields query, 
 
 void FacebookService::Enqueue(const std::string& key, SocialRequest request) {
     const auto replaced = std::exchange(requests_[key], std::make_shared<SocialRequest>(std::move(request)));
-    if (replaced && replaced->GetState() != SocialRequest::State::Idle) replaced->Fail("a newer one took its place");
+    if (replaced && replaced->GetState() != SocialRequest::State::Idle)
+        replaced->Fail("a newer one took its place");
     lifetime_ += MainThread::Post([this] { RunRequests(); });
 }
 
@@ -119,7 +120,8 @@ Task<std::shared_ptr<Texture2D>> FacebookService::GetPictureAsync(std::string us
     return request.result.GetTask();
 }
 
-void FacebookService::PictureLoaded(const std::string& userKey, PictureKind kind, std::shared_ptr<Texture2D> texture) {
+void FacebookService::PictureLoaded(const std::string& userKey, PictureKind kind,
+                                    std::shared_ptr<Texture2D> texture) {
     const PictureKey key(userKey, kind);
     pictures_[key] = texture;
     const auto queued = std::ranges::find(pictureQueue_, key, &PictureRequest::key);
@@ -179,12 +181,13 @@ Task<> FacebookService::ProcessPictureQueueAsync() {
 }
 
 Task<> FacebookService::FetchPictureInfoAsync(std::string userKey, PictureKind kind) {
-    const auto fetching =
-        GetAsync("/" + UrlEncode(userKey, "-_") + "/picture", {{"type", std::to_string(static_cast<int>(kind))}});
+    const auto fetching = GetAsync("/" + UrlEncode(userKey, "-_") + "/picture",
+                                   {{"type", std::to_string(static_cast<int>(kind))}});
     const std::optional<Json> reply = WebRequestHelper::ReadObject(co_await fetching);
     const Json* data = reply ? FindMember(*reply, "data") : nullptr;
     const std::optional<std::string> address = data ? FindString(*data, "url") : std::nullopt;
-    if (!address || FindBoolean(*data, "is_silhouette").value_or(false)) co_return PictureFailed(userKey, kind);
+    if (!address || FindBoolean(*data, "is_silhouette").value_or(false))
+        co_return PictureFailed(userKey, kind);
 
     const Task<> loading = LoadPictureAsync(userKey, kind, *address);
     co_await loading;

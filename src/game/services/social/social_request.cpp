@@ -31,7 +31,8 @@ SocialRequest SocialRequest::Invite(std::string userId, std::string message) {
 
 SocialRequest SocialRequest::Batch(const std::vector<std::string>& achievementIds) {
     Json entries = Json::array();
-    for (const std::string& id : achievementIds) entries.push_back({{"kind", "achievement"}, {"achievement", id}});
+    for (const std::string& id : achievementIds)
+        entries.push_back({{"kind", "achievement"}, {"achievement", id}});
     return {State::PendingPost, "/me/batch", {{"batch", DumpJson(entries)}}};
 }
 
@@ -52,8 +53,8 @@ Task<> SocialRequest::RunAsync() {
 
 Task<std::string> SocialRequest::RunRawAsync(WebMethod method, std::string address,
                                              std::optional<WebContent> content, ReplyHandler callback) {
-    const auto sending =
-        WebRequestHelper::SendAsync(FacebookService::CreateClient(), method, std::move(address), std::move(content));
+    const auto sending = WebRequestHelper::SendAsync(FacebookService::CreateClient(), method,
+                                                     std::move(address), std::move(content));
     const WebResponse response = co_await sending;
     if (callback) callback(response);
     co_return response.body;

@@ -9,7 +9,8 @@ namespace game {
 
 Task<> SocialUser::FetchNameAsync() {
     const auto keepAlive = shared_from_this();
-    const auto fetching = FacebookService::Instance->GetAsync("/" + std::to_string(id_), {{"fields", "name"}});
+    const auto fetching =
+        FacebookService::Instance->GetAsync("/" + std::to_string(id_), {{"fields", "name"}});
     const std::optional<Json> reply = WebRequestHelper::ReadObject(co_await fetching);
     if (auto name = reply ? FindString(*reply, "name") : std::nullopt) SetDisplayName(std::move(*name));
 }
@@ -21,7 +22,8 @@ Task<std::string> SocialUser::GetDisplayNameAsync() {
 }
 
 Task<> SocialUser::RequestPhotoAsync(PhotoCallback callback, CancellationToken token, bool /*exclusive*/) {
-    const auto loading = FacebookService::Instance->GetPictureAsync(std::to_string(id_), PictureKind::Square, IsLocal());
+    const auto loading =
+        FacebookService::Instance->GetPictureAsync(std::to_string(id_), PictureKind::Square, IsLocal());
     const std::shared_ptr<Texture2D> photo = co_await loading;
     if (photo && !token.IsCancellationRequested()) callback(photo);
 }

@@ -26,8 +26,9 @@ void CoinShortfallOffer::Show(int balance, int price) {
         pack = StoreManager::Instance->FindCatalogueItem(id);
         if (pack->GetAmount() >= shortfall) break;
     }
-    const std::string question = FormatText(Translate("You need {0} more coins. Buy {1} coins for {2}?"_text),
-                                            MoneyText(shortfall), MoneyText(pack->GetAmount()), pack->GetPriceText());
+    const std::string question =
+        FormatText(Translate("You need {0} more coins. Buy {1} coins for {2}?"_text), MoneyText(shortfall),
+                   MoneyText(pack->GetAmount()), pack->GetPriceText());
     AskAsync(question, pack->GetId()).Forget();
 }
 

@@ -32,7 +32,8 @@ void SimulatedStoreBackend::RequestProducts(const std::vector<std::string>& keys
         for (int id = 0; id < ProductId::kRestore; ++id) {
             const std::string key = StoreCatalogBuilder::GetKey(id);
             if (std::ranges::find(keys, key) == keys.end()) continue;
-            Price.Raise(key, fmt::format("${:.2f}", StoreCatalogBuilder::Describe(id).listPriceCents / 100.0));
+            Price.Raise(key,
+                        fmt::format("${:.2f}", StoreCatalogBuilder::Describe(id).listPriceCents / 100.0));
         }
     });
 }

@@ -101,7 +101,8 @@ void GrantLifeToken() {
 }
 
 void GrantFreeUses() {
-    GameManager::Instance->SetFreeUseCount(SaturatingAdd(GameManager::Instance->GetFreeUseCount(), kFreeUsesInPack));
+    GameManager::Instance->SetFreeUseCount(
+        SaturatingAdd(GameManager::Instance->GetFreeUseCount(), kFreeUsesInPack));
 }
 
 }  // namespace

@@ -51,9 +51,11 @@ void StoreManager::Initialize() {
     lifetime_ += platform_->Price.Subscribe(std::bind_front(&StoreManager::OnPrice, this));
     lifetime_ += platform_->Purchased.Subscribe(std::bind_front(&StoreManager::OnPurchased, this));
     lifetime_ += platform_->Failed.Subscribe(std::bind_front(&StoreManager::RaiseFailed, this));
-    lifetime_ += platform_->TransactionDone.Subscribe(std::bind_front(&StoreManager::OnTransactionDone, this));
+    lifetime_ +=
+        platform_->TransactionDone.Subscribe(std::bind_front(&StoreManager::OnTransactionDone, this));
     lifetime_ += platform_->RestoreDone.Subscribe([this] { EndProgress(); });
-    lifetime_ += CoinShortfallOffer::Answered.Subscribe(std::bind_front(&StoreManager::OnShortfallAnswered, this));
+    lifetime_ +=
+        CoinShortfallOffer::Answered.Subscribe(std::bind_front(&StoreManager::OnShortfallAnswered, this));
     lifetime_ += FuseService::Instance->ConfigurationChanged.Subscribe(
         std::bind_front(&StoreManager::ApplyConfiguration, this));
     lifetime_ += GameManager::Instance->Changed.Subscribe([this] { OnGameChanged(); });
@@ -103,7 +105,8 @@ void StoreManager::RequestProducts() {
 }
 
 void StoreManager::RaiseOwnPrices() {
-    for (const auto& item : coinItems_) PriceChanged.Raise({"", item->GetPriceText(), item->GetId(), item->GetPrice()});
+    for (const auto& item : coinItems_)
+        PriceChanged.Raise({"", item->GetPriceText(), item->GetId(), item->GetPrice()});
 }
 
 std::string StoreManager::GetPriceText(int id) const {
@@ -173,11 +176,14 @@ void StoreManager::ApplyConfiguration(const IConfigurationSource& source) {
     };
     for (int slot = 0; slot < PurchaseState::kCoinPackSlots; ++slot) {
         setAmount(ProductId::kFirstCoinPack + slot, ConfigId::CoinPack0Amount + 2 * slot);
-        setAmount(ProductId::kFirstAlternativeCoinPack + slot, ConfigId::AlternativeCoinPack0Amount + 2 * slot);
+        setAmount(ProductId::kFirstAlternativeCoinPack + slot,
+                  ConfigId::AlternativeCoinPack0Amount + 2 * slot);
     }
     for (const auto& [id, priceId] : kConfiguredPrices) {
         const float price = source.GetFloat(priceId);
-        SetPrice(id, price >= 0 && price < kImpossiblePrice ? price : ConfigurationTable::Defaults().GetFloat(priceId));
+        SetPrice(id, price >= 0 && price < kImpossiblePrice
+                         ? price
+                         : ConfigurationTable::Defaults().GetFloat(priceId));
     }
     RaiseOwnPrices();
 }
@@ -186,7 +192,8 @@ StoreCatalogItem* StoreManager::FindByKey(const std::string& key) const {
     return FindItem(catalogue_, key, &StoreCatalogItem::GetKey);
 }
 
-std::vector<StoreManager::PendingPurchase>::iterator StoreManager::FindPending(int productId, bool completed) {
+std::vector<StoreManager::PendingPurchase>::iterator StoreManager::FindPending(int productId,
+                                                                               bool completed) {
     return std::ranges::find_if(pendingPurchases_, [&](const PendingPurchase& purchase) {
         return purchase.productId == productId && purchase.completed == completed;
     });
@@ -222,7 +229,7 @@ void StoreManager::OnPurchased(std::string key, std::string transactionId) {
     if (!SaveCoordinator::Instance->IsLoaded()) {
         LogInfo("The purchase of {} waits for the saved game", key);
         const bool repeated = !transactionId.empty() && std::ranges::count(deferredGrants_, transactionId,
-                                                                          &DeferredGrant::transactionId) > 0;
+                                                                           &DeferredGrant::transactionId) > 0;
         if (!repeated) deferredGrants_.push_back({std::move(key), std::move(transactionId)});
         return;
     }
@@ -268,7 +275,8 @@ void StoreManager::OnShortfallAnswered(bool accepted, int productId) {
 
 void StoreManager::OnGameChanged() {
     if (!SaveCoordinator::Instance->IsLoaded()) return;
-    for (const DeferredGrant& grant : std::exchange(deferredGrants_, {})) OnPurchased(grant.key, grant.transactionId);
+    for (const DeferredGrant& grant : std::exchange(deferredGrants_, {}))
+        OnPurchased(grant.key, grant.transactionId);
 }
 
 // An id that is no longer listed was lost to a reload before it was saved; the store will deliver it again.

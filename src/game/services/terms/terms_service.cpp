@@ -54,7 +54,8 @@ void TermsService::OnAnswer(bool criteriaMet) {
     dialogPending_ = false;  // the server may have lifted the need for it, and nothing would answer it then
     showRequested_ = false;
     if (!criteriaMet) return;
-    lifetime_ += EngineServices::Scheduler->After(TimeSpan::Zero(), [] { GameManager::Instance->RaiseChanged(); });
+    lifetime_ +=
+        EngineServices::Scheduler->After(TimeSpan::Zero(), [] { GameManager::Instance->RaiseChanged(); });
 }
 
 }  // namespace game

@@ -35,8 +35,9 @@ WebContent WebContent::Multipart(const FormFields& fields, const File& file) {
     };
     std::string body;
     for (const auto& [name, value] : fields) body += fmt::format("{}\r\n\r\n{}\r\n", opening(name), value);
-    body += fmt::format("{}; filename=\"{}\"\r\nContent-Type: application/octet-stream\r\n\r\n{}\r\n--{}--\r\n",
-                        opening(file.fieldName), HeaderName(file.fileName), file.bytes, boundary);
+    body +=
+        fmt::format("{}; filename=\"{}\"\r\nContent-Type: application/octet-stream\r\n\r\n{}\r\n--{}--\r\n",
+                    opening(file.fieldName), HeaderName(file.fileName), file.bytes, boundary);
     return {"multipart/form-data; boundary=" + boundary, std::move(body)};
 }
 

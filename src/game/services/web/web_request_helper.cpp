@@ -22,9 +22,11 @@ constexpr std::string_view kSecretFields[] = {"access_token", "session"};
 constexpr std::string_view kMask = "***";
 
 constexpr std::pair<int, const char*> kStatusNames[] = {
-    {201, "Created"},   {204, "No Content"}, {400, "Bad Request"},       {401, "Unauthorized"},
-    {403, "Forbidden"}, {404, "Not Found"},  {413, "Payload Too Large"}, {500, "Internal Server Error"},
-    {502, "Bad Gateway"}, {503, "Service Unavailable"},
+    {201, "Created"},           {204, "No Content"},
+    {400, "Bad Request"},       {401, "Unauthorized"},
+    {403, "Forbidden"},         {404, "Not Found"},
+    {413, "Payload Too Large"}, {500, "Internal Server Error"},
+    {502, "Bad Gateway"},       {503, "Service Unavailable"},
 };
 
 std::string StatusName(int status) {
@@ -73,7 +75,8 @@ Task<WebResponse> TransmitAsync(WebRequest request, CancellationToken token) {
 Task<WebResponse> WebRequestHelper::SendAsync(WebClient client, WebMethod method, std::string address,
                                               std::optional<WebContent> content, CancellationToken token) {
     const std::string shownAddress = SanitizeUtf8(MaskSecrets(address));
-    if (DebugFlags::Verbose) LogInfo("Sending to {}: {}", shownAddress, content ? LogText(content->body) : "");
+    if (DebugFlags::Verbose)
+        LogInfo("Sending to {}: {}", shownAddress, content ? LogText(content->body) : "");
 
     WebResponse response;
     try {
@@ -93,7 +96,8 @@ Task<WebResponse> WebRequestHelper::SendAsync(WebClient client, WebMethod method
     response.success = response.status >= HttpStatus::kOk && response.status < kFirstUnsuccessfulStatus;
     response.errorText = response.status == HttpStatus::kOk ? "" : StatusName(response.status);
     if (DebugFlags::Verbose) {
-        LogInfo("{} {} from {}: {}", response.status, response.errorText, shownAddress, LogText(response.body));
+        LogInfo("{} {} from {}: {}", response.status, response.errorText, shownAddress,
+                LogText(response.body));
     }
     co_return response;
 }
@@ -105,7 +109,8 @@ std::optional<Json> WebRequestHelper::ReadObject(const WebResponse& response) {
 }
 
 std::shared_ptr<Texture2D> WebRequestHelper::ReadTexture(const WebResponse& response) {
-    std::optional<Image> image = response.IsGood() ? DecodeImage(response.body, kLargestPictureSide) : std::nullopt;
+    std::optional<Image> image =
+        response.IsGood() ? DecodeImage(response.body, kLargestPictureSide) : std::nullopt;
     if (!image) return nullptr;
     image->density = 1;  // whatever the file claims
     return std::make_shared<Texture2D>(GamePlatform::Require().GetGraphicsDevice(), *image);

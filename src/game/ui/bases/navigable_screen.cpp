@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace game {
 
 NavigableScreen::NavigableScreen(std::string name) : UiElement(std::move(name)) {}

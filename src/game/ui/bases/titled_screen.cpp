@@ -26,7 +26,9 @@ TitledScreen::TitledScreen(std::string name, std::string_view titleKey) : Naviga
     backButton_ = AddAt(*this, UiStyle::CreateTabButton(), {UiStyle::CornerButtonPosition});
     lifetime_ += backButton_->Click.Subscribe([this] { RequestClose(); });
 
-    title_ = AddLabel(*this, titleKey, MiddleLeft(backButton_->GetRight() + kTitleMargin, GetHeaderHeight() / 2), {UiStyle::TitleFont, UiStyle::TextColor});
+    title_ =
+        AddLabel(*this, titleKey, MiddleLeft(backButton_->GetRight() + kTitleMargin, GetHeaderHeight() / 2),
+                 {UiStyle::TitleFont, UiStyle::TextColor});
     LimitTitle(GetWidth() - kTitleMargin);
 }
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-IconImageButton::IconImageButton(std::string_view iconRegion, std::string_view normalRegion, std::string_view pressedRegion, std::string name)
+IconImageButton::IconImageButton(std::string_view iconRegion, std::string_view normalRegion,
+                                 std::string_view pressedRegion, std::string name)
     : ImageButton(normalRegion, pressedRegion, std::move(name)) {
     AddImage(*this, iconRegion, CentredIn(*this))->SetName("Icon");
 }

@@ -10,16 +10,21 @@ constexpr float kGap = 10;
 
 }  // namespace
 
-OptionButton::OptionButton() : NinePatchRadioButton(UiStyle::PanelRegion, UiStyle::LabelButtonColor, UiStyle::LabelButtonPressedColor, UiStyle::LabelButtonTextColor, UiStyle::OptionButtonSize.x, UiStyle::OptionButtonSize.y, UiStyle::PanelBorder) {}
+OptionButton::OptionButton()
+    : NinePatchRadioButton(UiStyle::PanelRegion, UiStyle::LabelButtonColor, UiStyle::LabelButtonPressedColor,
+                           UiStyle::LabelButtonTextColor, UiStyle::OptionButtonSize.x,
+                           UiStyle::OptionButtonSize.y, UiStyle::PanelBorder) {}
 
-std::shared_ptr<OptionButton> OptionButton::CreateWithText(std::string_view iconRegion, std::string_view textKey, int tag) {
+std::shared_ptr<OptionButton> OptionButton::CreateWithText(std::string_view iconRegion,
+                                                           std::string_view textKey, int tag) {
     auto button = std::make_shared<OptionButton>();
     button->SetIcon(iconRegion, tag);
     button->AddText(textKey);
     return button;
 }
 
-std::shared_ptr<OptionButton> OptionButton::CreateWithImage(std::string_view iconRegion, std::string_view imageRegion, int tag) {
+std::shared_ptr<OptionButton> OptionButton::CreateWithImage(std::string_view iconRegion,
+                                                            std::string_view imageRegion, int tag) {
     auto button = std::make_shared<OptionButton>();
     button->SetIcon(iconRegion, tag);
     button->AddImage(imageRegion);
@@ -33,7 +38,8 @@ void OptionButton::SetIcon(std::string_view iconRegion, int tag) {
 
 void OptionButton::AddText(std::string_view textKey) {
     const float x = icon_->GetRight() + kGap;
-    AddLabel(*this, textKey, MiddleLeft(x, GetHeight() / 2), {UiStyle::LabelFont, UiStyle::Shade, GetWidth() - x - kGap, GetHeight() - kGap});
+    AddLabel(*this, textKey, MiddleLeft(x, GetHeight() / 2),
+             {UiStyle::LabelFont, UiStyle::Shade, GetWidth() - x - kGap, GetHeight() - kGap});
 }
 
 void OptionButton::AddImage(std::string_view imageRegion) {

@@ -8,7 +8,9 @@
 namespace game {
 
 SecondaryCurrencyButton::SecondaryCurrencyButton(bool pressTint, bool showAddBox)
-    : StyledButton(UiStyle::WalletButtonColor, pressTint ? UiStyle::WalletButtonPressedColor : UiStyle::WalletButtonColor, UiStyle::WalletButtonSize, "Gems") {
+    : StyledButton(UiStyle::WalletButtonColor,
+                   pressTint ? UiStyle::WalletButtonPressedColor : UiStyle::WalletButtonColor,
+                   UiStyle::WalletButtonSize, "Gems") {
     // The gem and the plus each take a square at one end.
     SetCaptionRoom({GetWidth() - 2 * GetHeight(), 0});
     SetFont(UiStyle::TitleFont);

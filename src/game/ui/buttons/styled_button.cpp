@@ -13,7 +13,8 @@ constexpr Vector2 kCaptionMargins{24, 12};
 }  // namespace
 
 StyledButton::StyledButton(Color normal, Color pressed, Vector2 size, std::string name)
-    : TextButton(UiStyle::PanelRegion, normal, pressed, size.x, size.y, UiStyle::PanelBorder, std::move(name)) {
+    : TextButton(UiStyle::PanelRegion, normal, pressed, size.x, size.y, UiStyle::PanelBorder,
+                 std::move(name)) {
     SetCaptionRoom(size - kCaptionMargins);
 }
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-StyledIconButton::StyledIconButton(std::string_view iconRegion, Color normal, Color pressed, float width, float height, std::string name)
+StyledIconButton::StyledIconButton(std::string_view iconRegion, Color normal, Color pressed, float width,
+                                   float height, std::string name)
     : StyledButton(normal, pressed, {width, height}, std::move(name)) {
     AddImage(*this, iconRegion, CentredIn(*this))->SetName("Icon");
 }

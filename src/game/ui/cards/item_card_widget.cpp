@@ -34,8 +34,11 @@ ItemCardWidget::ItemCardWidget(bool /*side*/, bool goldFrame) {
     picture_->FitToSize(frameImage_->GetSize() - Vector2(2 * kFrameInset, 2 * kFrameInset));
     picture_->SetCentre(frameImage_->GetCentre());
 
-    namePlate_ = AddAt(*this, UiStyle::CreatePanel(UiStyle::ItemCardBarSize, UiStyle::ItemCardBarColor), TopCentre(GetWidth() / 2, frameImage_->GetBottom() + kPlateGap));
-    caption_ = AddRawLabel(*namePlate_, "...", CentredIn(*namePlate_), {UiStyle::LabelFont, UiStyle::TextColor, namePlate_->GetWidth() - 2 * kCaptionMargin});
+    namePlate_ = AddAt(*this, UiStyle::CreatePanel(UiStyle::ItemCardBarSize, UiStyle::ItemCardBarColor),
+                       TopCentre(GetWidth() / 2, frameImage_->GetBottom() + kPlateGap));
+    caption_ =
+        AddRawLabel(*namePlate_, "...", CentredIn(*namePlate_),
+                    {UiStyle::LabelFont, UiStyle::TextColor, namePlate_->GetWidth() - 2 * kCaptionMargin});
 
     glow_ = AddImage(*this, "glow"_region, Centred(picture_->GetCentre()));
     rays_ = AddImage(*glow_, "rays"_region, CentredIn(*glow_));
@@ -91,7 +94,8 @@ void ItemCardWidget::SetCaption(std::string_view nameKey, int number) {
 
 void ItemCardWidget::ShowName(std::string name, int number) {
     if (number >= 0) name = std::to_string(number) + ". " + name;
-    if (CountCodePoints(name) > kLongestName) name = std::string(Trim(FirstCodePoints(name, kLongestName))) + "…";
+    if (CountCodePoints(name) > kLongestName)
+        name = std::string(Trim(FirstCodePoints(name, kLongestName))) + "…";
     caption_->SetRawText(name);
 }
 
@@ -128,7 +132,8 @@ void ItemCardWidget::Step() {
 void ItemCardWidget::RequestPicture() {
     const CancellationToken token = pictureLoad_.emplace().GetToken();
     const auto onPhoto = [this, token](std::shared_ptr<Texture2D> photo) {
-        if (!token.IsCancellationRequested()) OnPictureLoaded(std::make_shared<TextureRegion>(std::move(photo)));
+        if (!token.IsCancellationRequested())
+            OnPictureLoaded(std::make_shared<TextureRegion>(std::move(photo)));
     };
     pictureTask_ = entry_->RequestPhotoAsync(onPhoto, token, pictureFlag_);
 }

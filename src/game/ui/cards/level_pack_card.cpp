@@ -22,14 +22,17 @@ constexpr double kPercent = 100;
 }  // namespace
 
 LevelPackCard::LevelPackCard(int firstLevel, int lastLevel, int packNumber)
-    : StyledButton(UiStyle::CardButtonColor, UiStyle::CardButtonPressedColor, UiStyle::CardSize, "Pack" + std::to_string(packNumber)) {
+    : StyledButton(UiStyle::CardButtonColor, UiStyle::CardButtonPressedColor, UiStyle::CardSize,
+                   "Pack" + std::to_string(packNumber)) {
     const float middle = GetWidth() / 2;
     const auto picture = AddImage(*this, "pack_picture"_region, Centred(middle, kPictureY));
-    AddRawLabel(*picture, std::to_string(packNumber), Centred(picture->GetSize() / 2 - Vector2(0, UiStyle::CardTextGap)), {UiStyle::ValueFont});
+    AddRawLabel(*picture, std::to_string(packNumber),
+                Centred(picture->GetSize() / 2 - Vector2(0, UiStyle::CardTextGap)), {UiStyle::ValueFont});
 
     const TextStyle heading{UiStyle::TitleFont, UiStyle::TextColor, kTextWidth};
     const auto title = AddLabel(*this, "Levels"_text, TopCentre(middle, kTitleTop), heading);
-    AddRawLabel(*this, FormatText("{0} - {1}", firstLevel, lastLevel), TopCentre(middle, title->GetBottom()), heading);
+    AddRawLabel(*this, FormatText("{0} - {1}", firstLevel, lastLevel), TopCentre(middle, title->GetBottom()),
+                heading);
     AddStatistics(firstLevel, lastLevel);
 }
 
@@ -43,14 +46,20 @@ void LevelPackCard::AddStatistics(int firstLevel, int lastLevel) {
         }
     }
     const int count = lastLevel - firstLevel + 1;
-    const double percent = count > 0 ? std::nearbyint((perfect + stars) * kPercent / (count * LevelRecord::kPerfectGrade)) : 0;
+    const double percent =
+        count > 0 ? std::nearbyint((perfect + stars) * kPercent / (count * LevelRecord::kPerfectGrade)) : 0;
 
     const auto plate = AddAtFoot(*this, UiStyle::CreatePanel(UiStyle::GreenButtonSize, kPlateColor));
     const auto addCount = [&plate](int value, int most, const char* icon, float scale) {
-        return plate->Add<IconTextPanel>(UiStyle::CaptionFont, FormatText("{0} / {1}", value, most), icon, scale);
+        return plate->Add<IconTextPanel>(UiStyle::CaptionFont, FormatText("{0} / {1}", value, most), icon,
+                                         scale);
     };
-    ArrangeRow({addCount(perfect, count, "perfect_marker"_region, 1), addCount(stars, count * LevelRecord::kTopDisplayGrade, "star_full"_region, kStarScale)}, kPlateGap, CentredIn(*plate));
-    AddRawLabel(*this, TranslateFormat("{0}% complete"_text, static_cast<int>(percent)), BottomCentre(GetWidth() / 2, plate->GetY() - kPercentGap), {UiStyle::LabelFont, UiStyle::TextColor, kTextWidth});
+    ArrangeRow({addCount(perfect, count, "perfect_marker"_region, 1),
+                addCount(stars, count * LevelRecord::kTopDisplayGrade, "star_full"_region, kStarScale)},
+               kPlateGap, CentredIn(*plate));
+    AddRawLabel(*this, TranslateFormat("{0}% complete"_text, static_cast<int>(percent)),
+                BottomCentre(GetWidth() / 2, plate->GetY() - kPercentGap),
+                {UiStyle::LabelFont, UiStyle::TextColor, kTextWidth});
 }
 
 }  // namespace game

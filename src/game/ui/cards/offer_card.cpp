@@ -17,16 +17,20 @@ constexpr float kPrizeIconScale = 0.6f;
 
 }  // namespace
 
-OfferCard::OfferCard(const RunChoice& offer, std::string name) : CardPanel(UiStyle::CardSize, UiStyle::CardButtonColor, std::move(name)), offer_(&offer) {
+OfferCard::OfferCard(const RunChoice& offer, std::string name)
+    : CardPanel(UiStyle::CardSize, UiStyle::CardButtonColor, std::move(name)), offer_(&offer) {
     const auto picture = AddImage(*this, offer.icon, TopCentre(GetMiddle(), kPictureTop));
     AddLabel(*this, offer.name, TopCentre(GetMiddle(), picture->GetBottom()), DarkText(UiStyle::ValueFont));
 
-    const auto caption = AddLabel(*this, "Prize"_text, {}, {UiStyle::LabelFont, UiStyle::TextColor, kPrizeCaptionWidth});
-    const auto prize = AddGemAmount(*this, std::to_string(offer.GetRewardAmount()), {}, DarkText(UiStyle::ValueFont), kPrizeIconScale);
+    const auto caption =
+        AddLabel(*this, "Prize"_text, {}, {UiStyle::LabelFont, UiStyle::TextColor, kPrizeCaptionWidth});
+    const auto prize = AddGemAmount(*this, std::to_string(offer.GetRewardAmount()), {},
+                                    DarkText(UiStyle::ValueFont), kPrizeIconScale);
     ArrangeRow({caption, prize}, kPrizeGap, Centred(GetMiddle(), kPrizeY));
 
     button_ = AddAtFoot(*this, UiStyle::CreateGreenButton());
-    AddLabel(*this, "Entry fee"_text, BottomCentre(GetMiddle(), button_->GetY() - kGap), DarkText(UiStyle::LabelFont));
+    AddLabel(*this, "Entry fee"_text, BottomCentre(GetMiddle(), button_->GetY() - kGap),
+             DarkText(UiStyle::LabelFont));
     if (offer.cost == 0) {
         button_->SetTextAndFont("Free"_text, UiStyle::TitleFont);
     } else {

@@ -13,14 +13,16 @@ constexpr float kPictureRise = 10;
 
 }  // namespace
 
-StyledDialogFrame::StyledDialogFrame(std::string name, std::string_view pictureRegion, bool smallIcon) : CardPanel(UiStyle::DialogFrameSize, UiStyle::DialogFrameColor, std::move(name)) {
+StyledDialogFrame::StyledDialogFrame(std::string name, std::string_view pictureRegion, bool smallIcon)
+    : CardPanel(UiStyle::DialogFrameSize, UiStyle::DialogFrameColor, std::move(name)) {
     AddImage(*this, pictureRegion, Centred(GetMiddle(), GetHeight() / 2 - kPictureRise));
     button_ = AddAtFoot(*this, UiStyle::CreateGreenTextButton("Buy"_text));
     lifetime_ += button_->Click.Subscribe([this] { ButtonClicked.Raise(*this); });
 
     const Placement header = TopCentre(GetMiddle(), UiStyle::DialogFrameHeaderY);
     const TextStyle style = DarkText(UiStyle::ValueFont);
-    amountLine_ = smallIcon ? AddGemAmount(*this, "0", header, style) : AddCoinAmount(*this, "0", header, style);
+    amountLine_ =
+        smallIcon ? AddGemAmount(*this, "0", header, style) : AddCoinAmount(*this, "0", header, style);
 }
 
 void StyledDialogFrame::SetContent(std::string_view buttonText, int amount) {

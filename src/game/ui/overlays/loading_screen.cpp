@@ -1,10 +1,10 @@
 #include "game/ui/overlays/loading_screen.hpp"
 
 #include "engine/core/engine_services.hpp"
-#include "engine/timing/scheduler.hpp"
 #include "engine/text/localization_manager.hpp"
-#include "game/ui/style/backdrop.hpp"
+#include "engine/timing/scheduler.hpp"
 #include "engine/ui/ui_host.hpp"
+#include "game/ui/style/backdrop.hpp"
 #include "game/ui/text/waiting_dots.hpp"
 
 namespace game {
@@ -15,7 +15,8 @@ constexpr float kTextShare = 0.8f;
 
 }  // namespace
 
-LoadingScreen::LoadingScreen(std::string_view textKey, bool animateDots) : UiElement("LoadingScreen"), animateDots_(animateDots) {
+LoadingScreen::LoadingScreen(std::string_view textKey, bool animateDots)
+    : UiElement("LoadingScreen"), animateDots_(animateDots) {
     CoverScreen(*this, kDim);
 
     tapArea_ = Add<ImageButton>("LoadingTapArea");
@@ -23,7 +24,8 @@ LoadingScreen::LoadingScreen(std::string_view textKey, bool animateDots) : UiEle
     tapArea_->SetPlaysPressSound(false);
     lifetime_ += tapArea_->Click.Subscribe([this] { OnTapped(); });
 
-    label_ = AddLabel(*this, {}, CentredIn(*this), {UiStyle::ValueFont, Color::White, GetWidth() * kTextShare, GetHeight()});
+    label_ = AddLabel(*this, {}, CentredIn(*this),
+                      {UiStyle::ValueFont, Color::White, GetWidth() * kTextShare, GetHeight()});
     SetText(textKey);
 }
 

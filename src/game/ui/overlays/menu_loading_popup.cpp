@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/ui/style/backdrop.hpp"
 #include "game/services/frame_tick_service.hpp"
+#include "game/ui/style/backdrop.hpp"
 
 namespace game {
 namespace {
@@ -19,7 +19,8 @@ MenuLoadingPopup::MenuLoadingPopup() : ImageButton("MenuLoadingPopup") {
     SetPlaysPressSound(false);
 
     const auto caption = AddLabel(*this, "Loading"_text, CentredIn(*this));
-    cyclingLabel_ = AddRawLabel(*this, kCyclingTexts.front(), TopCentre(GetWidth() / 2, caption->GetBottom()));
+    cyclingLabel_ =
+        AddRawLabel(*this, kCyclingTexts.front(), TopCentre(GetWidth() / 2, caption->GetBottom()));
     SetVisible(false);
     lifetime_ += Shown.Subscribe([this] { OnShown(); });
     lifetime_ += Hidden.Subscribe([this] { frames_ = {}; });
@@ -28,7 +29,8 @@ MenuLoadingPopup::MenuLoadingPopup() : ImageButton("MenuLoadingPopup") {
 void MenuLoadingPopup::OnShown() {
     index_ = 0;
     sinceChange_ = {};
-    frames_ = FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { OnFrame(time.elapsed); });
+    frames_ =
+        FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { OnFrame(time.elapsed); });
 }
 
 void MenuLoadingPopup::OnFrame(TimeSpan elapsed) {

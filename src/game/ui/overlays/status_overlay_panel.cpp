@@ -54,7 +54,8 @@ bool StatusOverlayPanel::HandleBack() {
 void StatusOverlayPanel::DressCloseButton() {
     if (closeButton_->GetImage()) return;
     closeButton_->SetImage(EngineServices::TextureAtlasManager->GetRegion("button_close"_region));
-    closeButton_->SetPositionAnchored(GetWidth() - kCloseButtonMargin, kCloseButtonMargin, Anchor::Far, Anchor::Near);
+    closeButton_->SetPositionAnchored(GetWidth() - kCloseButtonMargin, kCloseButtonMargin, Anchor::Far,
+                                      Anchor::Near);
 }
 
 }  // namespace game

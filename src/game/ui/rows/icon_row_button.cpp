@@ -15,14 +15,17 @@ constexpr float kGap = 12;
 }  // namespace
 
 IconRowButton::IconRowButton(std::string name, std::string_view iconRegion, std::string_view textKey)
-    : StyledButton(UiStyle::BlueButtonColor, UiStyle::BlueButtonPressedColor, UiStyle::ValueButtonSize, std::move(name)) {
+    : StyledButton(UiStyle::BlueButtonColor, UiStyle::BlueButtonPressedColor, UiStyle::ValueButtonSize,
+                   std::move(name)) {
     AddCaptionAndIcon(*this, iconRegion, textKey);
 }
 
-std::shared_ptr<ImageElement> AddCaptionAndIcon(UiElement& row, std::string_view iconRegion, std::string_view textKey) {
+std::shared_ptr<ImageElement> AddCaptionAndIcon(UiElement& row, std::string_view iconRegion,
+                                                std::string_view textKey) {
     const float middle = row.GetHeight() / 2;
     auto icon = AddImage(row, iconRegion, Centred(row.GetWidth() - kIconMargin, middle));
-    AddLabel(row, textKey, MiddleLeft(kCaptionX, middle), {UiStyle::TitleFont, Color::White, icon->GetX() - kGap - kCaptionX, row.GetHeight() - 2 * kGap});
+    AddLabel(row, textKey, MiddleLeft(kCaptionX, middle),
+             {UiStyle::TitleFont, Color::White, icon->GetX() - kGap - kCaptionX, row.GetHeight() - 2 * kGap});
     return icon;
 }
 

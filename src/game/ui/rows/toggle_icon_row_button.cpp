@@ -8,8 +8,11 @@
 
 namespace game {
 
-ToggleIconRowButton::ToggleIconRowButton(std::string name, std::string_view iconRegion, std::string_view textKey)
-    : NinePatchButton(UiStyle::PanelRegion, UiStyle::BlueButtonColor, UiStyle::BlueButtonPressedColor, UiStyle::ValueButtonSize.x, UiStyle::ValueButtonSize.y, UiStyle::PanelBorder, std::move(name)) {
+ToggleIconRowButton::ToggleIconRowButton(std::string name, std::string_view iconRegion,
+                                         std::string_view textKey)
+    : NinePatchButton(UiStyle::PanelRegion, UiStyle::BlueButtonColor, UiStyle::BlueButtonPressedColor,
+                      UiStyle::ValueButtonSize.x, UiStyle::ValueButtonSize.y, UiStyle::PanelBorder,
+                      std::move(name)) {
     const auto icon = AddCaptionAndIcon(*this, iconRegion, textKey);
     offMark_ = AddImage(*this, "off_mark"_region, Centred(icon->GetCentre()));
     offMark_->SetName("OffMark");

@@ -20,8 +20,7 @@ ValueButton::ValueButton(const StoreOfferEntry& entry)
     const float middle = GetHeight() / 2;
     AddImage(*this, entry.iconRegion, MiddleLeft(20, middle));
     AddRowLines(*this, TranslateFormat("More levels: {0}"_text, entry.count),
-                Translate("Unlock the whole pack at once"_text), Color::White,
-                GetWidth() - kPriceWidth);
+                Translate("Unlock the whole pack at once"_text), Color::White, GetWidth() - kPriceWidth);
     price_ = Add<TextPanel>(UiStyle::ValueFont, StoreManager::Instance->GetPriceText(entry.productId));
     price_->SetPlacement(Centred(GetWidth() - kPriceWidth / 2, middle), kPriceWidth - 20);
 }

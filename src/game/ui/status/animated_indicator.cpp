@@ -25,9 +25,11 @@ AnimatedIndicator::AnimatedIndicator() : UiElement("SyncIndicator") {
     done_ = AddImage(*this, "sync_done"_region, CentredIn(*this));
     HideAll();
 
-    following_ = SocialProfile::Instance->StateChanged.Subscribe([this](SocialState state) { SetState(state); });
+    following_ =
+        SocialProfile::Instance->StateChanged.Subscribe([this](SocialState state) { SetState(state); });
     // A success from before the indicator existed is old news.
-    if (const SocialState state = SocialProfile::Instance->GetState(); state != SocialState::Done) SetState(state);
+    if (const SocialState state = SocialProfile::Instance->GetState(); state != SocialState::Done)
+        SetState(state);
 }
 
 void AnimatedIndicator::SetState(SocialState state) {
@@ -59,14 +61,17 @@ void AnimatedIndicator::HideAll() {
 void AnimatedIndicator::Spin(TimeSpan period) {
     SetVisible(true);
     rays_->SetVisible(true);
-    animation_ = StopOnRelease(rays_->Animate<RotateTween>(period, rays_->GetRotationDegrees() + kFullTurnDegrees, RepeatMode::Loop));
+    animation_ = StopOnRelease(rays_->Animate<RotateTween>(
+        period, rays_->GetRotationDegrees() + kFullTurnDegrees, RepeatMode::Loop));
 }
 
 void AnimatedIndicator::ShowResult(UiElement& image) {
     SetVisible(true);
     image.SetVisible(true);
     constexpr float kSeconds = kResultHoldSeconds + kResultFadeSeconds;
-    const auto fade = [this](float progress) { SetOpacity(std::min(1.0f, (1 - progress) * kSeconds / kResultFadeSeconds)); };
+    const auto fade = [this](float progress) {
+        SetOpacity(std::min(1.0f, (1 - progress) * kSeconds / kResultFadeSeconds));
+    };
     animation_ = StopOnRelease(Animate<AnimationHandle>(TimeSpan::FromSeconds(kSeconds), fade));
 }
 

@@ -16,7 +16,8 @@ constexpr float kMarkerInset = 5;
 
 }  // namespace
 
-CalendarDayButton::CalendarDayButton(std::shared_ptr<Reward> reward) : StyledButton(UiStyle::CalendarColor, UiStyle::CalendarColor, UiStyle::CalendarDaySize) {
+CalendarDayButton::CalendarDayButton(std::shared_ptr<Reward> reward)
+    : StyledButton(UiStyle::CalendarColor, UiStyle::CalendarColor, UiStyle::CalendarDaySize) {
     Add<CalendarDayFrame>(*reward);
     if (ProfileRoot::Calendar().IsCurrent(*reward) && !reward->IsClaimed()) {
         marker_ = AddImage(*this, "calendar_marker"_region, Centred(GetWidth() - kMarkerInset, kMarkerInset));

@@ -17,7 +17,8 @@ constexpr float kClaimedDim = 0.5f;
 }  // namespace
 
 CalendarDayFrame::CalendarDayFrame(const Reward& reward)
-    : NinePatchPanel(UiStyle::PanelRegion, UiStyle::CalendarDaySize.x, UiStyle::CalendarDaySize.y, UiStyle::PanelBorder, GetDayColor(reward)) {
+    : NinePatchPanel(UiStyle::PanelRegion, UiStyle::CalendarDaySize.x, UiStyle::CalendarDaySize.y,
+                     UiStyle::PanelBorder, GetDayColor(reward)) {
     const auto icon = AddImage(*this, reward.GetIcon(), CentredIn(*this));
     if (const auto* car = dynamic_cast<const CarReward*>(&reward)) {
         icon->SetRegion(car->GetImage());
@@ -26,13 +27,17 @@ CalendarDayFrame::CalendarDayFrame(const Reward& reward)
 
     if (reward.GetKind() == RewardKind::Coins) {
         const Color ink = GetColor() == UiStyle::CalendarColor ? UiStyle::TextColor : Color::White;
-        const auto amount = AddCoinAmount(*this, MoneyText(reward.GetAmount()), TopCentre(GetWidth() / 2, kGap), {UiStyle::LabelFont, ink, GetWidth() - 2 * kGap});
+        const auto amount =
+            AddCoinAmount(*this, MoneyText(reward.GetAmount()), TopCentre(GetWidth() / 2, kGap),
+                          {UiStyle::LabelFont, ink, GetWidth() - 2 * kGap});
         icon->SetY(amount->GetBottom());
     } else if (reward.GetAmount() != 1) {
         const auto badge = AddImage(*this, "calendar_badge"_region, {});
-        AddRawLabel(*badge, "×" + std::to_string(reward.GetAmount()), Centred(kBadgeTextCentre), {UiStyle::LabelFont, Color::White, kBadgeTextWidth});
+        AddRawLabel(*badge, "×" + std::to_string(reward.GetAmount()), Centred(kBadgeTextCentre),
+                    {UiStyle::LabelFont, Color::White, kBadgeTextWidth});
     }
-    if (reward.GetKind() == RewardKind::CounterB) AddImage(*icon, "calendar_overlay"_region, CentredIn(*icon));
+    if (reward.GetKind() == RewardKind::CounterB)
+        AddImage(*icon, "calendar_overlay"_region, CentredIn(*icon));
 
     if (reward.IsClaimed()) {
         AddChild(UiStyle::CreatePanel(GetSize(), UiStyle::CalendarFrameColor))->SetOpacity(kClaimedDim);

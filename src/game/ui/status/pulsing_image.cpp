@@ -1,9 +1,9 @@
 #include "game/ui/status/pulsing_image.hpp"
 
 #include "base/content_names.hpp"
+#include "engine/animation/tweens.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/timing/scheduler.hpp"
-#include "engine/animation/tweens.hpp"
 #include "game/ui/style/placement.hpp"
 
 namespace game {
@@ -26,7 +26,8 @@ PulsingImage::PulsingImage() : ImageButton("Sale") {
 }
 
 void PulsingImage::PlayFlash() {
-    flash_->Animate<FadeTween>(kFlashFadeTime, 1.0f, [flash = flash_.get()] { flash->Animate<FadeTween>(kFlashFadeTime, 0.0f); });
+    flash_->Animate<FadeTween>(kFlashFadeTime, 1.0f,
+                               [flash = flash_.get()] { flash->Animate<FadeTween>(kFlashFadeTime, 0.0f); });
 }
 
 }  // namespace game

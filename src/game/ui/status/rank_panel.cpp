@@ -23,7 +23,8 @@ constexpr float kNameTop = 9;
 constexpr float kMarkerScale = 0.8f;
 
 std::shared_ptr<NinePatchPanel> CreateBar(float width, Color color, std::string name) {
-    return std::make_shared<NinePatchPanel>(UiStyle::PanelRegion, width, kTrackSize.y, kTrackBorder, color, std::move(name));
+    return std::make_shared<NinePatchPanel>(UiStyle::PanelRegion, width, kTrackSize.y, kTrackBorder, color,
+                                            std::move(name));
 }
 
 void AddProgress(UiElement& track) {
@@ -52,9 +53,11 @@ void RankPanel::Rebuild() {
     MiddleRight(GetWidth(), GetHeight() / 2).Apply(*bar);
     badge->SetCentre(badgeSize.x / 2 + kBadgeOverlap / 2, GetHeight() / 2);
 
-    const auto track = AddAt(*bar, CreateBar(kTrackSize.x, UiStyle::ScreenBackgroundColor, "Track"), Centred(bar->GetWidth() / 2, kTrackMiddle));
+    const auto track = AddAt(*bar, CreateBar(kTrackSize.x, UiStyle::ScreenBackgroundColor, "Track"),
+                             Centred(bar->GetWidth() / 2, kTrackMiddle));
     AddProgress(*track);
-    AddLabel(*bar, rank.name, TopLeft(track->GetX(), kNameTop), {UiStyle::CaptionFont, UiStyle::TextColor, kTrackSize.x});
+    AddLabel(*bar, rank.name, TopLeft(track->GetX(), kNameTop),
+             {UiStyle::CaptionFont, UiStyle::TextColor, kTrackSize.x});
 }
 
 }  // namespace game

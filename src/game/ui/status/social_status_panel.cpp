@@ -4,9 +4,9 @@
 #include "engine/timing/scheduler.hpp"
 #include "engine/ui/controls/image_button.hpp"
 #include "engine/ui/ui_host.hpp"
-#include "game/ui/bases/popup_base.hpp"
 #include "game/services/social/facebook_service.hpp"
 #include "game/services/terms/terms_service.hpp"
+#include "game/ui/bases/popup_base.hpp"
 #include "game/ui/buttons/styled_icon_button.hpp"
 #include "game/ui/text/waiting_dots.hpp"
 
@@ -19,22 +19,29 @@ constexpr float kCaptionMargin = 16;
 constexpr float kTickInset = 14;
 constexpr float kTickScale = 0.45f;
 
-std::shared_ptr<ClickableControl> CreateButton(SocialButtonStyle style, const char* caption, std::string name) {
+std::shared_ptr<ClickableControl> CreateButton(SocialButtonStyle style, const char* caption,
+                                               std::string name) {
     if (style == SocialButtonStyle::Icon) {
-        return std::make_shared<StyledIconButton>("icon_social"_region, UiStyle::SocialButtonColor, UiStyle::SocialButtonPressedColor, UiStyle::StatusButtonSize.x, UiStyle::StatusButtonSize.y, std::move(name));
+        return std::make_shared<StyledIconButton>(
+            "icon_social"_region, UiStyle::SocialButtonColor, UiStyle::SocialButtonPressedColor,
+            UiStyle::StatusButtonSize.x, UiStyle::StatusButtonSize.y, std::move(name));
     }
     const bool captioned = style == SocialButtonStyle::Captioned;
-    auto button = std::make_shared<ImageButton>("social_button"_region, captioned ? "social_button_pressed"_region : "social_button"_region, std::move(name));
+    auto button = std::make_shared<ImageButton>(
+        "social_button"_region, captioned ? "social_button_pressed"_region : "social_button"_region,
+        std::move(name));
     if (captioned) {
         const float width = button->GetWidth() - kGlyphWidth;
-        AddLabel(*button, caption, Centred(width / 2, button->GetHeight() / 2), {UiStyle::TitleFont, Color::White, width - 2 * kCaptionMargin});
+        AddLabel(*button, caption, Centred(width / 2, button->GetHeight() / 2),
+                 {UiStyle::TitleFont, Color::White, width - 2 * kCaptionMargin});
     }
     return button;
 }
 
 }  // namespace
 
-SocialStatusPanel::SocialStatusPanel(bool withLogoutButton, SocialButtonStyle style) : UiElement("SocialStatus") {
+SocialStatusPanel::SocialStatusPanel(bool withLogoutButton, SocialButtonStyle style)
+    : UiElement("SocialStatus") {
     if (!TermsService::Instance->IsCriteriaMet()) {
         SetSize(1, 1);
         SetVisible(false);
@@ -46,7 +53,9 @@ SocialStatusPanel::SocialStatusPanel(bool withLogoutButton, SocialButtonStyle st
     if (withLogoutButton) {
         logoutButton_ = AddChild(CreateButton(style, "Log out"_text, "SocialLogout"));
         // Without a caption, only this tick tells the two buttons apart.
-        if (style != SocialButtonStyle::Captioned) AddImage(*logoutButton_, "mark_purchased"_region, Centred(GetWidth() - kTickInset, kTickInset), kTickScale);
+        if (style != SocialButtonStyle::Captioned)
+            AddImage(*logoutButton_, "mark_purchased"_region, Centred(GetWidth() - kTickInset, kTickInset),
+                     kTickScale);
         lifetime_ += logoutButton_->Click.Subscribe([] { FacebookService::Instance->LogOut(false); });
     }
     busyLabel_ = AddRawLabel(*this, "...", CentredIn(*this), {UiStyle::TitleFont});

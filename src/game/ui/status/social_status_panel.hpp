@@ -23,7 +23,8 @@ public:
         Event<>& confirmed;
     };
 
-    /// Makes the popup that asks before a login. It belongs to the screens, so the game sets this at start-up.
+    /// Makes the popup that asks before a login. It belongs to the screens, so the game sets this at
+    /// start-up.
     static inline std::function<LoginPopup()> createLoginPopup;
 
     SocialStatusPanel(bool withLogoutButton, SocialButtonStyle style);

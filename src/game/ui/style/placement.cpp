@@ -9,16 +9,19 @@ namespace {
 
 /// The top-left corner of a block of that size.
 Vector2 CornerOf(Vector2 size, Placement placement) {
-    return placement.point - Vector2(AnchorOffset(placement.horizontal, size.x), AnchorOffset(placement.vertical, size.y));
+    return placement.point -
+           Vector2(AnchorOffset(placement.horizontal, size.x), AnchorOffset(placement.vertical, size.y));
 }
 
 }  // namespace
 
 Vector2 ScreenSize() {
-    return {static_cast<float>(ScreenMetrics::VirtualWidth), static_cast<float>(ScreenMetrics::VirtualHeight)};
+    return {static_cast<float>(ScreenMetrics::VirtualWidth),
+            static_cast<float>(ScreenMetrics::VirtualHeight)};
 }
 
-std::shared_ptr<ImageElement> AddImage(UiElement& parent, std::string_view region, Placement placement, float scale) {
+std::shared_ptr<ImageElement> AddImage(UiElement& parent, std::string_view region, Placement placement,
+                                       float scale) {
     auto image = AddAt(parent, std::make_shared<ImageElement>(region), placement);
     image->SetScale(scale);
     return image;
@@ -55,7 +58,8 @@ void ArrangeGrid(const std::vector<UiElementPtr>& elements, int columns, Vector2
     const auto offset = [pitch](int column, int row) {
         return Vector2(pitch.x * static_cast<float>(column), pitch.y * static_cast<float>(row));
     };
-    const Vector2 corner = CornerOf(offset(std::min(count, columns), (count + columns - 1) / columns) - gap, placement);
+    const Vector2 corner =
+        CornerOf(offset(std::min(count, columns), (count + columns - 1) / columns) - gap, placement);
     int index = 0;
     for (const auto& element : elements) {
         element->SetPosition(corner + offset(index % columns, index / columns));

@@ -18,39 +18,49 @@ UiStyle::ButtonPtr Captioned(UiStyle::ButtonPtr button, std::string_view text, s
 /// The icon sits in the square at the tab's foot, which stays on the screen.
 UiStyle::ButtonPtr CreateTab(std::string_view icon, std::string name) {
     constexpr Vector2 kSize = UiStyle::TabButtonSize;
-    auto tab = std::make_shared<StyledButton>(UiStyle::TabButtonColor, UiStyle::TabButtonPressedColor, kSize, std::move(name));
+    auto tab = std::make_shared<StyledButton>(UiStyle::TabButtonColor, UiStyle::TabButtonPressedColor, kSize,
+                                              std::move(name));
     AddImage(*tab, icon, Centred(kSize.x / 2, kSize.y - kSize.x / 2));
     return tab;
 }
 
 }  // namespace
 
-UiStyle::ButtonPtr UiStyle::CreateButton(Color normal, Color pressed, float width, float height, std::string name) {
+UiStyle::ButtonPtr UiStyle::CreateButton(Color normal, Color pressed, float width, float height,
+                                         std::string name) {
     return std::make_shared<StyledButton>(normal, pressed, Vector2(width, height), std::move(name));
 }
 
 UiStyle::ButtonPtr UiStyle::CreateGreenButton(std::string name) {
-    return std::make_shared<StyledButton>(GreenButtonColor, GreenButtonPressedColor, GreenButtonSize, std::move(name));
+    return std::make_shared<StyledButton>(GreenButtonColor, GreenButtonPressedColor, GreenButtonSize,
+                                          std::move(name));
 }
 
-UiStyle::ButtonPtr UiStyle::CreateGreenTextButton(std::string_view text, std::string_view font, std::string name) {
+UiStyle::ButtonPtr UiStyle::CreateGreenTextButton(std::string_view text, std::string_view font,
+                                                  std::string name) {
     return Captioned(CreateGreenButton(std::move(name)), text, font);
 }
 
-UiStyle::ButtonPtr UiStyle::CreateGreenTextButtonSized(std::string_view text, std::string_view font, float width, float height, std::string name) {
-    return Captioned(CreateButton(GreenButtonColor, GreenButtonPressedColor, width, height, std::move(name)), text, font);
+UiStyle::ButtonPtr UiStyle::CreateGreenTextButtonSized(std::string_view text, std::string_view font,
+                                                       float width, float height, std::string name) {
+    return Captioned(CreateButton(GreenButtonColor, GreenButtonPressedColor, width, height, std::move(name)),
+                     text, font);
 }
 
 UiStyle::ButtonPtr UiStyle::CreateBlueButton(std::string name) {
-    return std::make_shared<StyledButton>(BlueButtonColor, BlueButtonPressedColor, BlueButtonSize, std::move(name));
+    return std::make_shared<StyledButton>(BlueButtonColor, BlueButtonPressedColor, BlueButtonSize,
+                                          std::move(name));
 }
 
-UiStyle::ButtonPtr UiStyle::CreateBlueTextButton(std::string_view text, std::string_view font, std::string name) {
+UiStyle::ButtonPtr UiStyle::CreateBlueTextButton(std::string_view text, std::string_view font,
+                                                 std::string name) {
     return Captioned(CreateBlueButton(std::move(name)), text, font);
 }
 
-UiStyle::ButtonPtr UiStyle::CreateBlueTextButtonSized(std::string_view text, std::string_view font, float width, float height, std::string name) {
-    return Captioned(CreateButton(BlueButtonColor, BlueButtonPressedColor, width, height, std::move(name)), text, font);
+UiStyle::ButtonPtr UiStyle::CreateBlueTextButtonSized(std::string_view text, std::string_view font,
+                                                      float width, float height, std::string name) {
+    return Captioned(CreateButton(BlueButtonColor, BlueButtonPressedColor, width, height, std::move(name)),
+                     text, font);
 }
 
 UiStyle::ButtonPtr UiStyle::CreateCornerTabButton() {
@@ -64,7 +74,8 @@ UiStyle::ButtonPtr UiStyle::CreateTabButton() {
 }
 
 UiStyle::ButtonPtr UiStyle::CreateIconButton() {
-    return std::make_shared<StyledIconButton>("icon_plus"_region, BlueButtonColor, BlueButtonPressedColor, kIconButtonSide, kIconButtonSide);
+    return std::make_shared<StyledIconButton>("icon_plus"_region, BlueButtonColor, BlueButtonPressedColor,
+                                              kIconButtonSide, kIconButtonSide);
 }
 
 UiStyle::PanelPtr UiStyle::CreatePanel(float width, float height, Color color, std::string name) {
@@ -75,7 +86,8 @@ UiStyle::PanelPtr UiStyle::CreatePanel(Vector2 size, Color color, std::string na
     return CreatePanel(size.x, size.y, color, std::move(name));
 }
 
-UiStyle::PanelPtr UiStyle::CreateLabelPanel(float width, float height, Color color, std::string_view text, std::string_view font, std::string name) {
+UiStyle::PanelPtr UiStyle::CreateLabelPanel(float width, float height, Color color, std::string_view text,
+                                            std::string_view font, std::string name) {
     auto panel = CreatePanel(width, height, color, std::move(name));
     const Color ink = color == Color::White ? TextColor : Color::White;
     AddLabel(*panel, text, CentredIn(*panel), {std::string(font), ink, width - 2 * PanelBorder, height});

@@ -50,11 +50,13 @@ void FittedLabel::Fit() {
     placement_.Apply(*this);
 }
 
-std::shared_ptr<FittedLabel> AddLabel(UiElement& parent, std::string_view textKey, Placement placement, TextStyle style) {
+std::shared_ptr<FittedLabel> AddLabel(UiElement& parent, std::string_view textKey, Placement placement,
+                                      TextStyle style) {
     return parent.Add<FittedLabel>(textKey, placement, std::move(style));
 }
 
-std::shared_ptr<FittedLabel> AddRawLabel(UiElement& parent, std::string_view text, Placement placement, TextStyle style) {
+std::shared_ptr<FittedLabel> AddRawLabel(UiElement& parent, std::string_view text, Placement placement,
+                                         TextStyle style) {
     auto label = AddLabel(parent, {}, placement, std::move(style));
     label->SetRawText(text);
     return label;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace game {
 
 TextPanel::TextPanel(std::string_view font, std::string_view text) : UiElement("TextPanel") {

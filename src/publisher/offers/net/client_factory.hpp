@@ -9,8 +9,8 @@
 
 namespace offers {
 
-/// Keeps one client for each server, and the identifier of this installation. Subclasses give the clients their
-/// headers and their cache.
+/// Keeps one client for each server, and the identifier of this installation. Subclasses give the clients
+/// their headers and their cache.
 class ClientFactory {
 public:
     ClientFactory(std::string baseUrl, std::shared_ptr<DataStore> store);

@@ -12,8 +12,8 @@
 
 namespace offers {
 
-/// A small dictionary that is kept in one file of the data folder. Change its entries on the main thread, then
-/// ask for a write. The file is replaced whole, so a crash leaves the old or the new state.
+/// A small dictionary that is kept in one file of the data folder. Change its entries on the main thread,
+/// then ask for a write. The file is replaced whole, so a crash leaves the old or the new state.
 class DataStore {
 public:
     /// The one store of that id, so that nobody reads the file while a write is still on its way.

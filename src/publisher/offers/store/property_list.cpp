@@ -23,7 +23,8 @@ plist_t ToNode(const Json& value) {
     if (const auto seconds = ReadInteger(value, kDateKey)) return plist_new_date(*seconds, 0);
     if (value.is_boolean()) return plist_new_bool(value.get<bool>());
     // The library's integers are unsigned; a negative one goes as its 64 bits.
-    if (value.is_number_integer()) return plist_new_uint(static_cast<std::uint64_t>(value.get<std::int64_t>()));
+    if (value.is_number_integer())
+        return plist_new_uint(static_cast<std::uint64_t>(value.get<std::int64_t>()));
     if (value.is_number()) return plist_new_real(value.get<double>());
     if (value.is_string()) return plist_new_string(value.get_ref<const std::string&>().c_str());
 

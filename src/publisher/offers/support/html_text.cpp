@@ -66,8 +66,8 @@ std::string WrapTextInDivElement(std::string_view text, std::string_view display
     if (width != 0) AddProperty(css, "width", fmt::format("{}px", width));
     if (height != 0) AddProperty(css, "height", fmt::format("{}px", height));
     AddProperty(css, "direction", direction);
-    return fmt::format(R"(<div style="{}; position: absolute; top: 0; bottom: 0; left: 0; right: 0">{}</div>)",
-                       css, text);
+    return fmt::format(
+        R"(<div style="{}; position: absolute; top: 0; bottom: 0; left: 0; right: 0">{}</div>)", css, text);
 }
 
 }  // namespace offers

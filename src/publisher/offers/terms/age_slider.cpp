@@ -43,7 +43,8 @@ void AgeSlider::Draw(Canvas& canvas) {
     const Box track = Box::Around(bounds.GetCentre(), {GetTravel() + kTrackHeight, kTrackHeight});
     const float split = thumb.GetCentre().x;
     DrawTrack(canvas, config_.seekBarProgressMinimumImage, track, {0, 0, split, bounds.height});
-    DrawTrack(canvas, config_.seekBarProgressMaximumImage, track, {split, 0, bounds.width - split, bounds.height});
+    DrawTrack(canvas, config_.seekBarProgressMaximumImage, track,
+              {split, 0, bounds.width - split, bounds.height});
     if (config_.seekBarThumbImage) {
         canvas.DrawImage(*config_.seekBarThumbImage, thumb);
     } else {

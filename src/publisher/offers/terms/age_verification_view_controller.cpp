@@ -41,7 +41,8 @@ constexpr int kUnsetAge = -1;
 
 AgeVerificationViewController::AgeVerificationViewController(Layout layout, ResourceBundle bundle,
                                                              ResourceBundle overrideBundle,
-                                                             TermsUIConfig uiConfig, TermsSharedData sharedData)
+                                                             TermsUIConfig uiConfig,
+                                                             TermsSharedData sharedData)
     : bundle_(std::move(bundle)),
       overrideBundle_(std::move(overrideBundle)),
       uiConfig_(std::move(uiConfig)),
@@ -88,7 +89,8 @@ std::string AgeVerificationViewController::BuildDeclaration() const {
         html = MarkUpAnchorText(html, bundle_.GetText(document.inlineLinkKey, document.inlineLinkKey),
                                 sharedData_.GetUrl(document, bundle_, overrideBundle_), kLinkColor);
     }
-    const int size = ParseInteger(bundle_.GetText("tendrivox_declaration_fontSize")).value_or(kFallbackFontSize);
+    const int size =
+        ParseInteger(bundle_.GetText("tendrivox_declaration_fontSize")).value_or(kFallbackFontSize);
     const HtmlTextStyle style{.display = "table-cell",
                               .font = "Helvetica, sans-serif",
                               .color = uiConfig_.labelColor,
@@ -161,7 +163,8 @@ void AgeVerificationViewController::UpdateAge() {
     const auto choose = [enabled](const auto& normal, const auto& disabled) -> const auto& {
         return enabled || !disabled ? normal : disabled;
     };
-    StyleButton(*acceptButton_, choose(uiConfig_.acceptButtonTextColor, uiConfig_.acceptButtonDisabledTextColor),
+    StyleButton(*acceptButton_,
+                choose(uiConfig_.acceptButtonTextColor, uiConfig_.acceptButtonDisabledTextColor),
                 choose(uiConfig_.acceptButtonBackgroundImage, uiConfig_.acceptButtonDisabledBackgroundImage));
 }
 
@@ -187,7 +190,8 @@ void AgeVerificationViewController::Decline() {
 void AgeVerificationViewController::StartLockdown() {
     const auto& config = sharedData_.lastTermsConfig;
     const auto wait = config ? config->ageFailureWaitTime : std::nullopt;
-    lockdownExpiryTime_ = Calendar::UtcNow() + TimeSpan::FromSeconds(wait.value_or(kDefaultAgeFailureWaitSeconds));
+    lockdownExpiryTime_ =
+        Calendar::UtcNow() + TimeSpan::FromSeconds(wait.value_or(kDefaultAgeFailureWaitSeconds));
 
     auto message = std::make_shared<Sheet>("");  // no buttons and no way back
     message->AddText(bundle_.GetText("tendrivox_criteriaNotMetDescription"));

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "host/web/web_view.hpp"
 #include "host/views/modal.hpp"
+#include "host/web/web_view.hpp"
 #include "publisher/offers/support/resource_bundle.hpp"
 #include "publisher/offers/terms/terms_shared_data.hpp"
 #include "publisher/offers/terms/terms_ui_config.hpp"

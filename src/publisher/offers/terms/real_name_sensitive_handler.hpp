@@ -19,7 +19,8 @@ struct RealNameSensitiveHandler {
     }
 
     static bool IsUserLocalePotentiallyRealNameSensitive() {
-        return std::ranges::count(kRealNameSensitiveCountryCodes, UserUtils::GetCountryCodeForCurrentUser()) > 0;
+        return std::ranges::count(kRealNameSensitiveCountryCodes, UserUtils::GetCountryCodeForCurrentUser()) >
+               0;
     }
 };
 

@@ -21,7 +21,8 @@ const char* GetName(AgeCompliance compliance) {
 AgeCompliance TendrivoxSharedDataHandler::GetUserAgeCompliance() const {
     const Json* user = ReadRecord(store_->GetDictionary(), kUserKey);
     const Json* criteria = user ? ReadRecord(*user, kCriteriaKey) : nullptr;
-    const auto stored = static_cast<AgeCompliance>(criteria ? ReadInteger(*criteria, kTypeKey).value_or(0) : 0);
+    const auto stored =
+        static_cast<AgeCompliance>(criteria ? ReadInteger(*criteria, kTypeKey).value_or(0) : 0);
     return stored == AgeCompliance::Under || stored == AgeCompliance::Over ? stored : AgeCompliance::Unknown;
 }
 

@@ -12,7 +12,8 @@
 
 namespace offers {
 
-std::unique_ptr<Terms> Terms::Create(bool preCoppa, ComplianceLevel level, std::optional<TermsUIConfig> uiConfig) {
+std::unique_ptr<Terms> Terms::Create(bool preCoppa, ComplianceLevel level,
+                                     std::optional<TermsUIConfig> uiConfig) {
     LogInfo("[TermsAPI] initWithDelegate [preCOPPA {:d}][compliance {}][uiConfig {}]", preCoppa,
             static_cast<int>(level), uiConfig ? "custom" : "default");
     if (level == ComplianceLevel::FullyCompliant) return nullptr;
@@ -27,7 +28,8 @@ Terms::Terms(bool preCoppa, ComplianceLevel level, std::optional<TermsUIConfig> 
     ProcessComplianceLevelChange();
     StartDownloadOfLatestAgeVerificationDataIfNeeded();
     PopulateSharedDataWithDialogLogic();
-    if (!MustWaitForTermsDataToDownload() && !IsDialogRequiredToBeDisplayed()) UpdateUserSharedDataAgeCompliance();
+    if (!MustWaitForTermsDataToDownload() && !IsDialogRequiredToBeDisplayed())
+        UpdateUserSharedDataAgeCompliance();
     InformDelegateIfDialogRequired();
 }
 
@@ -54,7 +56,8 @@ void Terms::PopulateSharedDataWithDialogLogic() {
         preCoppa_ ? level_ == ComplianceLevel::AgeSensitive : level_ != ComplianceLevel::AgeGated;
     if (const auto& config = sharedData_.lastTermsConfig) {
         sharedData_.termAcceptanceRequired = config->requiresTermsAccept;
-        if (config->ageRequired && *config->ageRequired >= 0) sharedData_.ageGateRequired = *config->ageRequired > 0;
+        if (config->ageRequired && *config->ageRequired >= 0)
+            sharedData_.ageGateRequired = *config->ageRequired > 0;
     }
     sharedData_.SaveStoredConfig(*dataStore_);
 }
@@ -66,8 +69,10 @@ void Terms::StartDownloadOfLatestAgeVerificationDataIfNeeded() {
     if (const auto language = bundle_.FindText("tendrivox_language"); language && *language != "language")
         headers.emplace_back("Accept-Language", *language);
     termsHttp_ = std::make_unique<TermsHTTP>(dataStore_, preCoppa_, level_, headers);
-    lifetime_ += termsHttp_->Updated.Subscribe([this](const TermsServerData& config) { OnTermsUpdated(config); });
-    lifetime_ += termsHttp_->DownloadFailed.Subscribe([this] { InformDelegateOfRealNameSensitivityIfRequired(); });
+    lifetime_ +=
+        termsHttp_->Updated.Subscribe([this](const TermsServerData& config) { OnTermsUpdated(config); });
+    lifetime_ +=
+        termsHttp_->DownloadFailed.Subscribe([this] { InformDelegateOfRealNameSensitivityIfRequired(); });
     lifetime_ += MainThread::Post([this] { termsHttp_->DownloadLatestTerms(); });
 }
 
@@ -91,8 +96,8 @@ void Terms::ShowUI() {
     screen_ = std::make_shared<AgeVerificationViewController>(
         preCoppa_ ? Layout::PreCoppa : withTerms, bundle_, overrideBundle_,
         uiConfig_ ? *uiConfig_ : TermsUIConfig::CreateDefault(bundle_), sharedData_);
-    lifetime_ +=
-        screen_->Accepted.Subscribe([this](std::optional<int> version, int age) { OnUserAcceptedTerms(version, age); });
+    lifetime_ += screen_->Accepted.Subscribe(
+        [this](std::optional<int> version, int age) { OnUserAcceptedTerms(version, age); });
     Host::Instance->GetModals().Present(screen_);
 }
 
@@ -143,7 +148,8 @@ bool Terms::MustWaitForTermsDataToDownload() const {
 void Terms::InformDelegateIfDialogRequired() {
     if (MustWaitForTermsDataToDownload()) return;
     if (!IsDialogRequiredToBeDisplayed()) return PostCriteriaMetOrNotOnlyOnce();
-    if (haveInformedClientCriteriaMetOrNot_ || std::exchange(haveInformedClientThatDialogRequired_, true)) return;
+    if (haveInformedClientCriteriaMetOrNot_ || std::exchange(haveInformedClientThatDialogRequired_, true))
+        return;
     Post(PendingDialogDisplay);
 }
 

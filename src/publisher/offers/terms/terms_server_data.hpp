@@ -45,15 +45,20 @@ struct LegalDocument {
     std::string GetDefaultUrl() const;
 };
 
-inline constexpr LegalDocument kTermsOfService{
-    "tendrivox_termsOfServiceUrl", "tendrivox_defaultTermsOfServiceUrl", "/legal/terms",
-    &TermsServerData::termsOfService, "tendrivox_inlineLink_tos", "tendrivox_termsButton", "Terms of Service"};
+inline constexpr LegalDocument kTermsOfService{"tendrivox_termsOfServiceUrl",
+                                               "tendrivox_defaultTermsOfServiceUrl",
+                                               "/legal/terms",
+                                               &TermsServerData::termsOfService,
+                                               "tendrivox_inlineLink_tos",
+                                               "tendrivox_termsButton",
+                                               "Terms of Service"};
 inline constexpr LegalDocument kPrivacyPolicy{
-    "tendrivox_privacyPolicyUrl", "tendrivox_defaultPrivacyPolicyUrl", "/legal/privacy",
+    "tendrivox_privacyPolicyUrl",    "tendrivox_defaultPrivacyPolicyUrl",  "/legal/privacy",
     &TermsServerData::privacyPolicy, "tendrivox_inlineLink_privacyPolicy", "tendrivox_privacyPolicyButton",
     "Privacy and Cookie Policy"};
 inline constexpr LegalDocument kEula{
-    "tendrivox_eulaUrl", "tendrivox_defaultEulaUrl", "/legal/licence", &TermsServerData::eula,
-    "tendrivox_inlineLink_eula", "tendrivox_eulaButton", "End User License Agreement"};
+    "tendrivox_eulaUrl",         "tendrivox_defaultEulaUrl",  "/legal/licence",
+    &TermsServerData::eula,      "tendrivox_inlineLink_eula", "tendrivox_eulaButton",
+    "End User License Agreement"};
 
 }  // namespace offers

@@ -39,7 +39,8 @@ Names ListStems(const fs::path& folder, std::string_view extension) {
 
 Names ListFontsOfBothSets(const fs::path& contentRoot) {
     Names names = ListStems(contentRoot / format::font::kDefaultFolder, format::font::kSuffix);
-    const Names alternatives = ListStems(contentRoot / format::font::kAlternativeFolder, format::font::kSuffix);
+    const Names alternatives =
+        ListStems(contentRoot / format::font::kAlternativeFolder, format::font::kSuffix);
     std::erase_if(names, [&](const std::string& name) { return !alternatives.contains(name); });
     return names;
 }
@@ -56,11 +57,13 @@ std::string FindFault(const std::string& name, const Names& present) {
         std::smatch match;
         if (!std::regex_match(candidate, match, family)) continue;
         hasMember = true;
-        if (const auto number = base::ParseInteger(match.str(1)); number && match.size() == 2) numbers.insert(*number);
+        if (const auto number = base::ParseInteger(match.str(1)); number && match.size() == 2)
+            numbers.insert(*number);
     }
     if (!hasMember) return "has no member in the bundle";
     for (const int number : numbers) {
-        if (number != *numbers.rbegin() && !numbers.contains(number + 1)) return fmt::format("lacks number {}", number + 1);
+        if (number != *numbers.rbegin() && !numbers.contains(number + 1))
+            return fmt::format("lacks number {}", number + 1);
     }
     return "";
 }
@@ -79,7 +82,8 @@ std::vector<std::string> CheckContentNames(const std::vector<NameUse>& uses, con
         if (use.kind == NameKind::Text) continue;  // a text without a translation shows in English
         const std::string fault = FindFault(use.name, present.at(use.kind));
         if (fault.empty()) continue;
-        problems.push_back(fmt::format("{}: the {} '{}' {}", use.where.ToString(), ToString(use.kind), use.name, fault));
+        problems.push_back(
+            fmt::format("{}: the {} '{}' {}", use.where.ToString(), ToString(use.kind), use.name, fault));
     }
     return problems;
 }

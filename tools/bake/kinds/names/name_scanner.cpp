@@ -89,7 +89,9 @@ private:
     /// An identifier, or a number together with its digit separators.
     std::string_view TakeWord() {
         const bool isNumber = !rest_.empty() && std::isdigit(static_cast<unsigned char>(rest_[0]));
-        const auto belongs = [=](unsigned char c) { return std::isalnum(c) || c == '_' || (isNumber && c == '\''); };
+        const auto belongs = [=](unsigned char c) {
+            return std::isalnum(c) || c == '_' || (isNumber && c == '\'');
+        };
         const std::string_view word(rest_.begin(), std::ranges::find_if_not(rest_, belongs));
         rest_.remove_prefix(word.size());
         return word;
@@ -149,7 +151,9 @@ void ScanKeyList(const fs::path& file, std::vector<NameUse>& uses) {
 
 }  // namespace
 
-std::vector<NameUse> ScanCode(std::string_view code, const fs::path& file) { return CodeScanner(code, file).Scan(); }
+std::vector<NameUse> ScanCode(std::string_view code, const fs::path& file) {
+    return CodeScanner(code, file).Scan();
+}
 
 std::vector<NameUse> ScanNames(const fs::path& sourceDir) {
     std::vector<NameUse> uses;
@@ -164,6 +168,8 @@ std::vector<NameUse> ScanNames(const fs::path& sourceDir) {
     return uses;
 }
 
-std::string_view ToString(NameKind kind) { return kSuffixes[static_cast<std::size_t>(kind)]; }
+std::string_view ToString(NameKind kind) {
+    return kSuffixes[static_cast<std::size_t>(kind)];
+}
 
 }  // namespace bake

@@ -32,7 +32,8 @@ void Encode(const Audio& audio, const std::filesystem::path& path, int format) {
         for (std::size_t i = first; i < std::min(first + kFramesPerWrite, audio[0].size()); ++i) {
             for (const Signal& channel : audio) frames.push_back(channel[i]);
         }
-        if (file.write(frames.data(), std::ssize(frames)) != std::ssize(frames)) throw SourceError({path}, file.strError());
+        if (file.write(frames.data(), std::ssize(frames)) != std::ssize(frames))
+            throw SourceError({path}, file.strError());
     }
 }
 
@@ -48,7 +49,8 @@ std::string ClearSerialNumber(const std::string& bytes) {
     for (ogg_page page; ogg_sync_pageout(&reader, &page) == 1;) {
         std::fill_n(page.header + kSerialOffset, kSerialSize, 0);
         ogg_page_checksum_set(&page);
-        cleared.append(page.header, page.header + page.header_len).append(page.body, page.body + page.body_len);
+        cleared.append(page.header, page.header + page.header_len)
+            .append(page.body, page.body + page.body_len);
     }
     ogg_sync_clear(&reader);
     return cleared;

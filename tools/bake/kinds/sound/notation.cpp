@@ -30,15 +30,18 @@ int TakePitchClass(std::string_view& text) {
 
 Chord ParseChord(std::string_view text, double start) {
     static const std::map<std::string_view, std::vector<int>> kQualities = {
-        {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"", {0, 4, 7}},         {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
         {"maj7", {0, 4, 7, 11}}, {"m7b5", {0, 3, 6, 10}}, {"6", {0, 4, 7, 9}},  {"sus", {0, 5, 7}}};
     const int root = TakePitchClass(text);
     const auto quality = kQualities.find(text);
-    if (quality == kQualities.end()) throw std::invalid_argument(fmt::format("'{}' is not a kind of chord", text));
+    if (quality == kQualities.end())
+        throw std::invalid_argument(fmt::format("'{}' is not a kind of chord", text));
     return {start, root, quality->second};
 }
 
-int PlaceAbove(int low, int pitchClass) { return low + ((pitchClass - low) % kOctave + kOctave) % kOctave; }
+int PlaceAbove(int low, int pitchClass) {
+    return low + ((pitchClass - low) % kOctave + kOctave) % kOctave;
+}
 
 Beat ParseBeat(std::string_view word) {
     Beat beat;
@@ -64,7 +67,9 @@ int ParsePitch(std::string_view text) {
     return pitchClass + kOctave * (static_cast<int>(ToNumber(text)) + 1);
 }
 
-double ToHertz(int pitch) { return kConcertHertz * std::exp2(static_cast<double>(pitch - kConcertA) / kOctave); }
+double ToHertz(int pitch) {
+    return kConcertHertz * std::exp2(static_cast<double>(pitch - kConcertA) / kOctave);
+}
 
 const Chord& Harmony::GetChordAt(double bar) const {
     const Chord* current = &chords.front();
@@ -93,7 +98,8 @@ std::vector<int> Beat::GetPitches(const Chord& chord, int low) const {
     switch (kind) {
         case Kind::Pitch: return {value};
         case Kind::Hit: return {low};
-        case Kind::ChordNote: return {PlaceAbove(low, chord.root) + chord.intervals[value % size] + value / size * kOctave};
+        case Kind::ChordNote:
+            return {PlaceAbove(low, chord.root) + chord.intervals[value % size] + value / size * kOctave};
         case Kind::WholeChord: break;
     }
     std::vector<int> pitches;

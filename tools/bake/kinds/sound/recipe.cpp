@@ -66,7 +66,8 @@ void SetLoudness(Audio& audio, const Recipe& recipe) {
     double loudness = 0;
     double peak = 0;
     for (const Signal& channel : audio) {
-        loudness = std::max(loudness, MeasureLoudness(channel, isMusic ? kMusicLoudnessWindow : kEffectLoudnessWindow));
+        loudness = std::max(loudness,
+                            MeasureLoudness(channel, isMusic ? kMusicLoudnessWindow : kEffectLoudnessWindow));
         peak = std::max(peak, MeasurePeak(channel));
     }
     if (peak == 0) throw SourceError(recipe.where, recipe.name + " is silent");
@@ -75,7 +76,9 @@ void SetLoudness(Audio& audio, const Recipe& recipe) {
 }
 
 std::size_t FindLastSound(const Audio& audio) {
-    const auto isHeard = [threshold = ToGain(kSilence)](float sample) { return std::abs(sample) > threshold; };
+    const auto isHeard = [threshold = ToGain(kSilence)](float sample) {
+        return std::abs(sample) > threshold;
+    };
     std::ptrdiff_t end = 0;
     for (const Signal& channel : audio) {
         end = std::max(end, channel.rend() - std::find_if(channel.rbegin(), channel.rend(), isHeard));
@@ -87,7 +90,8 @@ void EndAt(Audio& audio, std::size_t length) {
     const std::size_t fade = std::min(length, ToSamples(kEndFade));
     for (Signal& channel : audio) {
         channel.resize(length);
-        for (std::size_t i = 0; i < fade; ++i) channel[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        for (std::size_t i = 0; i < fade; ++i)
+            channel[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
 }
 

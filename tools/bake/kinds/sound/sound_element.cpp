@@ -12,14 +12,14 @@
 namespace bake {
 namespace {
 
-const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},     {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
-                                            {"square", Wave::Square}, {"noise", Wave::Noise},       {"pluck", Wave::Pluck},
-                                            {"engine", Wave::Engine}};
+const std::map<std::string, Wave> kWaves = {
+    {"sine", Wave::Sine},   {"triangle", Wave::Triangle}, {"saw", Wave::Saw},      {"square", Wave::Square},
+    {"noise", Wave::Noise}, {"pluck", Wave::Pluck},       {"engine", Wave::Engine}};
 const std::map<std::string, FilterKind> kFilters = {
     {"lowpass", FilterKind::LowPass}, {"bandpass", FilterKind::BandPass}, {"highpass", FilterKind::HighPass}};
-const std::set<std::string> kToneAttributes = {"wave",    "hz",      "ratio", "glide",     "level",   "at",
-                                               "length",  "attack",  "decay", "sustain",   "release", "fm",
-                                               "vibrato", "tremolo", "q",     "cylinders", "drive",   "rough"};
+const std::set<std::string> kToneAttributes = {
+    "wave",    "hz",      "ratio", "glide",   "level",   "at", "length",    "attack", "decay",
+    "sustain", "release", "fm",    "vibrato", "tremolo", "q",  "cylinders", "drive",  "rough"};
 
 }  // namespace
 
@@ -41,7 +41,8 @@ std::string SoundElement::GetText(const char* attribute, const char* fallback) c
 
 std::vector<double> SoundElement::GetNumbers(const char* attribute) const {
     std::vector<double> numbers;
-    for (const std::string& word : SplitWords(GetText(attribute))) numbers.push_back(Check([&] { return ToNumber(word); }));
+    for (const std::string& word : SplitWords(GetText(attribute)))
+        numbers.push_back(Check([&] { return ToNumber(word); }));
     return numbers;
 }
 
@@ -75,7 +76,8 @@ Tone SoundElement::ReadTone() const {
         }
     }
     const auto wave = kWaves.find(GetText("wave", "sine"));
-    if (wave == kWaves.end()) throw SourceError(Locate(), fmt::format("there is no wave '{}'", GetText("wave")));
+    if (wave == kWaves.end())
+        throw SourceError(Locate(), fmt::format("there is no wave '{}'", GetText("wave")));
 
     Tone tone;
     tone.wave = wave->second;
@@ -84,10 +86,15 @@ Tone SoundElement::ReadTone() const {
     if (auto cylinders = GetNumbers("cylinders"); !cylinders.empty()) tone.cylinders = std::move(cylinders);
     tone.glide = GetPositive("glide");
     tone.length = GetPositive("length");
-    for (const auto& [attribute, field] :
-         {std::pair{"level", &tone.level}, {"at", &tone.start}, {"attack", &tone.attack}, {"decay", &tone.decay},
-          {"sustain", &tone.sustain}, {"release", &tone.release}, {"q", &tone.resonance}, {"drive", &tone.drive},
-          {"rough", &tone.roughness}}) {
+    for (const auto& [attribute, field] : {std::pair{"level", &tone.level},
+                                           {"at", &tone.start},
+                                           {"attack", &tone.attack},
+                                           {"decay", &tone.decay},
+                                           {"sustain", &tone.sustain},
+                                           {"release", &tone.release},
+                                           {"q", &tone.resonance},
+                                           {"drive", &tone.drive},
+                                           {"rough", &tone.roughness}}) {
         ReadGroup(attribute, {field});
     }
     ReadGroup("fm", {&tone.modulatorRatio, &tone.modulatorDepth, &tone.modulatorDecay});

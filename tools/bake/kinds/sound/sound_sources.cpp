@@ -26,7 +26,8 @@ constexpr double kUnevenness = 0.16;
 constexpr double kStrumDelay = 0.007;
 
 template <class Value>
-const Value& Find(const std::map<std::string, Value>& named, const std::string& name, const SoundElement& user) {
+const Value& Find(const std::map<std::string, Value>& named, const std::string& name,
+                  const SoundElement& user) {
     const auto found = named.find(name);
     if (found == named.end()) throw SourceError(user.Locate(), fmt::format("nothing is called '{}'", name));
     return found->second;
@@ -50,8 +51,8 @@ struct Metre {
 /// An instrument with the pattern that it plays, gathering its notes.
 class Player {
 public:
-    Player(const SoundElement& element, const std::string& notation, const Instruments& instruments, Metre metre,
-           double reverb)
+    Player(const SoundElement& element, const std::string& notation, const Instruments& instruments,
+           Metre metre, double reverb)
         : metre_(metre),
           pattern_(element.Check([&] { return ParsePattern(notation, metre.stepsPerBar); })),
           low_(element.Check([&] { return ParsePitch(element.GetText("low", kDefaultLowPitch)); })),
@@ -63,7 +64,8 @@ public:
                  .pan = element.GetNumber("pan").value_or(0),
                  .reverb = element.GetNumber("reverb").value_or(reverb)} {}
 
-    /// Plays the pattern from `start` seconds, over and over until the harmony ends; once if there are no bars.
+    /// Plays the pattern from `start` seconds, over and over until the harmony ends; once if there are no
+    /// bars.
     void Play(double start, const Harmony& harmony) {
         const double steps = metre_.stepsPerBar > 0 ? harmony.bars * metre_.stepsPerBar : pattern_.steps;
         for (double first = 0; first < steps; first += pattern_.steps) {
@@ -81,7 +83,8 @@ public:
 private:
     void PlayBeat(const Beat& beat, double time, const Chord& chord) {
         const std::vector<int> pitches = beat.GetPitches(chord, low_);
-        const double gain = gain_ * (beat.soft ? kSoftGain : 1) / std::sqrt(static_cast<double>(pitches.size()));
+        const double gain =
+            gain_ * (beat.soft ? kSoftGain : 1) / std::sqrt(static_cast<double>(pitches.size()));
         for (const int pitch : pitches) {
             track_.notes.push_back({.start = time,
                                     .length = beat.length * metre_.stepSeconds * hold_,
@@ -113,17 +116,20 @@ void AddEffectTracks(Recipe& recipe, const SoundElement& effect, const Instrumen
         if (recipe.kind == Recipe::Kind::Loop && !tone.length) tone.attack = tone.release = kLoopOverlap;
     }
     const Note whole{.length = length, .pitch = ParsePitch(kDefaultLowPitch)};
-    if (!tones.empty()) recipe.tracks.push_back({.instrument = std::move(tones), .notes = {whole}, .reverb = reverb});
+    if (!tones.empty())
+        recipe.tracks.push_back({.instrument = std::move(tones), .notes = {whole}, .reverb = reverb});
 
     for (const SoundElement& play : effect.GetChildren("play")) {
-        Player player(play, play.GetBody(), instruments, {.stepSeconds = play.GetPositive("step").value_or(0.1)}, reverb);
+        Player player(play, play.GetBody(), instruments,
+                      {.stepSeconds = play.GetPositive("step").value_or(0.1)}, reverb);
         player.Play(play.GetPositive("at").value_or(0),
                     play.Check([&] { return ParseHarmony(play.GetText("chord", "C")); }));
         recipe.tracks.push_back(player.GetTrack());
     }
 }
 
-std::map<std::string, Player> ReadParts(const SoundElement& song, const Instruments& instruments, const Metre& metre) {
+std::map<std::string, Player> ReadParts(const SoundElement& song, const Instruments& instruments,
+                                        const Metre& metre) {
     std::map<std::string, std::string> notations;
     std::map<std::string, Player> players;
     for (const SoundElement& part : song.GetChildren("part")) {
@@ -131,7 +137,8 @@ std::map<std::string, Player> ReadParts(const SoundElement& song, const Instrume
         const std::string like = part.GetText("like");
         const std::string notation = like.empty() ? part.GetBody() : Find(notations, like, part);
         notations[name] = notation;
-        players.emplace(name, Player(part, notation, instruments, metre, song.GetNumber("reverb").value_or(0)));
+        players.emplace(name,
+                        Player(part, notation, instruments, metre, song.GetNumber("reverb").value_or(0)));
     }
     return players;
 }
@@ -139,9 +146,10 @@ std::map<std::string, Player> ReadParts(const SoundElement& song, const Instrume
 void AddSongTracks(Recipe& recipe, const SoundElement& song, const Instruments& instruments) {
     constexpr double kStepsPerBeat = 2;
     constexpr double kSecondsPerMinute = 60;
-    const Metre metre{.stepSeconds = kSecondsPerMinute / song.GetPositive("tempo").value_or(100) / kStepsPerBeat,
-                      .stepsPerBar = song.GetPositive("beats").value_or(4) * kStepsPerBeat,
-                      .swing = song.GetNumber("swing").value_or(0)};
+    const Metre metre{
+        .stepSeconds = kSecondsPerMinute / song.GetPositive("tempo").value_or(100) / kStepsPerBeat,
+        .stepsPerBar = song.GetPositive("beats").value_or(4) * kStepsPerBeat,
+        .swing = song.GetNumber("swing").value_or(0)};
     std::map<std::string, Player> players = ReadParts(song, instruments, metre);
     std::map<std::string, Harmony> harmonies;
     for (const SoundElement& chords : song.GetChildren("chords")) {
@@ -177,8 +185,9 @@ std::vector<Recipe> ReadRecipes(const std::filesystem::path& sourceDir) {
     std::vector<Recipe> recipes;
     for (const auto& file : files) {
         const XmlSource source(file);
-        for (const auto& [name, kind] :
-             {std::pair{"effect", Recipe::Kind::Effect}, {"loop", Recipe::Kind::Loop}, {"song", Recipe::Kind::Music}}) {
+        for (const auto& [name, kind] : {std::pair{"effect", Recipe::Kind::Effect},
+                                         {"loop", Recipe::Kind::Loop},
+                                         {"song", Recipe::Kind::Music}}) {
             for (const SoundElement& element : SoundElement(source, source.GetRoot()).GetChildren(name)) {
                 Recipe& recipe = recipes.emplace_back();
                 recipe.kind = kind;

@@ -22,10 +22,11 @@ constexpr int kWaveformHeight = 90;
 void Plan(Bakery& bakery) {
     for (const Recipe& recipe : ReadRecipes(bakery.sourceDir)) {
         const std::string path = GetBundlePath(recipe);
-        bakery.jobs.Add({.name = "sound " + recipe.name,
-                         .key = Hash().Add(kVersion).Add(recipe.key).Get(),
-                         .outputs = {path},
-                         .run = [recipe, file = bakery.outputDir / path] { WriteAudio(Perform(recipe), file); }});
+        bakery.jobs.Add(
+            {.name = "sound " + recipe.name,
+             .key = Hash().Add(kVersion).Add(recipe.key).Get(),
+             .outputs = {path},
+             .run = [recipe, file = bakery.outputDir / path] { WriteAudio(Perform(recipe), file); }});
     }
 }
 
@@ -50,7 +51,8 @@ void WriteSheets(const Bakery& bakery, const std::filesystem::path& dir) {
     for (const Recipe& recipe : ReadRecipes(bakery.sourceDir)) {
         const Signal signal = ReadAudio(bakery.outputDir / GetBundlePath(recipe)).front();
         const bool isMusic = recipe.kind == Recipe::Kind::Music;
-        const double loudness = MeasureLoudness(signal, isMusic ? kMusicLoudnessWindow : kEffectLoudnessWindow);
+        const double loudness =
+            MeasureLoudness(signal, isMusic ? kMusicLoudnessWindow : kEffectLoudnessWindow);
         const double seconds = static_cast<double>(signal.size()) / kSampleRate;
         sheet.Add(fmt::format("{}  {:.2f} s  {:.0f} dB", recipe.name, seconds, ToDecibels(loudness)),
                   DrawWaveform(signal, isMusic ? kMusicWaveformWidth : kEffectWaveformWidth));

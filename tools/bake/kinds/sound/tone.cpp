@@ -47,7 +47,8 @@ double SoftenJump(double phase, double step) {
 class Oscillator {
 public:
     // A saw starts half way up, where it is at rest.
-    Oscillator(const Tone& tone, std::uint64_t seed) : tone_(tone), random_(seed), cycles_(tone.wave == Wave::Saw ? 0.5 : 0) {}
+    Oscillator(const Tone& tone, std::uint64_t seed)
+        : tone_(tone), random_(seed), cycles_(tone.wave == Wave::Saw ? 0.5 : 0) {}
 
     void Tune(double hertz, double time) {
         step_ = hertz / kSampleRate;
@@ -55,7 +56,8 @@ public:
         if (tone_.wave != Wave::Pluck) return;
         for (int k = 1; k <= kPluckHarmonics; ++k) {
             const double weight = std::sin(k * kPluckPoint * std::numbers::pi) / k;
-            harmonics_[k - 1] = k * hertz < kHighestCutoff ? weight * std::exp(-time * kPluckDamping * (k - 1)) : 0;
+            harmonics_[k - 1] =
+                k * hertz < kHighestCutoff ? weight * std::exp(-time * kPluckDamping * (k - 1)) : 0;
         }
     }
 
@@ -79,7 +81,8 @@ private:
     double Saw(double phase) const { return 2 * phase - 1 - SoftenJump(phase, step_); }
 
     double Sine(double phase) const {
-        const double bend = modulation_ == 0 ? 0 : modulation_ * std::sin(kTurn * cycles_ * tone_.modulatorRatio);
+        const double bend =
+            modulation_ == 0 ? 0 : modulation_ * std::sin(kTurn * cycles_ * tone_.modulatorRatio);
         return std::sin(kTurn * phase + bend);
     }
 
@@ -98,8 +101,8 @@ private:
 
     double Firing(double phase) {
         const double strength = tone_.cylinders[static_cast<std::size_t>(cycles_) % tone_.cylinders.size()];
-        const double bang = std::sin(kTurn * phase * kFiringRings) + kRaspLevel * std::sin(kTurn * phase * kRaspRings) +
- tone_.roughness * Noise();
+        const double bang = std::sin(kTurn * phase * kFiringRings) +
+                            kRaspLevel * std::sin(kTurn * phase * kRaspRings) + tone_.roughness * Noise();
         return strength * std::exp(-phase * kFiringDecay) * bang;
     }
 
@@ -116,11 +119,14 @@ class Filter {
 public:
     explicit Filter(const Tone& tone) : kind_(tone.filter), damping_(1 / tone.resonance) {}
 
-    void Tune(double cutoff) { warp_ = std::tan(std::numbers::pi * std::min(cutoff, kHighestCutoff) / kSampleRate); }
+    void Tune(double cutoff) {
+        warp_ = std::tan(std::numbers::pi * std::min(cutoff, kHighestCutoff) / kSampleRate);
+    }
 
     double Pass(double input) {
         if (kind_ == FilterKind::None) return input;
-        const double high = (input - (damping_ + warp_) * bandState_ - lowState_) / (1 + warp_ * (warp_ + damping_));
+        const double high =
+            (input - (damping_ + warp_) * bandState_ - lowState_) / (1 + warp_ * (warp_ + damping_));
         const double band = warp_ * high + bandState_;
         const double low = warp_ * band + lowState_;
         bandState_ = warp_ * high + band;
@@ -139,7 +145,8 @@ private:
 double GetEnvelope(const Tone& tone, double time, double held) {
     const double body = tone.decay > 0 ? std::lerp(tone.sustain, 1.0, std::exp(-time / tone.decay)) : 1;
     const double tremolo = 1 - tone.tremoloDepth * (1 - std::cos(kTurn * tone.tremoloHertz * time)) / 2;
-    return tone.level * body * tremolo * SmoothStep(time / tone.attack) * SmoothStep(1 - (time - held) / tone.release);
+    return tone.level * body * tremolo * SmoothStep(time / tone.attack) *
+           SmoothStep(1 - (time - held) / tone.release);
 }
 
 Signal RenderTone(const Tone& tone, double hertz, double held, std::uint64_t seed) {
@@ -150,14 +157,17 @@ Signal RenderTone(const Tone& tone, double hertz, double held, std::uint64_t see
     for (std::size_t first = 0; first < signal.size(); first += kBlock) {
         const double time = static_cast<double>(first) / kSampleRate;
         const double progress = time / tone.glide.value_or(held);
-        const double pitch = tone.hertz.empty() ? hertz * Follow(tone.ratio, progress) : Follow(tone.hertz, progress);
+        const double pitch =
+            tone.hertz.empty() ? hertz * Follow(tone.ratio, progress) : Follow(tone.hertz, progress);
         oscillator.Tune(pitch * (1 + tone.vibratoDepth * std::sin(kTurn * tone.vibratoHertz * time)), time);
         if (tone.filter != FilterKind::None) filter.Tune(Follow(tone.cutoff, progress));
 
-        const double slope = (GetEnvelope(tone, time + double{kBlock} / kSampleRate, held) - envelope) / kBlock;
+        const double slope =
+            (GetEnvelope(tone, time + double{kBlock} / kSampleRate, held) - envelope) / kBlock;
         for (std::size_t i = first; i < first + kBlock; ++i) {
             const double raw = oscillator.Next();
-            signal[i] = static_cast<float>(envelope * filter.Pass(tone.drive > 0 ? std::tanh(raw * tone.drive) : raw));
+            signal[i] = static_cast<float>(envelope *
+                                           filter.Pass(tone.drive > 0 ? std::tanh(raw * tone.drive) : raw));
             envelope += slope;
         }
     }
@@ -170,7 +180,8 @@ Signal RenderTones(const std::vector<Tone>& tones, double hertz, double seconds,
     base::RandomSource seeds(seed);
     Signal sum;
     for (const Tone& tone : tones) {
-        MixInto(sum, RenderTone(tone, hertz, tone.length.value_or(seconds), seeds.NextBits()), ToSamples(tone.start));
+        MixInto(sum, RenderTone(tone, hertz, tone.length.value_or(seconds), seeds.NextBits()),
+                ToSamples(tone.start));
     }
     return sum;
 }

@@ -18,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace strings = engine::format::strings;
 
-std::string Unescape(std::string_view text) { return base::ReplaceAll(base::ReplaceAll(text, "\\n", "\n"), "\\#", "#"); }
+std::string Unescape(std::string_view text) {
+    return base::ReplaceAll(base::ReplaceAll(text, "\\n", "\n"), "\\#", "#");
+}
 
 std::string Escape(std::string_view text) {
     return (text.starts_with('#') ? "\\" : "") + base::ReplaceAll(text, "\n", "\\n");
@@ -37,16 +39,19 @@ std::map<std::string, std::string> ReadTexts(const fs::path& file) {
     const std::vector<SourceLine> lines = ReadLines(file);
     for (std::size_t i = 0; i < lines.size(); i += 2) {
         if (lines[i].text.starts_with('=') || i + 1 == lines.size() || !lines[i + 1].text.starts_with('=')) {
-            throw SourceError(lines[i].where, "expected an English text and, below it, '= ' and its translation");
+            throw SourceError(lines[i].where,
+                              "expected an English text and, below it, '= ' and its translation");
         }
         const std::string key = Unescape(lines[i].text);
         const std::string_view written = std::string_view(lines[i + 1].text).substr(1);
         if (base::Trim(written).empty()) continue;
         const std::string text = Unescape(written.substr(written.starts_with(' ') ? 1 : 0));
         if (ListPlaceholders(key) != ListPlaceholders(text)) {
-            throw SourceError(lines[i + 1].where, "the translation's placeholders differ from the English text's");
+            throw SourceError(lines[i + 1].where,
+                              "the translation's placeholders differ from the English text's");
         }
-        if (!texts.emplace(key, text).second) throw SourceError(lines[i].where, "this text is translated twice");
+        if (!texts.emplace(key, text).second)
+            throw SourceError(lines[i].where, "this text is translated twice");
     }
     return texts;
 }
@@ -55,13 +60,15 @@ void RejectEqualHashes(const std::vector<Translation>& translations, const std::
     std::map<std::uint32_t, std::string> keys;
     const auto add = [&](const std::string& key, const SourceLocation& where) {
         const std::string& first = keys.try_emplace(strings::HashKey(key), key).first->second;
-        if (first != key) throw SourceError(where, fmt::format("'{}' and '{}' have the same hash: reword one", first, key));
+        if (first != key)
+            throw SourceError(where, fmt::format("'{}' and '{}' have the same hash: reword one", first, key));
     };
     for (const NameUse& use : uses) {
         if (use.kind == NameKind::Text) add(use.name, use.where);
     }
     for (const Translation& translation : translations) {
-        for (const auto& [key, text] : translation.texts) add(key, {"text/" + translation.identifier + ".txt"});
+        for (const auto& [key, text] : translation.texts)
+            add(key, {"text/" + translation.identifier + ".txt"});
     }
 }
 
@@ -86,7 +93,8 @@ std::vector<Translation> LoadTranslations(const fs::path& sourceDir) {
     return translations;
 }
 
-std::string FormatStringsFile(const std::vector<Translation>& translations, const std::vector<NameUse>& uses) {
+std::string FormatStringsFile(const std::vector<Translation>& translations,
+                              const std::vector<NameUse>& uses) {
     RejectEqualHashes(translations, uses);
     base::Json languages = base::Json::array();
     std::map<std::string, base::Json> texts;

@@ -16,7 +16,8 @@ struct Translation {
     std::map<std::string, std::string> texts{};
 };
 
-/// The languages that have a file, in the order of their ids. A file is pairs of lines: the English text, then
+/// The languages that have a file, in the order of their ids. A file is pairs of lines: the English text,
+/// then
 /// `= ` and its translation. Throws a `SourceError` when the two differ in their `{0}` placeholders.
 std::vector<Translation> LoadTranslations(const std::filesystem::path& sourceDir);
 

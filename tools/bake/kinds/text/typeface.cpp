@@ -24,8 +24,8 @@ void LineTo(hb_draw_funcs_t*, void* context, hb_draw_state_t*, float x, float y,
     cairo_line_to(static_cast<cairo_t*>(context), x, y);
 }
 
-void CurveTo(hb_draw_funcs_t*, void* context, hb_draw_state_t*, float x1, float y1, float x2, float y2, float x, float y,
-             void*) {
+void CurveTo(hb_draw_funcs_t*, void* context, hb_draw_state_t*, float x1, float y1, float x2, float y2,
+             float x, float y, void*) {
     cairo_curve_to(static_cast<cairo_t*>(context), x1, y1, x2, y2, x, y);
 }
 
@@ -45,7 +45,8 @@ FontFile FontFile::Find(const std::string& pattern) {
     const Pattern found(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
     // Fontconfig always answers with something; a stand-in would change the game's look unnoticed.
     if (GetText(found, FC_FAMILY) != family) {
-        throw std::runtime_error(fmt::format("the font '{}' is not installed; scripts/setup installs it", family));
+        throw std::runtime_error(
+            fmt::format("the font '{}' is not installed; scripts/setup installs it", family));
     }
     FontFile file{GetText(found, FC_FILE)};
     FcPatternGetInteger(found.get(), FC_INDEX, 0, &file.index);
@@ -54,13 +55,16 @@ FontFile FontFile::Find(const std::string& pattern) {
 
 Typeface::Typeface(const FontFile& file, double size) {
     const std::shared_ptr<hb_blob_t> bytes(hb_blob_create_from_file(file.path.c_str()), hb_blob_destroy);
-    const std::shared_ptr<hb_face_t> face(hb_face_create(bytes.get(), static_cast<unsigned>(file.index)), hb_face_destroy);
+    const std::shared_ptr<hb_face_t> face(hb_face_create(bytes.get(), static_cast<unsigned>(file.index)),
+                                          hb_face_destroy);
     if (hb_face_get_glyph_count(face.get()) == 0) throw std::runtime_error(file.path + " is not a font");
     font_.reset(hb_font_create(face.get()), hb_font_destroy);
     unitsPerFontUnit_ = size / hb_face_get_upem(face.get());
 }
 
-bool Typeface::Has(char32_t character) const { return FindGlyph(character) != 0; }
+bool Typeface::Has(char32_t character) const {
+    return FindGlyph(character) != 0;
+}
 
 double Typeface::GetAdvance(char32_t character) const {
     return hb_font_get_glyph_h_advance(font_.get(), FindGlyph(character)) * unitsPerFontUnit_;

@@ -22,7 +22,9 @@ constexpr double kRearLampInset = 2.4;
 /// How much of a rounded corner the outline's straight cut takes off, so that it runs just inside the curve.
 constexpr double kCornerCut = 0.46;
 
-int Round(double value) { return static_cast<int>(std::lround(value)); }
+int Round(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 }  // namespace
 
@@ -42,12 +44,16 @@ int VehicleDesign::GetNumber(const std::string& setting) const {
     return Blaming([this] { return where_; }, [&] { return Round(ToNumber(GetText(setting))); });
 }
 
-bool VehicleDesign::IsTrailer() const { return IsTrue(GetText("towed")); }
+bool VehicleDesign::IsTrailer() const {
+    return IsTrue(GetText("towed"));
+}
 
 std::vector<BodyPoint> VehicleDesign::GetOutline() const {
     const int h = GetNumber("h");
     const int w = GetNumber("w");
-    const auto cut = [this](const char* corner) { return std::max(1, Round(GetNumber(corner) * kCornerCut)); };
+    const auto cut = [this](const char* corner) {
+        return std::max(1, Round(GetNumber(corner) * kCornerCut));
+    };
     const int drawbar = GetNumber("drawbar");
     const BodyPoint nose = drawbar > 0 ? BodyPoint{drawbar, w - kCouplingHalfWidth}  //
                                        : BodyPoint{cut("nose"), cut("noseWidth")};
@@ -71,9 +77,13 @@ std::vector<BodyPoint> VehicleDesign::GetExhausts() const {
     return pipes;
 }
 
-int VehicleDesign::GetPictureWidth() const { return GetNumber("length") + 2 * kEndMargin; }
+int VehicleDesign::GetPictureWidth() const {
+    return GetNumber("length") + 2 * kEndMargin;
+}
 
-int VehicleDesign::GetPictureHeight() const { return GetNumber("width") + 2 * kSideMargin; }
+int VehicleDesign::GetPictureHeight() const {
+    return GetNumber("width") + 2 * kSideMargin;
+}
 
 Picture VehicleDesign::Draw(const ArtLibrary& art) const {
     const int width = GetPictureWidth();
@@ -89,7 +99,9 @@ Picture VehicleDesign::Draw(const ArtLibrary& art) const {
 
 void VehicleDesign::DeriveSettings() {
     const auto number = [this](const char* setting) { return ToNumber(GetText(setting)); };
-    const auto derive = [this](const char* setting, double value) { settings_.emplace(setting, FormatNumber(value)); };
+    const auto derive = [this](const char* setting, double value) {
+        settings_.emplace(setting, FormatNumber(value));
+    };
     const double h = number("length") / 2;
     const double w = number("width") / 2;
     derive("h", h);
@@ -110,14 +122,16 @@ void VehicleDesign::Validate() const {
     require(GetNumber("speed") > 0, "the speed must be positive");
     require(GetNumber("rearAxle") < 0, "the rear axle must be behind the middle");
     require(IsTrailer() || GetNumber("frontAxle") > 0, "the front axle must be ahead of the middle");
-    require((GetNumber("hitch") > 0) == IsTrailer(), "the hitch is ahead of a trailer and behind anything else");
+    require((GetNumber("hitch") > 0) == IsTrailer(),
+            "the hitch is ahead of a trailer and behind anything else");
 
     const std::vector<BodyPoint> outline = GetOutline();
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const BodyPoint a = outline[i];
         const BodyPoint b = outline[(i + 1) % outline.size()];
         const BodyPoint c = outline[(i + 2) % outline.size()];
-        require((b.x - a.x) * (c.y - b.y) > (b.y - a.y) * (c.x - b.x), "the corners are too large for the body");
+        require((b.x - a.x) * (c.y - b.y) > (b.y - a.y) * (c.x - b.x),
+                "the corners are too large for the body");
     }
 }
 

@@ -15,7 +15,8 @@ struct BodyPoint {
     int y = 0;
 };
 
-/// One vehicle: its settings and its drawing. The picture and the physical shape both come from the same settings.
+/// One vehicle: its settings and its drawing. The picture and the physical shape both come from the same
+/// settings.
 class VehicleDesign {
 public:
     /// Throws a `SourceError` when the settings do not describe a vehicle that can be driven.

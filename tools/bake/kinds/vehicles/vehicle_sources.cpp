@@ -67,7 +67,8 @@ private:
     static const Layer& Find(const std::map<std::string, Layer>& layers, const std::string& name,
                              const SourceLocation& where) {
         const auto found = layers.find(name);
-        if (found == layers.end()) throw SourceError(where, fmt::format("no style or colour is called '{}'", name));
+        if (found == layers.end())
+            throw SourceError(where, fmt::format("no style or colour is called '{}'", name));
         return found->second;
     }
 

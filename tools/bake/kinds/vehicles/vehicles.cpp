@@ -1,4 +1,5 @@
-// Vehicles: a picture each, the object template file, and a contact sheet that shows their shapes over their pictures.
+// Vehicles: a picture each, the object template file, and a contact sheet that shows their shapes over their
+// pictures.
 
 #include <fmt/format.h>
 
@@ -19,7 +20,8 @@ namespace spelling = game::level_format;
 constexpr double kSheetZoom = 2;
 
 /// The game's spelling of the class or colour that a setting names.
-std::string SpellOption(const VehicleDesign& vehicle, const char* setting, std::span<const std::string_view> names) {
+std::string SpellOption(const VehicleDesign& vehicle, const char* setting,
+                        std::span<const std::string_view> names) {
     const std::string& word = vehicle.GetText(setting);
     for (const std::string_view name : names) {
         if (base::EqualsIgnoreCase(name, word)) return std::string(name);
@@ -39,35 +41,46 @@ void AddAttachPoint(pugi::xml_node object, std::string_view name, BodyPoint poin
 }
 
 void AddGeometry(pugi::xml_node object, const VehicleDesign& vehicle) {
-    static constexpr std::pair<const char*, const char*> kNumbers[] = {
-        {spelling::kFrontAxle, "frontAxle"},    {spelling::kFrontTrack, "track"},
-        {spelling::kRearAxle, "rearAxle"},      {spelling::kRearTrack, "track"},
-        {spelling::kValue, "speed"},            {spelling::kHitchOffset, "hitch"},
-        {spelling::kWheelSizeX, "wheelLength"}, {spelling::kWheelSizeY, "wheelWidth"}};
+    static constexpr std::pair<const char*, const char*> kNumbers[] = {{spelling::kFrontAxle, "frontAxle"},
+                                                                       {spelling::kFrontTrack, "track"},
+                                                                       {spelling::kRearAxle, "rearAxle"},
+                                                                       {spelling::kRearTrack, "track"},
+                                                                       {spelling::kValue, "speed"},
+                                                                       {spelling::kHitchOffset, "hitch"},
+                                                                       {spelling::kWheelSizeX, "wheelLength"},
+                                                                       {spelling::kWheelSizeY, "wheelWidth"}};
     auto geometry = object.append_child(spelling::kGeometryElement);
-    for (const auto& [attribute, setting] : kNumbers) geometry.append_attribute(attribute) = vehicle.GetNumber(setting);
+    for (const auto& [attribute, setting] : kNumbers)
+        geometry.append_attribute(attribute) = vehicle.GetNumber(setting);
     geometry.append_attribute(spelling::kType) = vehicle.GetText("model").c_str();
     geometry.append_attribute(spelling::kEngine) = vehicle.GetText("engine").c_str();
-    geometry.append_attribute(spelling::kOptionA) = SpellOption(vehicle, "group", spelling::kVehicleClassNames).c_str();
-    geometry.append_attribute(spelling::kOptionB) = SpellOption(vehicle, "colour", spelling::kVehicleColorNames).c_str();
+    geometry.append_attribute(spelling::kOptionA) =
+        SpellOption(vehicle, "group", spelling::kVehicleClassNames).c_str();
+    geometry.append_attribute(spelling::kOptionB) =
+        SpellOption(vehicle, "colour", spelling::kVehicleColorNames).c_str();
 }
 
 void AddTemplate(pugi::xml_node root, const VehicleDesign& vehicle, const Picture& picture) {
-    auto object = root.append_child(vehicle.IsTrailer() ? spelling::kTrailerElement : spelling::kObjectElement);
+    auto object =
+        root.append_child(vehicle.IsTrailer() ? spelling::kTrailerElement : spelling::kObjectElement);
     object.append_attribute(spelling::kName) = picture.name.c_str();
-    object.append_attribute(spelling::kImage) = fmt::format("{}/{}.png", picture.folder, picture.name).c_str();
+    object.append_attribute(spelling::kImage) =
+        fmt::format("{}/{}.png", picture.folder, picture.name).c_str();
     object.append_attribute(spelling::kObjectTag) = vehicle.GetText("style").c_str();
     SetPoint(object, {0, 0});
     object.append_attribute(spelling::kWidth) = picture.width;
     object.append_attribute(spelling::kHeight) = picture.height;
     AddGeometry(object, vehicle);
 
-    for (const BodyPoint corner : vehicle.GetOutline()) SetPoint(object.append_child(spelling::kOutlineElement), corner);
+    for (const BodyPoint corner : vehicle.GetOutline())
+        SetPoint(object.append_child(spelling::kOutlineElement), corner);
     const auto lamps = vehicle.GetLamps();
     const std::size_t firstLamp = vehicle.IsTrailer() ? 2 : 0;  // a trailer has no headlamps
-    for (std::size_t i = firstLamp; i < lamps.size(); ++i) AddAttachPoint(object, spelling::kLampAnchors[i], lamps[i]);
+    for (std::size_t i = firstLamp; i < lamps.size(); ++i)
+        AddAttachPoint(object, spelling::kLampAnchors[i], lamps[i]);
     const auto exhausts = vehicle.GetExhausts();
-    for (std::size_t i = 0; i < exhausts.size(); ++i) AddAttachPoint(object, spelling::kExhaustAnchors[i], exhausts[i]);
+    for (std::size_t i = 0; i < exhausts.size(); ++i)
+        AddAttachPoint(object, spelling::kExhaustAnchors[i], exhausts[i]);
 }
 
 void Plan(Bakery& bakery) {
@@ -83,8 +96,9 @@ void Plan(Bakery& bakery) {
         AddTemplate(root, vehicles[i], pictures[i]);
         bakery.AddPicture(std::move(pictures[i]));
     }
-    bakery.AddFile(fmt::format("{}/{}/{}", kContentRoot, spelling::kTemplateFolder, spelling::kObjectTemplateFile),
-                   ToText(templates));
+    bakery.AddFile(
+        fmt::format("{}/{}/{}", kContentRoot, spelling::kTemplateFolder, spelling::kObjectTemplateFile),
+        ToText(templates));
 }
 
 void TraceWheels(cairo_t* canvas, const VehicleDesign& vehicle, const char* axle) {
