@@ -12,10 +12,3 @@ const bool kEnvironmentSet = [] {
 }();
 
 }  // namespace
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the GL driver loaded. Once it is unloaded, all that its globals point to would count as leaked.
-extern "C" int dlclose(void* /*library*/) {
-    return 0;
-}
-#endif
