@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/engine_services.hpp"
+#include "engine/scene/performance_overlay.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "framework/files/private_store.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/race/level_scene_b.hpp"
@@ -12,7 +14,10 @@
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/services/leaderboards/leaderboard_service.hpp"
+#include "host/host.hpp"
 #include "localservices/local_services.hpp"
+#include "localservices/service.hpp"
 #include "playtest/driver/autopilot.hpp"
 #include "playtest/driver/start_level.hpp"
 
@@ -53,12 +58,26 @@ protected:
         return playtest::Autopilot(driver, run, levelgen::kCareerLevelCount + level).DriveToEnd();
     }
 
+    void SignIn() {
+        const Task<> signIn = LeaderboardService::Instance->SignInAsync();
+        driver.Tap("Sign in");
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return signIn.IsCompleted(); }));
+        ASSERT_FALSE(LeaderboardService::Instance->GetPlayerId().empty());
+    }
+
+    std::vector<localservices::Request> Uploads() const {
+        return driver.GetLocalServices().GetRequests(kRuns, "/upload");
+    }
+
+    static constexpr const char* kRuns = "runs.localhost";
     playtest::Driver driver;
 };
 
 TEST_F(Race, BeatingTheBundledGhostPaysOnceAndKeepsTheDrive) {
     const int gems = Wallet::Instance->GetSecondary();
+    EngineServices::PerformanceOverlay->SetOverlayEnabled(true);
     LevelPlayState& run = Start(1);
+    EXPECT_FALSE(EngineServices::PerformanceOverlay->IsOverlayEnabled());
     EXPECT_NE(ReplayRecorder::Instance->GetGhostCar(), nullptr);
     ASSERT_TRUE(Drive(run, 1));
     const int steps = run.GetStepCount();
@@ -97,6 +116,72 @@ TEST_F(Race, ATargetOfAnotherLevelIsNotRacedAndFinishingAloneWins) {
     ASSERT_TRUE(Drive(run, 3));
     driver.Advance(TimeSpan::FromSeconds(1));
     EXPECT_EQ(History(), "W");
+}
+
+TEST_F(Race, AWonDriveOfASignedInPlayerIsUploadedAndItsFileRemoved) {
+    SignIn();
+    driver.GetLocalServices().RecordRequests();
+    LevelPlayState& run = Start(1);
+    ASSERT_TRUE(Drive(run, 1));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !Uploads().empty() && !Races().IsUploading(); }));
+    driver.Advance(TimeSpan::FromSeconds(2));
+
+    const std::vector<localservices::Request> uploads = Uploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    const PathRecording& drive = *ReplayRecorder::Instance->GetPreviousRecording();
+    EXPECT_EQ(uploads[0].GetField("level"), "1");
+    EXPECT_EQ(uploads[0].GetField("samples"), std::to_string(drive.GetSampleCount()));
+    EXPECT_EQ(uploads[0].GetField("playerId"), LeaderboardService::Instance->GetPlayerId());
+    EXPECT_FALSE(uploads[0].GetField("recording").empty());
+    EXPECT_FALSE(PrivateStore::Exists("upload.rec"));
+}
+
+TEST_F(Race, AFailedUploadKeepsThePrizeAndLeavesNoFile) {
+    SignIn();
+    driver.GetLocalServices().SetFault(localservices::Fault::Fail, kRuns, "/upload");
+    const int gems = Wallet::Instance->GetSecondary();
+    LevelPlayState& run = Start(1);
+    ASSERT_TRUE(Drive(run, 1));
+    driver.Advance(TimeSpan::FromSeconds(5));
+    EXPECT_FALSE(Races().IsUploading());
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), gems + Stake().GetRewardAmount());
+    EXPECT_FALSE(PrivateStore::Exists("upload.rec"));
+}
+
+TEST_F(Race, ADriveOfNobodyIsNeverUploaded) {
+    driver.GetLocalServices().RecordRequests();
+    LevelPlayState& run = Start(1);
+    ASSERT_TRUE(Drive(run, 1));
+    driver.Advance(TimeSpan::FromSeconds(5));
+    EXPECT_NE(ReplayRecorder::Instance->GetPreviousRecording(), nullptr);
+    EXPECT_TRUE(Uploads().empty());
+}
+
+TEST_F(Race, ABrokenRunServiceGivesAFailureAndNoTarget) {
+    using localservices::Fault;
+    for (const Fault fault : {Fault::Fail, Fault::CloseEarly, Fault::Rubbish}) {
+        driver.GetLocalServices().SetFault(fault, kRuns, "/target");
+        const RequestResult result = FindTarget(4);
+        EXPECT_EQ(result.value, nullptr) << static_cast<int>(fault);
+        EXPECT_FALSE(result.message.empty()) << static_cast<int>(fault);
+        EXPECT_EQ(Races().TargetFor(Stake(), 4), nullptr);
+        EXPECT_FALSE(Races().IsRunActive());
+    }
+    driver.GetLocalServices().ClearFaults();
+    EXPECT_NE(FindTarget(4).value, nullptr);
+}
+
+TEST_F(Race, AHangingRunServiceCanBeLeft) {
+    driver.GetLocalServices().SetFault(localservices::Fault::Stall, kRuns, "/target");
+    GameManager::Instance->GetSettings().firstRunPending = false;
+    CancellationSource leave;
+    Task<RequestResult> search = Races().FindTargetAsync(Stake(), 4, leave.GetToken());
+    driver.Advance(TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(search.IsCompleted());
+    leave.Cancel();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return search.IsCompleted(); }));
+    EXPECT_THROW(search.GetResult(), OperationCancelled);
+    EXPECT_EQ(Races().TargetFor(Stake(), 4), nullptr);
 }
 
 }  // namespace

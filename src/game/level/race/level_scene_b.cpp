@@ -6,6 +6,7 @@
 #include "engine/audio/audio_manager.hpp"
 #include "engine/core/debug_assert.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/scene/performance_overlay.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_host.hpp"
@@ -55,6 +56,8 @@ bool LevelSceneB::LoadContent() {
                   ? ReplayRecorder::LoadDefaultRecording()
                   : races.TargetFor(races.GetChoice(), races.GetLevelNumber());
     LoadStage(true);
+    // The race clock is the one number a racer should be looking at.
+    EngineServices::PerformanceOverlay->SetOverlayEnabled(false);
     lifetime_ += levelPanel_->PauseRequested.Subscribe([this] { AskToLeave(); });
     return true;
 }
