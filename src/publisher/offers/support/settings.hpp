@@ -25,6 +25,9 @@ inline constexpr Setting kBundleId{"publisher.bundle_id", "org.brellivantor.game
 inline constexpr Setting kTermsUrl{"terms.url", "http://terms.localhost"};
 inline constexpr Setting kLegalUrl{"legal.url", "http://legal.localhost"};
 inline constexpr Setting kCertificationDomain{"legal.certification_domain", ""};
+inline constexpr Setting kOffersUrl{"offers.url", "http://offers.localhost"};
+/// Where the offers' pictures and pages are; its name is looked up early, so that they come sooner.
+inline constexpr Setting kOffersContentHost{"offers.content_host", "offers-content.localhost"};
 }  // namespace settings
 
 /// Writes the two lines with which every kind of session announces itself.
