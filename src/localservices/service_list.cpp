@@ -5,6 +5,7 @@
 #include "localservices/game/run_service.hpp"
 #include "localservices/game/social_service.hpp"
 #include "localservices/publisher/page_service.hpp"
+#include "localservices/publisher/store_service.hpp"
 #include "localservices/publisher/terms_service.hpp"
 
 namespace localservices {
@@ -19,7 +20,8 @@ SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders)
         {"ads.localhost", std::make_shared<BannerService>(folders)},
         {"terms.localhost", std::make_shared<TermsService>()},
         {"legal.localhost", pages},
-        {"store.localhost", pages},
+        {"store.localhost", std::make_shared<StoreService>(folders.bundle / "server/pages")},
+        {"site.localhost", std::make_shared<PageService>(folders.bundle / "server/site")},
     };
 }
 

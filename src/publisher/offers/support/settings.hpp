@@ -34,3 +34,14 @@ inline constexpr Setting kOffersContentHost{"offers.content_host", "offers-conte
 void LogSessionStart(std::string_view kind);
 
 }  // namespace offers
+
+// The store, and the links that lead there.
+namespace offers::settings {
+/// Its host, found anywhere in a link, makes the link a store link.
+inline constexpr Setting kStoreUrl{"store.url", "http://store.localhost"};
+/// The product sheet's page; the store id follows.
+inline constexpr Setting kStoreSheetUrl{"store.sheet_url", "http://store.localhost/sheet/"};
+inline constexpr Setting kAffiliateToken{"store.affiliate_token", "brv7q2k"};
+inline constexpr Setting kProviderToken{"store.provider_token", "40719"};
+inline constexpr Setting kAffiliateUrl{"affiliate.url", "http://affiliate.localhost"};
+}  // namespace offers::settings
