@@ -11,6 +11,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/pacing/pacing_service.hpp"
 #include "game/core/prefs_store.hpp"
+#include "game/entities/controls/drive_input.hpp"
 #include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
 #include "game/entities/vehicle/car_view.hpp"
@@ -18,10 +19,12 @@
 #include "game/physics/physics_world_component.hpp"
 #include "game/physics/traffic/traffic_manager.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
+#include "game/progression/daily/daily_bonus.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/services/frame_tick_service.hpp"
 #include "game/services/store/store_manager.hpp"
+#include "game/ui/buttons/counter_badge_button.hpp"
 #include "playtest/driver/autopilot.hpp"
 #include "playtest/driver/start_level.hpp"
 #include "test_yard.hpp"
@@ -151,6 +154,63 @@ TEST_F(LevelSceneTest, ACrashCostsOneLifeAStarAndMoney) {
     EXPECT_EQ(scene->GetLives(), 5);
     EXPECT_EQ(Run().GetPickupsLeft(), 1);
     EXPECT_EQ(scene->GetIncidents().Count(IncidentKind::Bump), 0);
+}
+
+TEST_F(LevelSceneTest, TheDaysBonusLevelPaysItsBonusOnce) {
+    DailyBonus& bonus = ProfileRoot::Bonus();
+    const int level = bonus.GetBonusLevel();
+    const int amount = bonus.GetAmount();
+    const int streak = bonus.GetStreak();
+    ASSERT_GT(amount, 0);
+    const auto win = [&] {
+        scene = &playtest::StartLevel(driver, level, [](LevelData& data) { TestYard(data).Bay(-400, -60); });
+        driver.Advance(2);
+        const int before = Wallet::Instance->GetPrimary();
+        Hold(Keys::Down, [&] { return GetCarX() < -120; });
+        EXPECT_TRUE(WaitFor("LevelResultsPopup"));
+        return Wallet::Instance->GetPrimary() - before;
+    };
+
+    EXPECT_EQ(win(), TestYard::kStageMoney + amount);
+    EXPECT_TRUE(bonus.IsClaimed());
+    EXPECT_EQ(bonus.GetStreak(), streak + 1);
+    EXPECT_EQ(Manager().GetPlayerStats().bonusTotal, amount);
+    EXPECT_EQ(win(), TestYard::kStageMoney) << "the bonus is paid once a day";
+    EXPECT_EQ(Manager().GetPlayerStats().bonusTotal, amount);
+}
+
+TEST_F(LevelSceneTest, TheWayToACoinCostsAFreeUseAndThenCoins) {
+    Open([](TestYard& yard) {
+        yard.Pickup("coin", 100, -500);
+        yard.Bay(-400, -60);
+    });
+    Manager().SetFreeUseCount(1);
+    const auto ask = [&] {
+        driver.Tap(scene->GetDriveInput()->GetActionButton());
+        driver.Advance();
+    };
+    ask();
+    EXPECT_EQ(Manager().GetFreeUseCount(), 0);
+    EXPECT_TRUE(Run().IsPaused()) << "the camera goes to the coin";
+    ASSERT_TRUE(WaitForPlay());
+
+    ask();
+    ASSERT_TRUE(WaitFor("FreeUsesOffer"));
+    EXPECT_TRUE(Run().IsPaused());
+    driver.PressKey(Keys::Escape);
+    ASSERT_TRUE(WaitForPlay());
+    EXPECT_EQ(Manager().GetFreeUseCount(), 0);
+
+    Wallet::Instance->AddPrimary(100'000);
+    const int before = Wallet::Instance->GetPrimary();
+    ask();
+    ASSERT_TRUE(WaitFor("FreeUsesOffer"));
+    driver.Tap("Buy");
+    driver.Advance(10);
+    EXPECT_LT(Wallet::Instance->GetPrimary(), before);
+    EXPECT_EQ(Manager().GetFreeUseCount(), 10);
+    EXPECT_TRUE(Run().IsPaused()) << "the way is shown at once";
+    EXPECT_TRUE(WaitForPlay());
 }
 
 TEST_F(LevelSceneTest, BoughtLivesAndTheLastLifeCostNoMoney) {
