@@ -18,6 +18,7 @@
 #include "publisher/offers/support/device_utils.hpp"
 #include "publisher/offers/support/offer_image_decoder.hpp"
 #include "publisher/offers/support/settings.hpp"
+#include "publisher/offers/support/user_utils.hpp"
 #include "publisher/offers/terms/tendrivox_shared_data_handler.hpp"
 
 namespace offers {

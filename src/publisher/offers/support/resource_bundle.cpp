@@ -6,7 +6,7 @@
 #include "base/files.hpp"
 #include "base/json.hpp"
 #include "framework/files/bundle.hpp"
-#include "publisher/offers/support/device_utils.hpp"
+#include "publisher/offers/support/user_utils.hpp"
 
 namespace offers {
 

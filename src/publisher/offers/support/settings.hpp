@@ -28,6 +28,18 @@ inline constexpr Setting kCertificationDomain{"legal.certification_domain", ""};
 inline constexpr Setting kOffersUrl{"offers.url", "http://offers.localhost"};
 /// Where the offers' pictures and pages are; its name is looked up early, so that they come sooner.
 inline constexpr Setting kOffersContentHost{"offers.content_host", "offers-content.localhost"};
+/// Present and empty: the player may not be tracked. Absent: a random id kept in the data folder.
+inline constexpr Setting kAdvertisingId{"publisher.advertising_id", ""};
+inline constexpr Setting kAnalyticsUrl{"analytics.url", "http://analytics.localhost/collect"};
+inline constexpr Setting kAnalyticsProperty{"analytics.property", "BRV-OFFERS-1"};
+inline constexpr Setting kAffiliateUrl{"affiliate.url", "http://affiliate.localhost"};
+/// Ends in a slash: the tracker's requests are appended to it.
+inline constexpr Setting kConversionUrl{"conversion.url", "http://conversions.localhost/tracker/"};
+inline constexpr Setting kIncentivesUrl{"incentives.url", "http://incentives.localhost"};
+/// Cut off the front of an application id to give the incentives server's short id.
+inline constexpr Setting kBundleIdPrefix{"incentives.bundle_prefix", "org.brellivantor"};
+/// A source or target that stands for every application, for trying incentives out.
+inline constexpr Setting kTestAppId{"incentives.test_app_id", "org.brellivantor.incentivetest"};
 }  // namespace settings
 
 /// Writes the two lines with which every kind of session announces itself.

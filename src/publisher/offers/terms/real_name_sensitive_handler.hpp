@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "publisher/offers/support/device_utils.hpp"
+#include "publisher/offers/support/user_utils.hpp"
 #include "publisher/offers/terms/terms_server_data.hpp"
 
 namespace offers {
