@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "base/main_thread.hpp"
@@ -159,6 +160,40 @@ TEST_F(GameLoop, RunFollowsTheWindowSystemsEvents) {
     EXPECT_EQ(stage, 3);
     EXPECT_FALSE(tracer.time.total > TimeSpan::FromSeconds(2));
     EXPECT_EQ(story, "inactive active exiting");
+}
+
+/// Draws as a display with that refresh rate presents: each frame waits for the next refresh.
+class RefreshingDisplay : public DrawableGameComponent {
+public:
+    RefreshingDisplay(Game& game, int hertz)
+        : DrawableGameComponent(game), period_(std::chrono::nanoseconds(1'000'000'000 / hertz)) {}
+
+    void Update(const GameTime&) override { ++updates; }
+    void Draw(const GameTime&) override {
+        const auto sinceStart = std::chrono::steady_clock::now() - start;
+        std::this_thread::sleep_until(start + (sinceStart / period_ + 1) * period_);
+    }
+
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int updates = 0;
+
+private:
+    std::chrono::nanoseconds period_;
+};
+
+TEST_F(GameLoop, RunsSixtyUpdatesASecondOnDisplaysOfEveryRate) {
+    constexpr auto kMeasured = 1500ms;
+    for (const int hertz : {60, 75, 144}) {
+        Game game;
+        auto& display = game.AddComponent<RefreshingDisplay>(hertz);
+        auto& tracer = game.AddComponent<Tracer>(trace, "a");
+        tracer.onUpdate = [&] {
+            if (std::chrono::steady_clock::now() - display.start >= kMeasured) game.Exit();
+        };
+        game.Run();
+        EXPECT_NEAR(display.updates, 90, 3) << hertz << " Hz";
+        EXPECT_NEAR(tracer.time.total.GetTotalSeconds(), 1.5, 0.05) << hertz << " Hz";
+    }
 }
 
 TEST(FramePacer, GivesSixtyUpdatesASecondOnAnyDisplay) {
