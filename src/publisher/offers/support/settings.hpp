@@ -55,5 +55,4 @@ inline constexpr Setting kStoreUrl{"store.url", "http://store.localhost"};
 inline constexpr Setting kStoreSheetUrl{"store.sheet_url", "http://store.localhost/sheet/"};
 inline constexpr Setting kAffiliateToken{"store.affiliate_token", "brv7q2k"};
 inline constexpr Setting kProviderToken{"store.provider_token", "40719"};
-inline constexpr Setting kAffiliateUrl{"affiliate.url", "http://affiliate.localhost"};
 }  // namespace offers::settings
