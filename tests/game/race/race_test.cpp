@@ -118,7 +118,7 @@ TEST_F(Race, ATargetOfAnotherLevelIsNotRacedAndFinishingAloneWins) {
     EXPECT_EQ(History(), "W");
 }
 
-TEST_F(Race, AWonDriveOfASignedInPlayerIsUploadedAndItsFileRemoved) {
+TEST_F(Race, AWonDriveOfASignedInPlayerIsUploadedAndComesBackAsAGhost) {
     SignIn();
     driver.GetLocalServices().RecordRequests();
     LevelPlayState& run = Start(1);
@@ -134,6 +134,20 @@ TEST_F(Race, AWonDriveOfASignedInPlayerIsUploadedAndItsFileRemoved) {
     EXPECT_EQ(uploads[0].GetField("playerId"), LeaderboardService::Instance->GetPlayerId());
     EXPECT_FALSE(uploads[0].GetField("recording").empty());
     EXPECT_FALSE(PrivateStore::Exists("upload.rec"));
+
+    // The service hands it out again to a player of some form, as a drive to race against.
+    Races().ResetRun();
+    std::shared_ptr<const PathRecording> fetched;
+    for (int form = 0; form < 8 && !fetched; ++form) {
+        GameManager::Instance->GetPlayerStats().lastText = std::string(form, 'W');
+        const RequestResult target = FindTarget(1);
+        ASSERT_NE(target.value, nullptr) << target.message;
+        if (target.value->GetPoints() == drive.GetPoints()) fetched = target.value;
+    }
+    ASSERT_NE(fetched, nullptr);
+    EXPECT_EQ(fetched->GetSampleCount(), drive.GetSampleCount());
+    Start(1);
+    EXPECT_NE(ReplayRecorder::Instance->GetGhostCar(), nullptr);
 }
 
 TEST_F(Race, AFailedUploadKeepsThePrizeAndLeavesNoFile) {
