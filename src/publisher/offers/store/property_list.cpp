@@ -110,12 +110,26 @@ std::string EncodePropertyList(const Json& dictionary) {
     return bytes ? std::string(bytes, size) : std::string();
 }
 
-std::optional<Json> DecodePropertyList(std::string_view bytes) {
-    plist_t node = nullptr;
-    plist_from_bin(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &node);
+namespace {
+
+std::optional<Json> DecodeRoot(plist_t node) {
     const OwnedNode root(node, plist_free);
     if (!node || plist_get_node_type(node) != PLIST_DICT) return std::nullopt;
     return std::optional<Json>(std::in_place, FromDictionary(node, 0));
+}
+
+}  // namespace
+
+std::optional<Json> DecodePropertyList(std::string_view bytes) {
+    plist_t node = nullptr;
+    plist_from_bin(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &node);
+    return DecodeRoot(node);
+}
+
+std::optional<Json> DecodeAnyPropertyList(std::string_view bytes) {
+    plist_t node = nullptr;
+    if (!bytes.empty()) plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &node);
+    return DecodeRoot(node);
 }
 
 }  // namespace offers

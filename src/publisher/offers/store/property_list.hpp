@@ -18,5 +18,7 @@ std::optional<DateTime> ReadDate(const Json& object, std::string_view name);
 std::string EncodePropertyList(const Json& dictionary);
 /// Nothing unless the bytes are a binary property list with a dictionary at its root.
 std::optional<Json> DecodePropertyList(std::string_view bytes);
+/// The same for a property list in either form, binary or XML.
+std::optional<Json> DecodeAnyPropertyList(std::string_view bytes);
 
 }  // namespace offers

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "host/prelude.hpp"
+
+namespace bubblegui {
+using namespace host;
+}
