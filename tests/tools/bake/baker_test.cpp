@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <webp/decode.h>
 
 #include "bake/core/bakery.hpp"
 #include "bake/core/source_files.hpp"
@@ -101,6 +102,37 @@ TEST_F(BakerTest, OnlyWhatChangedIsBakedAgainAndAlwaysToTheSameBytes) {
 
     EXPECT_EQ(BakeArt("<picture name='a' width='9' height='9'/>"), 1);
     EXPECT_FALSE(std::filesystem::exists(content / "loose/b.png"));
+}
+
+TEST_F(BakerTest, AFileOfItsOwnCanBeLosslessWebPWithStraightAlpha) {
+    BakeArt(
+        "<picture name='w' bundle='server' folder='images' format='webp' width='4' height='2'>"
+        "<rect width='2' height='2' fill='@red'/><rect x='2' width='1' height='2' "
+        "fill='@red/50'/></picture>");
+    const std::string bytes = ReadSource(root / "bundle/server/images/w.webp");
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<std::uint8_t, void (*)(void*)> texels(
+        WebPDecodeRGBA(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height),
+        WebPFree);
+    ASSERT_TRUE(texels);
+    ASSERT_EQ(std::pair(width, height), std::pair(8, 4));  // two texels a unit
+    const auto texel = [&](int x) {
+        const std::uint8_t* at = texels.get() + static_cast<std::ptrdiff_t>(width + x) * 4;
+        return std::array<int, 4>{at[0], at[1], at[2], at[3]};
+    };
+    EXPECT_EQ(texel(1), (std::array{255, 0, 0, 255}));
+    EXPECT_EQ(texel(5), (std::array{255, 0, 0, 128}));
+    EXPECT_EQ(texel(7)[3], 0);
+
+    EXPECT_NE(ErrorOf([&] {
+                  BakeArt("\n<picture name='a' format='webp' width='4' height='4'/>");
+              }).find("a.xml:2: 'a' is in an atlas"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf([&] {
+                  BakeArt("\n<picture name='a' folder='f' format='gif' width='4' height='4'/>");
+              }).find("a.xml:2: "),
+              std::string::npos);
 }
 
 TEST_F(BakerTest, AFailedJobIsTriedAgainEvenIfItLeftAFile) {

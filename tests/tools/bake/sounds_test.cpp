@@ -135,6 +135,24 @@ TEST(Scores, AMistakeIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST(AudioFiles, GoIntoTheGamesSoundFolderUnlessTheirFileNamesAnotherBundle) {
+    const support::TemporaryFolder folder;
+    WriteOutput(folder.GetPath() / "sound/instruments.xml",
+                R"(<sounds><instrument name="sine"><tone/></instrument></sounds>)");
+    WriteOutput(folder.GetPath() / "sound/game.xml",
+                R"(<sounds><effect name="beep" length="0.1"><tone/></effect></sounds>)");
+    WriteOutput(
+        folder.GetPath() / "sound/theme.xml",
+        R"(<sounds bundle="theme.bundle" folder="audio"><effect name="pop" length="0.1"><tone/></effect>
+                   <song name="tune" beats="1"><chords name="a">C</chords><part name="p" instrument="sine">1 2</part>
+                   <section chords="a" parts="p"/></song></sounds>)");
+    std::map<std::string, std::string> paths;
+    for (const Recipe& recipe : ReadRecipes(folder.GetPath())) paths[recipe.name] = GetBundlePath(recipe);
+    EXPECT_EQ(paths, (std::map<std::string, std::string>{{"beep", "content/sounds/beep.wav"},
+                                                         {"pop", "theme.bundle/audio/pop.wav"},
+                                                         {"tune", "theme.bundle/audio/tune.ogg"}}));
+}
+
 TEST(AudioFiles, AreTheSameEveryTimeAndReadBack) {
     const support::TemporaryFolder folder;
     const Audio audio = {RenderTones({Tone{}}, 440, 0.5, 1)};

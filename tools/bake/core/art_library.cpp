@@ -46,6 +46,9 @@ void SetProperty(Picture& picture, const std::string& name, const std::string& v
         picture.height = ToWholeUnits(value);
     } else if (name == "density") {
         picture.density = ToNumber(value);
+    } else if (name == "format") {
+        if (value != "png" && value != "webp") throw std::invalid_argument("a picture is a png or a webp");
+        picture.format = value;
     } else if (name == "trim") {
         picture.trim = IsTrue(value);
     } else {

@@ -26,9 +26,13 @@ std::map<std::string, KindSteps>& GetKinds() {
 
 Job MakePictureJob(const Picture& picture, const fs::path& outputDir) {
     return {.name = picture.GetFile(),
-            .key = Hash().Add(picture.svg).Add(picture.density).Get(),
+            .key = Hash().Add(picture.svg).Add(picture.density).Add(picture.format).Get(),
             .outputs = {picture.GetFile()},
-            .run = [&picture, outputDir] { WritePng(Render(picture), outputDir / picture.GetFile()); }};
+            .run = [&picture, outputDir] {
+                const Image image = Render(picture);
+                const fs::path file = outputDir / picture.GetFile();
+                picture.format == "webp" ? WriteWebp(image, file) : WritePng(image, file);
+            }};
 }
 
 }  // namespace
@@ -49,6 +53,10 @@ void Bakery::AddPicture(Picture picture) {
     if (picture.width <= 0 || picture.height <= 0 || picture.density <= 0) {
         throw SourceError(picture.where,
                           fmt::format("'{}' needs a width, a height and a density", picture.name));
+    }
+    if (!picture.atlas.empty() && picture.format != "png") {
+        throw SourceError(picture.where,
+                          fmt::format("'{}' is in an atlas, which holds only PNG", picture.name));
     }
     // All atlases share one table of regions in the game.
     const auto [taken, isNew] =

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <png.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -128,6 +129,22 @@ void WritePng(const Image& image, const std::filesystem::path& path) {
     }
     png_write_end(writer.png, nullptr);
     WriteOutput(path, writer.bytes);
+}
+
+void WriteWebp(const Image& image, const std::filesystem::path& path) {
+    cairo_surface_flush(image.GetSurface());
+    const int width = image.GetWidth();
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * 4 * image.GetHeight());
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        Unpremultiply(image.GetRow(y), width, true,
+                      texels.data() + static_cast<std::ptrdiff_t>(y) * width * 4);
+    }
+    std::uint8_t* output = nullptr;
+    const std::size_t size =
+        WebPEncodeLosslessRGBA(texels.data(), width, image.GetHeight(), width * 4, &output);
+    const std::unique_ptr<std::uint8_t, void (*)(void*)> owned(output, WebPFree);
+    if (size == 0) throw SourceError({path}, "cannot be written as WebP");
+    WriteOutput(path, std::string(reinterpret_cast<const char*>(output), size));
 }
 
 Image ReadPng(const std::filesystem::path& path) {

@@ -45,5 +45,7 @@ private:
 /// game's loader.
 void WritePng(const Image& image, const std::filesystem::path& path);
 Image ReadPng(const std::filesystem::path& path);
+/// Writes lossless WebP with straight alpha. The file keeps no density.
+void WriteWebp(const Image& image, const std::filesystem::path& path);
 
 }  // namespace bake

@@ -12,12 +12,14 @@ inline constexpr double kDefaultDensity = 2;
 inline constexpr const char* kContentRoot = "content";
 
 /// A drawing on its way into the bundle: a region of `atlas`, or else the file
-/// `<bundle>/<folder>/<name>.png`.
+/// `<bundle>/<folder>/<name>.<format>`.
 struct Picture {
     std::string name{};
     std::string atlas{};
     std::string folder{};
     std::string bundle = kContentRoot;
+    /// `png`, or `webp` (lossless) for a file of its own.
+    std::string format = "png";
     /// In units.
     int width = 0;
     int height = 0;
@@ -30,7 +32,7 @@ struct Picture {
 
     /// The path in the bundle of a picture that is a file of its own.
     std::string GetFile() const {
-        return bundle + "/" + (folder.empty() ? "" : folder + "/") + name + ".png";
+        return bundle + "/" + (folder.empty() ? "" : folder + "/") + name + "." + format;
     }
 };
 

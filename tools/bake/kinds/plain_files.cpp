@@ -10,7 +10,7 @@ namespace {
 void CopyFolder(Bakery& bakery, const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const auto& file : ListSources(from)) {
         // A slip is cheaper to find here, with its line, than when the game loads the file.
-        if (file.extension() == ".xml") XmlSource{file};
+        if (file.extension() == ".xml" || file.extension() == ".plist") XmlSource{file};
         bakery.AddFile(to / file.lexically_relative(from), ReadSource(file));
     }
 }

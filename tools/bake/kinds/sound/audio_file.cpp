@@ -59,9 +59,15 @@ std::string ClearSerialNumber(const std::string& bytes) {
 }  // namespace
 
 std::string GetBundlePath(const Recipe& recipe) {
-    return recipe.kind == Recipe::Kind::Music
-               ? fmt::format("{}/{}/{}.ogg", kContentRoot, kMusicFolder, recipe.name)
-               : fmt::format("{}/{}/{}.wav", kContentRoot, engine::format::sound::kFolder, recipe.name);
+    const bool isMusic = recipe.kind == Recipe::Kind::Music;
+    const char* extension = isMusic ? "ogg" : "wav";
+    if (!recipe.bundle.empty()) {
+        return recipe.folder.empty()
+                   ? fmt::format("{}/{}.{}", recipe.bundle, recipe.name, extension)
+                   : fmt::format("{}/{}/{}.{}", recipe.bundle, recipe.folder, recipe.name, extension);
+    }
+    return fmt::format("{}/{}/{}.{}", kContentRoot, isMusic ? kMusicFolder : engine::format::sound::kFolder,
+                       recipe.name, extension);
 }
 
 void WriteAudio(const Audio& audio, const std::filesystem::path& path) {

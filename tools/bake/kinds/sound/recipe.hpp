@@ -33,6 +33,9 @@ struct Recipe {
 
     Kind kind = Kind::Effect;
     std::string name;
+    /// Where the file goes, relative to the bundle: the game's sound folder when the bundle is empty.
+    std::string bundle;
+    std::string folder;
     std::vector<Track> tracks;
     /// A loop's length in seconds. Other sounds last until they have died away.
     double length = 0;

@@ -185,13 +185,16 @@ std::vector<Recipe> ReadRecipes(const std::filesystem::path& sourceDir) {
     std::vector<Recipe> recipes;
     for (const auto& file : files) {
         const XmlSource source(file);
+        const SoundElement root(source, source.GetRoot());
         for (const auto& [name, kind] : {std::pair{"effect", Recipe::Kind::Effect},
                                          {"loop", Recipe::Kind::Loop},
                                          {"song", Recipe::Kind::Music}}) {
-            for (const SoundElement& element : SoundElement(source, source.GetRoot()).GetChildren(name)) {
+            for (const SoundElement& element : root.GetChildren(name)) {
                 Recipe& recipe = recipes.emplace_back();
                 recipe.kind = kind;
                 recipe.name = element.Require("name");
+                recipe.bundle = root.GetText("bundle");
+                recipe.folder = root.GetText("folder");
                 recipe.level = element.GetNumber("level").value_or(0);
                 recipe.key = Hash(bandHash).Add(element.GetMarkup()).Get();
                 recipe.where = element.Locate();
