@@ -37,7 +37,8 @@ std::optional<Incentive> Incentive::FromJsonData(std::string_view bytes) {
         return std::nullopt;
     }
     if (!object.is_object()) {
-        LogWarning("[Incentive] Unable to map JSON to Incentive {} - {}", object.type_name(), "not an object");
+        LogWarning("[Incentive] Unable to map JSON to Incentive {} - {}", object.type_name(),
+                   "not an object");
         return std::nullopt;
     }
     return FromJson(object);

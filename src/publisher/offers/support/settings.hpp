@@ -32,6 +32,7 @@ inline constexpr Setting kOffersContentHost{"offers.content_host", "offers-conte
 inline constexpr Setting kAdvertisingId{"publisher.advertising_id", ""};
 inline constexpr Setting kAnalyticsUrl{"analytics.url", "http://analytics.localhost/collect"};
 inline constexpr Setting kAnalyticsProperty{"analytics.property", "BRV-OFFERS-1"};
+inline constexpr Setting kAffiliateUrl{"affiliate.url", "http://affiliate.localhost"};
 /// Ends in a slash: the tracker's requests are appended to it.
 inline constexpr Setting kConversionUrl{"conversion.url", "http://conversions.localhost/tracker/"};
 inline constexpr Setting kIncentivesUrl{"incentives.url", "http://incentives.localhost"};

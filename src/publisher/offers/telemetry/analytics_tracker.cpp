@@ -49,7 +49,8 @@ std::string AnalyticsService::GetClientId() {
 void AnalyticsService::Queue(HttpFields hit) {
     if (queue_.size() >= kLongestQueue) queue_.erase(queue_.begin());
     queue_.push_back(std::move(hit));
-    if (!dispatchTimer_.IsConnected()) dispatchTimer_ = MainThread::PostAfter(dispatchInterval_, [this] { Dispatch(); });
+    if (!dispatchTimer_.IsConnected())
+        dispatchTimer_ = MainThread::PostAfter(dispatchInterval_, [this] { Dispatch(); });
 }
 
 void AnalyticsService::Dispatch() {
@@ -57,10 +58,11 @@ void AnalyticsService::Dispatch() {
     if (queue_.empty() || !Host::Instance) return;
     const std::string url = settings::kAnalyticsUrl.Get();
     for (HttpFields& hit : std::exchange(queue_, {})) {
-        sends_ += Host::Instance->GetHttp().Send(HttpRequest::PostForm(url, hit), [url](const HttpResponse& reply) {
-            if (reply.error != HttpError::None || reply.status >= 400)
-                LogInfo("[Rivave] An analytics hit to {} was lost ({})", GetHost(url), reply.status);
-        });
+        sends_ +=
+            Host::Instance->GetHttp().Send(HttpRequest::PostForm(url, hit), [url](const HttpResponse& reply) {
+                if (reply.error != HttpError::None || reply.status >= 400)
+                    LogInfo("[Rivave] An analytics hit to {} was lost ({})", GetHost(url), reply.status);
+            });
     }
 }
 

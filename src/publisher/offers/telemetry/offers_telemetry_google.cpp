@@ -51,7 +51,8 @@ std::string EncodeStep(const std::optional<std::string>& text) {
     return text ? UrlEncode(*text, "-._") : std::string("(null)");
 }
 
-void PutOptional(std::map<std::string, std::string>& dimensions, int index, const std::optional<std::string>& text) {
+void PutOptional(std::map<std::string, std::string>& dimensions, int index,
+                 const std::optional<std::string>& text) {
     if (text) dimensions[Dimension(index)] = *text;
 }
 
@@ -64,8 +65,9 @@ OffersTelemetryGoogle::OffersTelemetryGoogle(const Options& options)
       appId_(options.appId),
       appName_(options.appName && !options.appName->empty() ? *options.appName : options.appId),
       bundleVersion_(options.bundleVersion),
-      googleAccount_(options.googleAccount && !options.googleAccount->empty() ? *options.googleAccount
-                                                                                : settings::kAnalyticsProperty.Get()),
+      googleAccount_(options.googleAccount && !options.googleAccount->empty()
+                         ? *options.googleAccount
+                         : settings::kAnalyticsProperty.Get()),
       tracker_(service_, googleAccount_) {
     service_.SetTrackUncaughtExceptions(false);
     service_.SetDispatchInterval(kDispatchInterval);
@@ -94,8 +96,9 @@ void OffersTelemetryGoogle::SetAdvertisingIdAvailability() {
     tracker_.Set(Dimension(13), identifier && !identifier->empty() ? "true" : "false");
 }
 
-void OffersTelemetryGoogle::SendHits(const std::optional<std::string>& screenName, const std::string& category,
-                                     const std::string& action, const std::optional<std::string>& label,
+void OffersTelemetryGoogle::SendHits(const std::optional<std::string>& screenName,
+                                     const std::string& category, const std::string& action,
+                                     const std::optional<std::string>& label,
                                      const std::optional<std::string>& value, const Dimensions& dimensions,
                                      bool pageView) {
     if (screenName) tracker_.Set(kScreenName, *screenName);
@@ -120,8 +123,8 @@ void OffersTelemetryGoogle::LogEventForOffer(const OfferData& offer, const Offer
     if (icon < offer.imageBundles.size() && offer.imageBundles[icon] && offer.imageBundles[icon]->imageName)
         image = *offer.imageBundles[icon]->imageName;
 
-    const std::string path = fmt::format("/{}/{}/{}/{}/{}/{}", category, event, name, image, position,
-                                         OrNull(offer.splitGroup));
+    const std::string path =
+        fmt::format("/{}/{}/{}/{}/{}/{}", category, event, name, image, position, OrNull(offer.splitGroup));
     Dimensions dimensions = {{Dimension(kCategory), category},
                              {Dimension(kEventName), event},
                              {Dimension(kOfferName), name},
@@ -136,15 +139,18 @@ void OffersTelemetryGoogle::LogEventForEmbedWithAction(const std::string& action
                                                        const std::optional<std::string>& embedSourceUrl) {
     const std::string destination = destinationId ? EncodeStep(destinationId) : std::string();
     const std::string source = EncodeStep(embedSourceUrl);
-    const std::string path = destination.empty() ? fmt::format("/embed/{}/{}", action, source)
-                                                 : fmt::format("/embed/{}/{}/{}", action, destination, source);
+    const std::string path = destination.empty()
+                                 ? fmt::format("/embed/{}/{}", action, source)
+                                 : fmt::format("/embed/{}/{}/{}", action, destination, source);
     const auto label = destinationId && !destinationId->empty() ? destinationId : embedSourceUrl;
-    SendHits(path, "embed", action, label, "0", {{Dimension(kCategory), "embed"}, {Dimension(kEventName), action}},
-             true);
+    SendHits(path, "embed", action, label, "0",
+             {{Dimension(kCategory), "embed"}, {Dimension(kEventName), action}}, true);
 }
 
-void OffersTelemetryGoogle::LogDialogEventForIncentive(const Incentive& incentive, const IncentiveEventData& data,
-                                                       const std::string& event, const std::string& category) {
+void OffersTelemetryGoogle::LogDialogEventForIncentive(const Incentive& incentive,
+                                                       const IncentiveEventData& data,
+                                                       const std::string& event,
+                                                       const std::string& category) {
     const std::string name = incentive.name.value_or("unknown");
     Dimensions dimensions = {
         {Dimension(kCategory), category}, {Dimension(kEventName), event}, {Dimension(kIncentiveName), name}};
@@ -163,13 +169,14 @@ void OffersTelemetryGoogle::LogEventForIncentive(const Incentive& incentive, con
     PutOptional(dimensions, kDestinationId, incentive.destAppId);
     PutOptional(dimensions, kSourceId, incentive.sourceAppId);
     PutOptional(dimensions, kSplitGroup, data.splitGroup);
-    const auto value = data.value ? std::optional(fmt::format("{}", static_cast<long long>(*data.value)))
-                                  : std::nullopt;
+    const auto value =
+        data.value ? std::optional(fmt::format("{}", static_cast<long long>(*data.value))) : std::nullopt;
     SendHits(std::nullopt, category, event, name, value, dimensions, false);
 }
 
 void OffersTelemetryGoogle::LogPurchaseConversionEventWithData(const Json& data) {
-    if (FindString(data, "trackerType") == "INCENTIVE") return LogIncentivePurchaseConversionEventWithData(data);
+    if (FindString(data, "trackerType") == "INCENTIVE")
+        return LogIncentivePurchaseConversionEventWithData(data);
     LogOfferPurchaseConversionEventWithData(data);
 }
 
@@ -183,8 +190,9 @@ void OffersTelemetryGoogle::LogOfferPurchaseConversionEventWithData(const Json& 
     }
     std::string path = fmt::format("/offer/conversion/{}/{}", OrNull(source), appId_);
     if (split && image) path = fmt::format("{}/{}/{}", path, *image, *split);
-    Dimensions dimensions = {
-        {Dimension(kCategory), "offer"}, {Dimension(kEventName), "conversion"}, {Dimension(kDestinationId), appId_}};
+    Dimensions dimensions = {{Dimension(kCategory), "offer"},
+                             {Dimension(kEventName), "conversion"},
+                             {Dimension(kDestinationId), appId_}};
     PutOptional(dimensions, kSourceId, source);
     PutOptional(dimensions, kImageName, image);
     PutOptional(dimensions, kSplitGroup, split);
@@ -256,14 +264,16 @@ void OffersTelemetryGoogle::LogAwardDialogDismissEventForIncentive(const Incenti
     LogDialogEventForIncentive(incentive, data, "awardDialog-dismiss", "incentive");
 }
 
-void OffersTelemetryGoogle::LogActivateEventForIncentive(const Incentive& incentive, const IncentiveEventData& data) {
+void OffersTelemetryGoogle::LogActivateEventForIncentive(const Incentive& incentive,
+                                                         const IncentiveEventData& data) {
     LogEventForIncentive(incentive, data, "activate", "incentive");
 }
 void OffersTelemetryGoogle::LogCriteriaMetEventForIncentive(const Incentive& incentive,
                                                             const IncentiveEventData& data) {
     LogEventForIncentive(incentive, data, "criteriamet", "incentive");
 }
-void OffersTelemetryGoogle::LogAwardedEventForIncentive(const Incentive& incentive, const IncentiveEventData& data) {
+void OffersTelemetryGoogle::LogAwardedEventForIncentive(const Incentive& incentive,
+                                                        const IncentiveEventData& data) {
     LogEventForIncentive(incentive, data, "awarded", "incentive");
 }
 void OffersTelemetryGoogle::LogAppstoreOpenEventForIncentive(const Incentive& incentive,
@@ -271,10 +281,12 @@ void OffersTelemetryGoogle::LogAppstoreOpenEventForIncentive(const Incentive& in
     LogEventForIncentive(incentive, data, "appstoreopen", "incentive");
 }
 
-void OffersTelemetryGoogle::LogInterstitialOpenEventForOffer(const OfferData& offer, const OfferEventData& data) {
+void OffersTelemetryGoogle::LogInterstitialOpenEventForOffer(const OfferData& offer,
+                                                             const OfferEventData& data) {
     LogEventForOffer(offer, data, "open", "interstitial");
 }
-void OffersTelemetryGoogle::LogInterstitialCloseEventForOffer(const OfferData& offer, const OfferEventData& data) {
+void OffersTelemetryGoogle::LogInterstitialCloseEventForOffer(const OfferData& offer,
+                                                              const OfferEventData& data) {
     LogEventForOffer(offer, data, "close", "interstitial");
 }
 void OffersTelemetryGoogle::LogInterstitialClickThruEventForOffer(const OfferData& offer,

@@ -10,7 +10,8 @@
 namespace offers {
 
 /// Turns the library's reports into page views and events of the publisher's analytics property. A page
-/// view's name is a path that spells out the event, such as `/offer/release/<offer>/<image>/<position>/<group>`.
+/// view's name is a path that spells out the event, such as
+/// `/offer/release/<offer>/<image>/<position>/<group>`.
 class OffersTelemetryGoogle final : public OffersTelemetryNull {
 public:
     struct Options {
@@ -35,12 +36,13 @@ public:
 
     void LogEventForOffer(const OfferData& offer, const OfferEventData& data, const std::string& event,
                           const std::string& category);
-    void LogEventForEmbedWithAction(const std::string& action, const std::optional<std::string>& destinationId,
+    void LogEventForEmbedWithAction(const std::string& action,
+                                    const std::optional<std::string>& destinationId,
                                     const std::optional<std::string>& embedSourceUrl);
     void LogDialogEventForIncentive(const Incentive& incentive, const IncentiveEventData& data,
                                     const std::string& event, const std::string& category);
-    void LogEventForIncentive(const Incentive& incentive, const IncentiveEventData& data, const std::string& event,
-                              const std::string& category);
+    void LogEventForIncentive(const Incentive& incentive, const IncentiveEventData& data,
+                              const std::string& event, const std::string& category);
     void LogOfferPurchaseConversionEventWithData(const Json& data);
     void LogIncentivePurchaseConversionEventWithData(const Json& data);
 
@@ -62,12 +64,15 @@ public:
                                                       const IncentiveEventData& data) override;
     void LogCriteriaMetDialogDismissEventForIncentive(const Incentive& incentive,
                                                       const IncentiveEventData& data) override;
-    void LogAwardDialogDisplayEventForIncentive(const Incentive& incentive, const IncentiveEventData& data) override;
-    void LogAwardDialogDismissEventForIncentive(const Incentive& incentive, const IncentiveEventData& data) override;
+    void LogAwardDialogDisplayEventForIncentive(const Incentive& incentive,
+                                                const IncentiveEventData& data) override;
+    void LogAwardDialogDismissEventForIncentive(const Incentive& incentive,
+                                                const IncentiveEventData& data) override;
     void LogActivateEventForIncentive(const Incentive& incentive, const IncentiveEventData& data) override;
     void LogCriteriaMetEventForIncentive(const Incentive& incentive, const IncentiveEventData& data) override;
     void LogAwardedEventForIncentive(const Incentive& incentive, const IncentiveEventData& data) override;
-    void LogAppstoreOpenEventForIncentive(const Incentive& incentive, const IncentiveEventData& data) override;
+    void LogAppstoreOpenEventForIncentive(const Incentive& incentive,
+                                          const IncentiveEventData& data) override;
     void LogInterstitialOpenEventForOffer(const OfferData& offer, const OfferEventData& data) override;
     void LogInterstitialCloseEventForOffer(const OfferData& offer, const OfferEventData& data) override;
     void LogInterstitialClickThruEventForOffer(const OfferData& offer, const OfferEventData& data) override;
