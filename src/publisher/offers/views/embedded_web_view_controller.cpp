@@ -6,6 +6,7 @@
 #include "host/views/sheet.hpp"
 #include "host/web/web_view.hpp"
 #include "publisher/offers/links/offer_url_handler.hpp"
+#include "publisher/offers/telemetry/offers_telemetry_proxy.hpp"
 
 namespace offers {
 namespace {
@@ -71,6 +72,8 @@ void EmbeddedWebViewController::CreateCloseButton() {
 
 bool EmbeddedWebViewController::ShouldStartLoad(const std::string& link) {
     if (OfferURLHandler::UrlHasAppStoreId(link)) {
+        if (telemetryProxy_)
+            telemetryProxy_->LogEmbedActivateForGameId(OfferURLHandler::AppStoreIdFromUrl(link).value_or(""));
         // The store sheet comes over this view, which stays.
         if (offerUrlHandler_) {
             offerUrlHandler_->OpenUrlWithDictionary({.url = link,
@@ -82,6 +85,7 @@ bool EmbeddedWebViewController::ShouldStartLoad(const std::string& link) {
     }
     if (link.starts_with(kExternalPrefix)) {
         const std::string external = "http" + link.substr(kExternalPrefix.size());
+        if (telemetryProxy_) telemetryProxy_->LogEmbedActivateForUrl(external);
         if (offerUrlHandler_) {
             offerUrlHandler_->OpenUrlWithDictionary({.url = external,
                                                      .embedded = false,
@@ -96,10 +100,12 @@ bool EmbeddedWebViewController::ShouldStartLoad(const std::string& link) {
 void EmbeddedWebViewController::OnFinished() {
     if (didPostEmbedOpenTelemetry_) return;
     if (delegate_) delegate_->EmbeddedWebViewWillDisplay();
+    if (telemetryProxy_) telemetryProxy_->LogEmbedOpenForUrl(startUrl_);
     didPostEmbedOpenTelemetry_ = true;
 }
 
 void EmbeddedWebViewController::CloseEmbeddedWebView() {
+    if (telemetryProxy_) telemetryProxy_->LogEmbedCloseForUrl(startUrl_);
     DismissEmbeddedWebViewViaDelegate();
 }
 

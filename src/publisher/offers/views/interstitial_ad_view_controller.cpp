@@ -5,6 +5,7 @@
 #include "host/views/sheet.hpp"
 #include "host/web/web_view.hpp"
 #include "publisher/offers/links/offer_url_handler.hpp"
+#include "publisher/offers/telemetry/offers_telemetry_proxy.hpp"
 
 namespace offers {
 namespace {
@@ -85,10 +86,12 @@ void InterstitialAdViewController::Open(const std::string& url, bool embedded) {
 }
 
 void InterstitialAdViewController::Close() {
+    if (telemetryProxy_) telemetryProxy_->LogInterstitialCloseEventForOffer(*offer_, activationData_);
     if (delegate_) delegate_->DismissInterstitialAds();
 }
 
 void InterstitialAdViewController::OnFinished() {
+    if (telemetryProxy_) telemetryProxy_->LogInterstitialOpenEventForOffer(*offer_, activationData_);
     if (delegate_) delegate_->InterstitialAdsWillDisplay();
 }
 
