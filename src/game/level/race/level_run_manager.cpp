@@ -267,8 +267,14 @@ Task<> LevelRunManager::SubmitLastRecordingAsync() {
     if (!recording->Validate()) co_return;
 
     uploading_ = true;
-    const Task<WebResponse> upload = UploadRecordingAsync(*recording);
-    const WebResponse response = co_await upload;
+    WebResponse response;
+    try {
+        const Task<WebResponse> upload = UploadRecordingAsync(*recording);
+        response = co_await upload;
+    } catch (const std::exception& error) {
+        // Such as a full disk; the next race tries again.
+        response.errorText = error.what();
+    }
     uploading_ = false;
 
     if (response.success) {
