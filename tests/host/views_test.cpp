@@ -1,3 +1,7 @@
+#include <httplib.h>
+
+#include <thread>
+
 #include "base/data_folder.hpp"
 #include "base/files.hpp"
 #include "host/views/modal_presenter.hpp"
@@ -104,6 +108,69 @@ TEST_F(Views, AMissingPageFinishesButABadAddressFails) {
     ASSERT_TRUE(WaitUntil([&] { return failed_ == 1; }));
 
     EXPECT_EQ(finished_, 1);
+}
+
+/// A web server of its own on loopback, for what the local services never answer: redirects.
+class RedirectingServer {
+public:
+    RedirectingServer() {
+        const auto redirect = [](const char* to) {
+            return [to](const httplib::Request&, httplib::Response& response) {
+                response.status = 302;
+                response.set_header("Location", to);
+            };
+        };
+        server_.Get("/to-file", redirect("file:///etc/passwd"));
+        server_.Get("/to-page", redirect("/page"));
+        server_.Get("/page", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"(<p>A page. <a href="next">Next</a> or <a href="tel:123">Call</a></p>)",
+                                 "text/html");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~RedirectingServer() {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string GetUrl(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", port_, path);
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(Views, TheFilterSeesEveryPageAndRedirectButOnlyTheWebIsFetched) {
+    const RedirectingServer server;
+    WebView& view = PresentWebView();
+    std::vector<std::string> asked;
+    view.SetLinkFilter([&](const std::string& url) {
+        asked.push_back(url);
+        return true;
+    });
+
+    view.LoadUrl(server.GetUrl("/to-page"));
+    ASSERT_TRUE(WaitUntil([&] { return finished_ == 1; }));
+    EXPECT_TRUE(view.GetText().find("A page.") != std::string::npos);
+    // Other schemes come as they are written, and fail here; relative links are resolved against the page.
+    Tap("Call");
+    ASSERT_TRUE(WaitUntil([&] { return failed_ == 1; }));
+    Tap("Next");
+    ASSERT_TRUE(WaitUntil([&] { return finished_ == 2; }));
+
+    // A redirect out of the web is asked about like any other, and then refused.
+    view.LoadUrl(server.GetUrl("/to-file"));
+    ASSERT_TRUE(WaitUntil([&] { return failed_ == 2; }));
+
+    EXPECT_EQ(asked, (std::vector<std::string>{server.GetUrl("/to-page"), server.GetUrl("/page"), "tel:123",
+                                               server.GetUrl("/next"), server.GetUrl("/to-file"),
+                                               "file:///etc/passwd"}));
+    EXPECT_EQ(view.GetText().find("root:"), std::string::npos);
+    EXPECT_EQ(finished_, 2);
 }
 
 }  // namespace
