@@ -76,12 +76,12 @@ void OpenGLViewController::DidRotate() {
 
 void OpenGLViewController::UpdateTimestamps() {
     const double now = clock_();
-    lastUpdateEndTimestamp_ = currentUpdateStartTimestamp_ == 0 ? now : currentUpdateStartTimestamp_;
+    lastUpdateEndTimestamp_ = currentUpdateStartTimestamp_.value_or(now);
     currentUpdateStartTimestamp_ = now;
 }
 
 bool OpenGLViewController::CheckTimeSinceLastUpdateIsWithinTolerance() const {
-    const double elapsed = currentUpdateStartTimestamp_ - lastUpdateEndTimestamp_;
+    const double elapsed = currentUpdateStartTimestamp_.value_or(0) - lastUpdateEndTimestamp_;
     const double expected = 1 / (kRefreshesPerSecond / frameInterval_);
     const double threshold = expected * kLateTickFactor;
     if (elapsed < threshold) return true;
@@ -94,7 +94,7 @@ bool OpenGLViewController::CheckTimeSinceLastUpdateIsWithinTolerance() const {
 
 void OpenGLViewController::SetClock(Clock clock) {
     clock_ = clock ? std::move(clock) : Clock(SteadySeconds);
-    currentUpdateStartTimestamp_ = 0;
+    currentUpdateStartTimestamp_.reset();
     UpdateTimestamps();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/json.hpp"
 #include "publisher/bubblegui/gl/opengl_view.hpp"
@@ -68,7 +69,7 @@ private:
     UpdateProxy proxy_;
     Clock clock_;
     double lastUpdateEndTimestamp_ = 0;
-    double currentUpdateStartTimestamp_ = 0;
+    std::optional<double> currentUpdateStartTimestamp_;
     std::unique_ptr<OpenGLView> view_;
 };
 
