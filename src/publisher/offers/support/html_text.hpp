@@ -36,4 +36,14 @@ std::string ApplyStyleToText(std::string_view text, const HtmlTextStyle& style);
 std::string WrapTextInDivElement(std::string_view text, std::string_view display, int width, int height,
                                  std::string_view direction);
 
+/// The page preceded by a style for its body. An empty font leaves the family out.
+std::string ApplyBodyStyleWithFont(std::string_view html, std::string_view font, int size);
+
+// Each link is replaced by what the player would otherwise read through it. A link whose address or words
+// run over a line break stays as it is.
+/// A link to the web becomes its address.
+std::string StripHttpAnchorTags(std::string_view html);
+/// A link within the page becomes its words.
+std::string StripBookmarkAnchorTags(std::string_view html);
+
 }  // namespace offers
