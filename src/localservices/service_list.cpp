@@ -4,6 +4,7 @@
 #include "localservices/game/profile_service.hpp"
 #include "localservices/game/run_service.hpp"
 #include "localservices/game/social_service.hpp"
+#include "localservices/publisher/offers_service.hpp"
 #include "localservices/publisher/page_service.hpp"
 #include "localservices/publisher/store_service.hpp"
 #include "localservices/publisher/terms_service.hpp"
@@ -13,6 +14,7 @@ namespace localservices {
 SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders) {
     const auto social = std::make_shared<SocialService>(folders);
     const auto pages = std::make_shared<PageService>(folders.bundle / "server/pages");
+    const auto offers = std::make_shared<OffersService>(folders);
     return {
         {SocialService::kHost, social},
         {"profile.localhost", std::make_shared<ProfileService>(folders, social)},
@@ -22,6 +24,8 @@ SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders)
         {"legal.localhost", pages},
         {"store.localhost", std::make_shared<StoreService>(folders.bundle / "server/pages")},
         {"site.localhost", std::make_shared<PageService>(folders.bundle / "server/site")},
+        {OffersService::kHost, offers},
+        {OffersService::kContentHost, offers},
     };
 }
 

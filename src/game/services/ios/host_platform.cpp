@@ -6,6 +6,7 @@
 #include "game/services/ios/game_center_backend.hpp"
 #include "game/services/ios/ios_commands.hpp"
 #include "game/services/ios/local_notifications_ios.hpp"
+#include "game/services/ios/offers_ios.hpp"
 #include "game/services/ios/share_sheet.hpp"
 #include "game/services/ios/store_ios.hpp"
 #include "game/services/ios/terms_ios.hpp"
@@ -63,6 +64,7 @@ Subscription UseHostPlatform() {
     factory.fuse.Use<FuseIOS>();
     factory.leaderboards.Use<GameCenterBackend>();
     factory.notifications.Use<LocalNotificationsIOS>();
+    factory.offers.Use<OffersIOS>();
     factory.share.Use<ShareSheet>();
     factory.store.Use<StoreIOS>();
     factory.terms.Use<TermsIOS>();

@@ -17,10 +17,8 @@ constexpr std::size_t kLongestName = 512;
 constexpr std::size_t kChunk = 64 * 1024;
 /// The file-type bits of a Unix mode in the upper half of the external attributes.
 constexpr unsigned long kUnixTypeMask = 0170000;
-constexpr unsigned long kUnixSymbolicLink = 0120000;
 constexpr unsigned long kUnixRegular = 0100000;
 constexpr unsigned long kUnixDirectory = 0040000;
-constexpr int kMadeOnUnix = 3;
 
 using ZipHandle = std::unique_ptr<void, int (*)(unzFile)>;
 
@@ -42,10 +40,10 @@ std::filesystem::path ToInnerPath(const std::string& name) {
     return inner;
 }
 
-bool IsLink(const unz_file_info& info) {
-    const unsigned long mode = info.external_fa >> 16;
-    return (info.version >> 8) == kMadeOnUnix && (mode & kUnixTypeMask) != 0 &&
-           (mode & kUnixTypeMask) != kUnixRegular && (mode & kUnixTypeMask) != kUnixDirectory;
+/// Links, devices and pipes: anything that a Unix mode names and that is neither a file nor a folder.
+bool IsSpecial(const unz_file_info& info) {
+    const unsigned long type = (info.external_fa >> 16) & kUnixTypeMask;
+    return type != 0 && type != kUnixRegular && type != kUnixDirectory;
 }
 
 class Unpacker {
@@ -80,8 +78,7 @@ private:
             return Fail("an entry's name cannot be read");
         }
         const std::string text(name.data(), info.size_filename);
-        if ((info.external_fa >> 16 & kUnixTypeMask) == kUnixSymbolicLink || IsLink(info))
-            return Fail("it holds a link");
+        if (IsSpecial(info)) return Fail("it holds a link or another special file");
         const std::filesystem::path inner = ToInnerPath(text);
         if (inner.empty()) {
             // "./" alone names the folder itself; anything else that leads nowhere inside is hostile.

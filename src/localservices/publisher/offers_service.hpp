@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "localservices/bundled_files.hpp"
+#include "localservices/local_services.hpp"
+
+namespace localservices {
+
+/// The publisher's offers: the feed on `offers.localhost`, and the offers' pictures, pages and zipped
+/// interstitial pages on `offers-content.localhost`. Everything comes from `server/offers` of the bundle; the
+/// feed lists the pictures that are there.
+class OffersService final : public Service {
+public:
+    static constexpr const char* kHost = "offers.localhost";
+    static constexpr const char* kContentHost = "offers-content.localhost";
+
+    explicit OffersService(const Folders& folders);
+
+    Response Handle(const Request& request) override;
+
+private:
+    Response AnswerFeed(const Request& request);
+    Response AnswerContent(const Request& request);
+    Response AnswerInterstitial(const std::string& identifier);
+
+    std::filesystem::path folder_;
+    BundledFiles files_;
+    /// Made at the first request, since zipping takes a moment.
+    std::optional<std::string> interstitialArchive_;
+};
+
+}  // namespace localservices
