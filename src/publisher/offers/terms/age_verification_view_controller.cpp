@@ -6,6 +6,7 @@
 #include "host/views/modal_presenter.hpp"
 #include "host/views/sheet.hpp"
 #include "publisher/offers/support/html_text.hpp"
+#include "publisher/offers/support/label_truncation.hpp"
 #include "publisher/offers/terms/age_slider.hpp"
 
 namespace offers {
@@ -110,12 +111,12 @@ void AgeVerificationViewController::AddAgeChooser(float top) {
     const Box field{row.GetRight() - kAgeFieldWidth, row.y, kAgeFieldWidth, row.height};
     const Box slider{label.GetRight() + kGap, row.y, field.x - label.GetRight() - 2 * kGap, row.height};
 
-    Add<TextView>(label, bundle_.GetText("tendrivox_ageLabel"),
-                  TextStyle{.size = kTextSize,
-                            .color = uiConfig_.labelColor.value_or(Color::White),
-                            .align = TextAlign::Right,
-                            .shrinkToFit = true,
-                            .outline = uiConfig_.textOutlineColor});
+    const std::string caption = bundle_.GetText("tendrivox_ageLabel");
+    const TextStyle captionStyle{.size = kTextSize,
+                                 .color = uiConfig_.labelColor.value_or(Color::White),
+                                 .align = TextAlign::Right,
+                                 .outline = uiConfig_.textOutlineColor};
+    Add<TextView>(label, caption, AutoShrink(caption, captionStyle, label.GetSize()));
     ageSlider_ = &Add<AgeSlider>(slider, uiConfig_);
     if (const auto& box = uiConfig_.ageEditTextBackgroundImage) Add<ImageView>(field, box->image, box->caps);
     ageText_ = &Add<TextView>(field, "",
