@@ -213,6 +213,16 @@ TEST_F(WebViews, TheEmbeddedViewOpensStoreAndOutsideLinksAndReportsItsOpeningOnc
     Hit(Keys::Escape);
     EXPECT_EQ(calls.back(), "dismiss");
     EXPECT_FALSE(host->GetModals().IsModal());
+
+    // The error alert, which the view shows only when asked, takes the view with it.
+    calls.clear();
+    ShowEmbedded("http://site.localhost/news");
+    embedded->DisplayErrorDialogWithMessage("The page has gone");
+    Step();
+    EXPECT_TRUE(ReadTopModal().starts_with("Something went wrong")) << ReadTopModal();
+    Tap("Close");
+    EXPECT_EQ(calls.back(), "dismiss");
+    EXPECT_FALSE(host->GetModals().IsModal());
 }
 
 }  // namespace
