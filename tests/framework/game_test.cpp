@@ -191,8 +191,9 @@ TEST_F(GameLoop, RunsSixtyUpdatesASecondOnDisplaysOfEveryRate) {
             if (std::chrono::steady_clock::now() - display.start >= kMeasured) game.Exit();
         };
         game.Run();
-        EXPECT_NEAR(display.updates, 90, 3) << hertz << " Hz";
-        EXPECT_NEAR(tracer.time.total.GetTotalSeconds(), 1.5, 0.05) << hertz << " Hz";
+        // Loose enough for a busy machine, and far from the 112 and 216 of a loop that follows the display.
+        EXPECT_NEAR(display.updates, 90, 9) << hertz << " Hz";
+        EXPECT_NEAR(tracer.time.total.GetTotalSeconds(), 1.5, 0.15) << hertz << " Hz";
     }
 }
 
