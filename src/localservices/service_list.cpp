@@ -7,6 +7,7 @@
 #include "localservices/publisher/offers_service.hpp"
 #include "localservices/publisher/page_service.hpp"
 #include "localservices/publisher/store_service.hpp"
+#include "localservices/publisher/telemetry_services.hpp"
 #include "localservices/publisher/terms_service.hpp"
 
 namespace localservices {
@@ -26,6 +27,9 @@ SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders)
         {"site.localhost", std::make_shared<PageService>(folders.bundle / "server/site")},
         {OffersService::kHost, offers},
         {OffersService::kContentHost, offers},
+        {AnalyticsCollectionService::kHost, std::make_shared<AnalyticsCollectionService>(folders)},
+        {AffiliateService::kHost, std::make_shared<AffiliateService>(folders)},
+        {ConversionTrackerService::kHost, std::make_shared<ConversionTrackerService>(folders)},
     };
 }
 
