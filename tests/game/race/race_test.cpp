@@ -16,9 +16,11 @@
 #include "game/progression/wallet.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
 #include "host/host.hpp"
+#include "host/views/modal_query.hpp"
 #include "localservices/local_services.hpp"
 #include "localservices/service.hpp"
 #include "playtest/driver/autopilot.hpp"
+#include "playtest/driver/player.hpp"
 #include "playtest/driver/start_level.hpp"
 
 namespace game {
@@ -196,6 +198,40 @@ TEST_F(Race, AHangingRunServiceCanBeLeft) {
     ASSERT_TRUE(driver.AdvanceUntil([&] { return search.IsCompleted(); }));
     EXPECT_THROW(search.GetResult(), OperationCancelled);
     EXPECT_EQ(Races().TargetFor(Stake(), 4), nullptr);
+}
+
+TEST(RaceMenu, AnOpponentThatCannotBeFoundCostsNothing) {
+    playtest::Driver driver({.tools = true});
+    playtest::Player player(driver);
+    player.StartToMenu();
+    for (const char* step : {"About", "Tools", "Progress", "Complete all levels"}) player.Tap(step);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return driver.GetSceneKey() != "LoadingScene"; }));
+    player.Tap("Race");
+    player.Tap("OK");
+    GameManager::Instance->GetSettings().firstRunPending = false;
+    Wallet::Instance->AddSecondary(10);
+    const int gems = Wallet::Instance->GetSecondary();
+    driver.GetLocalServices().SetFault(localservices::Fault::Fail, "runs.localhost", "/target");
+
+    player.Tap("Stake2 > *");
+    ASSERT_TRUE(driver.AdvanceUntil([] { return host::FindOnTopModal("OK").has_value(); }));
+    EXPECT_NE(host::ReadTopModal().find("No opponent could be found"), std::string::npos)
+        << host::ReadTopModal();
+    driver.Tap("OK");
+    driver.Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), gems);
+    EXPECT_FALSE(LevelRunManager::Instance->IsRunActive());
+    EXPECT_EQ(driver.GetSceneKey(), "MenuScene");
+
+    // A service that never answers can be left behind.
+    driver.GetLocalServices().SetFault(localservices::Fault::Stall, "runs.localhost", "/target");
+    player.Tap("Stake2 > *");
+    driver.Advance(TimeSpan::FromSeconds(3));
+    ASSERT_NE(playtest::Find("ItemRevealPopup"), nullptr);
+    driver.PressKey(Keys::Escape);
+    ASSERT_TRUE(driver.AdvanceUntil([] { return playtest::Find("ItemRevealPopup") == nullptr; }));
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), gems);
+    EXPECT_FALSE(LevelRunManager::Instance->IsRunActive());
 }
 
 }  // namespace
