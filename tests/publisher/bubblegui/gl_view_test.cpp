@@ -8,6 +8,7 @@
 #include "framework/graphics/sprite_batch.hpp"
 #include "framework/graphics/texture_2d.hpp"
 #include "publisher/bubblegui/gl/opengl_view_controller.hpp"
+#include "publisher/bubblegui/scene/plain_scene_node.hpp"
 #include "publisher/bubblegui/scene/scenegraph.hpp"
 #include "publisher/bubblegui/sprite/sprite.hpp"
 #include "support/framework/pixels.hpp"
@@ -22,11 +23,11 @@ using testing::BubbleFixture;
 constexpr Vector2 kPoints(320, 180);
 
 /// A square sprite of a picture, centred on a scene point.
-class SquareNode : public SceneNode {
+class SquareNode : public PlainSceneNode {
 public:
     SquareNode(GuiResources& resources, const Image& image, Point2f centre, float halfSide)
-        : sprite_(Sprite::FromImage(resources, {TextureKind::ThemeImage, "square", 0}, image)),
-          centre_(centre) {
+        : sprite_(Sprite::FromImage(resources, {TextureKind::ThemeImage, "square", 0}, image)) {
+        SetPosition(centre);
         Matrix4 matrix = Matrix4::Identity();
         matrix.m[0] = matrix.m[5] = halfSide;
         matrix.m[12] = centre.x;
@@ -41,31 +42,7 @@ public:
         if (sprite_) sprite_->Shutdown();
     }
 
-    bool HitTestPoint(Point2f) const override { return false; }
-    bool HitTestPoint(Point2f, float) const override { return false; }
-    void SetPosition(Point2f) override {}
-    Point2f GetPosition() const override { return centre_; }
-    void SetDirection(Point2f) override {}
-    Point2f GetDirection() const override { return {}; }
-    void SetScale(Point2f) override {}
-    Point2f GetScale() const override { return {}; }
-    void SetRotation(Point2f) override {}
-    Point2f GetRotation() const override { return {}; }
-    void SetSpeed(float) override {}
-    float GetSpeed() const override { return 0; }
-    Point2f GetVelocity() const override { return {}; }
-    float GetRadius() const override { return 0; }
-    void SetCollisionEnabled(bool) override {}
-    bool IsCollisionEnabled() const override { return false; }
-    void SetAllowCollisionChanges(bool) override {}
-    bool GetAllowCollisionChanges() const override { return false; }
-    void SetAlphaMultiplier(float) override {}
-    float GetAlphaMultiplier() const override { return 1; }
-
     std::unique_ptr<Sprite> sprite_;
-
-private:
-    Point2f centre_;
 };
 
 /// Updates and draws a scene as the bubbles' controller does.

@@ -5,7 +5,7 @@
 
 #include "base/json.hpp"
 #include "base/time_span.hpp"
-#include "publisher/bubblegui/scene/scene_node.hpp"
+#include "publisher/bubblegui/scene/plain_scene_node.hpp"
 
 namespace framework {
 class SoundEffectInstance;
@@ -19,7 +19,7 @@ class Scenegraph;
 /// Plays one sound of the theme once, through the game's effects, and takes itself out of the scene when the
 /// sound has had its time. It sounds only while the game's sound is on and the theme has the capability
 /// "audio".
-class AudioNode : public SceneNode {
+class AudioNode : public PlainSceneNode {
 public:
     static constexpr const char* kClassName = "AudioNode";
 
@@ -36,25 +36,6 @@ public:
     void Shutdown() override;
     bool IsPlaying() const;
 
-    // SceneNode: no hits; the rest is only stored.
-    bool HitTestPoint(Point2f /*viewPoint*/) const override { return false; }
-    bool HitTestPoint(Point2f /*centre*/, float /*radius*/) const override { return false; }
-    void SetPosition(Point2f position) override { position_ = position; }
-    Point2f GetPosition() const override { return position_; }
-    void SetDirection(Point2f direction) override { direction_ = direction; }
-    Point2f GetDirection() const override { return direction_; }
-    void SetScale(Point2f scale) override { scale_ = scale; }
-    Point2f GetScale() const override { return scale_; }
-    void SetRotation(Point2f rotation) override { rotation_ = rotation; }
-    Point2f GetRotation() const override { return rotation_; }
-    void SetSpeed(float speed) override { speed_ = speed; }
-    float GetSpeed() const override { return speed_; }
-    Point2f GetVelocity() const override { return {}; }
-    float GetRadius() const override { return diameter_ * 0.5f; }
-    void SetCollisionEnabled(bool enabled) override { collisionEnabled_ = enabled; }
-    bool IsCollisionEnabled() const override { return collisionEnabled_; }
-    void SetAllowCollisionChanges(bool allow) override { allowCollisionChanges_ = allow; }
-    bool GetAllowCollisionChanges() const override { return allowCollisionChanges_; }
     void SetAlphaMultiplier(float /*alpha*/) override {}
     float GetAlphaMultiplier() const override { return 1; }
 
@@ -63,14 +44,6 @@ private:
     std::unique_ptr<framework::SoundEffectInstance> voice_;
     TimeSpan duration_;
     TimeSpan played_;
-    bool collisionEnabled_ = false;
-    bool allowCollisionChanges_ = false;
-    float speed_ = 0;
-    float diameter_ = 0;
-    Point2f position_;
-    Point2f rotation_;
-    Point2f scale_;
-    Point2f direction_;
 };
 
 }  // namespace bubblegui

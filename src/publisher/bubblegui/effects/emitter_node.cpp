@@ -94,22 +94,22 @@ bool EmitterNode::EmitSprite() {
     const auto randomAngle = [&] { return static_cast<float>(random.Next(360)) * kRadiansPerDegree; };
     const auto randomFraction = [&] { return static_cast<float>(random.Next(100)) / 100; };
     const float radius = GetRadius();
+    const Point2f centre = GetPosition();
     switch (emitterType_) {
-        case EmitterType::Point: particle->position = position_; break;
+        case EmitterType::Point: particle->position = centre; break;
         case EmitterType::Disc: {
             const float angle = randomAngle();
             const float u = randomFraction();
             const float v = randomFraction();
-            particle->position = {position_.x + std::sin(angle) * radius * u,
-                                  position_.y + std::cos(angle) * radius * v};
+            particle->position = {centre.x + std::sin(angle) * radius * u,
+                                  centre.y + std::cos(angle) * radius * v};
             break;
         }
         case EmitterType::Ring: {
             const float angle = randomAngle();
             particle->rotation = {-angle, 0};
             particle->direction = {std::sin(angle), std::cos(angle)};
-            particle->position = {position_.x + std::sin(angle) * radius,
-                                  position_.y + std::cos(angle) * radius};
+            particle->position = {centre.x + std::sin(angle) * radius, centre.y + std::cos(angle) * radius};
             break;
         }
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/json.hpp"
-#include "publisher/bubblegui/scene/scene_node.hpp"
+#include "publisher/bubblegui/scene/plain_scene_node.hpp"
 #include "publisher/bubblegui/sprite/sprite.hpp"
 
 namespace bubblegui {
@@ -41,7 +41,7 @@ enum class EmitterType { Point = 0, Disc = 1, Ring = 2 };
 /// last particle has gone. Its creator sets the duration, rate, maximums, position, diameter and type, then
 /// adds it to the scene; a duration of 0 ends it early. Durations are doubles, so a practically endless one
 /// never stops counting. Particles with an "audio" description play it when the theme may sound.
-class EmitterNode : public SceneNode {
+class EmitterNode : public PlainSceneNode {
 public:
     static constexpr const char* kClassName = "EmitterNode";
 
@@ -64,32 +64,15 @@ public:
     void SetNumberOfObjectsToEmitPerSecond(float rate) { numberOfObjectsToEmitPerSecond_ = rate; }
     void SetMaximumNumberOfObjectsToEmit(std::uint32_t maximum) { maximumNumberOfObjectsToEmit_ = maximum; }
     void SetMaximumNumberOfObjectsActive(std::uint32_t maximum) { maximumNumberOfObjectsActive_ = maximum; }
-    void SetDiameter(float diameter) { diameter_ = diameter; }
     void SetEmitterType(EmitterType type) { emitterType_ = type; }
     std::uint32_t GetTotalNumberOfObjectsEmitted() const { return totalNumberOfObjectsEmitted_; }
     const std::vector<std::unique_ptr<EmittedObjectWrapper>>& GetEmittedObjects() const {
         return emittedObjects_;
     }
 
-    // SceneNode: no hits and no collisions.
-    bool HitTestPoint(Point2f /*viewPoint*/) const override { return false; }
-    bool HitTestPoint(Point2f /*centre*/, float /*radius*/) const override { return false; }
-    void SetPosition(Point2f position) override { position_ = position; }
-    Point2f GetPosition() const override { return position_; }
-    void SetDirection(Point2f direction) override { direction_ = direction; }
-    Point2f GetDirection() const override { return direction_; }
-    void SetScale(Point2f scale) override { scale_ = scale; }
-    Point2f GetScale() const override { return scale_; }
-    void SetRotation(Point2f rotation) override { rotation_ = rotation; }
-    Point2f GetRotation() const override { return rotation_; }
-    void SetSpeed(float speed) override { speed_ = speed; }
-    float GetSpeed() const override { return speed_; }
-    Point2f GetVelocity() const override { return {}; }
-    float GetRadius() const override { return diameter_ * 0.5f; }
+    // No collisions and no fading of the emitter as a whole.
     void SetCollisionEnabled(bool /*enabled*/) override {}
     bool IsCollisionEnabled() const override { return false; }
-    void SetAllowCollisionChanges(bool allow) override { allowCollisionChanges_ = allow; }
-    bool GetAllowCollisionChanges() const override { return allowCollisionChanges_; }
     void SetAlphaMultiplier(float /*alpha*/) override {}
     float GetAlphaMultiplier() const override { return 1; }
 
@@ -98,19 +81,12 @@ private:
     Scenegraph& scene_;
     double time_ = 0;
     std::uint32_t totalNumberOfObjectsEmitted_ = 0;
-    bool allowCollisionChanges_ = false;
-    float speed_ = 0;
-    float diameter_ = 0;
     float numberOfObjectsToEmitPerSecond_ = 0;
     std::uint32_t maximumNumberOfObjectsToEmit_ = 100;
     std::uint32_t maximumNumberOfObjectsActive_ = 100;
     EmitterType emitterType_ = EmitterType::Point;
     Json objectProperties_;
     std::vector<std::unique_ptr<EmittedObjectWrapper>> emittedObjects_;
-    Point2f position_;
-    Point2f rotation_;
-    Point2f scale_;
-    Point2f direction_;
     double duration_ = 0;
 };
 

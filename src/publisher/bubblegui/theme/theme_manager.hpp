@@ -22,8 +22,8 @@ public:
     static constexpr double kThemeVersion = 1.0;
 
     ThemeManager() = default;
-    ThemeManager(const ThemeManager&) = delete;
-    ThemeManager& operator=(const ThemeManager&) = delete;
+    ThemeManager(ThemeManager&&) = default;
+    ThemeManager& operator=(ThemeManager&&) = default;
 
     /// An empty name changes nothing. A name used before makes its theme active again.
     void SetTheme(std::string_view name);
