@@ -58,8 +58,8 @@ protected:
         auto offer = std::make_shared<OfferData>();
         offer->identifier = std::move(identifier);
         offer->href = std::move(href);
-        if (withPage)
-            EXPECT_TRUE(WriteFileAtomically(offer->GetInterstitialDirectory() / "index.html", kPage));
+        EXPECT_TRUE(!withPage ||
+                    WriteFileAtomically(offer->GetInterstitialDirectory() / "index.html", kPage));
         return offer;
     }
 

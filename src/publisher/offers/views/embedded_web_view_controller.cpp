@@ -75,26 +75,25 @@ bool EmbeddedWebViewController::ShouldStartLoad(const std::string& link) {
         if (telemetryProxy_)
             telemetryProxy_->LogEmbedActivateForGameId(OfferURLHandler::AppStoreIdFromUrl(link).value_or(""));
         // The store sheet comes over this view, which stays.
-        if (offerUrlHandler_) {
-            offerUrlHandler_->OpenUrlWithDictionary({.url = link,
-                                                     .embedded = true,
-                                                     .orientationMask = orientationMask_,
-                                                     .activationData = activationData_});
-        }
+        Open(link, true);
         return false;
     }
     if (link.starts_with(kExternalPrefix)) {
         const std::string external = "http" + link.substr(kExternalPrefix.size());
         if (telemetryProxy_) telemetryProxy_->LogEmbedActivateForUrl(external);
-        if (offerUrlHandler_) {
-            offerUrlHandler_->OpenUrlWithDictionary({.url = external,
-                                                     .embedded = false,
-                                                     .orientationMask = orientationMask_,
-                                                     .activationData = activationData_});
-        }
+        // The handler asks before the link leaves the game; this view stays behind its dialog.
+        Open(external, false);
         return false;
     }
     return true;
+}
+
+void EmbeddedWebViewController::Open(const std::string& url, bool embedded) {
+    if (!offerUrlHandler_) return;
+    offerUrlHandler_->OpenUrlWithDictionary({.url = url,
+                                             .embedded = embedded,
+                                             .orientationMask = orientationMask_,
+                                             .activationData = activationData_});
 }
 
 void EmbeddedWebViewController::OnFinished() {

@@ -78,6 +78,7 @@ private:
     void CreateOverlay();
     void CreateCloseButton();
     bool ShouldStartLoad(const std::string& link);
+    void Open(const std::string& url, bool embedded);
     void OnFinished();
     void DismissEmbeddedWebViewViaDelegate();
 
