@@ -179,6 +179,31 @@ TEST_F(WebViews, AnInterstitialWithoutItsPageShowsAnErrorThatClosesIt) {
     }
 }
 
+TEST_F(WebViews, AnInterstitialPageReadsNothingOutsideItsOwnFolder) {
+    const auto offer = MakeOffer("night_pack", "", false);
+    const auto folder = offer->GetInterstitialDirectory();
+    const auto secret = folder.parent_path() / "secret.html";
+    ASSERT_TRUE(WriteFileAtomically(secret, "<p>The secret</p>"));
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(secret, folder / "linked.html");
+    ASSERT_TRUE(WriteFileAtomically(folder / "index.html",
+                                    R"(<p><a href="../secret.html">Up</a> <a href="/secret.html">Root</a> )"
+                                    R"(<a href="linked.html">Linked</a> <a href="file://)" +
+                                        secret.string() + R"(">File</a></p>)"));
+
+    for (const char* link : {"Up", "Root", "Linked", "File"}) {
+        calls.clear();
+        ShowInterstitial(offer);
+        ASSERT_TRUE(WaitForCalls(2)) << link;
+        Tap(link);
+        // The page fails to load, and the screen goes after its alert.
+        ASSERT_TRUE(WaitUntil([] { return ReadTopModal().starts_with("Error"); })) << link << ReadTopModal();
+        Tap("Close");
+        EXPECT_EQ(calls, (Calls{"open night_pack 4", "display", "dismiss"})) << link;
+        EXPECT_FALSE(host->GetModals().IsModal()) << link;
+    }
+}
+
 TEST_F(WebViews, TheEmbeddedViewOpensStoreAndOutsideLinksAndReportsItsOpeningOnce) {
     ShowEmbedded("http://site.localhost/news");
     ASSERT_TRUE(WaitForCalls(2));
