@@ -24,7 +24,6 @@ SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders)
         {"terms.localhost", std::make_shared<TermsService>()},
         {"legal.localhost", pages},
         {"store.localhost", std::make_shared<StoreService>(folders.bundle / "server/pages")},
-        {"site.localhost", std::make_shared<PageService>(folders.bundle / "server/site")},
         {OffersService::kHost, offers},
         {OffersService::kContentHost, offers},
         {AnalyticsCollectionService::kHost, std::make_shared<AnalyticsCollectionService>(folders)},

@@ -7,7 +7,6 @@ namespace localservices {
 namespace {
 
 constexpr std::string_view kSheetPrefix = "/sheet/";
-constexpr std::string_view kWebPagePrefix = "/app/";
 constexpr std::size_t kLongestStoreId = 12;
 
 constexpr std::string_view kUnknownProduct = R"(<!DOCTYPE html>
@@ -26,10 +25,9 @@ Response StoreService::Handle(const Request& request) {
     if (request.method != "GET" || !request.path.starts_with('/')) return Response::NotFound();
     const std::string_view path = request.path;
     if (path.starts_with(kSheetPrefix)) return ServeProduct(path.substr(kSheetPrefix.size()));
-    if (path.starts_with(kWebPagePrefix)) {
-        const std::string_view last = path.substr(path.rfind('/') + 1);
-        return ServeProduct(last.starts_with("id") ? last.substr(2) : std::string_view());
-    }
+    // The store's web page of a product ends in its id.
+    if (const std::string_view last = path.substr(path.rfind('/') + 1); last.starts_with("id"))
+        return ServeProduct(last.substr(2));
     const std::string name(path.substr(1));
     return files_.Serve(name.find('.') == std::string::npos ? name + ".html" : name);
 }

@@ -24,16 +24,16 @@ TEST(OfferLinks, StoreAndAffiliateLinksAreKnownByTheirHostsAnywhereInTheLink) {
         {"http://store.localhost/app/brellivantor/id1234567?mt=8", "1234567", {}, "1234567", true},
         {"HTTP://Store.Localhost/app/x/ID42", "42", {}, "42", true},
         {"http://store.localhost/brellivantor", "", {}, "", false},
-        {"http://site.localhost/news?from=store.localhost", "", {}, "", false},
-        {"http://affiliate.localhost/go?appId=1000001&at=x", {}, "1000001", "1000001", true},
-        {"http://affiliate.localhost/go?appId=http%3A%2F%2Fsite.localhost%2Fnews",
+        {"http://offers-content.localhost/pages/ghost_races?from=store.localhost", "", {}, "", false},
+        {"http://affiliate.localhost/go?appId=1001&at=x", {}, "1001", "1001", true},
+        {"http://affiliate.localhost/go?appId=http%3A%2F%2Foffers-content.localhost%2Fpages",
          {},
-         "http://site.localhost/news",
+         "http://offers-content.localhost/pages",
          {},
          false},
         {"http://affiliate.localhost/go?appId=", {}, "", {}, false},
         {"http://affiliate.localhost/go", {}, {}, {}, false},
-        {"http://site.localhost/id77", {}, {}, {}, false},
+        {"http://offers-content.localhost/id77", {}, {}, {}, false},
         {"offers:activate", {}, {}, {}, false},
         {"embed-external://store.localhost/id9", "9", {}, "9", true},
         {"", {}, {}, {}, false},
@@ -95,58 +95,60 @@ protected:
 };
 
 TEST_F(OfferLinksOnScreen, EmbeddedLinksGoToTheStoreSheetOrThePageAndTellAtOnce) {
-    handler->OpenUrl("pellune-http://store.localhost/app/x/id1000001", true, 24, Data(1));
-    handler->OpenUrlWithDictionary({.url = "offers-http://site.localhost/news",
+    handler->OpenUrl("pellune-http://store.localhost/app/x/id1001", true, 24, Data(1));
+    handler->OpenUrlWithDictionary({.url = "offers-http://offers-content.localhost/pages/ghost_races",
                                     .embedded = true,
                                     .orientationMask = 24,
                                     .activationData = Data(2)});
     // A store link without a product opens as a page.
     handler->OpenUrl("http://store.localhost/brellivantor", true, 0, Data(3));
 
-    EXPECT_EQ(delegate.calls, (Calls{"store 1000001", "page https://site.localhost/news 24 Close",
-                                     "page http://store.localhost/brellivantor 0 Close"}));
+    EXPECT_EQ(delegate.calls,
+              (Calls{"store 1001", "page https://offers-content.localhost/pages/ghost_races 24 Close",
+                     "page http://store.localhost/brellivantor 0 Close"}));
     EXPECT_EQ(notices, (Calls{"opened 1", "opened 2", "opened 3"}));
     EXPECT_FALSE(host->GetModals().IsModal());
 }
 
 TEST_F(OfferLinksOnScreen, OtherLinksAskFirstAndOnlyOkayLeavesTheGame) {
-    handler->OpenUrlWithDictionary({.url = "http://site.localhost/news", .activationData = Data(1)});
+    handler->OpenUrlWithDictionary(
+        {.url = "http://offers-content.localhost/pages/ghost_races", .activationData = Data(1)});
     Step();
     EXPECT_TRUE(ReadTopModal().find("web browser") != std::string::npos) << ReadTopModal();
-    EXPECT_EQ(handler->GetExternalUrlString(), "http://site.localhost/news");
+    EXPECT_EQ(handler->GetExternalUrlString(), "http://offers-content.localhost/pages/ghost_races");
     Tap("Cancel");
 
     // Refused by the delegate, or with no delegate at all: the store's text of the dialog.
     delegate.accepts = false;
-    handler->OpenUrl("http://store.localhost/app/x/id1000001", true, 0, Data(2));
+    handler->OpenUrl("http://store.localhost/app/x/id1001", true, 0, Data(2));
     Step();
     EXPECT_TRUE(ReadTopModal().find("opens the store") != std::string::npos) << ReadTopModal();
     Tap("Okay");
     handler->SetDelegate(nullptr);
-    handler->OpenUrl("http://site.localhost/news", true, 0, Data(3));
+    handler->OpenUrl("http://offers-content.localhost/pages/ghost_races", true, 0, Data(3));
     Hit(Keys::Escape);
 
     EXPECT_EQ(notices, (Calls{"not opened 1", "opened 2", "not opened 3"}));
-    EXPECT_EQ(opened, Calls{"http://store.localhost/app/x/id1000001"});
+    EXPECT_EQ(opened, Calls{"http://store.localhost/app/x/id1001"});
     EXPECT_EQ(handler->GetExternalUrlString(), std::nullopt);
     EXPECT_FALSE(host->GetModals().IsModal());
 }
 
 TEST_F(OfferLinksOnScreen, EachLeavingDialogKeepsItsOwnLinkAndData) {
-    handler->OpenUrl("http://site.localhost/first", false, 0, Data(1));
-    handler->OpenUrl("http://site.localhost/second", false, 0, Data(2));
-    EXPECT_EQ(handler->GetExternalUrlString(), "http://site.localhost/second");
+    handler->OpenUrl("http://offers-content.localhost/first", false, 0, Data(1));
+    handler->OpenUrl("http://offers-content.localhost/second", false, 0, Data(2));
+    EXPECT_EQ(handler->GetExternalUrlString(), "http://offers-content.localhost/second");
 
     Tap("Cancel");  // the second, which is on top
-    EXPECT_EQ(handler->GetExternalUrlString(), "http://site.localhost/first");
+    EXPECT_EQ(handler->GetExternalUrlString(), "http://offers-content.localhost/first");
     Tap("Okay");
 
     EXPECT_EQ(notices, (Calls{"not opened 2", "opened 1"}));
-    EXPECT_EQ(opened, Calls{"http://site.localhost/first"});
+    EXPECT_EQ(opened, Calls{"http://offers-content.localhost/first"});
 }
 
 TEST_F(OfferLinksOnScreen, ADialogClosedWithTheHandlerTellsNothing) {
-    handler->OpenUrl("http://site.localhost/news", false, 0, Data(1));
+    handler->OpenUrl("http://offers-content.localhost/pages/ghost_races", false, 0, Data(1));
     Step();
     ASSERT_TRUE(host->GetModals().IsModal());
 
@@ -162,22 +164,22 @@ TEST_F(OfferLinksOnScreen, TheStoreSheetShowsTheProductOnceAndTellsOnALaterTurn)
     ModalAppStoreHandler store(&delegate);
     ModalPresenter& modals = host->GetModals();
     EXPECT_FALSE(store.DisplayModalAppStoreForId("", &modals, {}, {}));
-    EXPECT_FALSE(store.DisplayModalAppStoreForId("1000001", nullptr, {}, {}));
+    EXPECT_FALSE(store.DisplayModalAppStoreForId("1001", nullptr, {}, {}));
     EXPECT_FALSE(modals.IsModal());
 
-    ASSERT_TRUE(store.DisplayModalAppStoreForId("1000001", &modals, std::nullopt, "12345"));
+    ASSERT_TRUE(store.DisplayModalAppStoreForId("1001", &modals, std::nullopt, "12345"));
     Modal* sheet = store.GetProductViewController();
     EXPECT_TRUE(delegate.calls.empty());
-    EXPECT_TRUE(store.DisplayModalAppStoreForId("1000001", &modals, {}, {}));
+    EXPECT_TRUE(store.DisplayModalAppStoreForId("1001", &modals, {}, {}));
     EXPECT_EQ(store.GetProductViewController(), sheet);
-    ASSERT_TRUE(WaitUntil([] { return ReadTopModal().find("Installed") != std::string::npos; }));
+    ASSERT_TRUE(WaitUntil([] { return ReadTopModal().find("Included") != std::string::npos; }));
     ASSERT_TRUE(WaitUntil([this] { return host->GetHttp().GetPendingCount() == 0; }));
     Step();
     Look("store_sheet");
 
     const auto requests = servers->GetRequests("store.localhost", "/sheet/");
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].path, "/sheet/1000001");
+    EXPECT_EQ(requests[0].path, "/sheet/1001");
     EXPECT_EQ(requests[0].GetField("at"), "brv7q2k");
     EXPECT_EQ(requests[0].GetField("ct"), "org.brellivantor.game");
     EXPECT_EQ(requests[0].GetField("pt"), "12345");

@@ -22,8 +22,8 @@ constexpr const char* kPage = R"(<body style="margin: 40px">
 <p><a href="offers:activate">Get it</a></p>
 <p><a href="offers:close">No thanks</a></p>
 <p><a href="offers:dance">Dance</a></p>
-<p><a href="offers-http://site.localhost/news">The news</a></p>
-<p><a href="http://site.localhost/news">Read it here</a></p>
+<p><a href="offers-http://offers-content.localhost/pages/ghost_races">The news</a></p>
+<p><a href="http://offers-content.localhost/pages/ghost_races">Read it here</a></p>
 </body>)";
 
 /// Writes down what the screens report.
@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(WebViews, AnInterstitialAnswersItsCommandsAndIsFreedAfterTheClickThatClosedIt) {
-    ShowInterstitial(MakeOffer("night_pack", "http://site.localhost/news"));
+    ShowInterstitial(MakeOffer("night_pack", "http://offers-content.localhost/pages/ghost_races"));
     ASSERT_TRUE(WaitForCalls(2));
     EXPECT_EQ(calls, (Calls{"open night_pack 4", "display"}));
     Look("interstitial");
@@ -137,27 +137,27 @@ TEST_F(WebViews, AnInterstitialAnswersItsCommandsAndIsFreedAfterTheClickThatClos
 
     // A page that offers no way out still lets the player go.
     calls.clear();
-    ShowInterstitial(MakeOffer("ghost_races", "http://site.localhost/news"));
+    ShowInterstitial(MakeOffer("ghost_races", "http://offers-content.localhost/pages/ghost_races"));
     ASSERT_TRUE(WaitForCalls(2));
     Hit(Keys::Escape);
     EXPECT_EQ(calls, (Calls{"open ghost_races 4", "display", "close ghost_races", "dismiss"}));
 }
 
 TEST_F(WebViews, AnInterstitialHandsItsLinksToTheUrlHandlerOnceItHasGone) {
-    ShowInterstitial(MakeOffer("garage_tour", "http://store.localhost/app/brellivantor/id1000001"));
+    ShowInterstitial(MakeOffer("garage_tour", "http://store.localhost/night-pack/id1001"));
     ASSERT_TRUE(WaitForCalls(2));
     calls.clear();
     Tap("Get it");
-    EXPECT_EQ(calls, (Calls{"dismiss", "store sheet 1000001"}));
+    EXPECT_EQ(calls, (Calls{"dismiss", "store sheet 1001"}));
 
     // An offers-http link without a product leaves the game, after the dialog.
     calls.clear();
-    ShowInterstitial(MakeOffer("garage_tour", "http://store.localhost/app/brellivantor/id1000001"));
+    ShowInterstitial(MakeOffer("garage_tour", "http://store.localhost/night-pack/id1001"));
     ASSERT_TRUE(WaitForCalls(2));
     calls.clear();
     Tap("The news");
     EXPECT_EQ(calls, Calls{"dismiss"});
-    EXPECT_EQ(handler.GetExternalUrlString(), "https://site.localhost/news");
+    EXPECT_EQ(handler.GetExternalUrlString(), "https://offers-content.localhost/pages/ghost_races");
     Tap("Cancel");
 
     // An ordinary link loads in place.
@@ -165,7 +165,7 @@ TEST_F(WebViews, AnInterstitialHandsItsLinksToTheUrlHandlerOnceItHasGone) {
     ShowInterstitial(MakeOffer("garage_tour", ""));
     ASSERT_TRUE(WaitForCalls(2));
     Tap("Read it here");
-    ASSERT_TRUE(WaitUntil([] { return ReadTopModal().find("What is new") != std::string::npos; }));
+    ASSERT_TRUE(WaitUntil([] { return ReadTopModal().find("Ghost Races") != std::string::npos; }));
     EXPECT_TRUE(interstitial);
 }
 
@@ -205,12 +205,12 @@ TEST_F(WebViews, AnInterstitialPageReadsNothingOutsideItsOwnFolder) {
 }
 
 TEST_F(WebViews, TheEmbeddedViewOpensStoreAndOutsideLinksAndReportsItsOpeningOnce) {
-    ShowEmbedded("http://site.localhost/news");
+    ShowEmbedded("http://offers-content.localhost/pages/ghost_races");
     ASSERT_TRUE(WaitForCalls(2));
     ASSERT_TRUE(WaitUntil([this] { return host->GetHttp().GetPendingCount() == 0; }));
     Step();
     Look("embedded_web_view");
-    EXPECT_EQ(calls, (Calls{"display", "embed open http://site.localhost/news"}));
+    EXPECT_EQ(calls, (Calls{"display", "embed open http://offers-content.localhost/pages/ghost_races"}));
     const auto frameOf = [](const View& view) {
         const Box& frame = view.GetFrame();
         return std::vector{frame.x, frame.y, frame.width, frame.height};
@@ -218,30 +218,31 @@ TEST_F(WebViews, TheEmbeddedViewOpensStoreAndOutsideLinksAndReportsItsOpeningOnc
     EXPECT_EQ(frameOf(embedded->GetCloseButton()), (std::vector<float>{1232, 0, 30, 30}));
     EXPECT_EQ(frameOf(embedded->GetEmbeddedWebView()), (std::vector<float>{28, 28, 1224, 664}));
 
-    Tap("See the game in the store");
-    EXPECT_EQ(calls.back(), "store sheet 1000001");
+    Tap("Race by night: the Night Pack");
+    EXPECT_EQ(calls.back(), "store sheet 1001");
     EXPECT_TRUE(embedded);
-    Tap("Read the licence in your browser");
+    Tap("The licence, in your browser");
     EXPECT_EQ(handler.GetExternalUrlString(), "http://legal.localhost/legal/licence");
     Tap("Cancel");
 
-    embedded->GetEmbeddedWebView().LoadUrl("http://site.localhost/news");
+    embedded->GetEmbeddedWebView().LoadUrl("http://offers-content.localhost/pages/ghost_races");
     ASSERT_TRUE(WaitUntil([this] { return host->GetHttp().GetPendingCount() == 0; }));
     Step(2);
-    EXPECT_EQ(calls, (Calls{"display", "embed open http://site.localhost/news", "embed store 1000001",
-                            "store sheet 1000001", "embed url http://legal.localhost/legal/licence"}));
+    EXPECT_EQ(calls, (Calls{"display", "embed open http://offers-content.localhost/pages/ghost_races",
+                            "embed store 1001", "store sheet 1001",
+                            "embed url http://legal.localhost/legal/licence"}));
 
     calls.clear();
     Tap(Vector2(1247, 15));
-    EXPECT_EQ(calls, (Calls{"embed close http://site.localhost/news", "dismiss"}));
-    ShowEmbedded("http://site.localhost/news");
+    EXPECT_EQ(calls, (Calls{"embed close http://offers-content.localhost/pages/ghost_races", "dismiss"}));
+    ShowEmbedded("http://offers-content.localhost/pages/ghost_races");
     Hit(Keys::Escape);
     EXPECT_EQ(calls.back(), "dismiss");
     EXPECT_FALSE(host->GetModals().IsModal());
 
     // The error alert, which the view shows only when asked, takes the view with it.
     calls.clear();
-    ShowEmbedded("http://site.localhost/news");
+    ShowEmbedded("http://offers-content.localhost/pages/ghost_races");
     embedded->DisplayErrorDialogWithMessage("The page has gone");
     Step();
     EXPECT_TRUE(ReadTopModal().starts_with("Something went wrong")) << ReadTopModal();
