@@ -117,6 +117,10 @@ TEST_F(Textures, TextIsDrawnIntoItsBox) {
     EXPECT_GT(inked, 20) << "a white digit";
     EXPECT_EQ(pixels.At(0, 0).a, 0) << "on transparency";
     EXPECT_EQ(pixels.At(31, 31).a, 0);
+
+    const auto sharp = Texture::FromString("8", {32, 32}, TextAlignment::Centre, 34, std::nullopt,
+                                           std::nullopt, {false, 0, 2});
+    EXPECT_EQ(sharp->GetWidth(), 64) << "two pixels a point";
 }
 
 }  // namespace

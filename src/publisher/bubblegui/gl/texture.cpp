@@ -74,7 +74,7 @@ std::unique_ptr<Texture> Texture::FromString(std::string_view text, Point2f dime
                                              std::optional<Colour4f> backgroundColour,
                                              const TextureOptions& options) {
     const Vector2 size(std::max(1.0f, std::ceil(dimensions.x)), std::max(1.0f, std::ceil(dimensions.y)));
-    Canvas canvas(size, 1);
+    Canvas canvas(size, std::clamp(options.pixelsPerPoint, 1.0f, 4.0f));
     const Box box{0, 0, size.x, size.y};
     if (backgroundColour) canvas.Fill(box, ToColor(*backgroundColour));
     TextStyle style;

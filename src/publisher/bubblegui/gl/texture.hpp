@@ -24,6 +24,8 @@ struct TextureOptions {
     bool reduceTo16Bits = false;
     /// Sides above it are refused; 0 asks GL.
     int maximumSide = 0;
+    /// How finely texts are drawn; the screen's own density keeps them sharp.
+    float pixelsPerPoint = 1;
 };
 
 /// One GL texture of premultiplied RGBA, made from a picture of the theme, a picture in memory or a text. The
@@ -43,8 +45,9 @@ public:
     /// A picture of the game's bundle, by its path there.
     static std::unique_ptr<Texture> FromImageFile(std::string_view name, const TextureOptions& options);
     static std::unique_ptr<Texture> FromImage(const Image& image, const TextureOptions& options);
-    /// The text in the host's face, bold, in a box of `dimensions` points drawn at one pixel a point, in the
-    /// middle from top to bottom and smaller until it fits. No colour is opaque black text on transparency.
+    /// The text in the host's face, bold, in a box of `dimensions` points, in the middle from top to bottom
+    /// and smaller until it fits. No colour is opaque black text on transparency. The texture has the
+    /// options' pixels a point.
     static std::unique_ptr<Texture> FromString(std::string_view text, Point2f dimensions,
                                                TextAlignment alignment, float fontSize,
                                                std::optional<Colour4f> textColour,

@@ -45,10 +45,13 @@ public:
     /// Reads "runtimeTextureReductionEnabled" when it is a number or a boolean; otherwise keeps the setting.
     void ParseProperties(const Json& properties);
     bool IsRuntimeTextureReductionEnabled() const { return runtimeTextureReductionEnabled_; }
-    TextureOptions GetOptions() const { return {runtimeTextureReductionEnabled_, 0}; }
+    /// The screen's pixels for each of the view's points, for drawing texts.
+    void SetPixelsPerPoint(float pixelsPerPoint) { pixelsPerPoint_ = pixelsPerPoint; }
+    TextureOptions GetOptions() const { return {runtimeTextureReductionEnabled_, 0, pixelsPerPoint_}; }
 
 private:
     bool runtimeTextureReductionEnabled_ = false;
+    float pixelsPerPoint_ = 1;
     std::map<TextureKey, std::shared_ptr<Texture>> textures_;
 };
 
