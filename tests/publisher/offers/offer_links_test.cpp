@@ -123,6 +123,7 @@ TEST_F(OfferLinksOnScreen, OtherLinksAskFirstAndOnlyOkayLeavesTheGame) {
     handler->OpenUrl("http://store.localhost/app/x/id1001", true, 0, Data(2));
     Step();
     EXPECT_TRUE(ReadTopModal().find("opens the store") != std::string::npos) << ReadTopModal();
+    Look("leaving_dialog");
     Tap("Okay");
     handler->SetDelegate(nullptr);
     handler->OpenUrl("http://offers-content.localhost/pages/ghost_races", true, 0, Data(3));

@@ -33,8 +33,8 @@ protected:
 /// speaks through links: `offers:activate` opens the offer's link, `offers:close` and Escape take the screen
 /// away, and `offers-http:` links open through the URL handler. Any other link loads in place.
 ///
-/// The URL handler and the delegate must outlive the screen while it is presented; either may be null. A null
-/// proxy reports nothing.
+/// The offer must not be null. The URL handler and the delegate must outlive the screen while it is
+/// presented; either may be null. A null proxy reports nothing.
 class InterstitialAdViewController final : public Modal {
 public:
     InterstitialAdViewController(std::shared_ptr<OfferData> offer,
