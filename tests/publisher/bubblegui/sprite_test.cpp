@@ -35,7 +35,8 @@ protected:
     }
 
     /// The sprites over a transparent field, with the GUI's usual blending.
-    Image Draw(std::initializer_list<SpriteRenderer*> sprites, bool projectionChanged = true) {
+    Image Draw(std::initializer_list<SpriteRenderer*> sprites, bool projectionChanged = true,
+               float width = kSide) {
         const GlStateScope scope;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glViewport(0, 0, kSide, kSide);
@@ -44,7 +45,7 @@ protected:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         scope.DisableAttributeArrays();
-        const Matrix4 projection = Matrix4::Orthographic(0, kSide, 0, kSide, -1024, 1024);
+        const Matrix4 projection = Matrix4::Orthographic(0, width, 0, kSide, -1024, 1024);
         for (SpriteRenderer* sprite : sprites)
             sprite->DrawWithProjection(projection.Data(), projectionChanged);
         return testing::ReadTexture(target_, kSide, kSide);
@@ -78,6 +79,16 @@ TEST_F(Sprites, DrawsThePictureUprightWhereItsMatrixPutsIt) {
     sprite->SetAlphaMultiplier(0.5f);
     EXPECT_TRUE(IsNear(Draw({sprite.get()}, false).At(4, kSide - 1), {64, 0, 0, 64}))
         << "the alpha scales all four channels, and blending scales them again";
+}
+
+TEST_F(Sprites, EveryDrawUsesTheProjectionItIsGiven) {
+    const auto sprite =
+        Sprite::FromImage(resources, {TextureKind::OfferImage, "p", 0}, Image(1, 1, Color::Red));
+    sprite->SetMatrix(Half(false));
+    EXPECT_EQ(Draw({sprite.get()}).At(12, 8), Color::Red);
+    const Image wider = Draw({sprite.get()}, false, 2 * kSide);
+    EXPECT_EQ(wider.At(6, 8), Color::Red) << "even when told the projection has not changed";
+    EXPECT_EQ(wider.At(12, 8).a, 0);
 }
 
 TEST_F(Sprites, EqualKeysShareATextureAndEqualIdentifiersAProgram) {

@@ -54,8 +54,6 @@ public:
     bool IsCustomBlendingEnabled() const { return enableCustomBlending_; }
     GLenum GetBlendFactorSource() const { return blendFactorSource_; }
     GLenum GetBlendFactorDestination() const { return blendFactorDestination_; }
-    bool NeedsProjectionMatrixUpdate() const { return needsProjectionMatrixUpdate_; }
-    void SetNeedsProjectionMatrixUpdate(bool needed) { needsProjectionMatrixUpdate_ = needed; }
     const std::shared_ptr<ShaderProgram>& GetShaderProgram() const { return shaderProgram_; }
     void SetShaderProgram(std::shared_ptr<ShaderProgram> program) { shaderProgram_ = std::move(program); }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
@@ -70,7 +68,6 @@ public:
 private:
     GuiResources& resources_;
     bool enableCustomBlending_ = false;
-    bool needsProjectionMatrixUpdate_ = true;
     bool shutDown_ = false;
     float alphaMultiplier_ = 1;
     GLenum blendFactorSource_ = GL_SRC_ALPHA;
