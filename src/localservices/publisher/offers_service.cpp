@@ -73,6 +73,7 @@ Response OffersService::AnswerFeed(const Request& request) {
     if (!feed || !feed->is_object()) return Response::Refuse(Status::ServerError, "there is no feed");
     if (!FindOffers(*feed)) return Response::Refuse(Status::ServerError, "the feed has no offers");
     for (Json& offer : (*feed)["data"]["offers"]) {
+        if (!offer.is_object() || offer.contains("imageBundles")) continue;  // a feed may name its own
         const std::string id = FindString(offer, "id").value_or("");
         Json bundles = Json::array();
         for (int n = 1; n <= kMostPicturesPerOffer; ++n) {
@@ -83,7 +84,7 @@ Response OffersService::AnswerFeed(const Request& request) {
             }
         }
         offer["imageBundles"] = std::move(bundles);
-        if (FindString(offer, "type") == "interstitial")
+        if (FindString(offer, "type") == "interstitial" && !offer.contains("htmlPackage"))
             offer["htmlPackage"] = GetContentUrl("interstitials/" + id + ".zip");
     }
     return Response::FromJson(*feed);

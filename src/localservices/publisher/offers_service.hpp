@@ -9,8 +9,9 @@
 namespace localservices {
 
 /// The publisher's offers: the feed on `offers.localhost`, and the offers' pictures, pages and zipped
-/// interstitial pages on `offers-content.localhost`. Everything comes from `server/offers` of the bundle; the
-/// feed lists the pictures that are there.
+/// interstitial pages on `offers-content.localhost`. Everything comes from `server/offers` of the bundle. To
+/// an offer that names no pictures the feed adds those of `images/<id>_<n>` that are there, and to an
+/// interstitial offer without a package the zipped folder `interstitial/`.
 class OffersService final : public Service {
 public:
     static constexpr const char* kHost = "offers.localhost";

@@ -7,6 +7,7 @@
 #include "base/log.hpp"
 #include "publisher/offers/feed/package_folders.hpp"
 #include "publisher/offers/support/json_fields.hpp"
+#include "publisher/offers/telemetry/offers_telemetry_proxy.hpp"
 
 namespace offers {
 namespace {
@@ -24,9 +25,17 @@ enum class OfferEvent { Display, Release, Close, Activate, WebpageOpen, Appstore
 void Report(const std::shared_ptr<OffersTelemetryProxy>& proxy, OfferEvent event, const OfferData& offer,
             const OfferEventData& data) {
     if (!proxy) return;
-    (void)event;
-    (void)offer;
-    (void)data;
+    switch (event) {
+        case OfferEvent::Display: proxy->LogDisplayEventForOffer(offer, data); break;
+        case OfferEvent::Release: proxy->LogReleaseEventForOffer(offer, data); break;
+        case OfferEvent::Close: proxy->LogCloseEventForOffer(offer, data); break;
+        case OfferEvent::Activate: proxy->LogActivateEventForOffer(offer, data); break;
+        case OfferEvent::WebpageOpen: proxy->LogWebpageOpenEventForOffer(offer, data); break;
+        case OfferEvent::AppstoreOpen: proxy->LogAppstoreOpenEventForOffer(offer, data); break;
+        case OfferEvent::InterstitialClickThru:
+            proxy->LogInterstitialClickThruEventForOffer(offer, data);
+            break;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,27 @@
 #include "publisher/offers/session/offer_gui_controller.hpp"
 
 #include "base/frame_disposal.hpp"
+#include "host/host.hpp"
+#include "host/views/modal_presenter.hpp"
 
 namespace offers {
+namespace {
+
+/// Takes a page away once its own code has left the stack.
+template <typename Screen>
+void DismissLater(std::shared_ptr<Screen> screen) {
+    if (!screen) return;
+    screen->SetDelegate(nullptr);
+    if (screen->IsPresented()) screen->Dismiss();
+    FrameDisposal::Defer(std::move(screen));
+}
+
+}  // namespace
+
+OfferGUIController::OfferGUIController() : appstoreHandler_(std::make_unique<ModalAppStoreHandler>(this)) {}
 
 OfferGUIController::~OfferGUIController() {
+    CloseModals();
     if (offerGUI_) DeactivateUIComplete();
 }
 
@@ -47,6 +64,14 @@ void OfferGUIController::DeactivateUIComplete() {
     FrameDisposal::Defer(std::move(gone));
 }
 
+void OfferGUIController::CloseModals() {
+    DismissLater(std::move(interstitial_));
+    DismissLater(std::move(embeddedWebView_));
+    appstoreHandler_->SetDelegate(nullptr);
+    appstoreHandler_ = std::make_unique<ModalAppStoreHandler>(this);
+    covers_ = 0;
+}
+
 void OfferGUIController::SetFrameInterval(int frameInterval) {
     if (offerGUI_) offerGUI_->SetFrameInterval(frameInterval);
     frameInterval_ = frameInterval;
@@ -67,6 +92,92 @@ void OfferGUIController::OfferImageDataUpdated() {
 
 void OfferGUIController::OfferInterstitialDataUpdated() {
     if (offerGUI_) offerGUI_->OfferInterstitialDataUpdated();
+}
+
+ModalPresenter* OfferGUIController::GetModalPresenter() const {
+    return offerGUI_ ? offerGUI_->GetOfferGUIViewControllerForModalView() : nullptr;
+}
+
+void OfferGUIController::PresentInterstitialAdsForOffer(const std::shared_ptr<OfferData>& offer,
+                                                        OfferURLHandler* urlHandler,
+                                                        std::uint32_t orientationMask,
+                                                        const OfferEventData& data) {
+    ModalPresenter* presenter = GetModalPresenter();
+    if (interstitial_ || !presenter) return;
+    interstitial_ = std::make_shared<InterstitialAdViewController>(offer, this, telemetryProxy_, urlHandler,
+                                                                   orientationMask, data);
+    presenter->Present(interstitial_);
+}
+
+void OfferGUIController::PresentEmbeddedWebViewForUrlString(const std::string& url,
+                                                            const ResourceBundle& bundle,
+                                                            OfferURLHandler* urlHandler,
+                                                            std::uint32_t orientationMask,
+                                                            const OfferEventData& data) {
+    ModalPresenter* presenter = GetModalPresenter();
+    if (embeddedWebView_ || !presenter) return;
+    embeddedWebView_ = std::make_shared<EmbeddedWebViewController>(url, this, telemetryProxy_, bundle,
+                                                                   urlHandler, orientationMask, data);
+    // An interstitial page may open it, and then it goes over that page.
+    presenter->PresentOnTop(embeddedWebView_);
+}
+
+bool OfferGUIController::DisplayModalAppStoreForId(const std::string& storeId) {
+    if (offerConfig_ && offerConfig_->disableEmbeddedAppStore.value_or(false)) return false;
+    ModalPresenter* presenter = GetModalPresenter();
+    if (!presenter && embeddedWebView_ && Host::Instance) presenter = &Host::Instance->GetModals();
+    return appstoreHandler_->DisplayModalAppStoreForId(
+        storeId, presenter, offerConfig_ ? offerConfig_->affiliateToken : std::nullopt,
+        offerConfig_ ? offerConfig_->providerToken : std::nullopt);
+}
+
+bool OfferGUIController::DisplayEmbeddedWebViewForUrlString(const std::string& url,
+                                                            const ResourceBundle& bundle,
+                                                            OfferURLHandler& offerUrlHandler,
+                                                            std::uint32_t orientationMask,
+                                                            const OfferEventData& data) {
+    PresentEmbeddedWebViewForUrlString(url, bundle, &offerUrlHandler, orientationMask, data);
+    return true;
+}
+
+void OfferGUIController::DismissInterstitialAds() {
+    SetCovered(Cover::Interstitial, false);
+    DismissLater(std::move(interstitial_));
+}
+
+void OfferGUIController::InterstitialAdsWillDisplay() {
+    SetCovered(Cover::Interstitial, true);
+}
+
+void OfferGUIController::DismissEmbeddedWebView() {
+    SetCovered(Cover::EmbeddedWebView, false);
+    DismissLater(std::move(embeddedWebView_));
+}
+
+void OfferGUIController::EmbeddedWebViewWillDisplay() {
+    SetCovered(Cover::EmbeddedWebView, true);
+}
+
+void OfferGUIController::OnModalAppStorePresented() {
+    SetCovered(Cover::StoreSheet, true);
+}
+
+void OfferGUIController::OnModalAppStoreDismissed() {
+    SetCovered(Cover::StoreSheet, false);
+}
+
+void OfferGUIController::SetCovered(Cover cover, bool covered) {
+    const bool wasCovered = covers_ != 0;
+    covers_ = covered ? covers_ | static_cast<int>(cover) : covers_ & ~static_cast<int>(cover);
+    const bool isCovered = covers_ != 0;
+    if (isCovered == wasCovered) return;
+    if (isCovered) {
+        if (offerGUI_) offerGUI_->PauseDrawing();
+        if (delegate_) delegate_->GuiControllerWillTakeOverScreen();
+    } else {
+        if (offerGUI_) offerGUI_->ResumeDrawing();
+        if (delegate_) delegate_->GuiControllerWillResignScreen();
+    }
 }
 
 }  // namespace offers

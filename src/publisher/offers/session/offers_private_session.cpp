@@ -8,8 +8,10 @@
 #include "base/log.hpp"
 #include "base/main_thread.hpp"
 #include "host/host.hpp"
+#include "publisher/offers/feed/package_folders.hpp"
 #include "publisher/offers/store/property_list.hpp"
 #include "publisher/offers/support/settings.hpp"
+#include "publisher/offers/telemetry/offers_telemetry_proxy_factory.hpp"
 
 namespace offers {
 namespace {
@@ -71,6 +73,7 @@ void OffersPrivateSession::InitSession(OfferSessionDelegate* delegate, const std
     offerGUIController_->SetGUIFactory(std::move(guiFactory));
 
     offersHTTP_ = std::make_unique<OffersHTTP>(this, dataStore_, orientationMask_);
+    offerUrlHandler_ = std::make_unique<OfferURLHandler>(offerGUIController_.get(), offerThemeName_);
     offersHTTP_->DownloadLatestOfferDataViaMainThread();
     if (!Host::Instance) LogError("[Rivave] Error: No windows found on shared application");
 }
@@ -79,6 +82,13 @@ void OffersPrivateSession::CloseSession() {
     if (!IsSessionActive()) return;
     if (offersHTTP_) offersHTTP_->CancelAllOutstandingRequests();
     DeactivateUI(true);
+    offerGUIController_->CloseModals();
+    offerUrlHandler_.reset();
+    // The proxy reports through the downloader's clients, so it goes first.
+    TelemetryFlushEvents();
+    telemetryProxy_.reset();
+    for (const auto& offer : offersList_) offer->SetTelemetryProxy(nullptr);
+    offerGUIController_->SetTelemetryProxy(nullptr);
     if (offersHTTP_) offersHTTP_->SetDelegate(nullptr);
     offersHTTP_.reset();
     delegate_ = nullptr;
@@ -141,21 +151,14 @@ void OffersPrivateSession::PollActivationTimer() {
 
 void OffersPrivateSession::ShowUI(const OfferActivationRequest& request) {
     if (offerListShufflePending_ && offerListProvider_) {
-        offersList_ = offerListProvider_->GetOfferList().value_or(OfferList{});
-        // The provider orders the whole reply again, so duplicates and types without a handler are taken out
-        // as they were when the offers arrived.
-        std::erase_if(offersList_, [](const auto& offer) { return !IsOfferTypeSupported(*offer); });
-        OfferList unique;
-        for (auto& offer : offersList_) {
-            const bool seen = std::ranges::any_of(
-                unique, [&](const auto& kept) { return kept->GetIdentifier() == offer->GetIdentifier(); });
-            if (!seen) unique.push_back(std::move(offer));
+        // The provider orders the whole reply again. Only the offers that were taken when they arrived may
+        // come back: the others are duplicates or of a kind that nothing handles.
+        OfferList reordered;
+        for (auto& offer : offerListProvider_->GetOfferList().value_or(OfferList{})) {
+            if (std::ranges::find(offersList_, offer) != offersList_.end())
+                reordered.push_back(std::move(offer));
         }
-        offersList_ = std::move(unique);
-        for (const auto& offer : offersList_) {
-            offer->SetEventHandler(this);
-            offer->SetTelemetryProxy(telemetryProxy_);
-        }
+        offersList_ = std::move(reordered);
         UpdateAssetListForOffers();
         offerListShufflePending_ = false;
     }
@@ -223,10 +226,22 @@ void OffersPrivateSession::OfferDownloaded(const std::shared_ptr<OfferData>& off
 void OffersPrivateSession::AddOfferDataToList(const std::shared_ptr<OfferData>& offer) {
     const bool listed = std::ranges::any_of(
         offersList_, [&](const auto& kept) { return kept->GetIdentifier() == offer->GetIdentifier(); });
-    if (listed || !IsOfferTypeSupported(*offer)) return;
+    if (listed || !IsOfferAcceptable(*offer)) return;
     offersList_.push_back(offer);
     offer->SetEventHandler(this);
     offer->SetTelemetryProxy(telemetryProxy_);
+}
+
+bool OffersPrivateSession::IsOfferAcceptable(const OfferData& offer) {
+    if (!IsOfferTypeSupported(offer)) return false;
+    // The identifier of an offer with a page names the page's folder.
+    const bool hasPackage =
+        offer.IsType(OfferData::kTypeInterstitial) || !offer.interstitialPackage.value_or("").empty();
+    if (hasPackage && !IsSafeOfferId(offer.GetIdentifier())) {
+        LogWarning("[Rivave] An offer was dropped: its identifier cannot name a folder");
+        return false;
+    }
+    return true;
 }
 
 bool OffersPrivateSession::IsOfferTypeSupported(const OfferData& offer) {
@@ -276,20 +291,35 @@ void OffersPrivateSession::AddOfferToDisplayedList(const std::string& identifier
     offersDisplayed_.push_back(identifier);
 }
 
-void OffersPrivateSession::PresentInterstitialAdsForOffer(const std::shared_ptr<OfferData>& /*offer*/,
-                                                          const OfferEventData& /*data*/) {}
-
-void OffersPrivateSession::OpenOfferUrl(const std::string& /*url*/, bool /*embedded*/,
-                                        const OfferEventData& /*data*/) {}
-
-Subscription OffersPrivateSession::ObserveOpenUrlCompleted(
-    std::function<void(const OpenUrlCompletion&)> /*handler*/) {
-    return {};
+void OffersPrivateSession::PresentInterstitialAdsForOffer(const std::shared_ptr<OfferData>& offer,
+                                                          const OfferEventData& data) {
+    offerGUIController_->PresentInterstitialAdsForOffer(offer, offerUrlHandler_.get(),
+                                                        static_cast<std::uint32_t>(orientationMask_), data);
 }
 
-void OffersPrivateSession::CreateTelemetryProxy() {}
+void OffersPrivateSession::OpenOfferUrl(const std::string& url, bool embedded, const OfferEventData& data) {
+    if (!offerUrlHandler_) return;
+    const bool webViewDisabled = offerConfig_ && offerConfig_->disableEmbeddedWebView.value_or(false);
+    offerUrlHandler_->OpenUrl(url, embedded && !webViewDisabled, static_cast<std::uint32_t>(orientationMask_),
+                              data);
+}
 
-void OffersPrivateSession::TelemetryFlushEvents() {}
+Subscription OffersPrivateSession::ObserveOpenUrlCompleted(
+    std::function<void(const OpenUrlCompletion&)> handler) {
+    if (!offerUrlHandler_) return {};
+    return offerUrlHandler_->OpenUrlCompleted.Subscribe(std::move(handler));
+}
+
+void OffersPrivateSession::CreateTelemetryProxy() {
+    if (!offerConfig_ || !offersHTTP_) return;
+    telemetryProxy_ = OffersTelemetryProxyFactory::TelemetryProxyWithOfferConfig(
+        *offerConfig_, applicationId_.value_or(""), dataStore_, offersHTTP_->GetClientFactory());
+    telemetryProxy_->LogSessionStartEventWithData({.conversionServerUrl = offerConfig_->conversionServerUrl});
+}
+
+void OffersPrivateSession::TelemetryFlushEvents() {
+    if (telemetryProxy_) telemetryProxy_->FlushEvents();
+}
 
 void OffersPrivateSession::OfferBackgroundChanged(bool active) {
     if (!IsSessionActive() || !delegate_) return;

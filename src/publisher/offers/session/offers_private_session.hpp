@@ -72,6 +72,9 @@ public:
     const std::vector<std::shared_ptr<OfferData>>& GetOffersList() const { return offersList_; }
     DataStore& GetDataStore() const { return *dataStore_; }
     OfferGUIController& GetOfferGUIController() const { return *offerGUIController_; }
+    /// Null while no session is started.
+    OfferURLHandler* GetOfferUrlHandler() const { return offerUrlHandler_.get(); }
+    const std::shared_ptr<OffersTelemetryProxy>& GetTelemetryProxy() const { return telemetryProxy_; }
 
     // Feed events.
     void OfferListProviderDetermined(std::shared_ptr<OfferListProvider> provider) override;
@@ -111,6 +114,8 @@ private:
     void UpdateAssetListForOffers();
     void AddOfferDataToList(const std::shared_ptr<OfferData>& offer);
     static bool IsOfferTypeSupported(const OfferData& offer);
+    /// Of a supported type, and with a name that can name its page's folder if it has one.
+    static bool IsOfferAcceptable(const OfferData& offer);
     void CreateTelemetryProxy();
     void TelemetryFlushEvents();
     void OfferBackgroundChanged(bool active);
@@ -122,6 +127,7 @@ private:
     std::optional<std::string> applicationId_;
     std::shared_ptr<const OfferConfig> offerConfig_;
     std::shared_ptr<DataStore> dataStore_;
+    std::unique_ptr<OfferURLHandler> offerUrlHandler_;
     std::unique_ptr<OffersHTTP> offersHTTP_;
     std::string offerThemeName_;
     std::shared_ptr<OffersTelemetryProxy> telemetryProxy_;
