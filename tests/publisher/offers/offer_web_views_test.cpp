@@ -1,5 +1,6 @@
 #include "base/data_folder.hpp"
 #include "base/files.hpp"
+#include "framework/files/bundle.hpp"
 #include "host/views/controls.hpp"
 #include "host/views/modal_presenter.hpp"
 #include "host/views/modal_query.hpp"
@@ -177,6 +178,27 @@ TEST_F(WebViews, AnInterstitialWithoutItsPageShowsAnErrorThatClosesIt) {
         EXPECT_EQ(calls, Calls{"dismiss"}) << identifier;
         EXPECT_FALSE(host->GetModals().IsModal()) << identifier;
     }
+}
+
+TEST_F(WebViews, TheGamesOwnInterstitialFillsTheScreenAndHasAWayInAndOut) {
+    const auto offer = MakeOffer("garage_tour", "http://store.localhost/night-pack/id1001", false);
+    std::filesystem::create_directories(offer->GetInterstitialDirectory());
+    std::filesystem::copy(Bundle::Resolve("server/offers/interstitial"), offer->GetInterstitialDirectory(),
+                          std::filesystem::copy_options::recursive);
+    ShowInterstitial(offer);
+    ASSERT_TRUE(WaitForCalls(2));
+    const Image picture = Look("interstitial_garage");
+    const std::vector<HtmlPage::Link> links = interstitial->GetInterstitialWebView().GetLinks();
+    std::vector<std::string> commands;
+    for (const HtmlPage::Link& link : links) {
+        if (link.box.GetBottom() <= 720 && link.box.GetRight() <= 1280) commands.push_back(link.url);
+    }
+    EXPECT_EQ(commands, (std::vector<std::string>{"offers:activate", "offers:close"}));
+    // The page's own background reaches the corners: nothing of the game shows around it.
+    EXPECT_EQ(picture.At(1270, 710), picture.At(10, 10));
+
+    Tap("See the cars");
+    EXPECT_EQ(calls.back(), "store sheet 1001");
 }
 
 TEST_F(WebViews, AnInterstitialPageReadsNothingOutsideItsOwnFolder) {
