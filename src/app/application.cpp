@@ -6,6 +6,7 @@
 #include "base/data_folder.hpp"
 #include "base/frame_disposal.hpp"
 #include "base/main_thread.hpp"
+#include "engine/audio/audio_manager.hpp"
 #include "engine/core/screen_metrics.hpp"
 #include "engine/text/localization_manager.hpp"
 #include "framework/files/bundle.hpp"
@@ -16,6 +17,8 @@
 #include "game/services/ios/host_platform.hpp"
 #include "game/services/ios/local_notifications_ios.hpp"
 #include "host/net/http_client.hpp"
+#include "platform/wrappers/wux_offers_wrapper.hpp"
+#include "publisher/bubblegui/offers_gui.hpp"
 
 namespace app {
 namespace {
@@ -36,12 +39,24 @@ Vector2 GetVirtualScreenSize() {
     return {ScreenMetrics::VirtualWidth, ScreenMetrics::VirtualHeight};
 }
 
+/// The offers float over the game as bubbles, on the same virtual screen, and are heard when its sound is.
+offers::OfferGUIFactory MakeOffersGUIFactory(Vector2 screenSize) {
+    return [screenSize](const std::shared_ptr<const offers::OfferConfig>& config, const std::string& theme) {
+        const bubblegui::OffersGUIEnvironment environment{
+            .screenSize = screenSize,
+            .isSoundOn = [] { return !AudioManager::Instance || AudioManager::Instance->IsSoundEnabled(); }};
+        return std::unique_ptr<offers::OfferGUIImplBase>(
+            bubblegui::OffersGUI::OfferGUIWithConfig(config, theme, environment));
+    };
+}
+
 }  // namespace
 
 Application::Application()
     : localServices_({Bundle::GetRoot(), DataFolder::Get() / "servers"}),
       host_(GetVirtualScreenSize(), Translate),
-      hostPlatform_(UseHostPlatform()) {
+      hostPlatform_(UseHostPlatform()),
+      offersGui_(wrappers::WuxOffersWrapper::UseGUIFactory(MakeOffersGUIFactory(host_.GetScreenSize()))) {
     SetWindowIcon();
     host_.GetHttp().MapLocalHosts(localServices_.GetHostNames(), localServices_.GetPort());
     lifetime_ += host_.GetNotifications().Received.Subscribe([this](const host::Notification& due) {

@@ -33,6 +33,7 @@ private:
     localservices::LocalServices localServices_;
     host::Host host_;
     Subscription hostPlatform_;
+    Subscription offersGui_;
     AppDelegate delegate_;
     Lifetime lifetime_;
 };
