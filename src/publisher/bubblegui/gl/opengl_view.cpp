@@ -67,6 +67,7 @@ bool OpenGLView::Display() {
     SetupView();
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     scope.DisableAttributeArrays();
     drawnArea_.Clear();
