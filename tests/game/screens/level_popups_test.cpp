@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "base/time_span.hpp"
+#include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/input/input_manager.hpp"
+#include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "framework/input/game_pad.hpp"
@@ -122,6 +124,35 @@ TEST_F(LevelPopups, NoticesWaitForLeaveAndGoOldestFirst) {
     panel->Detach();
 }
 
+TEST_F(LevelPopups, ABurstOfNoticesKeepsToTwoStripsAndShowsEachInTurn) {
+    const auto panel = layer->Add<NoticePanel>([] { return true; });
+    for (const char* text : {"a", "b", "c"}) panel->ShowNow({"", text, TimeSpan::FromSeconds(10)});
+    panel->ShowNow({"", "d", TimeSpan::FromSeconds(1)});
+    Step();
+    const auto strips = [&] { return panel->GetChildren().size(); };
+    EXPECT_EQ(strips(), 2u);
+    EXPECT_EQ(panel->GetHeight(), 130);
+    EXPECT_FALSE(Shows("c"));
+    // The oldest fades early to make room, and the next takes its place.
+    Wait(2100);
+    EXPECT_EQ(strips(), 2u);
+    EXPECT_FALSE(Shows("a"));
+    EXPECT_TRUE(Shows("c"));
+    EXPECT_FALSE(Shows("d"));
+    Wait(2100);
+    EXPECT_EQ(strips(), 2u);
+    EXPECT_TRUE(Shows("c"));
+    EXPECT_TRUE(Shows("d"));
+    // The early leavers' timers are spent without taking a strip before its turn.
+    Wait(2000);
+    EXPECT_TRUE(Shows("c"));
+    EXPECT_TRUE(Shows("d"));
+    Wait(10'000);
+    EXPECT_EQ(strips(), 0u);
+    EXPECT_EQ(panel->GetHeight(), 0);
+    panel->Detach();
+}
+
 TEST_F(LevelPopups, TheCrashOverlayPlaysAgainAfterItWasStopped) {
     const auto overlay = layer->Add<LevelOverlayScreen>();
     Note(overlay->Finished, "finished");
@@ -171,6 +202,26 @@ TEST_F(LevelPopups, TheResultsAreRevealedOnceAndBackWorksMeanwhile) {
     PlugInController();
     HitButton(Buttons::A);
     EXPECT_EQ(TakeNotes(), "pressed next");
+}
+
+TEST_F(LevelPopups, ResultCaptionsKeepClearOfTheStamp) {
+    const auto popup = std::make_shared<LevelResultsPopup>();
+    // So many coins make the longest caption that the sheet can get.
+    popup->SetFigures({120'000, 3500, 25'000, {12'350, 18'525, 24'700}, 92'925, 987'654, 987'654, 5, true});
+    Open(popup)->ShowButtons();
+    Wait(3000);
+    const auto& stamp = dynamic_cast<const ImageElement&>(*playtest::Find("Stamp"));
+    ASSERT_TRUE(stamp.IsVisible());
+    // Where its ink begins; the picture's transparent border may lie over a caption.
+    const float ink = static_cast<float>(stamp.GetRegion()->GetSourceRectangle().width);
+    const float stampLeft = stamp.GetCentreX() - ink / 2 * stamp.GetScale();
+    int rows = 0;
+    for (const UiElementPtr& row : stamp.GetParent()->GetChildren()) {
+        if (row->GetName() != "Row" && row->GetName() != "Total") continue;
+        ++rows;
+        EXPECT_LT(row->GetChildren().front()->GetRight(), stampLeft) << rows;
+    }
+    EXPECT_EQ(rows, 7);
 }
 
 TEST_F(LevelPopups, AwardsComeInOrderAndIgnoreImpatience) {

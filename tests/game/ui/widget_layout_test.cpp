@@ -153,7 +153,7 @@ const struct {
      }},
     {"cars",
      [] {
-         return Widgets{New<CarEntryPanel>(Car(0)), New<CarEntryPanel>(Car(1)), New<CarEntryPanel>(Car(6))};
+         return Widgets{New<CarEntryPanel>(Car(0)), New<CarEntryPanel>(Car(1)), New<CarEntryPanel>(Car(39))};
      }},
     {"races",
      [] {

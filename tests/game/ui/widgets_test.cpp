@@ -153,6 +153,26 @@ TEST_F(Widgets, BuyingACarSelectsItAndUnlocksItsTile) {
     EXPECT_EQ(lockedTaps, 1);
 }
 
+TEST_F(Widgets, ACarCardTellsThatCarsOwnFeatures) {
+    const struct {
+        std::size_t car;
+        const char* length;
+        const char* engine;
+    } cases[] = {
+        {0, "Short and easy to park", "Noisy fuel engine"},
+        {2, "Long, needs room to park", "Noisy fuel engine"},
+        {21, "Short and easy to park", "Quiet electric motor"},
+        {39, "Long, needs room to park", "Quiet electric motor"},
+    };
+    for (const auto& c : cases) {
+        const auto card = layer->Add<CarEntryPanel>(*ProfileRoot::Cars().GetEntries().at(c.car));
+        EXPECT_TRUE(Shows(*card, c.length)) << c.car;
+        EXPECT_TRUE(Shows(*card, c.engine)) << c.car;
+        card->Release();
+        card->SetParent(nullptr);
+    }
+}
+
 TEST_F(Widgets, TheBundleMarksOnlyItsOwnProductsAndStagesEndAtTheThird) {
     const auto inside = layer->Add<ProductPanel>("product_3", 3, "", "", false);
     const auto outside = layer->Add<ProductPanel>("product_15", 15, "", "", false);

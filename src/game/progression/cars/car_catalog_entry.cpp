@@ -1,7 +1,9 @@
 #include "game/progression/cars/car_catalog_entry.hpp"
 
 #include <stdexcept>
+#include <string_view>
 
+#include "base/content_names.hpp"
 #include "engine/content/texture_cache.hpp"
 #include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
@@ -9,6 +11,13 @@
 #include "game/progression/cars/car_catalog.hpp"
 
 namespace game {
+namespace {
+
+/// Cars up to this long, in units, slip into a bay with room to spare.
+constexpr int kShortCarLength = 88;
+constexpr std::string_view kElectricEngine = "electric";
+
+}  // namespace
 
 CarCatalogEntry::CarCatalogEntry(std::string id, std::string name, int code, PriceKind priceKind, int index,
                                  CarCatalog& catalog)
@@ -29,6 +38,16 @@ std::shared_ptr<TextureRegion> CarCatalogEntry::BuildPreview() const {
     if (!car) throw std::runtime_error("The object templates have no car named " + id_);
     const TextureRegionPtr image = EngineServices::TextureCache->GetRegion(car->image);
     return std::make_shared<TextureRegion>(image->GetTexture(), car->GetSourceRect());
+}
+
+std::vector<CarFeature> CarCatalogEntry::GetFeatures() const {
+    const ObjectTemplate* car = GameManager::Instance->GetObjectTemplates().TryGet(id_);
+    if (!car) return {};
+    return {
+        {car->GetSourceRect().width <= kShortCarLength, "Short and easy to park"_text,
+         "Long, needs room to park"_text},
+        {car->note == kElectricEngine, "Quiet electric motor"_text, "Noisy fuel engine"_text},
+    };
 }
 
 }  // namespace game

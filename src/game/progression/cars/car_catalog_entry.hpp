@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/prelude.hpp"
 
@@ -14,6 +15,16 @@ namespace game {
 class CarCatalog;
 
 enum class PriceKind { Money = 0, Coins = 1 };
+
+/// A line on a car's card: something that the car has, or the lack of it.
+struct CarFeature {
+    bool present = false;
+    /// Translation keys: the first while present, the second while not.
+    std::string presentText;
+    std::string absentText;
+
+    const std::string& GetText() const { return present ? presentText : absentText; }
+};
 
 /// One of the cars that the player can race.
 class CarCatalogEntry {
@@ -37,6 +48,8 @@ public:
 
     /// Its picture from above, nose to the right. Throws when the content has no such car.
     std::shared_ptr<TextureRegion> BuildPreview() const;
+    /// What its card tells of it, read from its template; nothing when the content has no such car.
+    std::vector<CarFeature> GetFeatures() const;
 
 private:
     std::string id_;

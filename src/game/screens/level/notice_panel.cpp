@@ -1,6 +1,7 @@
 #include "game/screens/level/notice_panel.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "base/time_span.hpp"
@@ -27,6 +28,8 @@ constexpr float kEntryHeight = 60;
 constexpr float kEntryGap = 10;
 constexpr float kTextInset = 25;
 constexpr float kIconInset = 5;
+/// More strips than this would reach down over the road; later notices wait for room.
+constexpr std::size_t kMostStrips = 2;
 
 constexpr TimeSpan kFadeTime = TimeSpan::FromMilliseconds(2000);
 
@@ -61,6 +64,23 @@ void NoticePanel::OnFrameTick() {
 }
 
 void NoticePanel::ShowNow(const LevelMessage& notice) {
+    waiting_.push_back(notice);
+    ShowWaiting();
+}
+
+void NoticePanel::ShowWaiting() {
+    while (!waiting_.empty() && GetChildren().size() < kMostStrips) {
+        Place(waiting_.front());
+        waiting_.pop_front();
+    }
+    // The oldest strip makes room early, unless one is fading already.
+    if (!waiting_.empty() && GetChildren().size() == shown_.size() && !shown_.empty()) {
+        ++earlyExpiries_;
+        FadeOldest();
+    }
+}
+
+void NoticePanel::Place(const LevelMessage& notice) {
     // Below the fading strips too, or two texts would lie on top of each other.
     const float y = GetChildren().empty() ? 0 : GetHeight() + kEntryGap;
     shown_.push_back(AddAt(*this, std::make_shared<NoticeEntry>(notice, GetWidth()), TopLeft(0, y)));
@@ -69,6 +89,15 @@ void NoticePanel::ShowNow(const LevelMessage& notice) {
 }
 
 void NoticePanel::ExpireOldest() {
+    // A strip that left early has used up one timer; each strip leaves once.
+    if (earlyExpiries_ > 0) {
+        --earlyExpiries_;
+        return;
+    }
+    FadeOldest();
+}
+
+void NoticePanel::FadeOldest() {
     UiElement& entry = *shown_.front();
     shown_.pop_front();
     lifetime_ +=
@@ -78,6 +107,7 @@ void NoticePanel::ExpireOldest() {
 void NoticePanel::RemoveFaded(UiElement& entry) {
     entry.SetParent(nullptr);
     Relayout();
+    ShowWaiting();
 }
 
 void NoticePanel::Relayout() {

@@ -12,7 +12,8 @@
 
 namespace game {
 
-/// Short notices during a level, stacked under the bar at the right. They leave oldest first.
+/// Short notices during a level, stacked under the bar at the right. They leave oldest first. Only a few
+/// strips are on screen at once: a notice beyond them waits until the oldest has made room.
 class NoticePanel : public UiElement {
 public:
     /// `mayShow` is asked every frame whether queued notices may appear.
@@ -25,7 +26,10 @@ public:
 
 private:
     void OnFrameTick();
+    void ShowWaiting();
+    void Place(const LevelMessage& notice);
     void ExpireOldest();
+    void FadeOldest();
     void RemoveFaded(UiElement& entry);
     void Relayout();
 
@@ -33,6 +37,10 @@ private:
     std::vector<LevelMessage> pending_;
     /// The strips that are not fading yet, oldest first.
     std::deque<UiElementPtr> shown_;
+    /// Notices to show as soon as there is room.
+    std::deque<LevelMessage> waiting_;
+    /// Strips that left before their time, whose timers are still to come.
+    int earlyExpiries_ = 0;
     Subscription tick_;
 };
 

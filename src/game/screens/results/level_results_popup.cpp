@@ -11,6 +11,7 @@
 #include "engine/animation/quad_easing.hpp"
 #include "engine/animation/tweens.hpp"
 #include "engine/audio/audio_manager.hpp"
+#include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/nodes/sprite_node.hpp"
 #include "engine/text/localization_manager.hpp"
@@ -135,7 +136,14 @@ void LevelResultsPopup::SetFigures(const Figures& figures) {
         TopCentre(sheet_->GetWidth() / 2, kTitleTop),
         {UiStyle::TitleFont, UiStyle::TextColor, kAmountRight - kCaptionLeft});
 
-    // The captions are short, so that the stamp lands beside them.
+    // The stamp lands in the middle of the sheet; the captions keep to its left, and a long one shrinks.
+    stamp_ = AddImage(*sheet_, GetGradeStampRegion(grade_, perfect_), {});
+    stamp_->SetName("Stamp");
+    // The ink is round and fills the packed picture, without its transparent border.
+    const float inkWidth = static_cast<float>(stamp_->GetRegion()->GetSourceRectangle().width);
+    const float stampLeft = sheet_->GetWidth() / 2 - inkWidth / 2 * kStampScale;
+    captionRoom_ = stampLeft - kColumnGap - kCaptionLeft;
+
     const struct {
         std::string caption;
         int amount;
@@ -164,9 +172,8 @@ void LevelResultsPopup::SetFigures(const Figures& figures) {
     rule->SetSize(kAmountRight - kCaptionLeft, kRuleThickness);
     rule->SetColor(UiStyle::MutedColor);
 
-    stamp_ = AddImage(*sheet_, GetGradeStampRegion(grade_, perfect_),
-                      Centred(sheet_->GetWidth() / 2, (title->GetBottom() + total_->GetCentreY()) / 2));
-    stamp_->SetName("Stamp");
+    Centred(sheet_->GetWidth() / 2, (title->GetBottom() + total_->GetCentreY()) / 2).Apply(*stamp_);
+    stamp_->BringToFront();
     stamp_->SetRotationDegrees(RandomSource::Shared().NextFloat(-kStampTiltDegrees, kStampTiltDegrees));
     stamp_->SetVisible(false);
 }
@@ -177,8 +184,7 @@ UiElementPtr LevelResultsPopup::AddRow(const std::string& caption, int amount, C
     row->SetSize(sheet_->GetWidth(), kRowHeight);
     row->SetVisible(false);
     const float y = kRowHeight / 2;
-    AddRawLabel(*row, caption, MiddleLeft(kCaptionLeft, y),
-                {UiStyle::LabelFont, captionColor, kMarkerLeft - kCaptionLeft - kColumnGap});
+    AddRawLabel(*row, caption, MiddleLeft(kCaptionLeft, y), {UiStyle::LabelFont, captionColor, captionRoom_});
     const auto marker = AddImage(*row, UiStyle::CoinIcon, MiddleLeft(kMarkerLeft, y));
     AddRawLabel(*row, MoneyText(amount), MiddleRight(kAmountRight, y),
                 {UiStyle::LabelFont, amountColor, kAmountRight - marker->GetRight() - kColumnGap});

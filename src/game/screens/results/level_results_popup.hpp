@@ -72,6 +72,8 @@ private:
     std::vector<UiElementPtr> rows_;
     UiElementPtr total_;
     std::shared_ptr<ImageElement> stamp_;
+    /// How wide a caption may be, beside the stamp.
+    float captionRoom_ = 0;
     std::shared_ptr<TextButton> menuButton_;
     std::shared_ptr<TextButton> retryButton_;
     std::shared_ptr<TextButton> nextButton_;

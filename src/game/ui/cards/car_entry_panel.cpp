@@ -1,7 +1,5 @@
 #include "game/ui/cards/car_entry_panel.hpp"
 
-#include <array>
-
 #include "base/content_names.hpp"
 #include "engine/ui/controls/text_button.hpp"
 #include "game/progression/cars/car_catalog.hpp"
@@ -12,19 +10,6 @@
 #include "game/ui/text/icon_text_panel.hpp"
 
 namespace game {
-namespace {
-
-struct Feature {
-    bool present;
-    const char* text;
-};
-
-constexpr std::array<Feature, 2> kFeatures = {{
-    {true, "Drive it in every race"_text},
-    {true, "Rivals see it as your ghost"_text},
-}};
-
-}  // namespace
 
 CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry)
     : CardPanel(UiStyle::CardSize, UiStyle::CardColor, "CarEntry"), entry_(&entry) {
@@ -60,11 +45,11 @@ void CarEntryPanel::BuildPrice() {
 
 void CarEntryPanel::BuildFeatureRows(float startY) {
     float y = startY;
-    for (const Feature& feature : kFeatures) {
+    for (const CarFeature& feature : entry_->GetFeatures()) {
         const auto icon =
             AddImage(*this, feature.present ? "feature_yes"_region : "feature_no"_region, TopLeft(10, y));
         const float x = icon->GetRight() + 5;
-        AddLabel(*this, feature.text, MiddleLeft(x, icon->GetCentreY()),
+        AddLabel(*this, feature.GetText(), MiddleLeft(x, icon->GetCentreY()),
                  {UiStyle::CaptionFont, UiStyle::TextColor, GetWidth() - x - 10, 44});
         y = icon->GetBottom() + 20;
     }
