@@ -207,8 +207,7 @@ TEST_F(OffersSessionTest, ALateGoodbyeLeavesANewerGUIAlone) {
     StartAndLoad();
     calendar.Advance(TimeSpan::FromSeconds(60));
     auto& session = OffersPrivateSession::SharedInstance();
-    session.GetDataStore().GetDictionary()["firstActivationTimestamp"] =
-        MakeDate(Calendar::UtcNow() - TimeSpan::FromHours(1));
+    session.GetDataStore().SetFirstActivationTimestamp(Calendar::UtcNow() - TimeSpan::FromHours(1));
     OfferSession::ActivateUIInView(nullptr, 0);
     FakeGUI* first = gui();
     OfferSession::DeactivateUI();
@@ -229,8 +228,7 @@ TEST_F(OffersSessionTest, ALateGoodbyeLeavesANewerGUIAlone) {
 TEST_F(OffersSessionTest, TheBackgroundLayerReachesTheGame) {
     StartAndLoad();
     auto& session = OffersPrivateSession::SharedInstance();
-    session.GetDataStore().GetDictionary()["firstActivationTimestamp"] =
-        MakeDate(Calendar::UtcNow() - TimeSpan::FromHours(1));
+    session.GetDataStore().SetFirstActivationTimestamp(Calendar::UtcNow() - TimeSpan::FromHours(1));
     OfferSession::ActivateUIInView(nullptr, 0);
     gui()->BackgroundLayerActive.Raise(true);
     gui()->BackgroundLayerActive.Raise(false);
@@ -239,8 +237,7 @@ TEST_F(OffersSessionTest, TheBackgroundLayerReachesTheGame) {
 
 TEST_F(OffersSessionTest, AnInterstitialCoversTheGameUntilItIsClosed) {
     auto& session = StartAndLoad();
-    session.GetDataStore().GetDictionary()["firstActivationTimestamp"] =
-        MakeDate(Calendar::UtcNow() - TimeSpan::FromHours(1));
+    session.GetDataStore().SetFirstActivationTimestamp(Calendar::UtcNow() - TimeSpan::FromHours(1));
     OfferSession::ActivateUIInView(nullptr, 0);
     const auto found = std::ranges::find_if(session.GetOffersList(),
                                             [](const auto& offer) { return offer->IsType("interstitial"); });

@@ -51,8 +51,10 @@ std::optional<std::pair<std::string, std::string>> SplitWebUrl(const std::string
     return std::pair{std::move(base), std::move(path)};
 }
 
-/// Warms the name cache, so that the first picture comes sooner. Nothing waits for it.
+/// Warms the name cache, so that the first picture comes sooner. Nothing waits for it. The game's own
+/// servers need no lookup, and asking the system about them could send their names off the machine.
 void LookUpHostName(std::string host) {
+    if (host.empty() || host == "localhost" || host.ends_with(".localhost")) return;
     std::thread([host = std::move(host)] {
         addrinfo* found = nullptr;
         if (getaddrinfo(host.c_str(), nullptr, nullptr, &found) == 0) freeaddrinfo(found);

@@ -9,7 +9,6 @@
 #include "base/main_thread.hpp"
 #include "host/host.hpp"
 #include "publisher/offers/feed/package_folders.hpp"
-#include "publisher/offers/store/property_list.hpp"
 #include "publisher/offers/support/settings.hpp"
 #include "publisher/offers/telemetry/offers_telemetry_proxy_factory.hpp"
 
@@ -17,7 +16,6 @@ namespace offers {
 namespace {
 
 constexpr const char* kStoreId = "OffersPrivateSession_DataStore";
-constexpr const char* kFirstActivationKey = "firstActivationTimestamp";
 /// How often a waiting first showing looks at the clock. The wait is counted on the calendar, which goes on
 /// while the game is closed, so it cannot be a timer of game time.
 constexpr TimeSpan kActivationPollInterval = TimeSpan::FromMilliseconds(250);
@@ -111,14 +109,14 @@ void OffersPrivateSession::AttemptUIActivation(const OfferActivationRequest& req
         ShowUI(request);
         return;
     }
-    const auto first = ReadDate(dataStore_->GetDictionary(), kFirstActivationKey);
+    const auto first = dataStore_->GetFirstActivationTimestamp();
     CreateActivationTimer(request, GetRemainingTimeSinceFirstActivation(first.value_or(Calendar::UtcNow())));
 }
 
 bool OffersPrivateSession::TimeSinceFirstActivationExpired() {
-    const auto first = ReadDate(dataStore_->GetDictionary(), kFirstActivationKey);
+    const auto first = dataStore_->GetFirstActivationTimestamp();
     if (!first) {
-        dataStore_->GetDictionary()[kFirstActivationKey] = MakeDate(Calendar::UtcNow());
+        dataStore_->SetFirstActivationTimestamp(Calendar::UtcNow());
         dataStore_->WriteToFile();
         return false;
     }

@@ -14,6 +14,7 @@ namespace offers {
 namespace {
 
 constexpr const char* kCountryCodeKey = "shared_countryCode";
+constexpr const char* kFirstActivationKey = "firstActivationTimestamp";
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
 constexpr std::size_t kLongestCountryCode = 64;
 
@@ -88,6 +89,14 @@ bool DataStore::WriteToFileAndWait() {
 void DataStore::ClearData() {
     dictionary_->clear();
     WriteToFile();
+}
+
+std::optional<DateTime> DataStore::GetFirstActivationTimestamp() const {
+    return ReadDate(*dictionary_, kFirstActivationKey);
+}
+
+void DataStore::SetFirstActivationTimestamp(DateTime utc) {
+    (*dictionary_)[kFirstActivationKey] = MakeDate(utc);
 }
 
 std::optional<std::string> DataStore::GetCountryCode() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "base/date_time.hpp"
 #include "base/json.hpp"
 #include "publisher/offers/prelude.hpp"
 
@@ -33,6 +34,10 @@ public:
     void WriteToFile();
     bool WriteToFileAndWait();
     void ClearData();
+
+    /// When the offers were first asked for on this computer; setting it does not write the file.
+    std::optional<DateTime> GetFirstActivationTimestamp() const;
+    void SetFirstActivationTimestamp(DateTime utc);
 
     /// Nothing unless the code is usable.
     std::optional<std::string> GetCountryCode() const;
