@@ -272,6 +272,11 @@ TEST_F(GlView, OnlyTheDrawnPartIsLaidOverUnlessTheGreyLayerShows) {
     EXPECT_EQ(frame.At(20, 70), Color::Red);
 }
 
+TEST_F(GlView, TurnsBackBufferPixelsIntoPoints) {
+    EXPECT_EQ(view().ToViewPoint({80, 90}), (Point2f{160, 180}));
+    EXPECT_FLOAT_EQ(view().GetPixelsPerPoint(), 0.5f);
+}
+
 TEST_F(GlView, TicksThirtyTimesASecondAndRendersWhilePaused) {
     for (int update = 0; update < 60; ++update) view().Update({});
     EXPECT_EQ(controller->updates, 30);

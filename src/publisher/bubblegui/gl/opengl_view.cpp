@@ -51,6 +51,10 @@ Point2f OpenGLView::ToViewPoint(Vector2 pixels) const {
     return {pixels.x * sizeInPoints_.x / width, pixels.y * sizeInPoints_.y / height};
 }
 
+float OpenGLView::GetPixelsPerPoint() const {
+    return sizeInPoints_.x > 0 ? static_cast<float>(device_.GetBackBufferWidth()) / sizeInPoints_.x : 1;
+}
+
 bool OpenGLView::Display() {
     if (!IsShowing()) return false;
     if (recreateBuffers_) {

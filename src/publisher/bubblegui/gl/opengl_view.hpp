@@ -43,6 +43,8 @@ public:
     RectF GetBounds() const { return {{0, 0}, {sizeInPoints_.x, sizeInPoints_.y}}; }
     /// Back-buffer pixels to view points, y downwards.
     Point2f ToViewPoint(Vector2 pixels) const;
+    /// Back-buffer pixels across one point; what texts are drawn at (`TextureManager::SetPixelsPerPoint`).
+    float GetPixelsPerPoint() const;
     int GetBackingWidth() const { return backingWidth_; }
     int GetBackingHeight() const { return backingHeight_; }
 
