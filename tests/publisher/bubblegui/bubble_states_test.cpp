@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bubble_scene_fixture.hpp"
+#include "publisher/bubblegui/gl/opengl_view.hpp"
+#include "publisher/bubblegui/states/bubble_node_state_floating.hpp"
+#include "publisher/bubblegui/view/bubble_view_controller.hpp"
+
+namespace bubblegui {
+namespace {
+
+using testing::BubbleSceneFixture;
+
+class BubbleStatesTest : public BubbleSceneFixture {};
+
+TEST_F(BubbleStatesTest, ACornerBubbleArrivesParksWithItsBadgeAndATapReleasesIt) {
+    AddOffer("a");
+    AddOffer("b");
+    AddOffer("c");
+    Show();
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") != nullptr; }));
+    auto a = Bubble("a");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "transtocorner"; }));
+    EXPECT_GT(a->GetPosition().x, kScreen.x) << "it starts off screen, beyond its corner";
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "corner"; }));
+    const float inset = a->GetIconScale().x;
+    EXPECT_FLOAT_EQ(a->GetPosition().x, kScreen.x - inset);
+    EXPECT_FLOAT_EQ(a->GetPosition().y, kScreen.y - inset);
+    ASSERT_EQ(Badges().size(), 1u);
+    EXPECT_EQ(Badges()[0]->GetTextString(), "3") << "three may show, one does, all three are new";
+    EXPECT_TRUE(gui->IsCornerBubbleVisible());
+    EXPECT_EQ(raisedLayer, 0) << "a parked bubble is not released";
+
+    EXPECT_TRUE(Tap(ViewPoint(a->GetPosition())));
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating"; }));
+    EXPECT_EQ(raisedLayer, 1);
+    EXPECT_EQ(handler.released, std::vector<std::string>{"a"});
+    const auto first = Badges().front();
+    ASSERT_TRUE(StepUntil([&] { return Badges().empty() || Badges().front() != first; })) << "the badge goes";
+    ASSERT_TRUE(StepUntil([&] { return StateOf(Bubble("b")) == "corner"; }))
+        << "the next offer takes the corner";
+    ASSERT_EQ(Badges().size(), 1u);
+    EXPECT_EQ(Badges()[0]->GetTextString(), "2");
+    EXPECT_EQ(gui->GetOffersReleaseList().size(), 2u);
+}
+
+TEST_F(BubbleStatesTest, ADraggedCornerBubbleFollowsTheFingerAndIsFlung) {
+    AddOffer("a");
+    Show();
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") != nullptr; }));
+    auto a = Bubble("a");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "corner"; }));
+    const Point2f start = a->GetPosition();
+    // Eight points an update towards the lower left, twelve updates long.
+    Drag(ViewPoint(start), ViewPoint(start + Point2f{-96, -96}), 12);
+    EXPECT_NEAR(a->GetPosition().x, start.x - 96 - 4, 1.0) << "it follows the finger, then the fling's step";
+    EXPECT_NEAR(a->GetPosition().y, start.y - 96 - 4, 1.0);
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating"; }));
+    EXPECT_LT(a->GetDirection().x, 0);
+    EXPECT_LT(a->GetDirection().y, 0);
+    EXPECT_GT(a->GetSpeed(), 100) << "let go at speed, it leaves fast";
+
+    // Floating, it slows to its target speed and wobbles around its size.
+    Step(120);
+    EXPECT_NEAR(a->GetSpeed(), a->GetTargetSpeed(), 1.0);
+    EXPECT_GE(a->GetScale().x, a->GetRadius() - 1.0f);
+}
+
+TEST_F(BubbleStatesTest, ATapPopsAFloatingBubbleAndItsOfferOpensHalfASecondLater) {
+    AddOffer("a");
+    auto config = std::make_shared<offers::OfferConfig>();
+    config->numberOfOffersAutoReleased = 1;
+    Show(config);
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") != nullptr; }));
+    auto a = Bubble("a");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating"; }));
+    Step(30);  // past the time in which edges and other bubbles are ignored
+    EXPECT_TRUE(Tap(ViewPoint(a->GetPosition())));
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "pop"; }, 4));
+    EXPECT_EQ(a->GetBubbleSprite(), nullptr) << "only the splash shows";
+    EXPECT_EQ(a->GetIconSprite(), nullptr);
+    EXPECT_TRUE(handler.opened.empty());
+    ASSERT_TRUE(StepUntil([&] { return !handler.opened.empty(); }, 40));
+    EXPECT_EQ(handler.opened, std::vector<std::string>{"http://store.localhost/a"});
+    ASSERT_TRUE(StepUntil([&] { return Bubbles().empty(); }, 4));
+    EXPECT_EQ(raisedLayer, 0) << "on with the release, off with the pop";
+}
+
+class BubbleDismissalTest : public BubbleSceneFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BubbleDismissalTest, ATouchBesideTheBubblesDismissesThemOnlyWhileTheGreyLayerIsUp) {
+    const bool grey = GetParam();
+    AddOffer("a");
+    auto config = std::make_shared<offers::OfferConfig>();
+    config->numberOfOffersAutoReleased = 1;
+    config->greyBackground = grey;
+    Show(config);
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") != nullptr; }));
+    auto a = Bubble("a");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating"; }));
+    const Point2f beside = ViewPoint(a->GetPosition()) + Point2f{a->GetRadius() + 40, 0};
+    EXPECT_EQ(Tap(beside), grey) << "taken only while the layer is up";
+    if (grey) {
+        ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "fadeoff"; }, 4));
+        ASSERT_TRUE(StepUntil([&] { return Bubbles().empty(); }, 30));
+        EXPECT_EQ(raisedLayer, 0);
+    } else {
+        Step(4);
+        EXPECT_EQ(StateOf(a), "floating");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GreyLayer, BubbleDismissalTest, ::testing::Bool());
+
+TEST_F(BubbleStatesTest, ABubbleFlungAwayFromTheScreenFloatsAndComesBack) {
+    AddOffer("a");
+    auto config = std::make_shared<offers::OfferConfig>();
+    config->numberOfOffersAutoReleased = 1;
+    Show(config);
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") != nullptr; }));
+    auto a = Bubble("a");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "releasewithvelocity"; }));
+    a->SetDirection({1, 1});  // away from the top-right corner it came from
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating"; }, 4)) << "it must not fly for ever";
+    ASSERT_TRUE(
+        StepUntil([&] { return a->GetPosition().x < kScreen.x && a->GetPosition().y < kScreen.y; }, 3000))
+        << "the edges turn it back";
+}
+
+TEST_F(BubbleStatesTest, ATapWaitsWhileAnotherBubblePops) {
+    AddOffer("a");
+    AddOffer("b");
+    auto config = std::make_shared<offers::OfferConfig>();
+    config->numberOfOffersAutoReleased = 2;
+    Show(config);
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") && Bubble("b"); }));
+    auto a = Bubble("a");
+    auto b = Bubble("b");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating" && StateOf(b) == "floating"; }));
+    gui->GetEvents().OfferActivationTransactionBegin.Raise(*b);
+    Gesture tap{GestureKind::Tap, GestureState::Ended};
+    a->GestureRecognised(tap);
+    Step(2);
+    EXPECT_EQ(StateOf(a), "floating") << "another bubble is popping: this one only wobbles";
+    gui->GetEvents().OfferActivationTransactionEnd.Raise();
+    a->GestureRecognised(tap);
+    Step(2);
+    EXPECT_EQ(StateOf(a), "pop");
+}
+
+}  // namespace
+}  // namespace bubblegui
