@@ -1,0 +1,51 @@
+#include "game/services/ios/offers_ios.hpp"
+
+#include "game/services/offers/offers_service.hpp"
+
+#include "base/frame_disposal.hpp"
+#include "host/net/http_client.hpp"
+#include "publisher/offers/session/offer_session.hpp"
+#include "publisher/offers/session/offers_private_session.hpp"
+#include "support/host/host_fixture.hpp"
+
+namespace game {
+namespace {
+
+class OffersIOSTest : public support::HostFixture {
+protected:
+    ~OffersIOSTest() override {
+        offers.Close();
+        FrameDisposal::Flush();
+    }
+
+    OffersIOS offers;
+};
+
+TEST_F(OffersIOSTest, OneWrapperFrontsTheSessionUntilItIsClosed) {
+    EXPECT_FALSE(offers.GetWrapper());
+    offers.Show();  // before Init: nothing
+    offers.Init(OffersService::kThemeName);
+    wrappers::WuxOffersWrapper* wrapper = offers.GetWrapper();
+    ASSERT_TRUE(wrapper);
+    offers.Init("other");
+    EXPECT_EQ(offers.GetWrapper(), wrapper);
+    EXPECT_TRUE(offers::OfferSession::IsSessionActive());
+    ASSERT_TRUE(
+        WaitUntil([] { return offers::OffersPrivateSession::SharedInstance().OfferDataAvailable(); }));
+
+    offers.Show();
+    EXPECT_TRUE(offers::OfferSession::IsUIActive());  // the first showing waits for its time
+    offers.Hide();
+    EXPECT_FALSE(offers::OfferSession::IsUIActive());
+
+    offers.Close();
+    EXPECT_FALSE(offers.GetWrapper());
+    EXPECT_FALSE(offers::OffersPrivateSession::HasSharedInstance());
+    offers.Hide();
+    offers.Init(OffersService::kThemeName);
+    EXPECT_NE(offers.GetWrapper(), nullptr);
+    EXPECT_TRUE(offers::OfferSession::IsSessionActive());
+}
+
+}  // namespace
+}  // namespace game
