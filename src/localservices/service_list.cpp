@@ -4,6 +4,7 @@
 #include "localservices/game/profile_service.hpp"
 #include "localservices/game/run_service.hpp"
 #include "localservices/game/social_service.hpp"
+#include "localservices/publisher/incentives_service.hpp"
 #include "localservices/publisher/offers_service.hpp"
 #include "localservices/publisher/page_service.hpp"
 #include "localservices/publisher/store_service.hpp"
@@ -29,6 +30,7 @@ SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders)
         {AnalyticsCollectionService::kHost, std::make_shared<AnalyticsCollectionService>(folders)},
         {AffiliateService::kHost, std::make_shared<AffiliateService>(folders)},
         {ConversionTrackerService::kHost, std::make_shared<ConversionTrackerService>(folders)},
+        {IncentivesService::kHost, std::make_shared<IncentivesService>(folders)},
     };
 }
 
