@@ -168,7 +168,13 @@ TEST_F(TelemetryTest, AnalyticsHitsSpellTheEventOutInTheirScreenName) {
 
     // The server keeps what it received, for whoever wants to look.
     localservices::ReportLog kept(DataFolder::Get() / "servers/reports/analytics.json");
-    EXPECT_EQ(kept.GetReports().size(), servers->GetRequests(kAnalytics).size());
+    const Json reports = kept.GetReports();
+    EXPECT_EQ(std::ranges::count_if(reports,
+                                    [](const Json& report) {
+                                        return report["fields"].value("cd", "") ==
+                                               "/offer/release/Foo/b.png/1/A";
+                                    }),
+              2);
 }
 
 TEST_F(TelemetryTest, EventsOnlyStillNameTheScreenAndAThrottleOfNothingSendsNothing) {
