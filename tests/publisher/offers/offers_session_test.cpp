@@ -257,6 +257,36 @@ TEST_F(OffersSessionTest, AnInterstitialCoversTheGameUntilItIsClosed) {
     EXPECT_FALSE(host->GetModals().IsModal());
 }
 
+TEST_F(OffersSessionTest, TheStoreSheetIsRefusedWhenTheShowingsConfigurationSaysSo) {
+    auto& session = StartAndLoad();
+    session.GetDataStore().SetFirstActivationTimestamp(Calendar::UtcNow() - TimeSpan::FromHours(1));
+    OfferConfig config = *session.GetOfferConfig();
+    config.disableEmbeddedAppStore = true;
+    session.OfferDataUpdatedWithConfig(std::make_shared<const OfferConfig>(config));
+    OfferSession::ActivateUIInView(nullptr, 0);
+    OfferGUIController& controller = session.GetOfferGUIController();
+    EXPECT_FALSE(controller.DisplayModalAppStoreForId("1001"));
+    Step(5);
+    EXPECT_TRUE(delegate.log.empty());
+    EXPECT_FALSE(host->GetModals().IsModal());
+
+    // A later configuration does not change the showing's.
+    config.disableEmbeddedAppStore = false;
+    session.OfferDataUpdatedWithConfig(std::make_shared<const OfferConfig>(config));
+    EXPECT_FALSE(controller.DisplayModalAppStoreForId("1001"));
+    session.DeactivateUI(true);
+    OfferSession::ActivateUIInView(nullptr, 0);
+    EXPECT_TRUE(controller.DisplayModalAppStoreForId("1001"));
+    ASSERT_TRUE(WaitUntil([&] { return !delegate.log.empty(); }));
+    EXPECT_EQ(delegate.log, std::vector<std::string>{"pause drawing"});
+    EXPECT_TRUE(host->GetModals().IsModal());
+
+    // Closing the session takes its sheet and pages with it.
+    OfferSession::CloseSession();
+    Step(3);
+    EXPECT_FALSE(host->GetModals().IsModal());
+}
+
 TEST_F(OffersSessionTest, QueriesFollowTheListOrder) {
     host->GetHttp().MapLocalHosts({}, 0);
     OffersPrivateSession& session = Start();
