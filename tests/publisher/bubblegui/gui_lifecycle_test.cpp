@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "bubble_scene_fixture.hpp"
+#include "publisher/bubblegui/gl/opengl_view.hpp"
+#include "publisher/bubblegui/view/bubble_view_controller.hpp"
+
+namespace bubblegui {
+namespace {
+
+using testing::BubbleSceneFixture;
+using testing::CountGlObjects;
+
+/// Where a bubble is when its GUI is hidden or destroyed.
+struct Moment {
+    const char* state;
+    bool autoRelease;
+};
+
+class GuiLifecycleTest : public BubbleSceneFixture, public ::testing::WithParamInterface<Moment> {
+protected:
+    /// Shows one bubble of "a" and brings it to the moment.
+    std::shared_ptr<BubbleNode> BringToMoment() {
+        const Moment moment = GetParam();
+        auto config = std::make_shared<offers::OfferConfig>();
+        if (moment.autoRelease) config->numberOfOffersAutoReleased = 1;
+        Show(config);
+        if (!StepUntil([&] { return Bubble("a") != nullptr; })) return nullptr;
+        auto a = Bubble("a");
+        const std::string wanted = moment.state;
+        if (wanted == "pop" || wanted == "fadeoff") {
+            if (!StepUntil([&] { return StateOf(a) == "floating"; })) return nullptr;
+            a->GetStateMachine().SetState(wanted);
+        }
+        return StepUntil([&] { return StateOf(a) == wanted; }) ? a : nullptr;
+    }
+};
+
+TEST_P(GuiLifecycleTest, DestroyingTheGuiInAnyStateLeavesNoGlObjectAndReleasesNothingMore) {
+    AddOffer("a");
+    AddOffer("b");
+    const auto before = CountGlObjects();
+    auto a = BringToMoment();
+    ASSERT_TRUE(a) << GetParam().state;
+    Step(2);  // a frame is drawn, so the view has its GL objects
+    const std::size_t released = handler.released.size();
+    a.reset();
+    Destroy();
+    Step(60);
+    EXPECT_EQ(handler.released.size(), released) << "leaving the corner on the way out releases nothing";
+    EXPECT_TRUE(handler.opened.empty() || std::string(GetParam().state) == "pop");
+    EXPECT_EQ(CountGlObjects(), before);
+}
+
+TEST_P(GuiLifecycleTest, HidingFadesOutOnceCallsBackOnceAndTakesTheViewOffTheGame) {
+    AddOffer("a");
+    AddOffer("b");
+    ASSERT_TRUE(BringToMoment()) << GetParam().state;
+    OpenGLView* view = gui->GetOfferGUIViewControllerImpl().GetView();
+    int calls = 0;
+    gui->DeactivateUIWithCallback([&] { ++calls; });
+    Step(5);
+    EXPECT_GT(view->GetAlpha(), 0);
+    EXPECT_LT(view->GetAlpha(), 1);
+    EXPECT_FALSE(Touch(TouchLocationState::Pressed, {640, 360})) << "no touch while it fades";
+    gui->DeactivateUIWithCallback([&] { ++calls; });  // a second goodbye starts no second fade
+    Step(20);
+    EXPECT_EQ(view->GetAlpha(), 0);
+    EXPECT_EQ(calls, 2) << "each goodbye is answered once the fade is over";
+    gui->RemoveView();
+    Step(20);
+    EXPECT_EQ(calls, 2);
+    Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, GuiLifecycleTest,
+                         ::testing::Values(Moment{"introdelay", true}, Moment{"releasewithvelocity", true},
+                                           Moment{"floating", true}, Moment{"pop", true},
+                                           Moment{"fadeoff", true}, Moment{"transtocorner", false},
+                                           Moment{"corner", false}),
+                         [](const auto& info) { return std::string(info.param.state); });
+
+}  // namespace
+}  // namespace bubblegui
