@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "localservices/local_services.hpp"
+#include "localservices/publisher/report_log.hpp"
+#include "support/base/temporary_folder.hpp"
+
+namespace localservices {
+namespace {
+
+constexpr const char* kConversions = "conversions.localhost";
+constexpr const char* kIncentives = "incentives.localhost";
+constexpr const char* kId = "0A0B0C0D-0000-4000-8000-000000000001";
+
+class PublisherServers : public testing::Test {
+protected:
+    PublisherServers() { Restart(); }
+
+    void Restart() {
+        services_.reset();
+        services_.emplace(Folders{folder_ / "bundle", folder_ / "state"});
+    }
+
+    httplib::Result Get(const char* host, const std::string& path) const {
+        return httplib::Client("127.0.0.1", services_->GetPort()).Get(path, {{"Host", host}});
+    }
+
+    httplib::Result Post(const char* host, const std::string& path, const httplib::Params& fields) const {
+        return httplib::Client("127.0.0.1", services_->GetPort()).Post(path, {{"Host", host}}, fields);
+    }
+
+    static Json ParseBody(const httplib::Result& result) { return Json::parse(result->body, nullptr, false); }
+
+    Json GetKept(const char* name) const { return ReportLog(folder_ / "state/reports" / name).GetReports(); }
+
+    support::TemporaryFolder folder_;
+    std::optional<LocalServices> services_;
+};
+
+TEST_F(PublisherServers, ReportsAreKeptAcrossRestartsAndIncompleteHitsRefused) {
+    EXPECT_EQ(Get("affiliate.localhost", "/analytics/affiliate.php?storeId=a&appId=555")->status, 200);
+    EXPECT_EQ(
+        Post("analytics.localhost", "/collect", {{"v", "1"}, {"tid", "P"}, {"cid", "C"}, {"t", "event"}})
+            ->status,
+        200);
+    EXPECT_EQ(Post("analytics.localhost", "/collect", {{"v", "1"}, {"t", "event"}})->status, 400);
+    EXPECT_EQ(Get("analytics.localhost", "/collect")->status, 404);
+    Restart();
+
+    const Json affiliate = GetKept("affiliate.json");
+    ASSERT_EQ(affiliate.size(), 1u);
+    EXPECT_EQ(affiliate[0]["path"], "/analytics/affiliate.php");
+    EXPECT_EQ(affiliate[0]["fields"]["appId"], "555");
+    EXPECT_EQ(GetKept("analytics.json").size(), 1u);
+}
+
+TEST_F(PublisherServers, TheTrackerNamesTheGameThatSentTheDeviceToTheStore) {
+    const std::string start = "/tracker/conversionTracker/api-2_0/startEvent?trackingId=" + std::string(kId) +
+                              "&targetBundleId=org.night";
+    EXPECT_FALSE(ParseBody(Get(kConversions, start)).contains("sourceId"));
+    EXPECT_EQ(Get(kConversions,
+                  "/tracker/conversionTracker/api-2_0/storeEvent?trackingId=" + std::string(kId) +
+                      "&sourceBundleId=org.game&targetBundleId=org.night&splitGroup=A&imageName=b.png")
+                  ->status,
+              200);
+    const Json reply = ParseBody(Get(kConversions, start));
+    EXPECT_EQ(reply.value("sourceId", ""), "org.game");
+    EXPECT_EQ(reply.value("splitGroup", ""), "A");
+    EXPECT_EQ(reply.value("imageName", ""), "b.png");
+    // Another device came on its own.
+    EXPECT_FALSE(ParseBody(Get(kConversions,
+                               "/tracker/conversionTracker/api-2_0/startEvent?trackingId=other&"
+                               "targetBundleId=org.night"))
+                     .contains("sourceId"));
+    EXPECT_EQ(Get(kConversions, "/tracker/conversionTracker/api-2_0/startEvent")->status, 400);
+    EXPECT_EQ(Get(kConversions, "/tracker/conversionTracker/api-2_0/other?trackingId=x")->status, 404);
+}
+
+TEST_F(PublisherServers, TheIncentivesServerKeepsEachPlayersStatus) {
+    const std::string config =
+        "/incentives/1.0/config/x86_64/Offers-3.2-526/org.brellivantor.game/" + std::string(kId);
+    EXPECT_EQ(ParseBody(Get(kIncentives, config))["incentive"]["status"], "available");
+    EXPECT_EQ(ParseBody(Get(kIncentives, "/incentives/1.0/status/pending/" + std::string(kId)))["status"],
+              "pending");
+    Restart();
+    EXPECT_EQ(ParseBody(Get(kIncentives, config))["incentive"]["status"], "pending");
+
+    for (const char* refused :
+         {"/incentives/1.0/status/awarded/../../x", "/incentives/1.0/status/available/a",
+          "/incentives/1.0/status/pending/a%20b"}) {
+        EXPECT_GE(Get(kIncentives, refused)->status, 400) << refused;
+    }
+    EXPECT_EQ(ParseBody(Get(kIncentives, config))["incentive"]["status"], "pending");
+    const auto page =
+        Get(kIncentives, "/incentives/1.0/availableDialog/en-US/1280x720/.game/.incentivetest/night");
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("incentives-http://incentives.localhost/incentives/1.0/status/pending"),
+              std::string::npos);
+    EXPECT_EQ(Get(kIncentives, "/incentives/1.0/otherDialog/en-US/1x1/a/b/c")->status, 404);
+}
+
+}  // namespace
+}  // namespace localservices
