@@ -1,6 +1,7 @@
 #include "publisher/offers/telemetry/offers_telemetry_proxy_factory.hpp"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "base/config.hpp"
 #include "base/data_folder.hpp"
@@ -152,7 +153,9 @@ TEST_F(TelemetryTest, AnalyticsHitsSpellTheEventOutInTheirScreenName) {
         EXPECT_EQ(hit.GetField("cd7"), "b.png");
         EXPECT_EQ(hit.GetField("cd6"), "A");
     }
-    EXPECT_EQ(release[0].GetField("t") + release[1].GetField("t"), "screenviewevent");
+    // Hits go side by side, so they may arrive in either order.
+    EXPECT_EQ((std::set<std::string>{release[0].GetField("t"), release[1].GetField("t")}),
+              (std::set<std::string>{"screenview", "event"}));
     const auto event = release[0].GetField("t") == "event" ? release[0] : release[1];
     EXPECT_EQ(event.GetField("ec") + "/" + event.GetField("ea") + "/" + event.GetField("el"),
               "offer/release/Foo");
