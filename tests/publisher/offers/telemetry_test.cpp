@@ -10,6 +10,7 @@
 #include "publisher/offers/feed/offer_config.hpp"
 #include "publisher/offers/feed/offer_data.hpp"
 #include "publisher/offers/net/client_factory.hpp"
+#include "publisher/offers/support/uuid_utils.hpp"
 #include "publisher/offers/telemetry/offers_telemetry_affiliate.hpp"
 #include "publisher/offers/telemetry/offers_telemetry_conversions.hpp"
 #include "publisher/offers/telemetry/offers_telemetry_google.hpp"
@@ -290,6 +291,18 @@ TEST_F(TelemetryTest, AConfigurationMayMoveTheTrackerForItsOwnProxyOnly) {
     OffersTelemetryProxy& next = MakeProxy("o");
     EXPECT_EQ(Find<OffersTelemetryConversions>(next, 0)->GetConversionServerUrl(),
               "http://conversions.localhost/tracker/");
+}
+
+TEST_F(TelemetryTest, TheAdvertisingIdIsMadeOnceUnlessASettingGivesOne) {
+    Config::Current() = {};
+    const auto made = UUIDUtils::GetAdvertisingIdentifier();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->size(), 36u);
+    EXPECT_EQ(UUIDUtils::GetAdvertisingIdentifier(), made);
+    Config::Current().Set("publisher.advertising_id", "given");
+    EXPECT_EQ(UUIDUtils::GetAdvertisingIdentifier(), "given");
+    Config::Current().Set("publisher.advertising_id", "");
+    EXPECT_FALSE(UUIDUtils::GetAdvertisingIdentifier());
 }
 
 TEST_F(TelemetryTest, OnlyAWholeAnswerToTheStartReportsAConversion) {
