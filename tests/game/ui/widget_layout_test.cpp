@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "base/format_text.hpp"
+#include "engine/content/texture_region.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/progression/cars/car_catalog.hpp"
@@ -33,6 +34,8 @@
 #include "game/ui/cards/side_item_card.hpp"
 #include "game/ui/cards/staged_product_panel.hpp"
 #include "game/ui/cards/styled_dialog_frame.hpp"
+#include "game/ui/overlays/loading_screen.hpp"
+#include "game/ui/overlays/status_overlay_panel.hpp"
 #include "game/ui/rows/claim_row_button.hpp"
 #include "game/ui/rows/icon_row_button.hpp"
 #include "game/ui/rows/level_result_row.hpp"
@@ -194,6 +197,35 @@ TEST_P(WidgetLayout, EveryWidgetFitsItsTextsAndFindsItsPictures) {
             platform.SaveScreenshot(FormatText("{0}/{1}_{2}.png", folder, GetParam().x, page.name));
         }
         screen->SetParent(nullptr);
+    }
+    EXPECT_EQ(support::FindMissingRegions(logLines), kNoFaults);
+}
+
+TEST_P(WidgetLayout, TheWaitScreenAndTheOwnBreakFitTheScreen) {
+    // The break's picture is a downloaded one of any size; a wide one must fit whole.
+    const TextureRegionPtr store = EngineServices::TextureAtlasManager->GetRegion("store_gems");
+    const Rectangle& cut = store->GetSourceRectangle();
+    const auto picture = std::make_shared<TextureRegion>(store->GetTexture(),
+                                                         Rectangle{cut.x, cut.y, cut.width, cut.height / 2});
+    const std::pair<const char*, UiElementPtr> overlays[] = {
+        {"loading", std::make_shared<LoadingScreen>("Contacting the store", true)},
+        {"own-break", std::make_shared<StatusOverlayPanel>(picture)},
+    };
+    for (const auto& [name, overlay] : overlays) {
+        EngineServices::UiHost->Show(overlay);
+        Wait(0.6);
+        EXPECT_EQ(FindLayoutFaults(*overlay), kNoFaults) << name;
+        const UiElementPtr shown = overlay->FindChild("BreakPicture");
+        if (shown) {
+            const Vector2 size = shown->GetSize() * shown->GetScale();
+            EXPECT_LE(size.x, ScreenSize().x + 0.5f);
+            EXPECT_LE(size.y, ScreenSize().y + 0.5f);
+        }
+        if (const char* folder = std::getenv("BRELLIVANTOR_SHOTS")) {
+            mainGame->StepDraw();
+            platform.SaveScreenshot(FormatText("{0}/{1}_{2}.png", folder, GetParam().x, name));
+        }
+        EngineServices::UiHost->Close(overlay);
     }
     EXPECT_EQ(support::FindMissingRegions(logLines), kNoFaults);
 }
