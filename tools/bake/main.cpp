@@ -8,6 +8,7 @@
 
 #include "bake/core/bakery.hpp"
 #include "bake/kinds/names/content_check.hpp"
+#include "bake/kinds/text/translation_check.hpp"
 #include "bake/kinds/text/translations.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ struct Options {
     std::optional<std::string> shownPrefix;
     double zoom = 1;
     bool check = false;
+    bool checkTexts = false;
     bool listTexts = false;
 };
 
@@ -29,6 +31,15 @@ int CheckNames(const Options& options) {
         bake::CheckContentNames(bake::ScanNames(options.sourceDir), options.outputDir / bake::kContentRoot);
     for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
     if (problems.empty()) fmt::print("The bundle has everything that the code names.\n");
+    return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int CheckTexts(const Options& options) {
+    const std::vector<std::string> problems =
+        bake::CheckTranslations(bake::ScanNames(options.sourceDir), bake::LoadTranslations(options.sourceDir),
+                                options.outputDir / bake::kContentRoot);
+    for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+    if (problems.empty()) fmt::print("Every language translates every text, and its fonts draw them.\n");
     return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -47,6 +58,7 @@ void Bake(const Options& options) {
 
 int Run(const Options& options) {
     if (options.check) return CheckNames(options);
+    if (options.checkTexts) return CheckTexts(options);
     if (options.listTexts) {
         fmt::print("{}", bake::FormatBlankTranslation(bake::ScanNames(options.sourceDir)));
     } else {
@@ -70,6 +82,9 @@ int main(int argc, char** argv) {
     app.add_option("--zoom", options.zoom, "Pixels per unit on the sheets of pictures")
         ->check(CLI::Range(0.1, 8.0));
     app.add_flag("--check", options.check, "Fail if the code names something that the bundle lacks");
+    app.add_flag("--check-texts", options.checkTexts,
+                 "Fail if a language lacks a text, keeps one that the game no longer uses, or has a "
+                 "character that its fonts lack");
     app.add_flag("--texts", options.listTexts,
                  "Print every text that a player reads, as a blank translation");
     CLI11_PARSE(app, argc, argv);

@@ -123,6 +123,10 @@ void LocalizationManager::AddLanguage(LanguageInfo language) {
 }
 
 std::optional<int> LocalizationManager::FindLanguage(std::string_view cultureName) const {
+    // "es-MX" begins with the culture of Spanish, whose id is lower, but it names Mexican Spanish exactly.
+    for (const auto& [id, language] : languages_) {
+        if (EqualsIgnoreCase(language.culture, cultureName)) return id;
+    }
     for (const auto& [id, language] : languages_) {
         if (language.Matches(cultureName)) return id;
     }

@@ -59,7 +59,7 @@ public:
 
     const std::map<int, LanguageInfo>& GetLanguages() const { return languages_; }
     void AddLanguage(LanguageInfo language);
-    /// The lowest id that answers to the culture name.
+    /// The language whose culture the name is, or else the lowest id that answers to the name.
     std::optional<int> FindLanguage(std::string_view cultureName) const;
 
     /// The language that best suits the desktop's settings.

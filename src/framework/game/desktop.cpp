@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -28,17 +29,38 @@ bool IsSafeToOpen(std::string_view url) {
            std::ranges::none_of(url, [](unsigned char byte) { return byte < ' '; });
 }
 
+/// "zh_TW.UTF-8@euro" as "zh-TW"; empty for "C", "POSIX" and their variants such as "C.UTF-8".
+std::string ToCultureName(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX") return {};
+    return ReplaceAll(locale, "_", "-");
+}
+
 }  // namespace
 
 std::vector<std::string> GetPreferredLocales() {
     if (!HasDesktop()) return {};
-    std::vector<std::string> names;
-    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), &SDL_free);
-    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-        const std::string language = locale->language;
-        if (language == "C" || language == "POSIX") continue;
-        names.push_back(locale->country ? language + "-" + locale->country : language);
+    return ReadLocaleVariables([](const char* name) { return std::getenv(name); });
+}
+
+std::vector<std::string> ReadLocaleVariables(const std::function<const char*(const char*)>& getVariable) {
+    const auto read = [&](const char* name) {
+        const char* value = getVariable(name);
+        return std::string_view(value ? value : "");
+    };
+    std::string_view locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (!(locale = read(name)).empty()) break;
     }
+    const std::string primary = ToCultureName(locale);
+    if (primary.empty()) return {};
+
+    std::vector<std::string> names;
+    const auto add = [&](std::string name) {
+        if (!name.empty() && std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    };
+    for (const std::string_view language : Split(read("LANGUAGE"), ":")) add(ToCultureName(language));
+    add(primary);
     return names;
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 /// Small services of the desktop. On a headless platform they touch nothing outside the process.
 namespace framework::Desktop {
 
-/// The player's languages, best first, written "en-US" or "en". Empty when none is set, and when headless.
+/// The player's languages, best first, written "en-US" or "en". Empty when none is set, when the locale is
+/// "C" or "POSIX", and when headless.
 std::vector<std::string> GetPreferredLocales();
+
+/// The same from the environment's variables, read as the usual message catalogues read them: the locale is
+/// the first of LC_ALL, LC_MESSAGES and LANG that is set, and unless it is "C" or "POSIX", LANGUAGE's list of
+/// languages comes before it. "zh_TW.UTF-8@euro" is written "zh-TW".
+std::vector<std::string> ReadLocaleVariables(const std::function<const char*(const char*)>& getVariable);
 
 std::string GetClipboardText();
 bool SetClipboardText(const std::string& text);

@@ -64,8 +64,8 @@ TEST_F(Localization, DetectsTheLanguageOfALocale) {
     } cases[] = {
         {"", "", 1},           {"C", "C", 1},           {"sv-SE", "sv-SE", 1},  {"fr-CA", "fr-CA", 2},
         {"pt-BR", "pt-BR", 3}, {"pt-PT", "pt-PT", 9},   {"zh-CN", "zh-CN", 4},  {"zh-HK", "zh-HK", 5},
-        {"zh-SG", "zh-SG", 4}, {"zh-Hant", "en-US", 5}, {"es-MX", "es-MX", 11}, {"sv", "de-AT", 6},
-        {"ko", "ko", 14},
+        {"zh-SG", "zh-SG", 4}, {"zh-Hant", "en-US", 5}, {"es-MX", "es-MX", 13}, {"sv", "de-AT", 6},
+        {"ko", "ko", 14},      {"zh-TW", "zh-TW", 5},   {"es", "es-ES", 11},    {"", "pt-BR", 3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(texts.DetectLanguage(c.preferred, c.locale), c.language) << c.preferred;

@@ -52,6 +52,7 @@ TEST(TextLayout, WrapsAtSpacesAndBetweenIdeographs) {
         {"ゴーストカー", 5, "ゴースト|カー"},
         {"获得1000分", 4, "获得|1000|分"},
         {"차를 주차하세요", 6, "차를 |주차하세요"},
+        {"주차하세요", 3, "주차하|세요"},
         {"。。。", 1, "。|。|。"},
     };
     for (const auto& c : cases) {

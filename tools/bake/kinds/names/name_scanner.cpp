@@ -7,6 +7,7 @@
 
 #include "bake/core/source_files.hpp"
 #include "bake/core/xml_source.hpp"
+#include "base/json.hpp"
 #include "base/strings.hpp"
 #include "base/utf8.hpp"
 #include "engine/content/content_format.hpp"
@@ -149,6 +150,33 @@ void ScanKeyList(const fs::path& file, std::vector<NameUse>& uses) {
     }
 }
 
+/// The texts that a data file holds in the given attributes of its elements, such as achievements' captions.
+void ScanTextAttributes(const fs::path& file, std::initializer_list<const char*> attributes,
+                        std::vector<NameUse>& uses) {
+    if (!fs::exists(file)) return;
+    const XmlSource source(file);
+    for (const pugi::xpath_node& found : source.GetRoot().select_nodes("//*")) {
+        for (const char* attribute : attributes) {
+            if (const pugi::xml_attribute text = found.node().attribute(attribute)) {
+                uses.push_back({NameKind::Text, text.value(), source.Locate(found.node())});
+            }
+        }
+    }
+}
+
+/// The titles of the host store's products, which the store shows translated.
+void ScanProductTitles(const fs::path& file, std::vector<NameUse>& uses) {
+    if (!fs::exists(file)) return;
+    std::string error;
+    const std::optional<base::Json> products = base::ParseJson(ReadSource(file), &error);
+    if (!products || !products->is_array()) throw SourceError({file}, "expected a list of products " + error);
+    for (const base::Json& product : *products) {
+        if (std::optional<std::string> title = base::FindString(product, "title")) {
+            uses.push_back({NameKind::Text, std::move(*title), {file}});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<NameUse> ScanCode(std::string_view code, const fs::path& file) {
@@ -165,6 +193,8 @@ std::vector<NameUse> ScanNames(const fs::path& sourceDir) {
     }
     for (const fs::path& file : ListSources(sourceDir / "data/layouts", ".xml")) ScanLayout(file, uses);
     for (const fs::path& file : ListSources(sourceDir / "text", ".keys")) ScanKeyList(file, uses);
+    ScanTextAttributes(sourceDir / "data/achievements.xml", {"caption", "detail"}, uses);
+    ScanProductTitles(sourceDir / "bundles/host/products.json", uses);
     return uses;
 }
 

@@ -34,8 +34,9 @@ std::set<std::string_view> ListPlaceholders(std::string_view text) {
     return placeholders;
 }
 
-std::map<std::string, std::string> ReadTexts(const fs::path& file) {
-    std::map<std::string, std::string> texts;
+Translation ReadTexts(const fs::path& file, const strings::Language& language) {
+    Translation translation{language.identifier, language.usesAlternativeFonts};
+    std::map<std::string, std::string>& texts = translation.texts;
     const std::vector<SourceLine> lines = ReadLines(file);
     for (std::size_t i = 0; i < lines.size(); i += 2) {
         if (lines[i].text.starts_with('=') || i + 1 == lines.size() || !lines[i + 1].text.starts_with('=')) {
@@ -44,16 +45,19 @@ std::map<std::string, std::string> ReadTexts(const fs::path& file) {
         }
         const std::string key = Unescape(lines[i].text);
         const std::string_view written = std::string_view(lines[i + 1].text).substr(1);
+        if (texts.contains(key) || !translation.untranslated.insert(key).second) {
+            throw SourceError(lines[i].where, "this text is translated twice");
+        }
         if (base::Trim(written).empty()) continue;
+        translation.untranslated.erase(key);
         const std::string text = Unescape(written.substr(written.starts_with(' ') ? 1 : 0));
         if (ListPlaceholders(key) != ListPlaceholders(text)) {
             throw SourceError(lines[i + 1].where,
                               "the translation's placeholders differ from the English text's");
         }
-        if (!texts.emplace(key, text).second)
-            throw SourceError(lines[i].where, "this text is translated twice");
+        texts.emplace(key, text);
     }
-    return texts;
+    return translation;
 }
 
 void RejectEqualHashes(const std::vector<Translation>& translations, const std::vector<NameUse>& uses) {
@@ -87,7 +91,7 @@ std::vector<Translation> LoadTranslations(const fs::path& sourceDir) {
     for (const strings::Language& language : strings::kAllLanguages) {
         const fs::path file = sourceDir / "text" / (base::ToLower(language.identifier) + ".txt");
         if (std::erase(files, file) == 0) continue;
-        translations.push_back({language.identifier, language.usesAlternativeFonts, ReadTexts(file)});
+        translations.push_back(ReadTexts(file, language));
     }
     if (!files.empty()) throw SourceError({files.front()}, "the game has no language of this name");
     return translations;
