@@ -132,10 +132,12 @@ TEST_F(OffersSessionTest, TheLocalFeedBringsThreeOffersWithTheirPicturesAndPage)
     EXPECT_EQ(OfferGUISession::GetOfferConfig()->telemetryThrottle, 100);
     EXPECT_EQ(OfferGUISession::RemainingNewOffersToDisplay(), 3u);
 
-    // The next start answers from the cache and sends the same user.
+    // The next start answers from the cache, and the rotation, kept in the store, starts one further on.
+    const Identifiers order = IdentifiersOf(session);
     Restart();
-    StartAndLoad();
+    const Identifiers next = IdentifiersOf(StartAndLoad());
     EXPECT_TRUE(servers->GetRequests("offers.localhost").empty());
+    EXPECT_EQ(next, (Identifiers{order[1], order[2], order[0]}));
     Restart();
     calendar.Advance(TimeSpan::FromSeconds(1801));
     StartAndLoad();
@@ -431,6 +433,30 @@ TEST_F(HostileFeedTest, ABadPackageLeavesNothingBehind) {
     EXPECT_FALSE(std::filesystem::exists(GetInterstitialPageFolder("tour")));
     std::error_code error;
     EXPECT_TRUE(std::filesystem::is_empty(GetInterstitialPageFolder("tour").parent_path(), error) || error);
+}
+
+TEST_F(HostileFeedTest, ACountryCodeIsKeptOnlyWhenItCanTravelInAHeader) {
+    const auto serveCountry = [this](const char* code) {
+        Serve(std::string(R"({"data": {"offers": [], "offerConfig": {"countryCode": )") + code + "}}}");
+    };
+    const auto sentCountry = [this] {
+        const auto feeds = servers->GetRequests("offers.localhost");
+        return feeds.empty() ? std::string() : std::string(Split(feeds.back().path, "/").at(11));
+    };
+    for (const auto& [code, sentNext] :
+         {std::pair{R"("G")", "unknown"}, {R"("GB")", "GB"}, {R"("FR\r\nX: 1")", "GB"}}) {
+        serveCountry(code);
+        auto& session = Start();
+        ASSERT_TRUE(WaitUntil([&] { return session.GetOfferConfig() != nullptr; })) << code;
+        Restart();
+        calendar.Advance(TimeSpan::FromSeconds(1801));  // past the cached reply
+        Start();
+        ASSERT_TRUE(
+            WaitUntil([&] { return OffersPrivateSession::SharedInstance().GetOfferConfig() != nullptr; }));
+        EXPECT_EQ(sentCountry(), sentNext) << code;
+        Restart();
+        calendar.Advance(TimeSpan::FromSeconds(1801));
+    }
 }
 
 }  // namespace
