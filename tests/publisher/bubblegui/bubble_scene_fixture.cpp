@@ -44,6 +44,7 @@ std::shared_ptr<offers::OfferData> BubbleSceneFixture::AddOffer(const std::strin
 void BubbleSceneFixture::Show(std::shared_ptr<offers::OfferConfig> config) {
     OffersGUIEnvironment environment;
     environment.screenSize = {kScreen.x, kScreen.y};
+    environment.random = &random;
     gui = OffersGUI::OfferGUIWithConfig(config, kTheme, environment);
     layer_ = gui->BackgroundLayerActive.Subscribe([this](bool active) { raisedLayer += active ? 1 : -1; });
     gui->SetCornerToDisplayFrom(3);

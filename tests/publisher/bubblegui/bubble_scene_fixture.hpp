@@ -71,6 +71,7 @@ protected:
     void Drag(Point2f from, Point2f to, int steps);
 
     RecordingOfferHandler handler;
+    RandomSource random{12345};
     std::unique_ptr<OffersGUI> gui;
     int raisedLayer = 0;  // +1 for each "on", -1 for each "off"
 
