@@ -274,6 +274,32 @@ TEST_F(LevelPopups, OnlyPostponingKeepsTheRatePromptComing) {
     }
 }
 
+TEST_F(LevelPopups, TheRatePromptAndTheHintsAnswerAController) {
+    const auto prompt = Open(std::make_shared<RatePromptPopup>());
+    Note(prompt->Closed, "closed");
+    bool& asks = GameManager::Instance->GetSettings().promptEnabled;
+    asks = true;
+    PlugInController();
+    HitButton(Buttons::B);
+    HitButton(Buttons::A);
+    EXPECT_EQ(TakeNotes(), "closed closed");
+    EXPECT_TRUE(asks);
+    HitButton(Buttons::DPadRight);
+    HitButton(Buttons::A);
+    EXPECT_EQ(TakeNotes(), "closed");
+    EXPECT_EQ(openedUrls.size(), 1u);
+    EngineServices::UiHost->Close(prompt);
+
+    // A hint must be read before any button closes it.
+    const auto hint = Open(MessagePopupFactory::CreateNoticePopupA());
+    Note(hint->Closed, "hint closed");
+    HitButton(Buttons::A);
+    EXPECT_EQ(TakeNotes(), "");
+    Wait(3000);
+    HitButton(Buttons::A);
+    EXPECT_EQ(TakeNotes(), "hint closed");
+}
+
 TEST_F(LevelPopups, QuestionsDefaultToNo) {
     const auto question = Open(MessagePopupFactory::CreateKeyedPopupA());
     Note(question->Answered, "answered");

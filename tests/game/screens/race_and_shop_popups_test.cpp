@@ -233,6 +233,24 @@ TEST_F(ShopPopups, ABoxIsPaidForOnlyAfterYes) {
     EXPECT_EQ(Wallet::Instance->GetSecondary(), 2 * price);
 }
 
+TEST_F(ShopPopups, TheBoxOfferAnswersAController) {
+    const int price = ProfileRoot::Items().GetPrice(ItemKind::Cars);
+    SetGems(price);
+    ItemPurchaseFlow flow(false, 0, 0);
+    flow.Attach();
+    Note(ProfileRoot::Items().ItemUsed, "used");
+    PlugInController();
+    flow.Start(ItemKind::Cars);
+    HitButton(Buttons::B);
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), price);
+    flow.Start(ItemKind::Cars);
+    HitButton(Buttons::A);
+    EXPECT_EQ(TakeNotes(), "used");
+    EXPECT_EQ(Wallet::Instance->GetSecondary(), 0);
+    flow.Detach();
+    flow.Release();
+}
+
 TEST_F(ShopPopups, ChoosingACarLeavesTheScreenButWinningOneDoesNot) {
     const auto screen = layer->Add<CarSelectScreen>();
     screen->LoadContent();
