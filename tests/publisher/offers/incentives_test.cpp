@@ -78,6 +78,22 @@ TEST(Incentives, AServerIdIsWhatFollowsThePublishersPrefix) {
     for (const auto& c : cases) EXPECT_EQ(Incentives::GetServerAppId(c.appId), c.serverId) << c.appId;
 }
 
+TEST(Incentives, AnIncentiveReadsOnlyWhatHasTheRightType) {
+    EXPECT_FALSE(Incentive::FromJsonData("not json"));
+    EXPECT_FALSE(Incentive::FromJsonData("[1]"));
+    const auto incentive = Incentive::FromJsonData(
+        R"({"incentiveName": 5, "destinationStoreId": "1001", "status": "criteria_met"})");
+    ASSERT_TRUE(incentive);
+    EXPECT_FALSE(incentive->name);
+    EXPECT_EQ(incentive->GetCurrentState(), IncentiveState::CriteriaMet);
+    const auto again = Incentive::FromJsonData(incentive->ToJsonData());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->destStoreId, "1001");
+    EXPECT_EQ(again->status, "criteria_met");
+    for (const char* status : {"awarded", "AVAILABLE", ""})
+        EXPECT_EQ(Incentive{.status = status}.GetCurrentState(), IncentiveState::Unknown) << status;
+}
+
 TEST_F(IncentivesTest, TheIncentiveGoesFromTheInvitationToTheAward) {
     EXPECT_FALSE(Incentives::Create(nullptr, 0));
     Start();
