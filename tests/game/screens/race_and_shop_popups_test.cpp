@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/time_span.hpp"
 #include "engine/animation/tweens.hpp"
+#include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/controls/scroll_list.hpp"
 #include "engine/ui/focus/focus_manager.hpp"
 #include "engine/ui/ui_element.hpp"
@@ -14,7 +17,11 @@
 #include "framework/input/game_pad.hpp"
 #include "framework/input/keys.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/level/race/level_run_manager.hpp"
 #include "game/level/race/run_choice.hpp"
+#include "game/level/race/run_settings.hpp"
+#include "game/physics/replay/path_recording.hpp"
+#include "game/physics/replay/replay_recorder.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_catalog_entry.hpp"
 #include "game/progression/inventory/inventory.hpp"
@@ -33,11 +40,13 @@
 #include "game/screens/race/four_part_popup.hpp"
 #include "game/screens/race/race_result_panel.hpp"
 #include "game/screens/race/run_outcome_banner.hpp"
+#include "game/screens/race_menu/item_reveal_popup.hpp"
 #include "game/screens/shop/car_select_screen.hpp"
 #include "game/screens/shop/store_item_screen.hpp"
 #include "game/services/store/product_id.hpp"
 #include "game/services/store/store_manager.hpp"
 #include "game/ui/bases/popup_base.hpp"
+#include "game/ui/cards/item_card_widget.hpp"
 #include "game/ui/style/placement.hpp"
 #include "popup_fixture.hpp"
 
@@ -78,6 +87,35 @@ TEST_F(RacePopups, ASoloRaceWithoutAPrizeShowsNoDeficitAndGoesOn) {
     PlugInController();
     HitButton(Buttons::A);
     EXPECT_EQ(TakeNotes(), "continue");
+}
+
+TEST_F(RacePopups, TheFirstRivalIsShownInTheCarItDrives) {
+    const CarCatalogEntry* rivalCar =
+        ProfileRoot::Cars().FindById(ReplayRecorder::LoadDefaultRecording()->carName);
+    ASSERT_NE(rivalCar, nullptr);
+    ASSERT_NE(rivalCar, &ProfileRoot::Cars().GetSelected());
+    GameManager::Instance->GetSettings().firstRunPending = true;
+    const auto race = std::make_shared<RunSettings>();
+    race->SetChoice(&LevelRunManager::Instance->GetOptions().front());
+    const auto popup = Open(std::make_shared<ItemRevealPopup>(race));
+    Wait(1200);
+
+    const auto shows = [](const UiElement& card, const CarCatalogEntry& car) {
+        const TextureRegionPtr preview = car.BuildPreview();
+        return std::ranges::any_of(card.GetChildren(), [&](const UiElementPtr& child) {
+            const auto* image = dynamic_cast<const ImageElement*>(child.get());
+            return image && image->GetRegion() && image->GetRegion()->GetTexture() == preview->GetTexture() &&
+                   image->GetRegion()->GetSourceRectangle() == preview->GetSourceRectangle();
+        });
+    };
+    std::vector<const ItemCardWidget*> cards;
+    for (const UiElementPtr& child : popup->GetChildren()) {
+        if (const auto* card = dynamic_cast<const ItemCardWidget*>(child.get())) cards.push_back(card);
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    const ItemCardWidget& rival = *std::ranges::max(cards, {}, &UiElement::GetX);
+    EXPECT_TRUE(shows(rival, *rivalCar));
+    EXPECT_FALSE(shows(rival, ProfileRoot::Cars().GetSelected()));
 }
 
 TEST_F(RacePopups, TheCountdownClosesOnceWheneverItIsCutShort) {

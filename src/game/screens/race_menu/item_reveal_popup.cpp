@@ -1,6 +1,7 @@
 #include "game/screens/race_menu/item_reveal_popup.hpp"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,8 @@
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/race/run_choice.hpp"
 #include "game/level/race/run_settings.hpp"
+#include "game/physics/replay/path_recording.hpp"
+#include "game/physics/replay/replay_recorder.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_catalog_entry.hpp"
 #include "game/progression/profile_root.hpp"
@@ -47,6 +50,15 @@ constexpr float kCardsRise = 20;
 constexpr float kTitleY = 50;
 constexpr float kTextWidth = 680;
 constexpr float kGap = 14;
+
+/// The car of the drive that comes with the game; none when it cannot be read, which the race will report.
+std::string GetDefaultDriveCar() {
+    try {
+        return ReplayRecorder::LoadDefaultRecording()->carName;
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -105,9 +117,9 @@ void ItemRevealPopup::Reveal() {
         whileShown_ += FindOpponentAsync(cancellation_.GetToken());
         return;
     }
-    // The first race is against a drive that comes with the game.
+    // The first race is against a drive that comes with the game, in the car that it was driven in.
     LevelRunManager::Instance->SetDefaultOpponent();
-    ShowOpponent(LevelRunManager::Instance->GetOpponent(), ProfileRoot::Cars().GetSelected().GetId());
+    ShowOpponent(LevelRunManager::Instance->GetOpponent(), GetDefaultDriveCar());
     SetCanStart(true);
 }
 
