@@ -227,6 +227,31 @@ TEST_F(OffersSessionTest, ALateGoodbyeLeavesANewerGUIAlone) {
     EXPECT_EQ(session.GetOfferGUIController().GetOfferGUI(), second);
 }
 
+TEST_F(OffersSessionTest, AShowDuringTheFadeOutFollowsOnceTheGUIHasGoneUnlessAnotherHideCameFirst) {
+    StartAndLoad();
+    auto& session = OffersPrivateSession::SharedInstance();
+    session.GetDataStore().SetFirstActivationTimestamp(Calendar::UtcNow() - TimeSpan::FromHours(1));
+    OfferSession::ActivateUIInView(nullptr, 0);
+    FakeGUI* first = gui();
+    OfferSession::DeactivateUI();
+    OfferSession::ActivateUIInView(nullptr, 3);  // while the bubbles leave
+    EXPECT_EQ(gui(), first);
+    auto goodbyes = std::move(first->goodbyes);
+    ASSERT_EQ(goodbyes.size(), 1u);
+    goodbyes[0]();
+    FakeGUI* second = gui();
+    ASSERT_NE(second, first) << "the show was remembered";
+    EXPECT_EQ(second->corner, 3);
+
+    OfferSession::DeactivateUI();
+    OfferSession::ActivateUIInView(nullptr, 0);
+    OfferSession::DeactivateUI();  // takes the waiting show back
+    goodbyes = std::move(second->goodbyes);
+    ASSERT_FALSE(goodbyes.empty());
+    for (auto& goodbye : goodbyes) goodbye();
+    EXPECT_FALSE(OfferSession::IsUIActive());
+}
+
 TEST_F(OffersSessionTest, TheBackgroundLayerReachesTheGame) {
     StartAndLoad();
     auto& session = OffersPrivateSession::SharedInstance();

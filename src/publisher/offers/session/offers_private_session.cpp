@@ -53,6 +53,11 @@ OffersPrivateSession::OffersPrivateSession()
     offersDisplayed_.reserve(12);
     lifetime_ += offerGUIController_->BackgroundLayerChanged.Subscribe(
         [this](bool active) { OfferBackgroundChanged(active); });
+    lifetime_ += offerGUIController_->Deactivated.Subscribe([this] {
+        if (!pendingActivation_ || !IsSessionActive()) return;
+        const OfferActivationRequest request = *std::exchange(pendingActivation_, std::nullopt);
+        AttemptUIActivation(request);
+    });
 }
 
 OffersPrivateSession::~OffersPrivateSession() {
@@ -100,7 +105,13 @@ bool OffersPrivateSession::IsUIActive() const {
 }
 
 void OffersPrivateSession::ActivateUIInView(framework::OverlayStack* view, int corner) {
-    if (!IsSessionActive() || IsUIActive()) return;
+    if (!IsSessionActive()) return;
+    // Ignored during the fade-out, a quick hide and show would lose the bubbles for good.
+    if (!activationTimer_ && offerGUIController_->IsDeactivating()) {
+        pendingActivation_ = OfferActivationRequest{.view = view, .corner = corner};
+        return;
+    }
+    if (IsUIActive()) return;
     AttemptUIActivation({.view = view, .corner = corner});
 }
 
@@ -171,6 +182,7 @@ void OffersPrivateSession::UpdateAssetListForOffers() {
 }
 
 void OffersPrivateSession::DeactivateUI(bool immediately) {
+    pendingActivation_.reset();  // a second hide takes back the show that waited for the first
     StopActivationTimer();
     if (!IsSessionActive() || !IsUIActive()) return;
     offerGUIController_->DeactivateUI(immediately);
