@@ -27,8 +27,9 @@ float Eased(float value, float target, float share) {
 BadgeNode::BadgeNode(BubbleContext& context, const Json& data) : context_(context) {
     textString_ = ReadString(data, "text").value_or("");
     corner_ = ReadUnsigned(data, "corner").value_or(0);
-    position_ = targetPosition_ =
-        DeterminePositionFromCorner(corner_, textString_.size(), context_.GetScreenSize());
+    targetPosition_ = DeterminePositionFromCorner(corner_, textString_.size(), context_.GetScreenSize());
+    SetPosition(targetPosition_);
+    SetScale(targetScale_);
     badgeSprite_ =
         Sprite::FromImageFile(context_.GetResources(), {TextureKind::ThemeImage, "badge", 0}, "badge.png");
     MakeTextSprite();
@@ -61,7 +62,7 @@ void BadgeNode::MakeTextSprite() {
     badgeTextSprite_ = Sprite::FromString(context_.GetResources(), {TextureKind::Text, textString_, 0},
                                           textString_, textDimensions_, TextAlignment::Centre, fontSize_,
                                           textColour_, textBackgroundColour_);
-    if (badgeTextSprite_) badgeTextSprite_->SetAlphaMultiplier(alphaMultiplier_);
+    if (badgeTextSprite_) badgeTextSprite_->SetAlphaMultiplier(GetAlphaMultiplier());
 }
 
 void BadgeNode::ProcessMessage(const Json& message) {
@@ -84,21 +85,22 @@ void BadgeNode::ProcessMessage(const Json& message) {
 void BadgeNode::UpdateWithTimestep(double /*timestep*/, double nominalTimestepFactor) {
     const float f = static_cast<float>(nominalTimestepFactor);
     UpdateMatrices();
-    if (std::fabs(targetAlphaMultiplier_ - alphaMultiplier_) > kArrived) {
-        SetAlphaMultiplier(std::clamp(
-            alphaMultiplier_ + f * kAlphaEasing * (targetAlphaMultiplier_ - alphaMultiplier_), 0.0f, 1.0f));
+    const float alpha = GetAlphaMultiplier();
+    if (std::fabs(targetAlphaMultiplier_ - alpha) > kArrived) {
+        SetAlphaMultiplier(
+            std::clamp(alpha + f * kAlphaEasing * (targetAlphaMultiplier_ - alpha), 0.0f, 1.0f));
     } else if (shutdownWhenTargetAlphaMultiplierReached_) {
         RemoveFromScene();
     }
     // Growing eases; shrinking stops at the target at once.
-    Point2f scale = scale_;
+    Point2f scale = GetScale();
     for (float Point2f::*axis : {&Point2f::x, &Point2f::y}) {
         if (std::fabs(targetScale_.*axis - scale.*axis) > kArrived) {
             scale.*axis = std::min(std::max(Eased(scale.*axis, targetScale_.*axis, f * kMotionEasing), 0.0f),
                                    targetScale_.*axis);
         }
     }
-    Point2f position = position_;
+    Point2f position = GetPosition();
     for (float Point2f::*axis : {&Point2f::x, &Point2f::y}) {
         position.*axis = Eased(position.*axis, targetPosition_.*axis, f * kMotionEasing);
     }
@@ -107,9 +109,10 @@ void BadgeNode::UpdateWithTimestep(double /*timestep*/, double nominalTimestepFa
 }
 
 void BadgeNode::UpdateMatrices() {
-    if (badgeSprite_) badgeSprite_->SetMatrix(Translation(position_) * Scaling(scale_));
+    if (badgeSprite_) badgeSprite_->SetMatrix(Translation(GetPosition()) * Scaling(GetScale()));
     if (badgeTextSprite_) {
-        badgeTextSprite_->SetMatrix(Translation(position_ + textOffset_) * Scaling({textScale_, textScale_}));
+        badgeTextSprite_->SetMatrix(Translation(GetPosition() + textOffset_) *
+                                    Scaling({textScale_, textScale_}));
     }
 }
 
@@ -120,7 +123,7 @@ void BadgeNode::DrawWithProjection(const float* projection, bool projectionMatri
 }
 
 void BadgeNode::SetAlphaMultiplier(float alpha) {
-    alphaMultiplier_ = alpha;
+    PlainSceneNode::SetAlphaMultiplier(alpha);
     if (badgeSprite_) badgeSprite_->SetAlphaMultiplier(alpha);
     if (badgeTextSprite_) badgeTextSprite_->SetAlphaMultiplier(alpha);
 }

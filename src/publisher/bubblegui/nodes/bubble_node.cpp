@@ -74,7 +74,7 @@ BubbleNode::BubbleNode(BubbleContext& context, const Json& data, std::shared_ptr
 
     const double size =
         ReadNumber(data, "size").value_or(kDefaultSize) * ReadNumber(data, "sizeScaleFactor").value_or(1.0);
-    diameter_ = std::max(static_cast<float>(size), kMinimumDiameter);
+    SetDiameter(std::max(static_cast<float>(size), kMinimumDiameter));
     corner_ = ReadUnsigned(data, "corner").value_or(0);
     if (corner_ > 3) corner_ = 0;
     const auto angleDegrees = ReadNumber(data, "releaseAngle");
@@ -87,14 +87,14 @@ BubbleNode::BubbleNode(BubbleContext& context, const Json& data, std::shared_ptr
     const float cornerOffset =
         static_cast<float>(ReadNumber(data, "cornerOffsetScaleFactor").value_or(1.0)) * iconScale_.x;
     const Placement placement =
-        PlaceForCorner(corner_, context_.GetScreenSize(), diameter_, angle, cornerOffset);
-    position_ = placement.start;
+        PlaceForCorner(corner_, context_.GetScreenSize(), GetDiameter(), angle, cornerOffset);
+    SetPosition(placement.start);
     SetDirection(placement.direction);
-    speed_ = targetSpeed_;
-    rotation_ = {};
-    scale_ = {radius, radius};
-    collisionEnabled_ = true;
-    allowCollisionChanges_ = false;
+    SetSpeed(targetSpeed_);
+    SetRotation({});
+    SetScale({radius, radius});
+    SetCollisionEnabled(true);
+    SetAllowCollisionChanges(false);
     UpdateMatrices();
 
     BuildStateMachine(data, placement.cornerTarget);
@@ -130,7 +130,7 @@ void BubbleNode::BuildStateMachine(const Json& data, Point2f cornerTarget) {
     flyIn->ParseProperties(data);
     stateMachine_.AddState(std::move(flyIn), "releasewithvelocity");
     auto floating = std::make_unique<BubbleNodeStateFloating>(*this);
-    floating->SetOriginalScale(scale_);
+    floating->SetOriginalScale(GetScale());
     floating->SetInvertedYAxis(true);
     floating->SetIconOffset(&iconOffset_);
     floating->SetTargetSpeed(&targetSpeed_);
@@ -216,7 +216,7 @@ void BubbleNode::CreateIconSprite() {
     } else {
         iconSprite_ = SpriteArray::Create(context_.GetResources(), key, imageData_);
     }
-    if (iconSprite_) iconSprite_->SetAlphaMultiplier(alphaMultiplier_);
+    if (iconSprite_) iconSprite_->SetAlphaMultiplier(GetAlphaMultiplier());
 }
 
 void BubbleNode::DoRecreateIconSprite() {
@@ -231,11 +231,11 @@ void BubbleNode::DoRecreateIconSprite() {
 
 void BubbleNode::SetDirection(Point2f direction) {
     if (direction == Point2f{}) return;
-    direction_ = Normalized(direction);
+    PlainSceneNode::SetDirection(Normalized(direction));
 }
 
 void BubbleNode::SetAlphaMultiplier(float alpha) {
-    alphaMultiplier_ = alpha;
+    PlainSceneNode::SetAlphaMultiplier(alpha);
     for (SpriteRenderer* sprite : {iconSprite_.get(), bubbleSprite_.get(), bubbleSpriteReflection_.get(),
                                    bubbleSpriteBackground_.get()}) {
         if (sprite) sprite->SetAlphaMultiplier(alpha);
@@ -243,14 +243,15 @@ void BubbleNode::SetAlphaMultiplier(float alpha) {
 }
 
 bool BubbleNode::HitTestPoint(Point2f viewPoint) const {
-    const float dx = position_.x - viewPoint.x;
-    const float dy = (context_.GetScreenSize().y - position_.y) - viewPoint.y;
+    const Point2f position = GetPosition();
+    const float dx = position.x - viewPoint.x;
+    const float dy = (context_.GetScreenSize().y - position.y) - viewPoint.y;
     const float radius = GetRadius();
     return dx * dx + dy * dy <= radius * radius;
 }
 
 bool BubbleNode::HitTestPoint(Point2f centre, float radius) const {
-    const Point2f offset = position_ - centre;
+    const Point2f offset = GetPosition() - centre;
     const float reach = GetRadius() + radius;
     return Dot(offset, offset) <= reach * reach;
 }
@@ -266,13 +267,13 @@ void BubbleNode::UpdateWithTimestep(double timestep, double nominalTimestepFacto
 }
 
 void BubbleNode::UpdateMatrices() {
-    const Matrix4 placed = Translation(position_) * Scaling(scale_);
+    const Matrix4 placed = Translation(GetPosition()) * Scaling(GetScale());
     if (bubbleSpriteReflection_) bubbleSpriteReflection_->SetMatrix(placed);
-    const Matrix4 turned = placed * RotationZ(rotation_.x);
+    const Matrix4 turned = placed * RotationZ(GetRotation().x);
     if (bubbleSprite_) bubbleSprite_->SetMatrix(turned);
     if (bubbleSpriteBackground_) bubbleSpriteBackground_->SetMatrix(turned);
     if (iconSprite_) {
-        iconSprite_->SetMatrix(Translation(position_ + iconOffset_) * Scaling(iconScale_) *
+        iconSprite_->SetMatrix(Translation(GetPosition() + iconOffset_) * Scaling(iconScale_) *
                                RotationY(iconRotation_.y));
     }
 }

@@ -7,7 +7,7 @@
 #include "base/json.hpp"
 #include "framework/graphics/image.hpp"
 #include "publisher/bubblegui/behaviours/behaviour.hpp"
-#include "publisher/bubblegui/scene/scene_node.hpp"
+#include "publisher/bubblegui/scene/plain_scene_node.hpp"
 #include "publisher/bubblegui/states/qzv_state_machine.hpp"
 
 namespace offers {
@@ -24,7 +24,7 @@ class SpriteRenderer;
 /// machine (intro, glide to the corner or fly in, float, then pop or leave) and animated by its behaviours.
 /// It tells its offer when it is released, closed or activated. Any of its sprites may be missing, and all
 /// are gone for the half second between a pop and the bubble's removal, while it still updates.
-class BubbleNode final : public SceneNode, public std::enable_shared_from_this<BubbleNode> {
+class BubbleNode final : public PlainSceneNode, public std::enable_shared_from_this<BubbleNode> {
 public:
     static constexpr const char* kClassName = "BubbleNode";
     static constexpr float kMinimumDiameter = 75;    // points
@@ -38,25 +38,10 @@ public:
     /// A view point, y downwards.
     bool HitTestPoint(Point2f viewPoint) const override;
     bool HitTestPoint(Point2f centre, float radius) const override;
-    void SetPosition(Point2f position) override { position_ = position; }
-    Point2f GetPosition() const override { return position_; }
     /// Keeps the old direction for a zero vector.
     void SetDirection(Point2f direction) override;
-    Point2f GetDirection() const override { return direction_; }
-    void SetScale(Point2f scale) override { scale_ = scale; }
-    Point2f GetScale() const override { return scale_; }
-    void SetRotation(Point2f rotation) override { rotation_ = rotation; }
-    Point2f GetRotation() const override { return rotation_; }
-    void SetSpeed(float speed) override { speed_ = speed; }
-    float GetSpeed() const override { return speed_; }
-    Point2f GetVelocity() const override { return direction_ * speed_; }
-    float GetRadius() const override { return diameter_ / 2; }
-    void SetCollisionEnabled(bool enabled) override { collisionEnabled_ = enabled; }
-    bool IsCollisionEnabled() const override { return collisionEnabled_; }
-    void SetAllowCollisionChanges(bool allow) override { allowCollisionChanges_ = allow; }
-    bool GetAllowCollisionChanges() const override { return allowCollisionChanges_; }
+    Point2f GetVelocity() const override { return GetDirection() * GetSpeed(); }
     void SetAlphaMultiplier(float alpha) override;
-    float GetAlphaMultiplier() const override { return alphaMultiplier_; }
     void Shutdown() override;
     void UpdateWithTimestep(double timestep, double nominalTimestepFactor) override;
     void DrawWithProjection(const float* projection, bool projectionMatrixChanged) override;
@@ -90,7 +75,6 @@ public:
     const std::shared_ptr<offers::OfferData>& GetOffer() const { return offer_; }
     unsigned GetIndex() const { return index_; }
     unsigned GetCorner() const { return corner_; }
-    float GetDiameter() const { return diameter_; }
     float GetTargetSpeed() const { return targetSpeed_; }
     /// The floating state reads the target speed and moves the icon through these.
     const float& TargetSpeedField() const { return targetSpeed_; }
@@ -137,20 +121,15 @@ private:
     void OfferImagesUpdated(const offers::OfferImagesUpdate& update);
 
     BubbleContext& context_;
-    Point2f direction_;
     Point2f iconOffset_;
     float iconScaleFactor_ = 0.65f;
     float targetSpeed_ = 30;
-    float alphaMultiplier_ = 1;
     unsigned index_ = 0;
     unsigned corner_ = 0;
-    bool collisionEnabled_ = true;
-    bool allowCollisionChanges_ = false;
     bool inTransition_ = false;
     bool iconScaleLock_ = false;
     bool recreateIconSprite_ = false;
     bool canRecreateIcon_ = true;
-    float speed_ = 0;
     std::unique_ptr<SpriteRenderer> iconSprite_;
     unsigned iconIndex_ = 0;
     unsigned nextIconIndex_ = 0;
@@ -161,10 +140,6 @@ private:
     std::unique_ptr<SpriteRenderer> bubbleSpriteReflection_;
     std::shared_ptr<offers::OfferData> offer_;
     std::vector<std::shared_ptr<const Image>> imageData_;
-    float diameter_ = 128;
-    Point2f position_;
-    Point2f rotation_;
-    Point2f scale_;
     Point2f iconRotation_;
     Point2f iconScale_;
     Lifetime lifetime_;
