@@ -2,6 +2,9 @@
 
 #include "base/data_folder.hpp"
 #include "base/main_thread.hpp"
+#include "engine/content/content_format.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/text/localization_manager.hpp"
 #include "framework/files/bundle.hpp"
 #include "game/core/debug_flags.hpp"
 #include "game/core/game_manager.hpp"
@@ -66,7 +69,7 @@ protected:
     /// As after a crash: nothing is saved on the way out.
     void Relaunch() {
         Kill();
-        host_.emplace(Vector2(1280, 720));
+        host_.emplace(Vector2(1280, 720), engine::Translate);
         host_->GetHttp().MapLocalHosts(servers_.GetHostNames(), servers_.GetPort());
         Start();
         Step(4);
@@ -198,6 +201,17 @@ TEST_F(Online, WhatWasEarnedWhileSignedOutReachesTheGameServiceAtSignIn) {
     LeaderboardService::Instance->ShowAchievements();
     Step(2);
     EXPECT_NE(host::ReadTopModal().find("2 / 34"), std::string::npos) << host::ReadTopModal();
+}
+
+TEST_F(Online, TheSignInViewSpeaksTheLanguageChosenAfterStartUp) {
+    constexpr int kJapanese = 12;
+    engine::EngineServices::LocalizationManager->LoadStrings(engine::format::strings::kPath, kJapanese);
+    const Task<> signIn = LeaderboardService::Instance->SignInAsync();
+    Tap("サインイン");
+    ASSERT_TRUE(WaitUntil([&] { return signIn.IsCompleted(); }));
+    EXPECT_TRUE(host_->GetGameService().IsAuthenticated());
+    engine::EngineServices::LocalizationManager->LoadStrings(engine::format::strings::kPath,
+                                                             engine::LocalizationManager::kBaseLanguage);
 }
 
 TEST_F(Online, BothDriversOfARaceGetTheirPhoto) {

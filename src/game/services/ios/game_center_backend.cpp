@@ -61,8 +61,13 @@ Task<bool> GameCenterBackend::SignInAsync() {
         return ended.GetTask();
     }
     pendingSignIn_ = ended;
-    presentWhenReady_ = !pendingSignInView_;
-    if (pendingSignInView_) host::Host::Instance->GetModals().Present(std::move(pendingSignInView_));
+    presentWhenReady_ = true;
+    if (pendingSignInView_) {
+        // The view kept since start-up speaks the language of that moment, perhaps English before the
+        // player's texts were loaded: ask for a new one.
+        pendingSignInView_.reset();
+        StartAuthentication();
+    }
     return ended.GetTask();
 }
 
