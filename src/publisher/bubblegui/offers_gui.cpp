@@ -133,7 +133,7 @@ void OffersGUI::StartDrawingOnView(framework::OverlayStack& view) {
         overlays_ = &view;
         overlays_->Add(*offerGUIViewController_->GetView(), kOverlayLevel);
     }
-    if (offers::OfferGUISession::OfferDataAvailable()) ScheduleCheck();
+    if (OfferGUISessionOfferDataAvailable()) ScheduleCheck();
 }
 
 void OffersGUI::PauseDrawing() {
@@ -260,6 +260,27 @@ double OffersGUI::GetCornerOffsetScaleFactor() const {
     return offerConfig_ ? ReadScaleFactor(offerConfig_->cornerPositionAdjust) : 1.0;
 }
 
+std::shared_ptr<offers::OfferData> OffersGUI::OfferGUISessionNextOfferDataFromListUsingFilter() const {
+    return offers::OfferGUISession::NextOfferDataFromListUsingFilter(BuildOffersReleasedFilterArray());
+}
+
+std::size_t OffersGUI::OfferGUISessionRemainingNewOffersToDisplay() const {
+    return offers::OfferGUISession::RemainingNewOffersToDisplay();
+}
+
+bool OffersGUI::OfferGUISessionHasOfferBeenDisplayed(const std::string& identifier) const {
+    return offers::OfferGUISession::HasOfferBeenDisplayed(identifier);
+}
+
+bool OffersGUI::OfferGUISessionOfferDataAvailable() const {
+    return offers::OfferGUISession::OfferDataAvailable();
+}
+
+bool OffersGUI::OfferGUISessionAreOffersAvailableAndReadyInOrderWithCount(std::size_t count) const {
+    return offers::OfferGUISession::AreOffersWithCountAvailableAndReadyInOrderAfter(
+        count, BuildOffersReleasedFilterArray());
+}
+
 std::vector<std::string> OffersGUI::BuildOffersReleasedFilterArray() const {
     std::vector<std::string> filter;
     filter.reserve(offersReleaseList_.size());
@@ -281,14 +302,14 @@ double OffersGUI::CalculateDelayTimeForRelease(double seconds) const {
 bool OffersGUI::CanReleaseOfferAsCornerTap(bool cornerTap) const {
     if (static_cast<unsigned>(offerGUIViewController_->NumberOfBubblesActive()) >=
             GetMaximumNumberOfOffersToDisplay() ||
-        !offers::OfferGUISession::OfferDataAvailable()) {
+        !OfferGUISessionOfferDataAvailable()) {
         return false;
     }
     return !cornerTap || !cornerBubbleVisible_;
 }
 
 void OffersGUI::ReleaseNextOfferAsCornerTap(bool cornerTap, double delay) {
-    auto offer = offers::OfferGUISession::NextOfferDataFromListUsingFilter(BuildOffersReleasedFilterArray());
+    auto offer = OfferGUISessionNextOfferDataFromListUsingFilter();
     if (!offer) return;
     ReleaseOffer(offer, delay, cornerTap);
     offersReleaseList_.push_back({std::move(offer), delays_.GetNow(), delay});
@@ -331,8 +352,8 @@ void OffersGUI::DetermineIfAnyOffersShouldBeDisplayed() {
     const int wanted =
         static_cast<int>(GetNumberOfOffersToAutoRelease()) - static_cast<int>(offersReleaseList_.size());
     if (wanted >= 1) {
-        if (inOrder && !offers::OfferGUISession::AreOffersWithCountAvailableAndReadyInOrderAfter(
-                           static_cast<std::size_t>(wanted), BuildOffersReleasedFilterArray())) {
+        if (inOrder &&
+            !OfferGUISessionAreOffersAvailableAndReadyInOrderWithCount(static_cast<std::size_t>(wanted))) {
             return;
         }
         const std::size_t before = offersReleaseList_.size();
@@ -341,8 +362,7 @@ void OffersGUI::DetermineIfAnyOffersShouldBeDisplayed() {
         if (offersReleaseList_.size() > before) ScheduleCheck();
         return;
     }
-    if (!inOrder || offers::OfferGUISession::AreOffersWithCountAvailableAndReadyInOrderAfter(
-                        1, BuildOffersReleasedFilterArray())) {
+    if (!inOrder || OfferGUISessionAreOffersAvailableAndReadyInOrderWithCount(1)) {
         AttemptReleaseOfCornerTapOfferAfterDelay(CalculateDelayTimeForRelease(kCornerReleaseSpacing));
     }
 }
@@ -350,9 +370,7 @@ void OffersGUI::DetermineIfAnyOffersShouldBeDisplayed() {
 void OffersGUI::ShowNextOffer() {
     offerGUIViewController_->RemoveBadgeNotification();
     const unsigned count = GetNumberOfOffersToReleaseFromTheCorner();
-    if (GetReleaseOffersInOrder() &&
-        !offers::OfferGUISession::AreOffersWithCountAvailableAndReadyInOrderAfter(
-            count, BuildOffersReleasedFilterArray())) {
+    if (GetReleaseOffersInOrder() && !OfferGUISessionAreOffersAvailableAndReadyInOrderWithCount(count)) {
         return;
     }
     cornerBubbleVisible_ = false;
@@ -367,9 +385,9 @@ void OffersGUI::UpdateBadgeNotificationForOffer(const std::string& identifier) {
     const auto active = static_cast<std::uint32_t>(offerGUIViewController_->NumberOfBubblesActive());
     std::uint32_t count = GetMaximumNumberOfOffersToDisplay() - active + 1u;
     const auto fresh = static_cast<std::uint32_t>(
-        std::min<std::size_t>(offers::OfferGUISession::RemainingNewOffersToDisplay(), UINT32_MAX));
+        std::min<std::size_t>(OfferGUISessionRemainingNewOffersToDisplay(), UINT32_MAX));
     if (fresh < count) count = fresh;
-    if (count == 0 || offers::OfferGUISession::HasOfferBeenDisplayed(identifier)) return;
+    if (count == 0 || OfferGUISessionHasOfferBeenDisplayed(identifier)) return;
     offerGUIViewController_->UpdateBadge(
         {{"identifier", "update"}, {"corner", cornerToDisplayFrom_}, {"text", std::to_string(count)}});
 }

@@ -97,6 +97,13 @@ public:
     void ShowNextOffer();
     void UpdateBadgeNotificationForOffer(const std::string& identifier);
 
+    // What the GUI asks the offers session, always about the offers it has not released yet.
+    std::shared_ptr<offers::OfferData> OfferGUISessionNextOfferDataFromListUsingFilter() const;
+    std::size_t OfferGUISessionRemainingNewOffersToDisplay() const;
+    bool OfferGUISessionHasOfferBeenDisplayed(const std::string& identifier) const;
+    bool OfferGUISessionOfferDataAvailable() const;
+    bool OfferGUISessionAreOffersAvailableAndReadyInOrderWithCount(std::size_t count) const;
+
     // Values of the configuration, with their defaults; counts are kept within 0..100 and scale factors
     // within 0..4.
     unsigned GetMaximumNumberOfOffersToDisplay() const;
