@@ -7,6 +7,7 @@
 #include "base/frame_disposal.hpp"
 #include "base/main_thread.hpp"
 #include "engine/audio/audio_manager.hpp"
+#include "engine/core/logging/static_registry.hpp"
 #include "engine/core/screen_metrics.hpp"
 #include "engine/text/localization_manager.hpp"
 #include "framework/files/bundle.hpp"
@@ -67,6 +68,10 @@ Application::Application()
 LaunchOptions Application::GetLaunchOptions() const {
     const auto due = host_.GetNotifications().TakeDue();
     return due ? LaunchOptions{ToLocalNotification(*due)} : LaunchOptions{};
+}
+
+Application::LogOpener::LogOpener() {
+    StaticRegistry::OpenLogFile();
 }
 
 Application::QueueSweeper::~QueueSweeper() {

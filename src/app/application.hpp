@@ -26,9 +26,16 @@ private:
         ~QueueSweeper();
     };
 
+    /// Opens the game's log file before the servers and the host start, so that what they say on the way,
+    /// such as why a service is off, is found there and not only on the terminal.
+    struct LogOpener {
+        LogOpener();
+    };
+
     LaunchOptions GetLaunchOptions() const;
 
     QueueSweeper sweeper_;
+    LogOpener logOpener_;
     // What the game uses goes here, before the delegate, so that it outlives the game.
     localservices::LocalServices localServices_;
     host::Host host_;
