@@ -7,6 +7,7 @@
 #include "publisher/bubblegui/bubble_context.hpp"
 #include "publisher/bubblegui/nodes/bubble_node.hpp"
 #include "publisher/bubblegui/scene/scenegraph.hpp"
+#include "publisher/bubblegui/sprite/sprite_array.hpp"
 #include "publisher/bubblegui/states/bubble_node_state_floating.hpp"
 #include "publisher/offers/feed/offer_data.hpp"
 
@@ -22,12 +23,15 @@ bool IsFinite(Point2f point) {
 /// Bubbles made by hand in a scene of their own, stepped one GUI tick at a time.
 class BubbleFaultsTest : public testing::BubbleFixture {
 protected:
-    std::shared_ptr<BubbleNode> Make(Json data) {
+    std::shared_ptr<BubbleNode> Make(Json data, int pictures = 1, const char* transition = "none") {
         auto offer = std::make_shared<offers::OfferData>();
         offer->identifier = "offer" + std::to_string(++made_);
-        auto bundle = std::make_shared<offers::OfferImageBundleData>();
-        bundle->image = std::make_shared<const Image>(8, 8, Color::White);
-        offer->imageBundles.push_back(bundle);
+        offer->transitionType = transition;
+        for (int i = 0; i < pictures; ++i) {
+            auto bundle = std::make_shared<offers::OfferImageBundleData>();
+            bundle->image = std::make_shared<const Image>(8, 8, Color::White);
+            offer->imageBundles.push_back(bundle);
+        }
         data["corner"] = 3;
         auto bubble = std::make_shared<BubbleNode>(context, data, offer);
         scene.AddNode(bubble);
@@ -94,6 +98,52 @@ TEST_F(BubbleFaultsTest, NothingDividesByZero) {
     EXPECT_TRUE(IsFinite(direction));
     EXPECT_TRUE(IsFinite(other->GetDirection()));
     EXPECT_GT(direction.x, still->GetDirection().x - 1e-6f) << "they part along x";
+}
+
+TEST_F(BubbleFaultsTest, ANewPictureOfItsOfferJoinsTheIconAtTheNextTickButNotAfterAPop) {
+    auto bubble = Make({});
+    ASSERT_TRUE(dynamic_cast<Sprite*>(bubble->GetIconSprite()));
+    const auto picture = std::make_shared<const Image>(8, 8, Color::Red);
+    const std::string id = bubble->GetOffer()->GetIdentifier();
+    bubble->GetOffer()->ImagesUpdated.Raise({"another offer", picture, 3});
+    bubble->GetOffer()->ImagesUpdated.Raise({id, picture, std::nullopt});
+    bubble->GetOffer()->ImagesUpdated.Raise({id, nullptr, 3});
+    EXPECT_EQ(bubble->GetImageCount(), 1u) << "only its own offer, with a limit and a picture";
+    bubble->GetOffer()->ImagesUpdated.Raise({id, picture, 3});
+    Tick();
+    EXPECT_EQ(bubble->GetImageCount(), 2u);
+    EXPECT_TRUE(dynamic_cast<SpriteArray*>(bubble->GetIconSprite())) << "two pictures make a sprite array";
+    bubble->GetOffer()->ImagesUpdated.Raise({id, picture, 2});
+    EXPECT_EQ(bubble->GetImageCount(), 2u) << "not beyond the limit";
+
+    bubble->GetStateMachine().SetState("pop");
+    bubble->GetOffer()->ImagesUpdated.Raise({id, picture, 3});
+    Tick();
+    EXPECT_EQ(bubble->GetIconSprite(), nullptr) << "a popped bubble shows only its splash";
+}
+
+TEST_F(BubbleFaultsTest, AFlipShowsEachPictureForTwoSecondsThenTurnsToTheNextHalfWay) {
+    auto bubble = Make({}, 3, "flip");
+    bubble->GetStateMachine().SetState("floating");
+    int updates = 0;
+    while (!bubble->IsInTransition() && updates < 200) {
+        Tick();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 60) << "2.0 s at 30 ticks a second";
+    int flipped = 0;
+    while (bubble->GetIconIndex() == 0 && flipped < 100) {
+        Tick();
+        ++flipped;
+    }
+    EXPECT_EQ(flipped, 16) << "the picture changes on the 16th update";
+    EXPECT_EQ(bubble->GetIconIndex(), 1u);
+    while (bubble->IsInTransition() && flipped < 100) {
+        Tick();
+        ++flipped;
+    }
+    EXPECT_EQ(flipped, 31) << "and the flip ends on the 31st";
+    EXPECT_EQ(bubble->GetIconRotation(), Point2f{});
 }
 
 }  // namespace
