@@ -26,6 +26,8 @@ int Run(const RunOptions& options) {
 
 Verb::Action SetUp(CLI::App& command) {
     const auto options = std::make_shared<RunOptions>();
+    // A script answers the terms itself, as a player would.
+    options->driver.acceptTerms = false;
     AddDriverOptions(command, options->driver);
     command.add_option("file", options->script, "The script")->required()->check(CLI::ExistingFile);
     command.add_option("--out", options->outFolder,
