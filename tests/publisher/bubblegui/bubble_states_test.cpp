@@ -114,6 +114,37 @@ TEST_P(BubbleDismissalTest, ATouchBesideTheBubblesDismissesThemOnlyWhileTheGreyL
 
 INSTANTIATE_TEST_SUITE_P(GreyLayer, BubbleDismissalTest, ::testing::Bool());
 
+TEST_F(BubbleStatesTest, TheGreyLayerMayComeOnlyWithTheFirstCornerRelease) {
+    AddOffer("a");
+    AddOffer("b");
+    auto config = std::make_shared<offers::OfferConfig>();
+    config->numberOfOffersAutoReleased = 1;
+    config->greyBackground = false;
+    config->enableGreyBackgroundAfterAutoRelease = true;
+    Show(config);
+    ASSERT_TRUE(StepUntil([&] { return StateOf(Bubble("a")) == "floating"; }));
+    auto a = Bubble("a");
+    const auto beside = [&] { return ViewPoint(a->GetPosition()) + Point2f{a->GetRadius() + 40, 0}; };
+    EXPECT_FALSE(Tap(beside())) << "after an auto release a touch beside stays the game's";
+    ASSERT_TRUE(StepUntil([&] { return StateOf(Bubble("b")) == "corner"; }));
+    EXPECT_TRUE(Tap(ViewPoint(Bubble("b")->GetPosition())));
+    ASSERT_TRUE(StepUntil([&] { return StateOf(Bubble("b")) == "floating"; }));
+    EXPECT_TRUE(gui->GetOfferGUIViewControllerImpl().IsBackgroundLayerEnabled());
+    EXPECT_TRUE(Tap(beside())) << "from the corner release on, a touch beside dismisses";
+    ASSERT_TRUE(StepUntil([&] { return Bubbles().empty(); }, 30));
+}
+
+TEST_F(BubbleStatesTest, ACornerAboveThreeIsTheBottomRight) {
+    AddOffer("a");
+    Show();
+    gui->SetCornerToDisplayFrom(7);
+    EXPECT_EQ(gui->GetCornerToDisplayFrom(), 0);
+    ASSERT_TRUE(StepUntil([&] { return StateOf(Bubble("a")) == "corner"; }));
+    const auto a = Bubble("a");
+    EXPECT_GT(a->GetPosition().x, kScreen.x / 2);
+    EXPECT_LT(a->GetPosition().y, kScreen.y / 2);
+}
+
 TEST_F(BubbleStatesTest, ABubbleFlungAwayFromTheScreenFloatsAndComesBack) {
     AddOffer("a");
     auto config = std::make_shared<offers::OfferConfig>();
