@@ -54,6 +54,7 @@ TEST_F(OffersServiceTest, TheFeedListsThePicturesThatAreThere) {
     EXPECT_EQ(urlsOf(offers[0]),
               (std::vector<std::string>{"http://offers-content.localhost/images/pack_1.png",
                                         "http://offers-content.localhost/images/pack_3.webp"}));
+    EXPECT_EQ(offers[0]["imageBundles"][1]["imageName"], "pack_3.webp");
     EXPECT_FALSE(offers[0].contains("htmlPackage"));
     EXPECT_EQ(offers[1]["htmlPackage"], "http://offers-content.localhost/interstitials/tour.zip");
     EXPECT_EQ(urlsOf(offers[2]), std::vector<std::string>{"http://elsewhere/x.png"});

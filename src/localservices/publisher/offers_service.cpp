@@ -78,9 +78,12 @@ Response OffersService::AnswerFeed(const Request& request) {
         Json bundles = Json::array();
         for (int n = 1; n <= kMostPicturesPerOffer; ++n) {
             for (const char* extension : {".png", ".webp"}) {
-                const std::string name = "images/" + id + "_" + std::to_string(n) + extension;
+                const std::string file = id + "_" + std::to_string(n) + extension;
+                const std::string name = "images/" + file;
+                // The name goes into the analytics of the picture that the player saw.
                 if (files_.Read(name))
-                    bundles.push_back({{"imageUrl", GetContentUrl(name)}, {"weight", 1.0}});
+                    bundles.push_back(
+                        {{"imageUrl", GetContentUrl(name)}, {"imageName", file}, {"weight", 1.0}});
             }
         }
         offer["imageBundles"] = std::move(bundles);

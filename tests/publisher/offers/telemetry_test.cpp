@@ -150,6 +150,7 @@ TEST_F(TelemetryTest, AnalyticsHitsSpellTheEventOutInTheirScreenName) {
         EXPECT_EQ(hit.GetField("cd13"), "true");
         EXPECT_EQ(hit.GetField("cd14"), "7");
         EXPECT_EQ(hit.GetField("aip"), "YES");
+        EXPECT_EQ(hit.GetField("adid"), "0A0B0C0D-0000-4000-8000-000000000001");
         EXPECT_EQ(hit.GetField("cd8"), "1");
         EXPECT_EQ(hit.GetField("cd7"), "b.png");
         EXPECT_EQ(hit.GetField("cd6"), "A");
@@ -182,6 +183,7 @@ TEST_F(TelemetryTest, AnalyticsHitsSpellTheEventOutInTheirScreenName) {
 }
 
 TEST_F(TelemetryTest, EventsOnlyStillNameTheScreenAndAThrottleOfNothingSendsNothing) {
+    Config::Current().Set("publisher.advertising_id", "");  // the player may not be tracked
     OffersTelemetryProxy& proxy = MakeProxy("e");
     proxy.LogActivateEventForOffer(*offer, {});
     proxy.FlushEvents();
@@ -189,6 +191,8 @@ TEST_F(TelemetryTest, EventsOnlyStillNameTheScreenAndAThrottleOfNothingSendsNoth
     const auto hits = GetHits("/offer/activate/Foo/a.png/0/A");
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].GetField("t"), "event");
+    EXPECT_EQ(hits[0].GetField("cd13"), "false");
+    EXPECT_FALSE(hits[0].fields.contains("adid"));
     EXPECT_FALSE(Find<OffersTelemetryGoogle>(proxy, 0)->GetTracker().Get("cd"));
 
     OfferConfig silent;

@@ -12,6 +12,7 @@
 #include "host/net/url.hpp"
 #include "publisher/offers/support/settings.hpp"
 #include "publisher/offers/support/user_utils.hpp"
+#include "publisher/offers/support/uuid_utils.hpp"
 
 namespace offers {
 namespace {
@@ -21,6 +22,8 @@ constexpr std::size_t kLongestClientId = 64;
 /// A queue that grows past this while the server is away loses its oldest hits.
 constexpr std::size_t kLongestQueue = 500;
 constexpr int kWholePercentage = 100;
+/// Where a tracker that may collect it puts the advertising id.
+constexpr const char* kAdvertisingIdField = "adid";
 
 std::string GetHost(const std::string& url) {
     const auto parts = Url::Parse(url);
@@ -89,6 +92,10 @@ void AnalyticsTracker::Send(const std::string& hitType, const std::map<std::stri
     std::map<std::string, std::string> merged = hitFields;
     merged.insert(fields_.begin(), fields_.end());  // the hit's own fields win
     for (auto& [name, value] : merged) hit.emplace_back(name, std::move(value));
+    if (allowAdvertisingId_) {
+        if (const auto advertisingId = UUIDUtils::GetAdvertisingIdentifier())
+            hit.emplace_back(kAdvertisingIdField, *advertisingId);
+    }
     service_.Queue(std::move(hit));
 }
 

@@ -54,6 +54,7 @@ public:
     /// The hit's own fields come on top of those that are set. Only a sampled share of installations sends:
     /// the percentage in the field `sf`, so 0 sends nothing.
     void Send(const std::string& hitType, const std::map<std::string, std::string>& hitFields);
+    /// When allowed, every hit also carries the advertising id, as `adid`, while there is one.
     void SetAllowAdvertisingIdCollection(bool allow) { allowAdvertisingId_ = allow; }
     bool IsAdvertisingIdCollectionAllowed() const { return allowAdvertisingId_; }
 
