@@ -257,10 +257,17 @@ TEST_F(WebViews, TheEmbeddedViewOpensStoreAndOutsideLinksAndReportsItsOpeningOnc
     calls.clear();
     Tap(Vector2(1247, 15));
     EXPECT_EQ(calls, (Calls{"embed close http://offers-content.localhost/pages/ghost_races", "dismiss"}));
+    // Closed while its page is still on the way: the page that comes later opens nothing.
+    servers->SetFault(localservices::Fault::Stall, "offers-content.localhost", "/pages/");
     ShowEmbedded("http://offers-content.localhost/pages/ghost_races");
+    const std::shared_ptr<EmbeddedWebViewController> closed = embedded;  // as in the frame it was closed in
     Hit(Keys::Escape);
     EXPECT_EQ(calls.back(), "dismiss");
     EXPECT_FALSE(host->GetModals().IsModal());
+    servers->ClearFaults();
+    ASSERT_TRUE(WaitUntil([this] { return host->GetHttp().GetPendingCount() == 0; }));
+    Step(2);
+    EXPECT_EQ(calls.back(), "dismiss");
 
     // The error alert, which the view shows only when asked, takes the view with it.
     calls.clear();

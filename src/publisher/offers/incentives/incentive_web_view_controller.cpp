@@ -57,12 +57,13 @@ IncentiveWebViewController::IncentiveWebViewController(Inputs inputs)
     embeddedWebView_->SetBackground(Color::Transparent);
     embeddedWebView_->SetLinkFilter([this](const std::string& link) { return ShouldStartLoad(link); });
     lifetime_ += embeddedWebView_->Finished.Subscribe([this] {
-        if (std::exchange(didPostEmbedOpenTelemetry_, true)) return;
+        // A page that finishes after the dialog went was never seen.
+        if (dismissed_ || std::exchange(didPostEmbedOpenTelemetry_, true)) return;
         LogDialogEvent(true);
     });
     lifetime_ += embeddedWebView_->Failed.Subscribe([this](const std::string& reason) {
         LogError("[Rivave] Failed to load incentive webview: {}", reason);
-        ShowErrorAlert(reason);
+        if (!dismissed_) ShowErrorAlert(reason);
     });
     SetFocus(*embeddedWebView_);
     CreateCloseButton();

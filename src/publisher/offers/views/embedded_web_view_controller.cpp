@@ -97,7 +97,8 @@ void EmbeddedWebViewController::Open(const std::string& url, bool embedded) {
 }
 
 void EmbeddedWebViewController::OnFinished() {
-    if (didPostEmbedOpenTelemetry_) return;
+    // A page that finishes after the player closed the view opened nothing.
+    if (didPostEmbedOpenTelemetry_ || !IsPresented()) return;
     if (delegate_) delegate_->EmbeddedWebViewWillDisplay();
     if (telemetryProxy_) telemetryProxy_->LogEmbedOpenForUrl(startUrl_);
     didPostEmbedOpenTelemetry_ = true;

@@ -91,12 +91,15 @@ void InterstitialAdViewController::Close() {
 }
 
 void InterstitialAdViewController::OnFinished() {
+    // A page that finishes after the screen has gone must not cover the game again.
+    if (!IsPresented()) return;
     if (telemetryProxy_) telemetryProxy_->LogInterstitialOpenEventForOffer(*offer_, activationData_);
     if (delegate_) delegate_->InterstitialAdsWillDisplay();
 }
 
 void InterstitialAdViewController::OnFailed(const std::string& reason) {
     LogError("[Rivave] Failed to load interstitial webview: {}", reason);
+    if (!IsPresented()) return;
     DisplayErrorDialogWithMessage(reason);
 }
 
