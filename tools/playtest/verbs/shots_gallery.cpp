@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,10 @@ namespace {
 
 /// By then a page has slid, spun or counted itself into place.
 constexpr TimeSpan kSettleTime = TimeSpan::FromSeconds(3.2);
+/// Pages that are best taken at another moment: the countdown's "GO!" stands at full strength only
+/// between 3.5 and 4 seconds.
+const std::map<std::string, TimeSpan, std::less<>> kSettleTimes = {
+    {"race-countdown", TimeSpan::FromSeconds(3.75)}};
 
 struct GalleryOptions {
     DriverOptions driver;
@@ -55,7 +60,8 @@ int SaveGallery(const GalleryOptions& options) {
     for (int page = 1; page <= gallery->GetPageCount(); ++page, gallery->NextPage()) {
         const std::string name = gallery->GetPage().GetName();
         if (name.find(options.only) == std::string::npos) continue;
-        driver.Advance(kSettleTime);
+        const auto settle = kSettleTimes.find(name);
+        driver.Advance(settle == kSettleTimes.end() ? kSettleTime : settle->second);
         const std::filesystem::path file = options.outFolder / fmt::format("{:02}_{}.png", page, name);
         driver.SaveScreenshot(file);
         std::cout << file.string() << '\n';

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/ui_element.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/level/race/run_settings.hpp"
 #include "game/progression/levels/level_catalog.hpp"
 #include "game/progression/levels/level_pack.hpp"
@@ -27,6 +28,9 @@ namespace {
 
 constexpr int kSampleLockedLevel = 120;
 constexpr int kSampleCoins = 5;
+/// The pages that name the level in play, such as the pause screen's title, are built for this one while
+/// the player has not chosen any yet.
+constexpr int kSampleLevel = 12;
 
 /// Samples that only vary another page, or that the menu's own screens open.
 constexpr std::string_view kLeftOut[] = {"race-display",    "results-full",    "race-lost",
@@ -52,9 +56,26 @@ UiElementPtr CreateStorePage() {
     return std::make_shared<StorePopup>(balance.x, balance.y);
 }
 
+/// Lends the game a level for the time it is alive, if it has none of its own: a title never says "Level 0".
+class LentLevel {
+public:
+    LentLevel() : lent_(GameManager::Instance->GetCurrentLevel() == 0) {
+        if (lent_) GameManager::Instance->SetCurrentLevel(kSampleLevel);
+    }
+    ~LentLevel() {
+        if (lent_) GameManager::Instance->SetCurrentLevel(0);
+    }
+    LentLevel(const LentLevel&) = delete;
+    LentLevel& operator=(const LentLevel&) = delete;
+
+private:
+    bool lent_;
+};
+
 }  // namespace
 
 std::vector<UiElementPtr> CreateGalleryPages() {
+    const LentLevel level;
     std::vector<UiElementPtr> pages = {std::make_shared<RankPopup>(),
                                        std::make_shared<ItemRevealPopup>(std::make_shared<RunSettings>())};
     for (const SamplePage& sample : GetLevelSamplePages()) {
