@@ -41,9 +41,11 @@ TEST_F(ReleaseScheduleTest, ByDefaultOneCornerBubbleGoesAtOnceAndAtMostThreeAreA
     EXPECT_EQ(gui->GetOfferGUIViewControllerImpl().NumberOfBubblesActive(), 3);
     EXPECT_EQ(gui->GetOffersReleaseList().size(), 3u) << "releases stop at the maximum";
     const std::vector<std::string> order{"a", "b", "c"};
-    for (std::size_t i = 0; i < order.size(); ++i)
+    for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(gui->GetOffersReleaseList()[i].offer->GetIdentifier(), order[i])
             << "in the session's order";
+        EXPECT_EQ(Bubble(order[i])->GetIndex(), i) << "bubbles are numbered in release order";
+    }
 }
 
 TEST_F(ReleaseScheduleTest, AutoReleasesGoOneAndAHalfSecondsApartAndTheCornerBubbleFiveAfterTheLast) {
