@@ -1,5 +1,11 @@
 #include "host/net/http_client.hpp"
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "base/calendar.hpp"
 #include "support/host/host_fixture.hpp"
 
@@ -53,6 +59,34 @@ TEST_F(Http, EachWayOfGoingWrongIsToldApart) {
         EXPECT_EQ(response.errorText.find("secret"), std::string::npos);
     }
     EXPECT_FALSE(host->GetHttp().IsReachable());
+}
+
+/// A port of this machine on which nothing listens.
+int FindClosedPort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(Http, AServerThatRefusesTheConnectionIsNotTheNetworkGoingDown) {
+    EXPECT_EQ(Fetch({"http://nobody.localhost/"}).error, HttpError::Unreachable);
+    EXPECT_FALSE(host->GetHttp().IsReachable());
+
+    std::vector<bool> changes;
+    const Subscription watching =
+        host->GetHttp().ReachabilityChanged.Subscribe([&](bool up) { changes.push_back(up); });
+    const std::string refusing = fmt::format("http://127.0.0.1:{}/report", FindClosedPort());
+    // Still unreachable for the caller, so that a stored reply may answer, but a machine did answer.
+    EXPECT_EQ(Fetch({refusing}).error, HttpError::Unreachable);
+    EXPECT_TRUE(host->GetHttp().IsReachable());
+    Fetch({kAccounts});
+    Fetch({refusing});
+    EXPECT_EQ(changes, std::vector<bool>{true});
 }
 
 TEST_F(Http, CancellingAndQuittingNeverWaitForAStalledServer) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/encoding.hpp"
 #include "host/net/url.hpp"
@@ -242,8 +243,13 @@ void HttpClient::Poll() {
 
 void HttpClient::Finish(const std::shared_ptr<Transfer>& transfer) {
     HttpResponse response = transfer->TakeResponse();
-    const bool reachable =
-        response.error == HttpError::BadRequest ? reachable_ : response.error != HttpError::Unreachable;
+    // A machine that refuses the connection was reached: one server being down is not the network.
+    long osError = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_OS_ERRNO, &osError);
+    const bool refused = transfer->result == CURLE_COULDNT_CONNECT && osError == ECONNREFUSED;
+    const bool reachable = response.error == HttpError::BadRequest
+                               ? reachable_
+                               : response.error != HttpError::Unreachable || refused;
     const Completion completion = transfer->TakeCompletion();
     transfer->Disconnect();
     completion(std::move(response));

@@ -76,7 +76,7 @@ public:
     /// Throws only `OperationCancelled`.
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
 
-    /// Whether the last request that ended got through to a server.
+    /// Whether the last request that ended got through to a server, or to a machine that refused it.
     bool IsReachable() const { return reachable_; }
     Event<bool> ReachabilityChanged;
 
