@@ -20,7 +20,7 @@ SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders)
     return {
         {SocialService::kHost, social},
         {"profile.localhost", std::make_shared<ProfileService>(folders, social)},
-        {"runs.localhost", std::make_shared<RunService>(folders)},
+        {RunService::kHost, std::make_shared<RunService>(folders)},
         {"ads.localhost", std::make_shared<BannerService>(folders)},
         {"terms.localhost", std::make_shared<TermsService>()},
         {"legal.localhost", pages},

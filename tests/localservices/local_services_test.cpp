@@ -162,6 +162,13 @@ TEST_F(Servers, OpponentsGetFasterAsThePlayerWins) {
     EXPECT_EQ(target(""), Recording(1, 900));
     EXPECT_EQ(target("LLLLWWWW"), Recording(1, 300));
     EXPECT_EQ(target("WWWWL"), Recording(1, 900));
+
+    // A computer driver's recording also comes by itself, from the address in its drive.
+    const std::string url = Get(kRuns, "/target?level=1").json["url"];
+    EXPECT_EQ(url, "http://runs.localhost/recordings/a.rec");
+    EXPECT_EQ(Get(kRuns, "/recordings/a.rec").body, Recording(1, 900));
+    for (const char* elsewhere : {"/recordings/index.json", "/recordings/../opponents/a.rec", "/recordings/"})
+        EXPECT_EQ(Get(kRuns, elsewhere).status, 404) << elsewhere;
 }
 
 TEST_F(Servers, ADamagedStateFileIsKeptAsideAndTheServiceGoesOn) {

@@ -11,6 +11,8 @@ namespace localservices {
 namespace {
 
 constexpr const char* kUploads = "uploads";  // level number to a list of drives, oldest first
+constexpr std::string_view kRecordingsPath = "/recordings/";
+constexpr std::string_view kRecordingExtension = ".rec";
 constexpr int kLevelCount = 30;
 constexpr std::size_t kUploadsKeptPerLevel = 3;
 constexpr std::size_t kRecordingLimit = 256 << 10;
@@ -51,7 +53,13 @@ RunService::RunService(const Folders& folders)
 Response RunService::Handle(const Request& request) {
     if (request.IsGet("/target")) return GetTarget(request);
     if (request.IsPost("/upload")) return Upload(request);
+    if (request.method == "GET" && request.path.starts_with(kRecordingsPath))
+        return ServeRecording(std::string_view(request.path).substr(kRecordingsPath.size()));
     return Response::NotFound();
+}
+
+Response RunService::ServeRecording(std::string_view file) {
+    return file.ends_with(kRecordingExtension) ? opponents_.Serve(file) : Response::NotFound();
 }
 
 std::vector<Json> RunService::ListDrives(int level) {
@@ -77,6 +85,7 @@ Response RunService::GetTarget(const Request& request) {
     Json drive = drives[GetForm(request.GetField("history")) * drives.size() / kFormSteps];
     if (const auto file = FindString(drive, "file")) {
         drive["recording"] = EncodeBase64(opponents_.Read(*file).value());
+        drive["url"] = fmt::format("http://{}{}{}", kHost, kRecordingsPath, *file);
         drive.erase("file");
     }
     return Response::FromJson(drive);
