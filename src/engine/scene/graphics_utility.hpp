@@ -43,6 +43,8 @@ public:
 
     /// The next frame, opaque and top row first. Nothing when a capture is under way already.
     Task<std::optional<Image>> CaptureScreenAsync();
+    /// True while a capture or a post-draw action waits for the next frame to be drawn.
+    bool IsAwaitingDraw() const { return pendingCapture_.has_value() || !postDrawActions_.empty(); }
 
     void Initialize() override;
     void Draw(const GameTime& gameTime) override;

@@ -14,6 +14,7 @@
 #include "base/random_source.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/input/input_manager.hpp"
+#include "engine/scene/graphics_utility.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/graphics/graphics_device.hpp"
 #include "publisher/offers/terms/age_verification_view_controller.hpp"
@@ -80,8 +81,10 @@ void Driver::Advance(int frames) {
         game_->StepUpdate();
         if (game_->IsHalted()) std::rethrow_exception(game_->GetFatalFailure());
         if (acceptTerms_) AcceptTermsIfShown();
-        // The loading scene waits until it has been seen.
-        if (drawEveryFrame_ || game_->GetScenes().loading->IsActive()) game_->StepDraw();
+        // The loading scene waits until it has been seen, and a picture to share until it has been drawn.
+        if (drawEveryFrame_ || game_->GetScenes().loading->IsActive() ||
+            EngineServices::GraphicsUtility->IsAwaitingDraw())
+            game_->StepDraw();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "framework/input/game_pad.hpp"
 #include "framework/input/keys.hpp"
 #include "host/views/modal_query.hpp"
+#include "localservices/local_services.hpp"
 #include "playtest/driver/driver.hpp"
 #include "playtest/driver/player.hpp"
 #include "playtest/driver/ui_query.hpp"
@@ -38,6 +39,12 @@ const std::map<std::string, Buttons> kButtons = {{"A", Buttons::A},
                                                  {"Down", Buttons::DPadDown},
                                                  {"Left", Buttons::DPadLeft},
                                                  {"Right", Buttons::DPadRight}};
+
+const std::map<std::string, localservices::Fault> kFaults = {{"None", localservices::Fault::None},
+                                                             {"Fail", localservices::Fault::Fail},
+                                                             {"Stall", localservices::Fault::Stall},
+                                                             {"CloseEarly", localservices::Fault::CloseEarly},
+                                                             {"Rubbish", localservices::Fault::Rubbish}};
 
 template <class Value>
 const Value& Look(const std::map<std::string, Value>& table, const std::string& word) {
@@ -125,6 +132,9 @@ private:
                                     std::filesystem::create_directories(outFolder_);
                                     driver_.SaveScreenshot(outFolder_ / (words[0] + ".png"));
                                 }};
+        steps_["fault"] = {2, [this](const Words& words) {
+                               driver_.GetLocalServices().SetFault(Look(kFaults, words[1]), words[0]);
+                           }};
         steps_["until"] = {3, [this](const Words& words) { Repeat({words[1], words[2]}, words[0]); }};
     }
 
