@@ -9,6 +9,7 @@
 #include "game/core/pacing/pacing_service.hpp"
 #include "game/screens/screen_parts.hpp"
 #include "game/services/ads/configuration.hpp"
+#include "game/ui/buttons/icon_image_button.hpp"
 #include "game/ui/buttons/styled_icon_button.hpp"
 #include "game/ui/style/backdrop.hpp"
 #include "game/ui/style/placement.hpp"
@@ -59,7 +60,7 @@ void OutOfLivesPopup::BuildLowerButtons() {
 void OutOfLivesPopup::BuildUpperButtons() {
     const float top = GetHeight() / 2 + kUpperRowOffset;
 
-    itemButton_ = Add<ImageButton>("continue_token"_region, "", "ThreeLives");
+    itemButton_ = Add<IconImageButton>("continue_token"_region, "continue_disc"_region, "", "ThreeLives");
     itemButton_->SetY(top);
     AddCaption(*itemButton_, "Get three more lives"_text);
     OnClick(lifetime_, itemButton_, [this] { ItemButtonPressed.Raise(*this); });
