@@ -35,6 +35,17 @@ protected:
     }
 };
 
+using GuiDrawingTest = BubbleSceneFixture;
+
+TEST_F(GuiDrawingTest, TextsAreDrawnAtTheScreensPixelsOnceTheLayerIsMade) {
+    Show();
+    Step(2);
+    const OpenGLView* view = gui->GetOfferGUIViewControllerImpl().GetView();
+    ASSERT_TRUE(view);
+    ASSERT_NE(view->GetPixelsPerPoint(), 1.0f) << "the fixture's screen must tell the two apart";
+    EXPECT_FLOAT_EQ(gui->GetResources().textures.GetOptions().pixelsPerPoint, view->GetPixelsPerPoint());
+}
+
 TEST_P(GuiLifecycleTest, DestroyingTheGuiInAnyStateLeavesNoGlObjectAndReleasesNothingMore) {
     AddOffer("a");
     AddOffer("b");

@@ -99,6 +99,25 @@ TEST_F(ReleaseScheduleTest, AMaximumOfZeroReleasesNothing) {
     EXPECT_TRUE(Bubbles().empty());
 }
 
+TEST_F(ReleaseScheduleTest, WithTooFewOffersTheCheckStopsUntilTheNextDataUpdate) {
+    AddOffer("a");
+    auto config = std::make_shared<offers::OfferConfig>();
+    config->numberOfOffersAutoReleased = 3;
+    Show(config);
+    Step(10);
+    ASSERT_EQ(gui->GetOffersReleaseList().size(), 1u);
+
+    // Had the check kept calling itself, it would pick this one up on its own.
+    AddOffer("b");
+    Step(30);
+    EXPECT_EQ(gui->GetOffersReleaseList().size(), 1u) << "nothing checks again without news";
+
+    gui->OfferImageDataUpdated();
+    Step(2);
+    ASSERT_EQ(gui->GetOffersReleaseList().size(), 2u) << "news wakes the check";
+    EXPECT_EQ(gui->GetOffersReleaseList()[1].offer->GetIdentifier(), "b");
+}
+
 TEST_F(ReleaseScheduleTest, InOrderNothingGoesWhileAnOfferAheadIsNotReady) {
     AddOffer("a");
     AddOffer("b", 0);  // no picture yet

@@ -65,6 +65,13 @@ void BubbleViewController::LoadView(GraphicsDevice& device) {
     updateProjectionMatrix_ = true;
 }
 
+void BubbleViewController::OnSetupView() {
+    updateProjectionMatrix_ = true;
+    // Texts are drawn at the screen's own pixels, so the badge stays sharp on large windows.
+    if (OpenGLView* view = GetView())
+        context_.GetResources().textures.SetPixelsPerPoint(view->GetPixelsPerPoint());
+}
+
 BubbleView* BubbleViewController::GetBubbleView() const {
     return static_cast<BubbleView*>(GetView());
 }

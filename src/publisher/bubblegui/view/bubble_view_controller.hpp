@@ -48,7 +48,7 @@ public:
 
     void Update() override;
     void DrawInRect(OpenGLView& view, const RectF& bounds) override;
-    void OnSetupView() override { updateProjectionMatrix_ = true; }
+    void OnSetupView() override;
     void OnGameUpdate() override;
     bool DoUpdateProjectionMatrix();
 
