@@ -17,9 +17,11 @@
 #include "game/services/ios/local_notifications_ios.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
 #include "game/services/notifications/notification_service.hpp"
+#include "game/services/platform/aux_platform_service.hpp"
 #include "game/services/platform/platform_factory.hpp"
 #include "game/services/social/facebook_service.hpp"
 #include "game/services/social/social_profile.hpp"
+#include "game/services/social/social_request.hpp"
 #include "game/services/store/store_catalog_builder.hpp"
 #include "game/services/store/store_manager.hpp"
 #include "game/services/terms/terms_platform.hpp"
@@ -186,6 +188,51 @@ TEST_F(Online, AMisbehavingProfileServiceNeverTouchesTheLocalSave) {
         EXPECT_TRUE(WaitForSync(SocialState::Failed));
         EXPECT_EQ(Wallet::Instance->GetPrimary(), 1234);
     }
+}
+
+TEST_F(Online, EveryKindOfPostReachesTheSocialNetwork) {
+    LogIn("Create");
+    ASSERT_TRUE(WaitForSync());
+    servers_.RecordRequests();
+    const std::pair<const char*, SocialRequest> posts[] = {
+        {"/me/scores", SocialRequest::Score(4200)},
+        {"/me/achievements", SocialRequest::Achievement("first_park")},
+        {"/me/feed", SocialRequest::Feed("I parked it", AuxPlatformService::GetFixedText())},
+        {"/me/apprequests", SocialRequest::Invite("1002", "Race me")},
+        {"/me/batch", SocialRequest::Batch({"first_park", "night_driver"})},
+    };
+    std::map<std::string, int> statuses;
+    for (auto [path, request] : posts) {
+        request.SetReplyHandler(
+            [&statuses, path](const WebResponse& reply) { statuses[path] = reply.status; });
+        FacebookService::Instance->Enqueue(path, std::move(request));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return statuses.size() == std::size(posts); }));
+
+    for (const auto& [path, request] : posts) {
+        EXPECT_EQ(statuses[path], 200) << path;
+        EXPECT_EQ(servers_.GetRequests("social.localhost", path).size(), 1u) << path;
+    }
+    EXPECT_EQ(servers_.GetRequests("social.localhost", "/me/scores").at(0).fields.at("score"), "4200");
+}
+
+TEST_F(Online, ASharePreparedTwiceOpensOneSheetWithTheLink) {
+    std::vector<Task<>> shares;
+    for (int share = 0; share < 2; ++share)
+        shares.push_back(
+            AuxPlatformService::Instance->ShareAsync("I parked level 12!", "http://example.org", true));
+    mainGame->StepDraw();  // the screenshot
+    ASSERT_TRUE(WaitUntil([] { return host::FindOnTopModal("Save picture").has_value(); }));
+    EXPECT_NE(host::ReadTopModal().find("I parked level 12! http://example.org"), std::string::npos);
+    Tap("Copy text");
+    Tap("OK");
+    Step(3);
+    EXPECT_FALSE(host_->GetModals().IsModal()) << host::ReadTopModal();
+
+    shares.push_back(AuxPlatformService::Instance->ShareAsync("Only words", "", false));
+    ASSERT_TRUE(WaitUntil([] { return host::FindOnTopModal("Copy text").has_value(); }));
+    EXPECT_NE(host::ReadTopModal().find("Only words\n"), std::string::npos) << host::ReadTopModal();
+    EXPECT_FALSE(host::FindOnTopModal("Save picture").has_value());
 }
 
 TEST_F(Online, WhatWasEarnedWhileSignedOutReachesTheGameServiceAtSignIn) {

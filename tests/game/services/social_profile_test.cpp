@@ -193,7 +193,7 @@ TEST_F(Social, PicturesAreFetchedOnceWithoutATokenAndOnlyFromTheWeb) {
 TEST_F(Social, AQueuedRequestLogsInOnceIfItMay) {
     LogIn();
     FacebookService::Instance->LogOut(false);
-    replies["/me/score"] = {200, R"({"success":true})"};
+    replies["/me/scores"] = {200, R"({"success":true})"};
     std::vector<bool> outcomes;
     for (const bool retry : {false, true}) {
         SocialRequest request = SocialRequest::Score(12);
@@ -203,7 +203,7 @@ TEST_F(Social, AQueuedRequestLogsInOnceIfItMay) {
         Step(10);
     }
     EXPECT_EQ(outcomes, (std::vector{false, true}));
-    EXPECT_EQ(sent["/me/score"].size(), 1u);
+    EXPECT_EQ(sent["/me/scores"].size(), 1u);
 }
 
 TEST_F(Social, ARefusedMessageShowsTheServersReason) {

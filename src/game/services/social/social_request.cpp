@@ -14,11 +14,11 @@ SocialRequest SocialRequest::Read(std::string path, FormFields query) {
 }
 
 SocialRequest SocialRequest::Score(int score) {
-    return {State::PendingPost, "/me/score", {{"score", std::to_string(score)}}};
+    return {State::PendingPost, "/me/scores", {{"score", std::to_string(score)}}};
 }
 
 SocialRequest SocialRequest::Achievement(std::string achievementId) {
-    return {State::PendingPost, "/me/achievement", {{"achievement", std::move(achievementId)}}};
+    return {State::PendingPost, "/me/achievements", {{"achievement", std::move(achievementId)}}};
 }
 
 SocialRequest SocialRequest::Feed(std::string message, std::string link) {
@@ -26,7 +26,8 @@ SocialRequest SocialRequest::Feed(std::string message, std::string link) {
 }
 
 SocialRequest SocialRequest::Invite(std::string userId, std::string message) {
-    return {State::PendingPost, "/me/invite", {{"to", std::move(userId)}, {"message", std::move(message)}}};
+    return {
+        State::PendingPost, "/me/apprequests", {{"to", std::move(userId)}, {"message", std::move(message)}}};
 }
 
 SocialRequest SocialRequest::Batch(const std::vector<std::string>& achievementIds) {
