@@ -197,6 +197,28 @@ TEST_F(IncentivesTest, AFailedOrMeaninglessAnswerChangesNothing) {
     EXPECT_EQ(notices, (Notices{"start dismissed"}));
 }
 
+TEST_F(IncentivesTest, TheWheelTurnsWhileAPageOrAnAnswerIsOnItsWay) {
+    Start();
+    servers->SetFault(Fault::Stall, kIncentives, "/incentives/1.0/availableDialog");
+    incentives->PresentStartIncentiveDialog(&host->GetModals());
+    Step(5);
+    ASSERT_TRUE(GetDialog());
+    EXPECT_TRUE(GetDialog()->IsActivityIndicatorSpinning());
+    Look("incentive_loading");
+    servers->ClearFaults();
+    Settle();
+    EXPECT_FALSE(GetDialog()->IsActivityIndicatorSpinning());
+
+    servers->SetFault(Fault::Stall, kIncentives, "/incentives/1.0/status");
+    Tap("Get the test track");
+    Step(5);
+    EXPECT_TRUE(GetDialog()->IsActivityIndicatorSpinning());
+    servers->ClearFaults();
+    Settle();
+    ASSERT_TRUE(GetDialog());  // under the store sheet
+    EXPECT_FALSE(GetDialog()->IsActivityIndicatorSpinning());
+}
+
 TEST_F(IncentivesTest, WithoutAnAdvertisingIdNothingIsAsked) {
     Config::Current().Set("publisher.advertising_id", "");
     Start();

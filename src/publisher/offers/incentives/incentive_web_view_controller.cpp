@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <numbers>
+
 #include "base/log.hpp"
 #include "base/main_thread.hpp"
 #include "host/host.hpp"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr std::string_view kStatusScheme = "incentives-http";
 constexpr const char* kCloseImage = "close";
+// Points.
+constexpr float kIndicatorSize = 48;
 
 /// Whether the address is on the server, scheme, host and port alike.
 bool IsOnServer(const std::string& url, const std::string& server) {
@@ -29,6 +34,44 @@ bool IsOnServer(const std::string& url, const std::string& server) {
 }
 
 }  // namespace
+
+/// A wheel of grey dots whose darkest dot goes round while something is on its way.
+class ActivityIndicator final : public View {
+public:
+    explicit ActivityIndicator(const Box& frame) : View(frame) { SetVisible(false); }
+
+    void SetSpinning(bool spinning) {
+        SetVisible(spinning);
+        ticking_.Reset();
+        if (spinning) Tick();
+    }
+
+private:
+    static constexpr int kDots = 8;
+    static constexpr TimeSpan kStep = TimeSpan::FromMilliseconds(100);
+
+    void Tick() {
+        step_ = (step_ + 1) % kDots;
+        Invalidate();
+        ticking_ = MainThread::PostAfter(kStep, [this] { Tick(); });
+    }
+
+    void Draw(Canvas& canvas) override {
+        const Box bounds = GetBounds();
+        const float dot = bounds.width / 6;
+        const float radius = (bounds.width - dot) / 2;
+        for (int i = 0; i < kDots; ++i) {
+            const double angle = 2 * std::numbers::pi * i / kDots;
+            const float x = bounds.width / 2 + radius * static_cast<float>(std::sin(angle));
+            const float y = bounds.height / 2 - radius * static_cast<float>(std::cos(angle));
+            const float fade = static_cast<float>((i - step_ + kDots) % kDots + 1) / kDots;
+            canvas.Fill({x - dot / 2, y - dot / 2, dot, dot}, palette::kMist * fade, dot / 2);
+        }
+    }
+
+    int step_ = 0;
+    Subscription ticking_;
+};
 
 IncentiveDialogType IncentiveWebViewController::GetDialogTypeForUrl(const std::string& url) {
     if (url.find("availableDialog") != std::string::npos) return IncentiveDialogType::Available;
@@ -56,13 +99,19 @@ IncentiveWebViewController::IncentiveWebViewController(Inputs inputs)
     embeddedWebView_ = &Add<WebView>(GetBounds());
     embeddedWebView_->SetBackground(Color::Transparent);
     embeddedWebView_->SetLinkFilter([this](const std::string& link) { return ShouldStartLoad(link); });
+    const Box page = embeddedWebView_->GetFrame();
+    activityIndicator_ = &Add<ActivityIndicator>(Box{page.x + (page.width - kIndicatorSize) / 2,
+                                                     page.y + (page.height - kIndicatorSize) / 2,
+                                                     kIndicatorSize, kIndicatorSize});
     lifetime_ += embeddedWebView_->Finished.Subscribe([this] {
+        if (!fnf_) SetSpinning(false);
         // A page that finishes after the dialog went was never seen.
         if (dismissed_ || std::exchange(didPostEmbedOpenTelemetry_, true)) return;
         LogDialogEvent(true);
     });
     lifetime_ += embeddedWebView_->Failed.Subscribe([this](const std::string& reason) {
         LogError("[Rivave] Failed to load incentive webview: {}", reason);
+        if (!fnf_) SetSpinning(false);
         if (!dismissed_) ShowErrorAlert(reason);
     });
     SetFocus(*embeddedWebView_);
@@ -71,6 +120,7 @@ IncentiveWebViewController::IncentiveWebViewController(Inputs inputs)
     lifetime_ += Dismissed.Subscribe([this] {
         if (const auto dialog = errorDialog_.lock()) dialog->Dismiss();
     });
+    SetSpinning(true);
     embeddedWebView_->LoadUrl(startUrl_);
 }
 
@@ -86,8 +136,19 @@ void IncentiveWebViewController::CreateCloseButton() {
         &Add<Button>(Box{0, 0, 2 * size.x, 2 * size.y}, "", Color::Transparent, [this] { DismissDialog(); });
 }
 
+bool IncentiveWebViewController::IsActivityIndicatorSpinning() const {
+    return activityIndicator_->IsVisible();
+}
+
+void IncentiveWebViewController::SetSpinning(bool spinning) {
+    activityIndicator_->SetSpinning(spinning);
+}
+
 bool IncentiveWebViewController::ShouldStartLoad(const std::string& link) {
-    if (!link.starts_with(kStatusScheme)) return true;
+    if (!link.starts_with(kStatusScheme)) {
+        if (!fnf_) SetSpinning(true);  // another page of the server's
+        return true;
+    }
     if (fnf_) return false;  // one answer per dialog
     const auto advertisingId = UUIDUtils::GetAdvertisingIdentifier();
     const std::string url = "http" + link.substr(kStatusScheme.size()) + "/" + advertisingId.value_or("");
@@ -102,12 +163,15 @@ bool IncentiveWebViewController::ShouldStartLoad(const std::string& link) {
 
 void IncentiveWebViewController::SendStatusRequest(const std::string& url) {
     fnf_ = FireAndForgetHTTP::Create(clientFactory_, this);
-    if (fnf_) fnf_->GetUrl(url);
+    if (!fnf_) return;
+    SetSpinning(true);
+    fnf_->GetUrl(url);
 }
 
 void IncentiveWebViewController::FireAndForgetFinished(FireAndForgetHTTP&, bool success, int status,
                                                        const std::optional<std::string>& body,
                                                        const std::string& url) {
+    SetSpinning(false);
     if (!success || status != 200) return ShowErrorAlert(bundle_.GetText("Error-Dialog-Message"));
     LogUserEvent(url);
     ProcessStatusBody(body.value_or(""));

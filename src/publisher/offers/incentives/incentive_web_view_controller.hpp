@@ -19,6 +19,7 @@ class WebView;
 
 namespace offers {
 
+class ActivityIndicator;
 class ClientFactory;
 class OffersTelemetryProxy;
 
@@ -74,6 +75,8 @@ public:
     WebView& GetEmbeddedWebView() const { return *embeddedWebView_; }
     Button* GetCloseButton() const { return closeButton_; }
     bool HasStatusRequest() const { return fnf_ != nullptr; }
+    /// Whether the grey wheel in the middle turns: while a page loads, and while the server is asked.
+    bool IsActivityIndicatorSpinning() const;
 
 private:
     bool ShouldStartLoad(const std::string& link);
@@ -83,10 +86,12 @@ private:
     void LogDialogEvent(bool display);
     void ShowErrorAlert(const std::string& message);
     void CreateCloseButton();
+    void SetSpinning(bool spinning);
 
     bool didPostEmbedOpenTelemetry_ = false;
     WebView* embeddedWebView_ = nullptr;
     Button* closeButton_ = nullptr;
+    ActivityIndicator* activityIndicator_ = nullptr;
     std::shared_ptr<OffersTelemetryProxy> telemetryProxy_;
     std::string startUrl_;
     IncentiveWebViewControllerDelegate* delegate_;
