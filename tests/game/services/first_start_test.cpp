@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/config.hpp"
 #include "game/services/terms/terms_service.hpp"
+#include "host/host.hpp"
+#include "host/net/http_client.hpp"
 #include "host/views/modal_query.hpp"
 #include "localservices/local_services.hpp"
 #include "playtest/driver/driver.hpp"
@@ -29,6 +32,31 @@ TEST(FirstStart, AsksForTheTermsOnceEvenWhileTheirServerHangs) {
     driver.Restart();
     EXPECT_TRUE(driver.AdvanceUntil([&] { return IsCriteriaMet() && driver.GetSceneKey() == menuScene; }));
     EXPECT_FALSE(host::FindOnTopModal("Accept"));
+}
+
+TEST(FirstStart, AControllerOrAKeyAcceptsAndANewVersionAsksAtTheStartAfterItCame) {
+    playtest::Driver driver({.acceptTerms = false});
+    const auto asks = [] { return host::FindOnTopModal("Accept").has_value(); };
+    const auto hasMovedOn = [&] { return IsCriteriaMet() && !asks(); };
+    ASSERT_TRUE(driver.AdvanceUntil(asks));
+    driver.PressButton(Buttons::A);
+    ASSERT_TRUE(driver.AdvanceUntil(hasMovedOn));
+
+    // New terms are fetched two weeks on; that start has already let the player in.
+    Config::Current().Set("terms.version", "2");
+    driver.Restart(TimeSpan::FromDays(15));
+    EXPECT_TRUE(driver.AdvanceUntil(IsCriteriaMet));
+    EXPECT_FALSE(asks());
+    ASSERT_TRUE(driver.AdvanceUntil([] { return host::Host::Instance->GetHttp().GetPendingCount() == 0; }));
+    driver.Restart();
+    ASSERT_TRUE(driver.AdvanceUntil(asks));
+    EXPECT_FALSE(IsCriteriaMet());
+    driver.PressKey(Keys::Enter);
+    ASSERT_TRUE(driver.AdvanceUntil(hasMovedOn));
+
+    driver.Restart();
+    EXPECT_TRUE(driver.AdvanceUntil(IsCriteriaMet));
+    EXPECT_FALSE(asks());
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ bool OfferSession::IsSessionActive() {
     return OffersPrivateSession::SharedInstance().IsSessionActive();
 }
 
+void OfferSession::ActivateUIInView(framework::OverlayStack* view) {
+    LogInfo("[{}] activateUIInView", kTag);
+    OffersPrivateSession::SharedInstance().ActivateUIInView(view, 0);
+}
+
 void OfferSession::ActivateUIInView(framework::OverlayStack* view, int corner) {
     LogInfo("[{}] activateUIInView:fromCorner: [{}]", kTag, corner);
     OffersPrivateSession::SharedInstance().ActivateUIInView(view, corner);

@@ -18,7 +18,8 @@ struct OfferSession {
     static void CloseSession();
     static bool IsSessionActive();
 
-    static void ActivateUIInView(framework::OverlayStack* view) { ActivateUIInView(view, 0); }
+    /// From the bottom-right corner.
+    static void ActivateUIInView(framework::OverlayStack* view);
     /// The very first showing on this computer waits for the time the feed names.
     static void ActivateUIInView(framework::OverlayStack* view, int corner);
     /// Lets the bubbles leave.
