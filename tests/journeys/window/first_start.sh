@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The first journey on the real game, in a window of a virtual X display, played with nothing but the
 # mouse and the keyboard through xdotool: the terms, signing in, level 1 driven to a win, the second level,
-# closing the window, and on the next start the win is still there.
+# quitting, and on the next start the win is still there.
 #
 # Usage: first_start.sh GAME PLAYTEST CONFIG CHECK_SCRIPT
 # The game's real clock runs, so every step waits for what it needs to see, by reading screen pixels.
@@ -93,7 +93,8 @@ start_game() {
 }
 
 close_window() {
-    # What the window's close box sends, and the game closes in good order.
+    # A virtual display has no window manager, so no close box to press; the game turns this signal into
+    # the same quit event, and closes in good order.
     kill -TERM "$game_pid"
     local status=0
     wait "$game_pid" || status=$?
