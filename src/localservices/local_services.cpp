@@ -12,7 +12,6 @@
 namespace localservices {
 namespace {
 
-constexpr const char* kAddress = "127.0.0.1";
 constexpr std::size_t kBodyLimit = std::size_t{2} << 20;
 constexpr std::size_t kMostParts = 32;
 constexpr std::size_t kWorkerCount = 4;
@@ -85,11 +84,11 @@ public:
         std::string pathPrefix;
     };
 
-    explicit Server(const Folders& folders) : services(CreateServices(folders)) {
+    Server(const Folders& folders, const std::string& address) : services(CreateServices(folders)) {
         Route();
-        port = std::max(http_.bind_to_any_port(kAddress), 0);
+        port = std::max(http_.bind_to_any_port(address), 0);
         if (port == 0) {
-            LogError("The local servers are off: no port of {} is free", kAddress);
+            LogError("The local servers are off: no port of {} is free", address);
             return;
         }
         listener_ = std::thread([this] {
@@ -192,7 +191,8 @@ private:
     std::thread listener_;
 };
 
-LocalServices::LocalServices(const Folders& folders) : server_(std::make_unique<Server>(folders)) {}
+LocalServices::LocalServices(const Folders& folders, std::string address)
+    : server_(std::make_unique<Server>(folders, address)) {}
 
 LocalServices::~LocalServices() = default;
 

@@ -31,7 +31,8 @@ enum class Fault {
 /// If no port can be had it logs why and serves nothing. Destroying it ends every request at once.
 class LocalServices {
 public:
-    explicit LocalServices(const Folders& folders);
+    /// They listen on `address`, which only a test changes.
+    explicit LocalServices(const Folders& folders, std::string address = "127.0.0.1");
     ~LocalServices();
 
     /// 0 when the servers are off.

@@ -190,6 +190,20 @@ TEST_F(Servers, FaultsHitOnlyTheirEndpoint) {
     EXPECT_TRUE(Get(kSocial, "/accounts").json.contains("data"));
 }
 
+TEST_F(Servers, WithNoPortToBeHadTheyAreOffAndSayWhy) {
+    std::vector<std::string> lines;
+    const Subscription logging =
+        AddLogSink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    {
+        // No interface of this machine has that address, so nothing can listen there.
+        const LocalServices off(Folders{folder_ / "bundle", folder_ / "state"}, "0.0.0.1");
+        EXPECT_EQ(off.GetPort(), 0);
+        EXPECT_FALSE(off.GetHostNames().empty());
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("The local servers are off"), std::string::npos);
+}
+
 TEST_F(Servers, StoppingDuringAStalledRequestTakesUnderASecond) {
     services_->RecordRequests();
     services_->SetFault(Fault::Stall);
