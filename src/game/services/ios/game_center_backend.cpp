@@ -133,6 +133,8 @@ Task<> GameCenterBackend::LoadFriendPlayersAsync(CompletionSource<> loaded) {
         players = co_await service_.LoadPlayersAsync(ids);
         DescribeTheGame();
     }
+    // The player may have signed out while the friends were on their way.
+    if (!IsAuthenticated()) players.clear();
 
     PlayerList friends;
     for (const host::ServicePlayer& player : players) {
