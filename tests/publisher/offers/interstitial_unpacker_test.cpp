@@ -53,6 +53,8 @@ protected:
 };
 
 TEST_F(InterstitialUnpackerTest, UnpacksAPageWithItsFolders) {
+    // What an unpacking that was cut short left behind goes with the next one.
+    ASSERT_TRUE(WriteFileAtomically(pages / ".tour.unpacking" / "stale.html", "half"));
     ASSERT_TRUE(Unpack({{"index.html", "<p>Garage</p>"},
                         {"images/", ""},
                         {"images/car.png", "png"},

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/log.hpp"
-#include "base/random_source.hpp"
 
 namespace offers {
 namespace {
@@ -139,9 +138,10 @@ bool UnzipInterstitialData(const std::filesystem::path& archive, const std::file
     }
     std::error_code error;
     std::filesystem::create_directories(directory.parent_path(), error);
+    // No offer's name begins with a dot, and the fixed name lets the next attempt sweep away what a crash
+    // left.
     const std::filesystem::path temporary =
-        directory.parent_path() / (directory.filename().string() + ".unpacking-" +
-                                   std::to_string(RandomSource::Shared().NextBits() % 1000000));
+        directory.parent_path() / ("." + directory.filename().string() + ".unpacking");
     std::filesystem::remove_all(temporary, error);
     std::filesystem::create_directories(temporary, error);
     if (error) {
