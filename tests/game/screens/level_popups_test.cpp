@@ -19,7 +19,9 @@
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/screens/dialogs/choice_message_screen.hpp"
+#include "game/screens/hints/control_hint_popup.hpp"
 #include "game/screens/hints/extra_hint_popup.hpp"
+#include "game/screens/hints/lives_hint_popup.hpp"
 #include "game/screens/level/ghost_marker.hpp"
 #include "game/screens/level/in_level_panel.hpp"
 #include "game/screens/level/level_overlay_screen.hpp"
@@ -322,6 +324,28 @@ TEST_F(LevelPopups, TheExtraHintMustBeReadFirst) {
     Wait(300);
     Tap(*hint);
     EXPECT_EQ(TakeNotes(), "closed");
+}
+
+// These hints wait for the control that they point at, and close at once when it is used.
+TEST_F(LevelPopups, AControlsHintClosesOnlyOnThatControl) {
+    PlugInController();
+    for (const bool byController : {false, true}) {
+        const std::shared_ptr<DelayedClosePopup> hints[] = {std::make_shared<LivesHintPopup>(1100, 10),
+                                                            std::make_shared<ControlHintPopup>(40, 560)};
+        for (const auto& hint : hints) {
+            Open(hint);
+            Note(hint->Closed, "closed");
+            Tap(*hint);  // the lines in the middle
+            EXPECT_EQ(TakeNotes(), "") << hint->GetName();
+            if (byController) {
+                HitButton(Buttons::A);
+            } else {
+                Tap(hint->GetName() == "LivesHintPopup" ? "MoreLives" : "ShowTarget");
+            }
+            EXPECT_EQ(TakeNotes(), "closed") << hint->GetName();
+            EngineServices::UiHost->Close(hint);
+        }
+    }
 }
 
 TEST_F(LevelPopups, AStripOfAMissingPictureEnds) {
