@@ -57,9 +57,6 @@ float OpenGLView::GetPixelsPerPoint() const {
 
 bool OpenGLView::Display() {
     if (!IsShowing()) return false;
-    // A new window size is a new layout: the layer follows the back buffer.
-    if (backingWidth_ != device_.GetBackBufferWidth() || backingHeight_ != device_.GetBackBufferHeight())
-        recreateBuffers_ = true;
     if (recreateBuffers_) {
         if (!RecreateFrameBuffer()) {
             LogError("[Rivave] Failed to recreate buffers");
