@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "base/data_folder.hpp"
@@ -25,6 +26,7 @@
 #include "game/services/store/store_catalog_builder.hpp"
 #include "game/services/store/store_manager.hpp"
 #include "game/services/terms/terms_platform.hpp"
+#include "game/services/web/web_request_helper.hpp"
 #include "host/host.hpp"
 #include "host/net/http_client.hpp"
 #include "host/services/store.hpp"
@@ -214,6 +216,37 @@ TEST_F(Online, EveryKindOfPostReachesTheSocialNetwork) {
         EXPECT_EQ(servers_.GetRequests("social.localhost", path).size(), 1u) << path;
     }
     EXPECT_EQ(servers_.GetRequests("social.localhost", "/me/scores").at(0).fields.at("score"), "4200");
+}
+
+TEST_F(Online, FriendsComeWithTheirNamesAndPictures) {
+    const Task<WebResponse> creating =
+        WebRequestHelper::SendAsync(FacebookService::CreateClient(), WebMethod::Post,
+                                    "http://social.localhost/accounts", WebContent::Form({{"name", "Bea"}}));
+    ASSERT_TRUE(WaitUntil([&] { return creating.IsCompleted(); }));
+    const std::optional<Json> account = WebRequestHelper::ReadObject(creating.GetResult());
+    ASSERT_TRUE(account);
+    const std::int64_t beaId = std::stoll(account->at("id").get<std::string>());
+    LogIn("New account");
+    Tap("Create");
+    ASSERT_TRUE(WaitForSync());
+
+    const Task<std::vector<SocialUserPtr>> listing = SocialProfile::Instance->GetListAsync();
+    ASSERT_TRUE(WaitUntil([&] { return listing.IsCompleted(); }));
+    const std::vector<SocialUserPtr> friends = listing.GetResult();
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0]->GetId(), beaId);
+    EXPECT_EQ(friends[0]->GetDisplayName(), "Bea");
+
+    // A record known only by its id asks the network for the name; its picture comes from the network too.
+    const auto unnamed = std::make_shared<SocialUser>(beaId, "", false);
+    const Task<std::string> naming = unnamed->GetDisplayNameAsync();
+    std::shared_ptr<Texture2D> picture;
+    const Task<> picturing =
+        unnamed->RequestPhotoAsync([&](const auto& photo) { picture = photo; }, {}, false);
+    ASSERT_TRUE(WaitUntil([&] { return naming.IsCompleted() && picturing.IsCompleted(); }));
+    EXPECT_EQ(naming.GetResult(), "Bea");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->GetWidth(), 0);
 }
 
 TEST_F(Online, ASharePreparedTwiceOpensOneSheetWithTheLink) {
