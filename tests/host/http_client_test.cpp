@@ -1,10 +1,6 @@
 #include "host/net/http_client.hpp"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "base/calendar.hpp"
 #include "support/host/host_fixture.hpp"
@@ -59,18 +55,6 @@ TEST_F(Http, EachWayOfGoingWrongIsToldApart) {
         EXPECT_EQ(response.errorText.find("secret"), std::string::npos);
     }
     EXPECT_FALSE(host->GetHttp().IsReachable());
-}
-
-/// A port of this machine on which nothing listens.
-int FindClosedPort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(socket);
-    return ntohs(address.sin_port);
 }
 
 TEST_F(Http, AServerThatRefusesTheConnectionIsNotTheNetworkGoingDown) {

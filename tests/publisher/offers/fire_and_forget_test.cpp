@@ -1,5 +1,7 @@
 #include "publisher/offers/net/fire_and_forget_manager.hpp"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -197,6 +199,21 @@ TEST_F(FireAndForgetTest, TheNetworkComingBackRetriesWhatIsPending) {
     Settle();
     EXPECT_TRUE(manager->GetPending().empty());
     EXPECT_EQ(deliveries.size(), 2u);
+}
+
+TEST_F(FireAndForgetTest, AServerThatIsDownDoesNotSpendItsReportsWhileOthersAnswer) {
+    Restart();
+    manager->GetUrl(fmt::format("http://127.0.0.1:{}/analytics/affiliate.php", FindClosedPort()));
+    Settle();
+    for (int n = 0; n < 5; ++n) {
+        manager->GetUrl(kAffiliateUrl, {{"n", std::to_string(n)}});
+        Settle();
+    }
+    // Kept, unretried, for the next start.
+    ASSERT_EQ(manager->GetPending().size(), 1u);
+    EXPECT_EQ(manager->GetPending()[0]->GetRetryCount(), 0);
+    EXPECT_EQ(GetStoredPaths(), std::vector<std::string>{"/affiliate.php"});
+    EXPECT_EQ(deliveries.size(), 5u);
 }
 
 TEST_F(FireAndForgetTest, ARetryWhileTheReportIsOnItsWayIsNotSentTwice) {

@@ -27,6 +27,9 @@ protected:
     /// Steps, giving the servers real time, until the condition holds. False after ten seconds.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
 
+    /// A port of this machine on which nothing listens, so that a connection to it is refused.
+    static int FindClosedPort();
+
     void Tap(framework::Vector2 point);
     /// Waits for a control or link with that text on the top modal, and taps it.
     void Tap(std::string_view text);
