@@ -309,7 +309,7 @@ TEST_F(ShopPopups, ChoosingACarLeavesTheScreenButWinningOneDoesNot) {
     screen->UnloadContent();
 }
 
-TEST_F(ShopPopups, TheControllerScrollsTheCurrencyCardsIntoView) {
+TEST_F(ShopPopups, TheControllerAndTheCoinBalanceScrollTheCoinCardsIntoView) {
     const auto screen = layer->Add<StoreItemScreen>();
     screen->Show();
     PlugInController();
@@ -318,6 +318,16 @@ TEST_F(ShopPopups, TheControllerScrollsTheCurrencyCardsIntoView) {
     const UiElement& card = *EngineServices::UiHost->GetFocusManager().GetFocused();
     EXPECT_EQ(card.GetName(), "Coins4");
     EXPECT_LE(card.ToGlobal(card.GetSize()).x, ScreenSize().x);
+
+    // The plus on the coin balance leads back to the first coin pack, wherever the strip was.
+    const auto strip = screen->GetChild<ScrollList>("Packs");
+    strip->SetScrollPosition(-2 * ScreenSize().x);
+    Tap("Coins");
+    screen->Update({});
+    const UiElement& first = *strip->GetItems().at(1);
+    EXPECT_EQ(first.GetName(), "Coins1");
+    EXPECT_GE(first.ToGlobal({}).x, 0);
+    EXPECT_LE(first.ToGlobal(first.GetSize()).x, ScreenSize().x);
 }
 
 }  // namespace

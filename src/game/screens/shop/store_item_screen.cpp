@@ -15,6 +15,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/models/purchase_state.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/screens/screen_parts.hpp"
 #include "game/services/store/product_id.hpp"
 #include "game/services/store/store_catalog_item.hpp"
 #include "game/services/store/store_manager.hpp"
@@ -51,6 +52,8 @@ StoreItemScreen::StoreItemScreen() : TitledScreen(kName, "Coins and gems"_text) 
                            MiddleRight(coinButton_->GetX() - kBalanceGap, GetHeaderHeight()));
     LimitTitle(balanceButton_->GetX());
     BuildCards();
+    // The plus on the coin balance means more coins: here that is the first of the coin packs.
+    OnClick(lifetime_, coinButton_, [this] { ShowCoinPacks(); });
     Wallet::Instance->GetCompanion();  // starts to look for an offer
     Refresh();
     SetVisible(false);
@@ -121,6 +124,10 @@ void StoreItemScreen::Refresh() {
 void StoreItemScreen::ReadOffer() {
     offerActive_ = Wallet::Instance->IsOfferAvailable();
     Refresh();
+}
+
+void StoreItemScreen::ShowCoinPacks() {
+    if (!coinCards_.empty()) cardList_->ScrollToItem(1);
 }
 
 void StoreItemScreen::OnCoinCardPressed(int pack) {

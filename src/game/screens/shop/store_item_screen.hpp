@@ -40,6 +40,8 @@ private:
     void BuildCards();
     void Refresh();
     void ReadOffer();
+    /// Brings the first coin pack into view.
+    void ShowCoinPacks();
     /// Scrolls a card into view when the controller moves to it.
     void FollowFocus();
     void OnCoinCardPressed(int pack);

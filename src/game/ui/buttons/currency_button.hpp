@@ -11,7 +11,7 @@ class IconTextPanel;
 /// The coin balance, kept in step with the wallet, with a plus at its right end.
 class CurrencyButton final : public StyledButton {
 public:
-    /// `plain` leaves out the tint of a press, for where the button leads nowhere.
+    /// `plain` leaves out the tint of a press. What a tap does is the screen's to decide.
     explicit CurrencyButton(bool plain);
 
     /// Stops following the wallet.
