@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +21,7 @@ class Effects : public BubbleFixture {
 protected:
     Effects() {
         WriteThemeImage("spark", Image(2, 2, Color::White));
-        bundle.WriteTone(std::string(kTheme) + ".bundle/audio/bubble_pop.wav",
+        bundle.WriteTone(fmt::format("{}.bundle/audio/bubble_pop.wav", kTheme),
                          TimeSpan::FromMilliseconds(200));
     }
 

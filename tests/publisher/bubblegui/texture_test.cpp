@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "bubble_fixture.hpp"
@@ -96,7 +97,7 @@ TEST_F(Textures, PicturesTooLargeForGlOrDamagedMakeAnEmptyTexture) {
 TEST_F(Textures, ThemePicturesAreFoundByNameAndType) {
     const Image dot(2, 2, Color::White);
     WriteThemeImage("icon", dot);
-    bundle.WriteImage(std::string(kTheme) + ".bundle/images/a.b", dot);
+    bundle.WriteImage(fmt::format("{}.bundle/images/a.b", kTheme), dot);
     const auto folder = *resources.themes.BundleForActiveTheme();
     EXPECT_TRUE(Texture::ImageWithName("icon", folder));
     EXPECT_TRUE(Texture::ImageWithName("icon.png", folder));

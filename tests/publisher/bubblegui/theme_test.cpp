@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -103,7 +104,7 @@ TEST_F(Themes, PropertyListsOfEitherFormAreReadFromTheTabletFolder) {
 }
 
 TEST_F(Themes, SoundsAreFoundByNameAndExtension) {
-    bundle.WriteTone(std::string(kTheme) + ".bundle/audio/bubble_pop.wav", TimeSpan::FromMilliseconds(50));
+    bundle.WriteTone(fmt::format("{}.bundle/audio/bubble_pop.wav", kTheme), TimeSpan::FromMilliseconds(50));
     EXPECT_TRUE(resources.themes.FindSound("bubble_pop", "wav"));
     EXPECT_FALSE(resources.themes.FindSound("bubble_pop", "ogg"));
     EXPECT_FALSE(resources.themes.FindSound("", "wav"));
