@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/main_game.hpp"
+#include "game/level/menu/gallery_pages.hpp"
 #include "game/level/menu/paged_scene.hpp"
 #include "playtest/driver/driver.hpp"
 #include "playtest/driver/player.hpp"
@@ -54,6 +58,35 @@ TEST(GalleryPages, NameTheLevelInPlayOrASampleOneAndLeaveTheChoiceAlone) {
         EXPECT_FALSE(Has(texts, "Level 0")) << c.chosen;
         EXPECT_EQ(manager.GetCurrentLevel(), c.chosen);
     }
+}
+
+TEST(GalleryPages, ShowEachPopupOverTheScreenOrTheLevelItOpensOn) {
+    playtest::Driver driver;
+    playtest::Player(driver).StartToMenu();
+    const auto gallery = std::make_shared<PagedScene>();
+    EngineServices::SceneManager->RequestSwitch(gallery, true);
+    driver.Advance(2);
+    constexpr int kScreenCount = 15;
+    std::vector<const UiElement*> pages;
+    for (int page = 0; page < gallery->GetPageCount(); ++page, gallery->NextPage())
+        pages.push_back(&gallery->GetPage());
+    while (gallery->GetPageIndex() > 0) gallery->PreviousPage();
+    for (int page = 0; page < gallery->GetPageCount(); ++page, gallery->NextPage()) {
+        const UiElement& shown = gallery->GetPage();
+        std::vector<std::string> under;
+        for (const UiElementPtr& sibling : shown.GetParent()->GetChildren()) {
+            const bool backdrop = sibling->GetName() == kLevelBackdrop ||
+                                  std::ranges::find(pages, sibling.get()) != pages.end();
+            if (sibling.get() != &shown && sibling->IsVisible() && backdrop)
+                under.push_back(sibling->GetName());
+        }
+        // A screen stands alone; a popup over plain black would not show how it looks in the game.
+        EXPECT_EQ(under.size(), page < kScreenCount ? 0u : 1u)
+            << shown.GetName() << ": " << fmt::format("{}", fmt::join(under, ", "));
+    }
+    EXPECT_EQ(gallery->GetPageCount(), 51);
+    EngineServices::SceneManager->RequestSwitch(MainGame::Instance->GetScenes().menu, true);
+    driver.Advance(2);
 }
 
 }  // namespace

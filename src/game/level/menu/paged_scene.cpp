@@ -1,6 +1,8 @@
 #include "game/level/menu/paged_scene.hpp"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "base/format_text.hpp"
 #include "base/time_span.hpp"
@@ -49,19 +51,30 @@ bool PagedScene::LoadContent() {
     screens_ = std::make_unique<MenuScreens>(std::make_shared<RunSettings>());
     screens_->LoadInto(*root_);
     for (const auto& screen : screens_->GetAll()) AddPage(screen);
-    for (const UiElementPtr& page : CreateGalleryPages()) AddPage(page);
+    levelBackdrop_ = root_->AddChild(CreateLevelBackdrop());
+    levelBackdrop_->SetVisible(false);
+    for (const auto& [page, backdrop] : CreateGalleryPages()) AddPage(page, FindBackdrop(backdrop));
     AddPanel();
 
     pageIndex_ = 0;
     UpdateCounter();
-    GetPage().Show();
-    panelButton_->BringToFront();
+    ShowPage();
     return true;
 }
 
-void PagedScene::AddPage(const UiElementPtr& page) {
+void PagedScene::AddPage(const UiElementPtr& page, UiElementPtr backdrop) {
     root_->AddChild(page)->SetVisible(false);
     pages_.push_back(page);
+    backdrops_.push_back(std::move(backdrop));
+}
+
+UiElementPtr PagedScene::FindBackdrop(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    if (name == kLevelBackdrop) return levelBackdrop_;
+    for (const auto& screen : screens_->GetAll()) {
+        if (screen->GetName() == name) return screen;
+    }
+    throw std::logic_error(FormatText("The gallery has no screen {0} to stand a page on", std::string(name)));
 }
 
 void PagedScene::AddPanel() {
@@ -82,9 +95,13 @@ void PagedScene::AddPanel() {
 void PagedScene::UnloadContent() {
     lifetime_.Clear();
     GetPage().Hide();
+    if (const UiElementPtr& backdrop = backdrops_.at(pageIndex_)) backdrop->Hide();
     screens_->Unload();
     screens_.reset();
     pages_.clear();
+    backdrops_.clear();
+    levelBackdrop_.reset();
+    ReleaseLevelBackdrop();
     root_->RemoveAllChildren();
     root_.reset();
     panel_.reset();
@@ -114,10 +131,16 @@ void PagedScene::Update(const GameTime& gameTime) {
 void PagedScene::TurnTo(int index) {
     if (index < 0 || index >= GetPageCount()) return;
     GetPage().Hide();
+    if (const UiElementPtr& backdrop = backdrops_.at(pageIndex_)) backdrop->Hide();
     pageIndex_ = index;
+    ShowPage();
+    UpdateCounter();
+}
+
+void PagedScene::ShowPage() {
+    if (const UiElementPtr& backdrop = backdrops_.at(pageIndex_)) backdrop->Show();
     GetPage().Show();
     panelButton_->BringToFront();
-    UpdateCounter();
 }
 
 void PagedScene::UpdateCounter() {

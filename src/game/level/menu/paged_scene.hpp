@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/lifetime.hpp"
@@ -46,13 +47,18 @@ protected:
     void Update(const GameTime& gameTime) override;
 
 private:
-    void AddPage(const UiElementPtr& page);
+    /// A backdrop is shown under its page, and hidden with it.
+    void AddPage(const UiElementPtr& page, UiElementPtr backdrop = nullptr);
+    UiElementPtr FindBackdrop(std::string_view name) const;
     void AddPanel();
     void TurnTo(int index);
+    void ShowPage();
     void UpdateCounter();
 
     std::unique_ptr<MenuScreens> screens_;
     std::vector<UiElementPtr> pages_;
+    std::vector<UiElementPtr> backdrops_;
+    UiElementPtr levelBackdrop_;
     std::shared_ptr<ElementGroup> root_;
     std::shared_ptr<PageControlPanel> panel_;
     std::shared_ptr<TextButton> panelButton_;
