@@ -53,6 +53,8 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv, s
         .add_option("--config", options.configFile, "Server addresses, keys and remote-configuration values")
         ->type_name("FILE");
     parser.add_flag("--tools", options.tools, "Offer the development overlays and the gallery");
+    parser.add_flag("--quit-after-first-frame", options.platform.quitAfterFirstFrame,
+                    "Print \"first frame\" once it is shown, and quit (times the start)");
     parser.set_version_flag("--version", fmt::format("Brellivantor {}", GetVersionText()));
 
     try {

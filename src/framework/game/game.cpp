@@ -1,6 +1,7 @@
 #include "framework/game/game.hpp"
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <thread>
 
@@ -181,7 +182,13 @@ void Game::Run() {
 }
 
 void Game::ShowFrame() {
-    if (!exitRequested_ && StepDraw()) GetWindow().Present();
+    if (exitRequested_ || !StepDraw()) return;
+    GetWindow().Present();
+    if (platform_.GetOptions().quitAfterFirstFrame) {
+        std::fputs("first frame\n", stdout);
+        std::fflush(stdout);
+        Exit();
+    }
 }
 
 bool Game::HandleWindowEvents() {

@@ -27,6 +27,9 @@ struct PlatformOptions {
     bool sound = true;
     /// Texture files are decoded when first drawn, which saves runs that never draw most of their time.
     bool deferTextureLoads = false;
+    /// Run ends once the first frame is on the screen, after printing "first frame" to the standard output,
+    /// which lets a tool time the start.
+    bool quitAfterFirstFrame = false;
 };
 
 /// The machine cannot run the game: no display, or no OpenGL ES 2. The message is meant for the player.

@@ -113,6 +113,11 @@ void Autopilot::PressKeys(const levelgen::Controls& controls) {
 }
 
 void Autopilot::Step() {
+    Steer();
+    driver_.Advance();
+}
+
+void Autopilot::Steer() {
     // While the level stands still, for a countdown or a camera move, the inputs stay as they are.
     if (std::exchange(lastStep_, run_.GetStepCount()) != run_.GetStepCount()) {
         const levelgen::Controls controls = follower_->Drive(Look());
@@ -120,7 +125,6 @@ void Autopilot::Step() {
     }
     // A key that is held through a pause has to be pressed anew.
     if (hands_ == Hands::Keys && run_.IsPaused()) ReleaseKeys();
-    driver_.Advance();
 }
 
 bool Autopilot::DriveToEnd(const std::function<bool()>& stop, TimeSpan limit) {

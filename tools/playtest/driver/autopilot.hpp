@@ -29,6 +29,8 @@ public:
 
     /// Sets the inputs and advances the game by one frame.
     void Step();
+    /// Only sets the inputs for the next frame.
+    void Steer();
     /// Steps until the run is won or lost, or `stop` holds, or the time is up. True when it is won.
     bool DriveToEnd(const std::function<bool()>& stop = {}, TimeSpan limit = TimeSpan::FromMinutes(4));
 

@@ -88,6 +88,21 @@ void Driver::Advance(int frames) {
     }
 }
 
+Driver::FrameTiming Driver::AdvanceDrawn() {
+    calendar_.Advance(kFixedStep);
+    FrameTiming timing;
+    const Stopwatch updating;
+    game_->StepUpdate();
+    timing.update = updating.GetElapsed();
+    if (game_->IsHalted()) std::rethrow_exception(game_->GetFatalFailure());
+    const Stopwatch drawing;
+    game_->StepDraw();
+    platform_.GetGraphicsDevice().Finish();
+    timing.draw = drawing.GetElapsed();
+    timing.drawCalls = platform_.GetGraphicsDevice().GetMetrics().drawCalls;
+    return timing;
+}
+
 void Driver::Advance(TimeSpan time) {
     for (TimeSpan passed; passed < time; passed += kFixedStep) Advance();
 }

@@ -63,6 +63,15 @@ public:
 
     void Advance(int frames = 1);
     void Advance(TimeSpan time);
+    /// What one frame of AdvanceDrawn took.
+    struct FrameTiming {
+        TimeSpan update;
+        /// Until the picture was finished.
+        TimeSpan draw;
+        int drawCalls = 0;
+    };
+    /// One frame as the real loop makes it: an update, then a draw that is waited for, each timed.
+    FrameTiming AdvanceDrawn();
     /// False when the condition has not come true within that much game time.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition,
                                     TimeSpan limit = TimeSpan::FromSeconds(30));

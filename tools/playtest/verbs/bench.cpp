@@ -1,0 +1,343 @@
+// Measures the game's figures on the real GL context and prints one "name value" line for each.
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/calendar.hpp"
+#include "base/files.hpp"
+#include "bench/allocation_counter.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "framework/graphics/graphics_device.hpp"
+#include "framework/graphics/sprite_batch.hpp"
+#include "framework/graphics/texture_2d.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/models/settings.hpp"
+#include "game/level/menu/paged_scene.hpp"
+#include "game/level/run/level_play_state.hpp"
+#include "playtest/driver/autopilot.hpp"
+#include "playtest/driver/player.hpp"
+#include "playtest/driver/start_level.hpp"
+#include "playtest/driver/ui_query.hpp"
+#include "playtest/verb.hpp"
+
+extern char** environ;
+
+namespace playtest {
+namespace {
+
+constexpr int kFloorFrames = 120;
+constexpr int kWarmUpFrames = 30;
+constexpr int kLevelFrames = 900;
+constexpr int kMenuSettleFrames = 20;
+constexpr int kMenuFrames = 15;
+constexpr int kLevelLoads = 100;
+/// The loads between which the growth of memory is measured, counted from one.
+constexpr int kGrowthFrom = 10;
+constexpr int kGrowthTo = 100;
+/// A level that stands still for longer is showing a hint, which has to be closed.
+constexpr TimeSpan kLongestCameraMove = TimeSpan::FromSeconds(8);
+
+struct Limit {
+    const char* name;
+    double most;
+};
+
+constexpr Limit kLimits[] = {
+    {"level_frame_ratio", 2.5}, {"menu_frame_ratio", 2.5}, {"frame_p99_ratio", 2}, {"update_share", 0.01},
+    {"draw_calls", 30},         {"frame_allocations", 0},  {"level_load_ms", 300}, {"first_frame_ms", 500},
+    {"peak_rss_mb", 250},       {"rss_growth_mb", 5},
+};
+
+struct BenchOptions {
+    DriverOptions driver;
+    std::filesystem::path game;
+    int level = 0;
+};
+
+/// The value at that share of the sorted values, 0.5 for the median.
+template <typename T>
+T GetPercentile(std::vector<T> values, double share) {
+    if (values.empty()) throw std::runtime_error("nothing was measured");
+    std::ranges::sort(values);
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+double ToMilliseconds(TimeSpan time) {
+    return time.GetTotalMilliseconds();
+}
+
+/// A line of /proc/self/status, such as VmHWM, in megabytes.
+double ReadStatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':')
+            return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024;  // given in kB
+    }
+    throw std::runtime_error(fmt::format("/proc/self/status has no {}", key));
+}
+
+void Print(std::string_view name, double value) {
+    fmt::print("{} {:.3f}\n", name, value);
+    std::fflush(stdout);
+}
+
+/// The median time of a frame that draws one textured quad over the whole back buffer and waits for it.
+double MeasureFloor(Driver& driver) {
+    GraphicsDevice& device = driver.GetGame().GetGraphicsDevice();
+    constexpr int kSide = 256;
+    Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            image.At(x, y) = Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255);
+        }
+    }
+    const Texture2D texture(device, image);
+    SpriteBatch batch(device);
+    const Rectangle screen{0, 0, device.GetBackBufferWidth(), device.GetBackBufferHeight()};
+    std::vector<double> times;
+    for (int frame = 0; frame < kWarmUpFrames + kFloorFrames; ++frame) {
+        const Stopwatch stopwatch;
+        device.BeginFrame();
+        batch.Begin();
+        batch.Draw(texture, screen);
+        batch.End();
+        device.Finish();
+        if (frame >= kWarmUpFrames) times.push_back(ToMilliseconds(stopwatch.GetElapsed()));
+    }
+    return GetPercentile(times, 0.5);
+}
+
+/// The career level with traffic that has the most cars and props, unless one is named.
+int ChooseBusiestLevel(int named) {
+    if (named > 0) return named;
+    int busiest = 1;
+    std::size_t most = 0;
+    for (int level = 1; level <= levelgen::kCareerLevelCount; ++level) {
+        const levelgen::Layout layout = Autopilot::GetWorkshop().GetLayout(level);
+        if (layout.trafficSeconds <= 0) continue;
+        const std::size_t objects = layout.vehicles.size() + layout.obstacles.size();
+        if (objects > most) {
+            most = objects;
+            busiest = level;
+        }
+    }
+    return busiest;
+}
+
+struct LevelFigures {
+    double medianMs;
+    double p99Ms;
+    double updateMs;
+    double drawCalls;
+    double allocations;
+};
+
+LevelFigures MeasureLevel(Driver& driver, int level) {
+    LevelScene& scene = StartLevel(driver, level);
+    LevelPlayState& run = *scene.GetPlayState();
+    Autopilot autopilot(driver, run, level);
+    std::vector<double> frames;
+    std::vector<double> updates;
+    std::vector<int> drawCalls;
+    std::vector<std::int64_t> allocations;
+    TimeSpan paused;
+    for (int frame = 0; frame < kWarmUpFrames + kLevelFrames && run.GetState() == RunState::Running;
+         ++frame) {
+        paused = run.IsPaused() ? paused + kFixedStep : TimeSpan::Zero();
+        if (paused > kLongestCameraMove) scene.Resume();
+        autopilot.Steer();
+        const bench::AllocationCounter counter;
+        const Driver::FrameTiming timing = driver.AdvanceDrawn();
+        const std::int64_t allocated = counter.GetCount();
+        if (frame < kWarmUpFrames) continue;
+        frames.push_back(ToMilliseconds(timing.update + timing.draw));
+        updates.push_back(ToMilliseconds(timing.update));
+        drawCalls.push_back(timing.drawCalls);
+        allocations.push_back(allocated);
+    }
+    fmt::print("level_frames {}\n", frames.size());
+    return {.medianMs = GetPercentile(frames, 0.5),
+            .p99Ms = GetPercentile(frames, 0.99),
+            .updateMs = GetPercentile(updates, 0.5),
+            .drawCalls = static_cast<double>(GetPercentile(drawCalls, 0.5)),
+            .allocations = static_cast<double>(GetPercentile(allocations, 0.5))};
+}
+
+/// The median frame of each menu screen of the gallery; answers the slowest and prints its name.
+double MeasureMenus(Driver& driver) {
+    Player(driver).StartToMenu();
+    Settings& settings = GameManager::Instance->GetSettings();
+    settings.albumHelpPending = settings.raceHelpPending = false;
+    const auto measure = [&driver] {
+        driver.Advance(kMenuSettleFrames);
+        std::vector<double> times;
+        for (int frame = 0; frame < kMenuFrames; ++frame) {
+            const Driver::FrameTiming timing = driver.AdvanceDrawn();
+            times.push_back(ToMilliseconds(timing.update + timing.draw));
+        }
+        return GetPercentile(times, 0.5);
+    };
+    std::string slowestName = "main-menu";
+    double slowest = measure();
+
+    const auto gallery = std::make_shared<PagedScene>();
+    EngineServices::SceneManager->RequestSwitch(gallery, true);
+    driver.Advance(2);
+    gallery->ClosePanel();
+    Find("Pages")->SetVisible(false);
+    for (int page = 1; page <= gallery->GetPageCount(); ++page, gallery->NextPage()) {
+        const double median = measure();
+        if (median > slowest) {
+            slowest = median;
+            slowestName = gallery->GetPage().GetName();
+        }
+    }
+    fmt::print("menu_screens {}\nmenu_slowest {}\n", gallery->GetPageCount() + 1, slowestName);
+    return slowest;
+}
+
+struct LoadFigures {
+    double slowestMs;
+    int slowestLevel;
+    double growthMb;
+};
+
+/// Loads career levels from every pack in turn, each up to its first finished frame.
+LoadFigures MeasureLoads(Driver& driver) {
+    LoadFigures figures{0, 0, 0};
+    double rssFrom = 0;
+    for (int load = 1; load <= kLevelLoads; ++load) {
+        const int level = 1 + ((load - 1) * 3) % levelgen::kCareerLevelCount;
+        const Stopwatch stopwatch;
+        StartLevel(driver, level);
+        driver.AdvanceDrawn();
+        const double ms = ToMilliseconds(stopwatch.GetElapsed());
+        if (ms > figures.slowestMs) figures = {ms, level, 0};
+        if (load == kGrowthFrom) rssFrom = ReadStatusMegabytes("VmRSS");
+        if (load == kGrowthTo) figures.growthMb = ReadStatusMegabytes("VmRSS") - rssFrom;
+    }
+    return figures;
+}
+
+struct StartFigures {
+    double firstFrameMs;
+    double peakRssMb;
+};
+
+/// Starts the game itself on a fresh data folder and times it from the start of its process to the line that
+/// says its first frame is shown.
+StartFigures MeasureStart(const std::filesystem::path& game) {
+    const std::filesystem::path folder = CreateTemporaryFolder("bench-start");
+    const std::string dataDir = folder.string();
+    std::vector<std::string> arguments = {game.string(), "--quit-after-first-frame", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const Stopwatch stopwatch;
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        throw std::runtime_error(fmt::format("cannot start {}", game.string()));
+    }
+
+    std::string said;
+    double firstFrameMs = -1;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(got));
+        if (firstFrameMs < 0 && said.find("first frame\n") != std::string::npos)
+            firstFrameMs = ToMilliseconds(stopwatch.GetElapsed());
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    if (firstFrameMs < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(fmt::format("{} did not show a first frame and quit", game.string()));
+    return {firstFrameMs, static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+int Bench(const BenchOptions& options) {
+    const Stopwatch total;
+    const std::filesystem::path game =
+        options.game.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brellivantor"
+                             : options.game;
+    const StartFigures start = MeasureStart(game);
+
+    DriverOptions driverOptions = options.driver;
+    driverOptions.drawEveryFrame = true;  // and so textures are loaded as the game loads them
+    Driver driver(driverOptions);
+    const double floor = MeasureFloor(driver);
+    Print("floor_ms", floor);
+
+    const double menuMs = MeasureMenus(driver);
+    const int level = ChooseBusiestLevel(options.level);
+    fmt::print("level {}\n", level);
+    const LevelFigures driving = MeasureLevel(driver, level);
+    const LoadFigures loads = MeasureLoads(driver);
+    fmt::print("level_load_slowest {}\n", loads.slowestLevel);
+
+    const std::pair<const char*, double> figures[] = {
+        {"level_frame_ratio", driving.medianMs / floor},
+        {"menu_frame_ratio", menuMs / floor},
+        {"frame_p99_ratio", driving.p99Ms / driving.medianMs},
+        {"update_share", driving.updateMs / ToMilliseconds(kFixedStep)},
+        {"draw_calls", driving.drawCalls},
+        {"frame_allocations", driving.allocations},
+        {"level_load_ms", loads.slowestMs},
+        {"first_frame_ms", start.firstFrameMs},
+        {"peak_rss_mb", ReadStatusMegabytes("VmHWM")},
+        {"rss_growth_mb", loads.growthMb},
+    };
+    for (const auto& [name, value] : figures) Print(name, value);
+    Print("game_start_peak_rss_mb", start.peakRssMb);
+    for (const auto& [name, value] : figures) {
+        const Limit& limit =
+            *std::ranges::find_if(kLimits, [&](const Limit& each) { return each.name == name; });
+        if (value > limit.most) fmt::print("over: {} is {:.3f}, at most {}\n", name, value, limit.most);
+    }
+    Print("bench_seconds", total.GetElapsed().GetTotalSeconds());
+    return EXIT_SUCCESS;
+}
+
+Verb::Action SetUp(CLI::App& command) {
+    const auto options = std::make_shared<BenchOptions>();
+    AddDriverOptions(command, options->driver);
+    command.add_option("--game", options->game, "The game's program (default: brellivantor beside this one)")
+        ->check(CLI::ExistingFile);
+    command.add_option("--level", options->level, "Drive this career level instead of the busiest")
+        ->check(CLI::Range(1, levelgen::kCareerLevelCount));
+    return [options] { return Bench(*options); };
+}
+
+const Verb kVerb("bench", "Measure frame times, draw calls, allocations, loading, start and memory", SetUp);
+
+}  // namespace
+}  // namespace playtest
