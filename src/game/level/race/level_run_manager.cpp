@@ -196,15 +196,14 @@ Task<RequestResult> LevelRunManager::DownloadTargetAsync(std::string address, Ca
     co_return recording.ReadFrom(response.body) ? TakeTarget(std::move(recording)) : BadRecording();
 }
 
-RequestResult LevelRunManager::ReadTargetReply(const WebResponse& response, int levelNumber,
-                                               const CancellationToken& token) {
+std::optional<TargetReply> TargetReply::Read(std::string_view body, int levelNumber) {
     static const JsonSchema schema(kReplySchema);
     std::string error;
-    const auto reply = ParseJson(response.body, &error);
+    auto reply = ParseJson(body, &error);
     if (reply) error = schema.Check(*reply);
     if (!error.empty()) {
         LogWarning("The run service's reply was refused: {}", SanitizeUtf8(error));
-        return BadRecording();
+        return std::nullopt;
     }
 
     // A drive of another level, or one that is over at once, would take the stake for no race.
@@ -212,10 +211,16 @@ RequestResult LevelRunManager::ReadTargetReply(const WebResponse& response, int 
     const auto bytes = DecodeBase64(FindString(*reply, kRecordingMember).value_or(""));
     if (!bytes || !recording.ReadFrom(*bytes) || recording.levelNumber != levelNumber ||
         recording.GetSampleCount() == 1)
-        return BadRecording();
+        return std::nullopt;
+    return TargetReply{std::move(*reply), std::move(recording)};
+}
 
-    IntroduceOpponent(*reply, recording, token);
-    return TakeTarget(std::move(recording));
+RequestResult LevelRunManager::ReadTargetReply(const WebResponse& response, int levelNumber,
+                                               const CancellationToken& token) {
+    std::optional<TargetReply> target = TargetReply::Read(response.body, levelNumber);
+    if (!target) return BadRecording();
+    IntroduceOpponent(target->reply, target->recording, token);
+    return TakeTarget(std::move(target->recording));
 }
 
 RequestResult LevelRunManager::TakeTarget(PathRecording recording) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/json.hpp"
@@ -24,6 +26,15 @@ struct RequestResult {
     std::shared_ptr<const PathRecording> value;
     std::string message;
     int status = 0;
+};
+
+/// A reply of the run service to a request for a drive, read.
+struct TargetReply {
+    Json reply;
+    PathRecording recording;
+
+    /// Nothing unless the body conforms and holds a drive of that level that lasts more than one step.
+    static std::optional<TargetReply> Read(std::string_view body, int levelNumber);
 };
 
 /// The races: their stakes, the one in progress, its opponent, and the run service that hands drives out.
