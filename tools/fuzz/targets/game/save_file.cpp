@@ -3,10 +3,12 @@
 #include "fuzz/fuzz_input.hpp"
 #include "game/core/save/json_file_store.hpp"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Session::Get().Write(game::SaveFile::kMain, fuzz::AsBytes(data, size));
+namespace {
+
+void Read(std::string_view file) {
+    fuzz::Session::Get().Write(game::SaveFile::kMain, file);
     game::JsonFileStore store(game::SaveFile::kMain);
-    if (!store.Load()) return 0;
+    if (!store.Load()) return;
 
     // Values of every kind, at the root and in the sections of the first user, as the models ask for them.
     base::Json value;
@@ -24,5 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.EnterSection("goals.active", 0);
     readAll("id");
     for (int i = 0; i < 4; ++i) store.ExitSection();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes = fuzz::AsBytes(data, size);
+    // As the file itself, and as the text of a file that is sound on disk, which mutations of the scrambled
+    // and compressed bytes would seldom reach.
+    Read(bytes);
+    Read(game::SaveFile::Encode(bytes));
     return 0;
 }
