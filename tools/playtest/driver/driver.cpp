@@ -75,6 +75,7 @@ std::string Driver::GetSceneKey() const {
 void Driver::Advance(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         calendar_.Advance(kFixedStep);
+        ++frameCount_;
         // The servers run on real time, and must not be left behind by the game's.
         if (host::Host::Instance->GetHttp().GetPendingCount() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

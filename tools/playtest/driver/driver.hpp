@@ -62,6 +62,8 @@ public:
     void SetFocus(bool focused) { game_->SetActive(focused); }
 
     void Advance(int frames = 1);
+    /// The updates run since the driver was made, over restarts.
+    std::int64_t GetFrameCount() const { return frameCount_; }
     void Advance(TimeSpan time);
     /// What one frame of AdvanceDrawn took.
     struct FrameTiming {
@@ -109,6 +111,7 @@ private:
     GamePlatform platform_;
     std::unique_ptr<app::Application> application_;
     MainGame* game_ = nullptr;
+    std::int64_t frameCount_ = 0;
 };
 
 }  // namespace playtest

@@ -1,0 +1,467 @@
+#include <fmt/core.h>
+
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "base/calendar.hpp"
+#include "base/log.hpp"
+#include "base/random_source.hpp"
+#include "base/time_span.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/core/screen_metrics.hpp"
+#include "engine/core/type_name.hpp"
+#include "engine/input/input_manager.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/text/localization_manager.hpp"
+#include "engine/ui/controls/clickable_control.hpp"
+#include "engine/ui/ui_host.hpp"
+#include "framework/files/private_store.hpp"
+#include "framework/game/game_platform.hpp"
+#include "framework/game/game_window.hpp"
+#include "framework/input/game_pad.hpp"
+#include "framework/input/keys.hpp"
+#include "game/core/save/json_file_store.hpp"
+#include "game/core/save/save_file.hpp"
+#include "game/level/menu/menu_scene.hpp"
+#include "game/progression/wallet.hpp"
+#include "game/screens/menu/screen_names.hpp"
+#include "game/ui/bases/navigable_screen.hpp"
+#include "host/host.hpp"
+#include "host/views/modal.hpp"
+#include "host/views/modal_presenter.hpp"
+#include "host/views/modal_query.hpp"
+#include "localservices/local_services.hpp"
+#include "playtest/driver/player.hpp"
+#include "playtest/driver/ui_query.hpp"
+#include "playtest/verb.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace playtest {
+namespace {
+
+struct MonkeyOptions {
+    DriverOptions driver;
+    std::int64_t frames = 20000;
+    /// How often the way back to the main menu and the save are checked.
+    std::int64_t checkEvery = 2000;
+};
+
+/// Thrown when the game is in a state that it must never reach.
+class MonkeyFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr std::size_t kRememberedActions = 20;
+constexpr int kMostWaysBack = 40;
+/// A drawn frame now and then, so that drawing meets every state too.
+constexpr int kDrawEvery = 30;
+
+const std::array<Point, 4> kWindowSizes = {{{1280, 720}, {800, 600}, {1920, 1080}, {640, 480}}};
+const std::array<Keys, 12> kKeys = {Keys::Left,  Keys::Right,     Keys::Up,    Keys::Down,
+                                    Keys::Enter, Keys::Escape,    Keys::Pause, Keys::F,
+                                    Keys::Space, Keys::LeftShift, Keys::Back,  Keys::Tab};
+const std::array<Buttons, 12> kButtons = {Buttons::A,
+                                          Buttons::B,
+                                          Buttons::X,
+                                          Buttons::Y,
+                                          Buttons::LeftShoulder,
+                                          Buttons::RightShoulder,
+                                          Buttons::Back,
+                                          Buttons::Start,
+                                          Buttons::DPadLeft,
+                                          Buttons::DPadRight,
+                                          Buttons::DPadUp,
+                                          Buttons::DPadDown};
+const std::array<localservices::Fault, 5> kFaults = {
+    localservices::Fault::Fail, localservices::Fault::Stall, localservices::Fault::CloseEarly,
+    localservices::Fault::Rubbish, localservices::Fault::None};
+constexpr std::array<const char*, 5> kFaultNames = {"Fail", "Stall", "CloseEarly", "Rubbish", "None"};
+/// What a player taps to leave whatever is in the way, in this order.
+constexpr std::array<const char*, 12> kWaysOut = {"Close", "Cancel",   "Not now", "No",   "Later",   "Menu",
+                                                  "OK",    "Continue", "Skip",    "Done", "Decline", "Back"};
+
+/// The last actions, kept where a crash handler can still print them.
+std::deque<std::string> recentActions;
+std::uint64_t runSeed = 0;
+std::int64_t runFrame = 0;
+
+void PrintRecentActions() {
+    std::fprintf(stderr, "monkey: seed %llu, frame %lld; the last actions were:\n",
+                 static_cast<unsigned long long>(runSeed), static_cast<long long>(runFrame));
+    for (const std::string& action : recentActions) std::fprintf(stderr, "  %s\n", action.c_str());
+    std::fflush(stderr);
+}
+
+extern "C" void OnCrashSignal(int signal) {
+    PrintRecentActions();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void InstallCrashReport() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(PrintRecentActions);
+#endif
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, OnCrashSignal);
+}
+
+std::string DescribeModal(const host::Modal& modal) {
+    return engine::GetTypeName(typeid(modal));
+}
+
+host::Modal* GetTopModal() {
+    return host::Host::Instance ? host::Host::Instance->GetModals().GetTop() : nullptr;
+}
+
+MenuScene* GetMenu() {
+    return dynamic_cast<MenuScene*>(EngineServices::SceneManager->GetCurrent().get());
+}
+
+/// Sends random input at the whole game and watches what it does.
+class Monkey {
+public:
+    Monkey(Driver& driver, const MonkeyOptions& options)
+        : driver_(driver), player_(driver), options_(options), random_(options.driver.seed) {}
+
+    void Run() {
+        player_.StartToMenu();
+        std::int64_t nextCheck = options_.checkEvery;
+        std::int64_t nextDraw = kDrawEvery;
+        while (driver_.GetFrameCount() < options_.frames) {
+            Act();
+            runFrame = driver_.GetFrameCount();
+            if (driver_.GetGame().IsExitRequested()) {
+                Remember("the game closed; it starts again");
+                driver_.Restart();
+                player_.StartToMenu();
+            }
+            CheckBalances();
+            Observe();
+            if (runFrame >= nextDraw) {
+                driver_.Draw();
+                nextDraw = runFrame + kDrawEvery;
+            }
+            if (runFrame >= nextCheck) {
+                CheckSave();
+                ReturnToMainMenu();
+                nextCheck = driver_.GetFrameCount() + options_.checkEvery;
+            }
+        }
+        FinalCheck();
+    }
+
+    void PrintReached() const {
+        std::cout << "reached:\n";
+        for (const auto& [what, count] : reached_) std::cout << fmt::format("  {:6} {}\n", count, what);
+    }
+
+private:
+    void Remember(std::string action) {
+        if (recentActions.size() == kRememberedActions) recentActions.pop_front();
+        runFrame = driver_.GetFrameCount();
+        recentActions.push_back(fmt::format("{:>8} {}", runFrame, action));
+    }
+
+    // --- the actions ---
+
+    void Act() {
+        const int roll = random_.Next(1000);
+        if (roll < 380) return TapElement();
+        if (roll < 470) return TapAnywhere();
+        if (roll < 540) return Drag();
+        if (roll < 700) return PressKey();
+        if (roll < 780) return PressButton();
+        if (roll < 830) return Scroll();
+        if (roll < 960) return Wait();
+        if (roll < 972) return LoseFocus();
+        if (roll < 980) return Resize();
+        if (roll < 990) return JumpCalendar();
+        return Fault();
+    }
+
+    Vector2 RandomPoint() {
+        return {random_.NextFloat(0, static_cast<float>(ScreenMetrics::VirtualWidth)),
+                random_.NextFloat(0, static_cast<float>(ScreenMetrics::VirtualHeight))};
+    }
+
+    /// Among what takes input now, controls mostly.
+    void TapElement() {
+        if (host::Modal* modal = GetTopModal()) {
+            std::vector<host::View*> controls;
+            for (host::View* view : modal->ListVisible()) {
+                if (view->IsControl() && view->IsEnabled()) controls.push_back(view);
+            }
+            if (controls.empty()) return TapAnywhere();
+            host::View& chosen = *controls[random_.Next(static_cast<int>(controls.size()))];
+            Remember(fmt::format("tap \"{}\" on {}", chosen.GetText(), DescribeModal(*modal)));
+            return driver_.Tap(chosen.GetScreenFrame().GetCentre());
+        }
+        UiElement* root = EngineServices::UiHost->GetInputRoot();
+        if (!root) return Wait();
+        const bool controlsOnly = random_.Next(10) < 8;
+        const auto found = FindAll(*root, [controlsOnly](const UiElement& each) {
+            return each.IsEnabled() && (!controlsOnly || dynamic_cast<const ClickableControl*>(&each));
+        });
+        if (found.empty()) return TapAnywhere();
+        const UiElement& chosen = *found[random_.Next(static_cast<int>(found.size()))];
+        Remember(fmt::format("tap {} #{} \"{}\"", chosen.GetTypeName(), chosen.GetName(),
+                             chosen.GetDisplayedText()));
+        driver_.Tap(chosen);
+    }
+
+    void TapAnywhere() {
+        const Vector2 point = RandomPoint();
+        Remember(fmt::format("tap at {:.0f},{:.0f}", point.x, point.y));
+        driver_.Tap(point);
+    }
+
+    void Drag() {
+        const Vector2 from = RandomPoint();
+        const Vector2 to = RandomPoint();
+        const int frames = random_.Next(1, 40);
+        Remember(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f} over {} frames", from.x, from.y, to.x, to.y,
+                             frames));
+        driver_.Drag(from, to, frames);
+    }
+
+    void PressKey() {
+        const bool letter = random_.Next(4) == 0;
+        Keys key = kKeys[random_.Next(static_cast<int>(kKeys.size()))];
+        if (letter) {
+            key = static_cast<Keys>('A' + random_.Next(26));
+            if (key == static_cast<Keys>('P')) key = Keys::Pause;
+        }
+        // Held long enough, arrows and letters steer a car.
+        const int frames = random_.Next(1, random_.Next(4) == 0 ? 120 : 8);
+        const bool shifted = random_.Next(8) == 0;
+        Remember(
+            fmt::format("key {}{} held {} frames", shifted ? "Shift+" : "", static_cast<int>(key), frames));
+        if (shifted) driver_.GetInput().SendKey(Keys::LeftShift, true);
+        driver_.GetInput().SendKey(key, true);
+        driver_.Advance(frames);
+        driver_.GetInput().SendKey(key, false);
+        if (shifted) driver_.GetInput().SendKey(Keys::LeftShift, false);
+        driver_.Advance();
+    }
+
+    void PressButton() {
+        const Buttons button = kButtons[random_.Next(static_cast<int>(kButtons.size()))];
+        const int frames = random_.Next(1, 20);
+        Remember(fmt::format("button {} held {} frames", static_cast<int>(button), frames));
+        driver_.GetInput().SendGamePadConnected(true);
+        driver_.GetInput().SendButton(button, true);
+        driver_.Advance(frames);
+        driver_.GetInput().SendButton(button, false);
+        driver_.Advance();
+    }
+
+    void Scroll() {
+        const float notches = static_cast<float>(random_.Next(-5, 6));
+        const Vector2 point = RandomPoint();
+        Remember(fmt::format("wheel {} at {:.0f},{:.0f}", notches, point.x, point.y));
+        driver_.GetInput().SendMouseMove(driver_.ToPixels(point));
+        driver_.GetInput().SendWheel(notches);
+        driver_.Advance();
+    }
+
+    void Wait() {
+        const int frames = random_.Next(1, random_.Next(5) == 0 ? 300 : 30);
+        Remember(fmt::format("wait {} frames", frames));
+        driver_.Advance(frames);
+    }
+
+    void LoseFocus() {
+        const int frames = random_.Next(1, 200);
+        Remember(fmt::format("focus lost for {} frames", frames));
+        driver_.SetFocus(false);
+        driver_.Advance(frames);
+        driver_.SetFocus(true);
+        driver_.Advance();
+    }
+
+    void Resize() {
+        const Point size = kWindowSizes[random_.Next(static_cast<int>(kWindowSizes.size()))];
+        Remember(fmt::format("window resized to {}x{}", size.x, size.y));
+        GamePlatform::Instance->GetWindow().Resize(size);
+        driver_.Draw();
+        driver_.Advance();
+    }
+
+    void JumpCalendar() {
+        const int kind = random_.Next(3);
+        const int amount = random_.Next(1, kind == 2 ? 3 : 30);
+        const TimeSpan jump = kind == 0   ? TimeSpan::FromHours(amount)
+                              : kind == 1 ? TimeSpan::FromDays(amount)
+                                          : TimeSpan::FromDays(30.0 * amount);
+        Remember(fmt::format("calendar on by {} {}", amount,
+                             kind == 0   ? "hours"
+                             : kind == 1 ? "days"
+                                         : "months"));
+        driver_.GetCalendar().Advance(jump);
+        driver_.Advance();
+    }
+
+    void Fault() {
+        const std::vector<std::string> hosts = driver_.GetLocalServices().GetHostNames();
+        if (hosts.empty()) return Wait();
+        const std::string& host = hosts[random_.Next(static_cast<int>(hosts.size()))];
+        const int kind = random_.Next(static_cast<int>(kFaults.size()));
+        Remember(fmt::format("fault {} {}", host, kFaultNames[kind]));
+        driver_.GetLocalServices().SetFault(kFaults[kind], host);
+        driver_.Advance();
+    }
+
+    // --- what is watched ---
+
+    void Count(std::string what) {
+        if (what == last_) return;
+        ++reached_[what];
+        last_ = std::move(what);
+    }
+
+    /// Counts each screen, popup and host view once each time it comes up.
+    void Observe() {
+        if (host::Modal* modal = GetTopModal()) return Count("host " + DescribeModal(*modal));
+        const std::string scene = driver_.GetSceneKey();
+        UiElement* root = EngineServices::UiHost->GetInputRoot();
+        if (root && root != EngineServices::UiHost->GetTopLayer()) {
+            return Count("popup " + root->GetTypeName() +
+                         (root->GetName().empty() ? "" : " #" + root->GetName()));
+        }
+        const MenuScene* menu = GetMenu();
+        const NavigableScreen* screen = menu ? menu->GetCurrentScreen() : nullptr;
+        Count(screen ? "screen " + screen->GetName() : "scene " + scene);
+    }
+
+    void CheckBalances() const {
+        if (!Wallet::Instance) return;
+        const int coins = Wallet::Instance->GetPrimary();
+        const int gems = Wallet::Instance->GetSecondary();
+        if (coins < 0 || gems < 0)
+            throw MonkeyFailure(fmt::format("a negative balance: {} coins, {} gems", coins, gems));
+    }
+
+    static bool IsAtMainMenu() {
+        const MenuScene* menu = GetMenu();
+        const NavigableScreen* screen = menu ? menu->GetCurrentScreen() : nullptr;
+        return screen && screen->GetName() == ScreenNames::kMainMenu && !GetTopModal() &&
+               EngineServices::UiHost->GetInputRoot() == EngineServices::UiHost->GetTopLayer();
+    }
+
+    /// Leaves with what a player would use, and fails when nothing leads to the main menu.
+    void ReturnToMainMenu() {
+        Remember("the way back to the main menu is tried");
+        for (int step = 0; step < kMostWaysBack; ++step) {
+            if (driver_.AdvanceUntil(IsAtMainMenu, TimeSpan::FromSeconds(1.5))) return;
+            if (step % 4 == 3 || !TakeWayOut()) driver_.PressKey(step % 3 == 2 ? Keys::Back : Keys::Escape);
+        }
+        throw MonkeyFailure(
+            fmt::format("there is no way back to the main menu from:\n{}{}", DumpUi(), host::ReadTopModal()));
+    }
+
+    bool TakeWayOut() {
+        // Giving up the level is the way to the menu; other questions are declined.
+        const UiElement* root = EngineServices::UiHost->GetInputRoot();
+        if (root && root->GetName() == "MenuQuestion" && Player::CanUse(Translate("Yes"))) {
+            Remember("way back: give up the level");
+            driver_.Tap(Translate("Yes"));
+            return true;
+        }
+        // By name, or by the words in the language chosen.
+        for (const char* english : kWaysOut) {
+            for (const std::string& text : {std::string(english), Translate(english)}) {
+                if (!Player::CanUse(text)) continue;
+                Remember(fmt::format("way back: tap \"{}\"", text));
+                driver_.Tap(text);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The file the game wrote last must read with the game's own loader.
+    static void CheckSave() {
+        if (!std::filesystem::exists(PrivateStore::GetPath(SaveFile::kMain))) return;
+        JsonFileStore store(SaveFile::kMain);
+        if (!store.Load()) throw MonkeyFailure("the save file does not load");
+    }
+
+    /// After a restart the game must come back with the balances it had.
+    void FinalCheck() {
+        ReturnToMainMenu();
+        const int coins = Wallet::Instance->GetPrimary();
+        const int gems = Wallet::Instance->GetSecondary();
+        Remember("the game closes and starts again");
+        driver_.Restart();
+        CheckSave();
+        if (!std::filesystem::exists(PrivateStore::GetPath(SaveFile::kMain)))
+            throw MonkeyFailure("the game left no save file");
+        player_.StartToMenu();
+        if (Wallet::Instance->GetPrimary() != coins || Wallet::Instance->GetSecondary() != gems) {
+            throw MonkeyFailure(
+                fmt::format("after a restart the balances are {} coins and {} gems, not {} and {}",
+                            Wallet::Instance->GetPrimary(), Wallet::Instance->GetSecondary(), coins, gems));
+        }
+    }
+
+    Driver& driver_;
+    Player player_;
+    const MonkeyOptions& options_;
+    RandomSource random_;
+    std::map<std::string, int> reached_;
+    std::string last_;
+};
+
+int RunMonkey(const MonkeyOptions& options) {
+    runSeed = options.driver.seed;
+    InstallCrashReport();
+    std::unique_ptr<Monkey> monkey;
+    try {
+        Driver driver(options.driver);
+        monkey = std::make_unique<Monkey>(driver, options);
+        monkey->Run();
+        monkey->PrintReached();
+        std::cout << fmt::format("monkey: {} frames, seed {}, passed\n", driver.GetFrameCount(),
+                                 options.driver.seed);
+        return EXIT_SUCCESS;
+    } catch (...) {
+        if (monkey) monkey->PrintReached();
+        std::cerr << "monkey: failed: " << base::DescribeFailure(std::current_exception()) << '\n';
+        PrintRecentActions();
+        return EXIT_FAILURE;
+    }
+}
+
+Verb::Action SetUp(CLI::App& command) {
+    const auto options = std::make_shared<MonkeyOptions>();
+    AddDriverOptions(command, options->driver);
+    command.add_option("--frames", options->frames, "How many frames to play");
+    command.add_option("--check-every", options->checkEvery,
+                       "Frames between checks of the save and of the way back to the main menu");
+    return [options] { return RunMonkey(*options); };
+}
+
+const Verb kVerb("monkey", "Send random input at the whole game, and fail on a state it must never reach",
+                 SetUp);
+
+}  // namespace
+}  // namespace playtest
