@@ -328,6 +328,11 @@ TEST_F(ShopPopups, TheControllerAndTheCoinBalanceScrollTheCoinCardsIntoView) {
     EXPECT_EQ(first.GetName(), "Coins1");
     EXPECT_GE(first.ToGlobal({}).x, 0);
     EXPECT_LE(first.ToGlobal(first.GetSize()).x, ScreenSize().x);
+
+    // And the gem balance to the gems.
+    strip->SetScrollPosition(-2 * ScreenSize().x);
+    Tap(*screen->FindDirectChild("Gems"));
+    EXPECT_GE(strip->GetItems().front()->ToGlobal({}).x, 0);
 }
 
 }  // namespace

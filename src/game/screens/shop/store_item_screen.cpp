@@ -52,7 +52,8 @@ StoreItemScreen::StoreItemScreen() : TitledScreen(kName, "Coins and gems"_text) 
                            MiddleRight(coinButton_->GetX() - kBalanceGap, GetHeaderHeight()));
     LimitTitle(balanceButton_->GetX());
     BuildCards();
-    // The plus on the coin balance means more coins: here that is the first of the coin packs.
+    // Each balance leads to its own packs: the gems' card first, then the coins'.
+    OnClick(lifetime_, balanceButton_, [this] { cardList_->ScrollToItem(0); });
     OnClick(lifetime_, coinButton_, [this] { ShowCoinPacks(); });
     Wallet::Instance->GetCompanion();  // starts to look for an offer
     Refresh();
