@@ -11,9 +11,12 @@
 
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_host.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/main_game.hpp"
+#include "game/core/models/settings.hpp"
 #include "game/level/menu/gallery_pages.hpp"
 #include "game/level/menu/paged_scene.hpp"
 #include "playtest/driver/driver.hpp"
@@ -85,6 +88,20 @@ TEST(GalleryPages, ShowEachPopupOverTheScreenOrTheLevelItOpensOn) {
             << shown.GetName() << ": " << fmt::format("{}", fmt::join(under, ", "));
     }
     EXPECT_EQ(gallery->GetPageCount(), 51);
+
+    // The help that a screen opens on its first visit goes when its page is turned.
+    while (gallery->GetPageIndex() > 0) gallery->PreviousPage();
+    gallery->ClosePanel();
+    GameManager::Instance->GetSettings().albumHelpPending = true;
+    GameManager::Instance->GetSettings().raceHelpPending = true;
+    std::vector<std::string> opened;
+    for (int page = 0; page < gallery->GetPageCount(); ++page, gallery->NextPage()) {
+        const UiElement* top = EngineServices::UiHost->GetInputRoot();
+        if (top != EngineServices::UiHost->GetTopLayer())
+            opened.push_back(gallery->GetPage().GetName() + ": " + top->GetName());
+    }
+    EXPECT_EQ(fmt::format("{}", fmt::join(opened, ", ")),
+              "InventoryScreen: ContentPopup, RunModeScreen: ContentPopup");
     EngineServices::SceneManager->RequestSwitch(MainGame::Instance->GetScenes().menu, true);
     driver.Advance(2);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/time_span.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/controls/clickable_control.hpp"
@@ -17,6 +18,7 @@
 #include "engine/ui/ui_element.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "game/core/main_game.hpp"
+#include "game/level/menu/menu_scene.hpp"
 #include "game/level/menu/paged_scene.hpp"
 #include "game/screens/menu/screen_names.hpp"
 #include "game/ui/bases/navigable_screen.hpp"
@@ -60,23 +62,22 @@ TEST(MenuControls, EveryButtonOfTheMenusDoesSomethingAndEveryScreenButTheFirstLe
     playtest::Player(driver).StartToMenu();
     const std::vector<std::shared_ptr<NavigableScreen>> screens = FindScreens();
     ASSERT_EQ(screens.size(), 15u);
-    std::vector<std::string> dead;
+    auto& menu = dynamic_cast<MenuScene&>(*MainGame::Instance->GetScenes().menu);
+    NavigableScreen& home = *menu.GetCurrentScreen();
+    ASSERT_EQ(home.GetName(), ScreenNames::kMainMenu);
+    std::vector<std::string> dead = FindDeadControls(home.shared_from_this());
     for (const auto& screen : screens) {
-        // Screens build their rows when they are shown.
-        screen->Show();
-        driver.Advance(5);
+        if (screen.get() == &home) continue;
+        // The way the menu goes there, with the pictures that the screen needs; it builds its rows on show.
+        home.RequestNavigation(*screen);
+        driver.Advance(TimeSpan::FromSeconds(0.5));
+        ASSERT_EQ(menu.GetCurrentScreen(), screen.get());
         const std::vector<std::string> found = FindDeadControls(screen);
         dead.insert(dead.end(), found.begin(), found.end());
 
-        int closes = 0;
-        const Subscription counting = screen->CloseRequested.Subscribe([&] { ++closes; });
-        const bool handled = screen->HandleBack();
-        if (screen->GetName() == ScreenNames::kMainMenu) {
-            EXPECT_EQ(closes, 0);
-        } else {
-            EXPECT_TRUE(handled && closes == 1) << screen->GetName() << " is a dead end";
-        }
-        screen->Hide();
+        EXPECT_TRUE(screen->HandleBack());
+        driver.Advance(2);
+        EXPECT_EQ(menu.GetCurrentScreen(), &home) << screen->GetName() << " is a dead end";
     }
 
     // The popups that the menus open, as the gallery holds them.

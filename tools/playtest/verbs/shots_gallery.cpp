@@ -9,9 +9,12 @@
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/text/localization_manager.hpp"
+#include "engine/ui/element_group.hpp"
+#include "engine/ui/ui_host.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/models/settings.hpp"
 #include "game/level/menu/paged_scene.hpp"
+#include "game/screens/popups/open_popup.hpp"
 #include "playtest/driver/driver.hpp"
 #include "playtest/driver/player.hpp"
 #include "playtest/driver/ui_query.hpp"
@@ -45,9 +48,9 @@ void ChooseLanguage(const std::string& code) {
 int SaveGallery(const GalleryOptions& options) {
     Driver driver(options.driver);
     Player(driver).StartToMenu();
-    // The help dialogs have pages of their own, and would cover their screens'.
+    // The screens that explain themselves on a first visit are taken with their help, then without.
     Settings& settings = GameManager::Instance->GetSettings();
-    settings.albumHelpPending = settings.raceHelpPending = false;
+    settings.albumHelpPending = settings.raceHelpPending = true;
     if (!options.language.empty()) ChooseLanguage(options.language);
 
     const auto gallery = std::make_shared<PagedScene>();
@@ -62,9 +65,18 @@ int SaveGallery(const GalleryOptions& options) {
         if (name.find(options.only) == std::string::npos) continue;
         const auto settle = kSettleTimes.find(name);
         driver.Advance(settle == kSettleTimes.end() ? kSettleTime : settle->second);
-        const std::filesystem::path file = options.outFolder / fmt::format("{:02}_{}.png", page, name);
-        driver.SaveScreenshot(file);
-        std::cout << file.string() << '\n';
+        const auto save = [&](const std::string& title) {
+            const std::filesystem::path file = options.outFolder / fmt::format("{:02}_{}.png", page, title);
+            driver.SaveScreenshot(file);
+            std::cout << file.string() << '\n';
+        };
+        if (UiElement* help = EngineServices::UiHost->GetInputRoot();
+            help != EngineServices::UiHost->GetTopLayer()) {
+            save(name + "_" + help->GetName());
+            game::DismissPopup(*help);
+            driver.Advance(kSettleTime);
+        }
+        save(name);
     }
     return EXIT_SUCCESS;
 }

@@ -1,8 +1,10 @@
 #include "game/level/menu/paged_scene.hpp"
 
 #include <memory>
+#include <ranges>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/format_text.hpp"
 #include "base/time_span.hpp"
@@ -130,11 +132,21 @@ void PagedScene::Update(const GameTime& gameTime) {
 
 void PagedScene::TurnTo(int index) {
     if (index < 0 || index >= GetPageCount()) return;
+    CloseOpenedPopups();
     GetPage().Hide();
     if (const UiElementPtr& backdrop = backdrops_.at(pageIndex_)) backdrop->Hide();
     pageIndex_ = index;
     ShowPage();
     UpdateCounter();
+}
+
+void PagedScene::CloseOpenedPopups() {
+    // Such as the help that a screen shows on its first visit: it belongs to that page alone.
+    std::vector<UiElementPtr> opened;
+    for (const UiElementPtr& child : root_->GetChildren()) {
+        if (child != panel_ && root_->IsStacked(child)) opened.push_back(child);
+    }
+    for (const UiElementPtr& popup : opened | std::views::reverse) DismissPopup(*popup);
 }
 
 void PagedScene::ShowPage() {

@@ -53,6 +53,7 @@ private:
     void AddPanel();
     void TurnTo(int index);
     void ShowPage();
+    void CloseOpenedPopups();
     void UpdateCounter();
 
     std::unique_ptr<MenuScreens> screens_;
