@@ -181,5 +181,36 @@ TEST_F(BubbleStatesTest, ATapWaitsWhileAnotherBubblePops) {
     EXPECT_EQ(StateOf(a), "pop");
 }
 
+TEST_F(BubbleStatesTest, ASwipedBubbleLeavesWhollyPastTheRightEdgeAndAFadingOneClosesAtNoOpacity) {
+    AddOffer("a");
+    AddOffer("b");
+    auto config = std::make_shared<offers::OfferConfig>();
+    config->numberOfOffersAutoReleased = 2;
+    Show(config);
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") && Bubble("b"); }));
+    auto a = Bubble("a");
+    auto b = Bubble("b");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating" && StateOf(b) == "floating"; }));
+    Step(30);
+
+    a->SetPosition({kScreen.x - 10, kScreen.y / 2});
+    a->GetStateMachine().SetState("swipeoffright");
+    EXPECT_FLOAT_EQ(a->GetSpeed(), 600);
+    EXPECT_EQ(a->GetDirection(), (Point2f{1, 0}));
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) != "swipeoffright"; }, 40));
+    const float radius = a->GetRadius();
+    EXPECT_LE(a->GetPosition().x, kScreen.x + radius) << "the step that takes it past is not made";
+    EXPECT_GT(a->GetPosition().x, kScreen.x + radius - 20) << "one step of 600 points a second short";
+    EXPECT_FLOAT_EQ(a->GetPosition().y, kScreen.y / 2);
+
+    // A bubble already nearly clear closes on its first update: 0.1 - (1/30) / 0.25 is below 0.
+    b->SetAlphaMultiplier(0.1f);
+    b->GetStateMachine().SetState("fadeoff");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(b) != "fadeoff"; }, 2));
+    EXPECT_FLOAT_EQ(b->GetAlphaMultiplier(), 0);
+    ASSERT_TRUE(StepUntil([&] { return Bubbles().empty(); }, 4)) << "closed bubbles leave the scene";
+    EXPECT_TRUE(handler.opened.empty()) << "closing opens nothing";
+}
+
 }  // namespace
 }  // namespace bubblegui
