@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "base/calendar.hpp"
@@ -74,27 +76,42 @@ constexpr std::size_t kRememberedActions = 20;
 constexpr int kMostWaysBack = 40;
 /// A drawn frame now and then, so that drawing meets every state too.
 constexpr int kDrawEvery = 30;
+/// Enough of a host view's first line to tell it from the others.
+constexpr std::size_t kTitleLength = 40;
 
 const std::array<Point, 4> kWindowSizes = {{{1280, 720}, {800, 600}, {1920, 1080}, {640, 480}}};
-const std::array<Keys, 12> kKeys = {Keys::Left,  Keys::Right,     Keys::Up,    Keys::Down,
-                                    Keys::Enter, Keys::Escape,    Keys::Pause, Keys::F,
-                                    Keys::Space, Keys::LeftShift, Keys::Back,  Keys::Tab};
-const std::array<Buttons, 12> kButtons = {Buttons::A,
-                                          Buttons::B,
-                                          Buttons::X,
-                                          Buttons::Y,
-                                          Buttons::LeftShoulder,
-                                          Buttons::RightShoulder,
-                                          Buttons::Back,
-                                          Buttons::Start,
-                                          Buttons::DPadLeft,
-                                          Buttons::DPadRight,
-                                          Buttons::DPadUp,
-                                          Buttons::DPadDown};
-const std::array<localservices::Fault, 5> kFaults = {
-    localservices::Fault::Fail, localservices::Fault::Stall, localservices::Fault::CloseEarly,
-    localservices::Fault::Rubbish, localservices::Fault::None};
-constexpr std::array<const char*, 5> kFaultNames = {"Fail", "Stall", "CloseEarly", "Rubbish", "None"};
+/// Each with the name that the list of actions shows.
+template <class Value>
+using Named = std::pair<const char*, Value>;
+const std::array<Named<Keys>, 12> kKeys = {{{"Left", Keys::Left},
+                                            {"Right", Keys::Right},
+                                            {"Up", Keys::Up},
+                                            {"Down", Keys::Down},
+                                            {"Enter", Keys::Enter},
+                                            {"Escape", Keys::Escape},
+                                            {"P", Keys::Pause},
+                                            {"F", Keys::F},
+                                            {"Space", Keys::Space},
+                                            {"Shift", Keys::LeftShift},
+                                            {"Backspace", Keys::Back},
+                                            {"Tab", Keys::Tab}}};
+const std::array<Named<Buttons>, 12> kButtons = {{{"A", Buttons::A},
+                                                  {"B", Buttons::B},
+                                                  {"X", Buttons::X},
+                                                  {"Y", Buttons::Y},
+                                                  {"LeftShoulder", Buttons::LeftShoulder},
+                                                  {"RightShoulder", Buttons::RightShoulder},
+                                                  {"Back", Buttons::Back},
+                                                  {"Start", Buttons::Start},
+                                                  {"Left", Buttons::DPadLeft},
+                                                  {"Right", Buttons::DPadRight},
+                                                  {"Up", Buttons::DPadUp},
+                                                  {"Down", Buttons::DPadDown}}};
+const std::array<Named<localservices::Fault>, 5> kFaults = {{{"Fail", localservices::Fault::Fail},
+                                                             {"Stall", localservices::Fault::Stall},
+                                                             {"CloseEarly", localservices::Fault::CloseEarly},
+                                                             {"Rubbish", localservices::Fault::Rubbish},
+                                                             {"None", localservices::Fault::None}}};
 /// What a player taps to leave whatever is in the way, in this order.
 constexpr std::array<const char*, 12> kWaysOut = {"Close", "Cancel",   "Not now", "No",   "Later",   "Menu",
                                                   "OK",    "Continue", "Skip",    "Done", "Decline", "Back"};
@@ -126,6 +143,17 @@ void InstallCrashReport() {
 
 std::string DescribeModal(const host::Modal& modal) {
     return engine::GetTypeName(typeid(modal));
+}
+
+/// The start of the first line, cut between characters, with its numbers left out so that a counter's
+/// changes do not make another title.
+std::string GetTitle(const std::string& text) {
+    std::size_t length = std::min({text.find('\n'), kTitleLength, text.size()});
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    std::string title = text.substr(0, length);
+    std::ranges::replace_if(
+        title, [](char each) { return each >= '0' && each <= '9'; }, '#');
+    return title;
 }
 
 host::Modal* GetTopModal() {
@@ -172,6 +200,8 @@ public:
     void PrintReached() const {
         std::cout << "reached:\n";
         for (const auto& [what, count] : reached_) std::cout << fmt::format("  {:6} {}\n", count, what);
+        // Failures that the game survived, but that a player should never see.
+        for (const std::string& error : errors_) std::cout << "error alert at " << error << '\n';
     }
 
 private:
@@ -243,18 +273,24 @@ private:
         driver_.Drag(from, to, frames);
     }
 
+    template <class Value, std::size_t size>
+    const Named<Value>& Pick(const std::array<Named<Value>, size>& table) {
+        return table[random_.Next(static_cast<int>(size))];
+    }
+
     void PressKey() {
-        const bool letter = random_.Next(4) == 0;
-        Keys key = kKeys[random_.Next(static_cast<int>(kKeys.size()))];
-        if (letter) {
-            key = static_cast<Keys>('A' + random_.Next(26));
-            if (key == static_cast<Keys>('P')) key = Keys::Pause;
+        auto [name, key] = Pick(kKeys);
+        std::string letter;
+        if (random_.Next(4) == 0) {
+            letter = static_cast<char>('A' + random_.Next(26));
+            // P is the pause key, never a letter.
+            key = letter == "P" ? Keys::Pause : static_cast<Keys>(letter[0]);
+            name = letter.c_str();
         }
         // Held long enough, arrows and letters steer a car.
         const int frames = random_.Next(1, random_.Next(4) == 0 ? 120 : 8);
         const bool shifted = random_.Next(8) == 0;
-        Remember(
-            fmt::format("key {}{} held {} frames", shifted ? "Shift+" : "", static_cast<int>(key), frames));
+        Remember(fmt::format("key {}{} held {} frames", shifted ? "Shift+" : "", name, frames));
         if (shifted) driver_.GetInput().SendKey(Keys::LeftShift, true);
         driver_.GetInput().SendKey(key, true);
         driver_.Advance(frames);
@@ -264,9 +300,9 @@ private:
     }
 
     void PressButton() {
-        const Buttons button = kButtons[random_.Next(static_cast<int>(kButtons.size()))];
+        const auto& [name, button] = Pick(kButtons);
         const int frames = random_.Next(1, 20);
-        Remember(fmt::format("button {} held {} frames", static_cast<int>(button), frames));
+        Remember(fmt::format("button {} held {} frames", name, frames));
         driver_.GetInput().SendGamePadConnected(true);
         driver_.GetInput().SendButton(button, true);
         driver_.Advance(frames);
@@ -324,28 +360,37 @@ private:
         const std::vector<std::string> hosts = driver_.GetLocalServices().GetHostNames();
         if (hosts.empty()) return Wait();
         const std::string& host = hosts[random_.Next(static_cast<int>(hosts.size()))];
-        const int kind = random_.Next(static_cast<int>(kFaults.size()));
-        Remember(fmt::format("fault {} {}", host, kFaultNames[kind]));
-        driver_.GetLocalServices().SetFault(kFaults[kind], host);
+        const auto& [name, fault] = Pick(kFaults);
+        Remember(fmt::format("fault {} {}", host, name));
+        driver_.GetLocalServices().SetFault(fault, host);
         driver_.Advance();
     }
 
     // --- what is watched ---
 
-    void Count(std::string what) {
-        if (what == last_) return;
+    /// False when it is still what was seen last.
+    bool Count(std::string what) {
+        if (what == last_) return false;
         ++reached_[what];
         last_ = std::move(what);
+        return true;
     }
 
     /// Counts each screen, popup and host view once each time it comes up.
     void Observe() {
-        if (host::Modal* modal = GetTopModal()) return Count("host " + DescribeModal(*modal));
+        if (host::Modal* modal = GetTopModal()) {
+            const std::string text = host::ReadTopModal();
+            const std::string title = GetTitle(text);
+            if (Count("host " + DescribeModal(*modal) + ": " + title) &&
+                text.starts_with(Translate("Something went wrong.")))
+                errors_.push_back(fmt::format("frame {}: {}", driver_.GetFrameCount(), text));
+            return;
+        }
         const std::string scene = driver_.GetSceneKey();
         UiElement* root = EngineServices::UiHost->GetInputRoot();
         if (root && root != EngineServices::UiHost->GetTopLayer()) {
-            return Count("popup " + root->GetTypeName() +
-                         (root->GetName().empty() ? "" : " #" + root->GetName()));
+            return (void)Count("popup " + root->GetTypeName() +
+                               (root->GetName().empty() ? "" : " #" + root->GetName()));
         }
         const MenuScene* menu = GetMenu();
         const NavigableScreen* screen = menu ? menu->GetCurrentScreen() : nullptr;
@@ -429,6 +474,7 @@ private:
     RandomSource random_;
     std::map<std::string, int> reached_;
     std::string last_;
+    std::vector<std::string> errors_;
 };
 
 int RunMonkey(const MonkeyOptions& options) {
