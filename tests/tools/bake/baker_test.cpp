@@ -161,6 +161,25 @@ TEST_F(BakerTest, TheCheckFindsMissingNamesAndGapsInFamilies) {
                                         "x.cpp:3: the sound 'a_1' is not in the bundle"}));
 }
 
+TEST_F(BakerTest, ADeclaredFamilyNeedsItsFirstAndLastNumber) {
+    BakeArt("<for var='n' from='2' to='3'><picture name='a_{n}' width='2' height='2'/></for>");
+    const auto uses = ScanCode(
+        "constexpr NameFamily kA{\"a_{0}\"_region, 2, 3};\n"
+        "const base::NameFamily kEarlier(\"a_{0}\"_region, 1, 3);\n"
+        "NameFamily{\"a_{0}\"_region, 2, 4};\n"
+        "FormatText(\"a_{0}\"_region, 1, 4);",
+        "x.cpp");
+    ASSERT_EQ(uses.size(), 4u);
+    EXPECT_EQ(uses[0].numbers, std::pair(2, 3));
+    EXPECT_FALSE(uses[3].numbers);  // not declared, so only the numbers in between are checked
+    EXPECT_EQ(CheckContentNames(uses, content),
+              (std::vector<std::string>{"x.cpp:2: the region 'a_{0}' lacks number 1",
+                                        "x.cpp:3: the region 'a_{0}' lacks number 4"}));
+    EXPECT_NE(
+        ErrorOf([] { ScanCode("NameFamily kA{\"a_{0}\"_region, 1, kLast};", "y.cpp"); }).find("y.cpp:1: "),
+        std::string::npos);
+}
+
 TEST_F(BakerTest, TranslationsKeepTheirPlaceholdersAndKeysTheirOwnHash) {
     WriteOutput(sources / "text/fr.txt", "# Menu\nLevel {0}\n= Niveau {0}\nLater\n=\n");
     EXPECT_EQ(FormatStringsFile(LoadTranslations(sources), {}),

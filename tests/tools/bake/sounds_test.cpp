@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <complex>
 #include <numbers>
 #include <set>
@@ -88,9 +89,70 @@ TEST(Sounds, TheSevenBakedSongsAreLongDifferentAndEvenlyLoud) {
         for (const Signal& channel : audio) {
             EXPECT_LT(ToDecibels(MeasurePeak(channel)), -1);
             EXPECT_NEAR(ToDecibels(MeasureLoudness(channel, kMusicLoudnessWindow)), -25.5, 1.5);
+            // The next song follows, so each begins and ends without a click.
+            EXPECT_LT(std::abs(channel.front()), 0.01);
+            EXPECT_LT(std::abs(channel.back()), 0.01);
         }
     }
     EXPECT_EQ(lengths.size(), 7u);
+}
+
+bool IsPitched(const Track& track) {
+    return std::ranges::any_of(
+        track.instrument, [](const Tone& tone) { return tone.wave != Wave::Noise && tone.hertz.empty(); });
+}
+
+TEST(Sounds, EverySongHasATuneChordsThatChangeAndABeatThatGoesOn) {
+    for (const Recipe& recipe : ReadKind(Recipe::Kind::Music)) {
+        SCOPED_TRACE(recipe.name);
+        std::vector<double> onsets;
+        double end = 0;
+        std::size_t mostPitches = 0;
+        for (const Track& track : recipe.tracks) {
+            std::set<int> pitches;
+            std::set<double> starts;
+            for (const Note& note : track.notes) {
+                onsets.push_back(note.start);
+                end = std::max(end, note.start + note.length);
+                pitches.insert(note.pitch);
+                starts.insert(note.start);
+            }
+            // A tune: forty notes or more, one at a time, mostly above middle C.
+            const auto high =
+                std::ranges::count_if(track.notes, [](const Note& note) { return note.pitch >= 60; });
+            if (!IsPitched(track) || starts.size() < track.notes.size() || high * 2 < std::ssize(track.notes))
+                continue;
+            if (track.notes.size() >= 40) mostPitches = std::max(mostPitches, pitches.size());
+        }
+        EXPECT_GE(mostPitches, 8u);
+
+        // In most seconds, three or more notes of different names are heard, broken chords included.
+        std::set<std::set<int>> chords;
+        int full = 0;
+        int seconds = 0;
+        for (double time = 0; time < end; time += 1, ++seconds) {
+            std::set<int> heard;
+            for (const Track& track : recipe.tracks) {
+                if (!IsPitched(track)) continue;
+                for (const Note& note : track.notes) {
+                    if (note.start < time + 1 && time < note.start + note.length)
+                        heard.insert(note.pitch % 12);
+                }
+            }
+            if (heard.size() >= 3) ++full;
+            chords.insert(heard);
+        }
+        EXPECT_GT(full, seconds * 3 / 4);
+        EXPECT_GE(chords.size(), 8u);
+
+        // Until the closing chord, no two seconds pass without a new note.
+        std::ranges::sort(onsets);
+        double longestWait = 0;
+        for (std::size_t i = 1; i < onsets.size(); ++i) {
+            if (onsets[i] < end - 10) longestWait = std::max(longestWait, onsets[i] - onsets[i - 1]);
+        }
+        EXPECT_LT(longestWait, 2);
+    }
 }
 
 TEST(Synthesiser, EveryPitchedWaveIsInTune) {

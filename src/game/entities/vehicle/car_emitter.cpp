@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/content_names.hpp"
+#include "base/name_family.hpp"
 #include "base/random_source.hpp"
 #include "engine/scene/nodes/animated_sprite.hpp"
 #include "game/entities/vehicle/car_view.hpp"
@@ -16,7 +17,7 @@ namespace {
 constexpr float kEmitInterval = 0.04f;  // s
 constexpr float kPuffLife = 0.15f;      // s
 constexpr size_t kPuffsPerAttachment = 4;
-constexpr int kFrameCount = 5;
+constexpr NameFamily kPuffFrames{"puff_{0}"_region, 0, 4};
 constexpr int kFramesPerSecond = 33;
 
 constexpr float kAttachmentDepth = -1;
@@ -39,7 +40,7 @@ CarEmitter::CarEmitter(const ObjectTemplate& definition, CarView& view) {
         attachment->SetDepth(kAttachmentDepth);
     }
 
-    const auto frames = LevelNodes::GetFrames("puff_{0}"_region, kFrameCount);
+    const auto frames = LevelNodes::GetFrames(kPuffFrames);
     pool_.resize(attachments_.size() * kPuffsPerAttachment);
     for (auto& puff : pool_) {
         puff = view.GetRoot().GetParent()->Add<AnimatedSprite>(frames, kFramesPerSecond);

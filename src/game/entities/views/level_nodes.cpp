@@ -32,6 +32,13 @@ std::vector<TextureRegionPtr> GetFrames(std::string_view nameFormat, int count) 
     return frames;
 }
 
+std::vector<TextureRegionPtr> GetFrames(const NameFamily& family) {
+    std::vector<TextureRegionPtr> frames;
+    for (int i = family.first; i <= family.last; ++i)
+        frames.push_back(GetRegion(FormatText(family.format, i)));
+    return frames;
+}
+
 TextureRegionPtr CutRegion(std::string_view image, const Rectangle& source) {
     return std::make_shared<TextureRegion>(EngineServices::TextureCache->GetRegion(image)->GetTexture(),
                                            source);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/name_family.hpp"
 #include "engine/content/texture_region.hpp"
 #include "game/core/level/level_format.hpp"
 #include "game/prelude.hpp"
@@ -28,6 +29,8 @@ bool IsNight();
 TextureRegionPtr GetRegion(std::string_view name);
 /// The regions whose names are the format filled with 0, 1 and so on.
 std::vector<TextureRegionPtr> GetFrames(std::string_view nameFormat, int count);
+/// The regions of the family, from its first number to its last.
+std::vector<TextureRegionPtr> GetFrames(const NameFamily& family);
 /// The part of a template's image. Throws `ContentLoadError`.
 TextureRegionPtr CutRegion(std::string_view image, const Rectangle& source);
 

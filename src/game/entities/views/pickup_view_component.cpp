@@ -1,6 +1,7 @@
 #include "game/entities/views/pickup_view_component.hpp"
 
 #include "base/content_names.hpp"
+#include "base/name_family.hpp"
 #include "engine/scene/nodes/animated_sprite.hpp"
 #include "game/core/level/layer_set.hpp"
 #include "game/entities/views/level_nodes.hpp"
@@ -10,15 +11,15 @@ namespace game {
 namespace {
 
 constexpr int kFramesPerSecond = 10;
-constexpr int kLifeFrameCount = 10;
-constexpr int kHintFrameCount = 12;
+constexpr NameFamily kLifeFrames{"gem_{0}"_region, 0, 9};
+constexpr NameFamily kHintFrames{"compass_{0}"_region, 0, 11};
 
 std::vector<TextureRegionPtr> FramesOf(PickupKind kind) {
     const PickupFrames& coin = PickupViewComponent::CoinFrames;
     switch (kind) {
         case PickupKind::Coin: return LevelNodes::GetFrames(coin.prefix + "_{0}", coin.count);
-        case PickupKind::Hint: return LevelNodes::GetFrames("compass_{0}"_region, kHintFrameCount);
-        default: return LevelNodes::GetFrames("gem_{0}"_region, kLifeFrameCount);
+        case PickupKind::Hint: return LevelNodes::GetFrames(kHintFrames);
+        default: return LevelNodes::GetFrames(kLifeFrames);
     }
 }
 

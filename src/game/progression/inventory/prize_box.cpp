@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format_text.hpp"
+#include "base/name_family.hpp"
 #include "game/progression/inventory/inventory.hpp"
 #include "game/progression/profile_root.hpp"
 
@@ -20,6 +21,8 @@ constexpr struct {
     {PieceCategory::Cars, "Dream cars"_text},         {PieceCategory::Workers, "Hard workers"_text},
     {PieceCategory::Journeys, "Great journeys"_text}, {PieceCategory::Postcards, "Postcards"_text},
 };
+constexpr NameFamily kBoxPictures{"item_box_{0}"_region, 0, 5};
+static_assert(std::ssize(kBoxes) == kBoxPictures.GetCount());
 
 std::size_t GetRow(ItemKind type) {
     const auto row = static_cast<std::size_t>(type);
@@ -33,7 +36,7 @@ PieceCategory PrizeBox::GetCategory() const {
 }
 
 std::string PrizeBox::GetName() const {
-    return FormatText("item_box_{0}"_region, GetRow(type_));
+    return FormatText(kBoxPictures.format, GetRow(type_));
 }
 
 const char* PrizeBox::GetTitle() const {

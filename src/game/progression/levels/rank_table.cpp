@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format_text.hpp"
+#include "base/name_family.hpp"
 #include "game/core/game_manager.hpp"
 
 namespace game {
@@ -18,6 +19,8 @@ constexpr struct {
     {"Stunt Driver"_text, 155}, {"Parking Ace"_text, 185}, {"Champion"_text, 216},    {"Master"_text, 249},
     {"Grand Master"_text, 283}, {"Legend"_text, 300},
 };
+constexpr NameFamily kBadges{"rank_{0}"_region, 1, 18};
+static_assert(std::ssize(kRanks) == kBadges.GetCount());
 
 }  // namespace
 
@@ -26,7 +29,7 @@ RankRecord::RankRecord(int number, std::string name, int threshold, int imageNum
       name(std::move(name)),
       threshold(threshold),
       imageNumber(imageNumber),
-      imageName(FormatText("rank_{0}"_region, imageNumber)) {}
+      imageName(FormatText(kBadges.format, imageNumber)) {}
 
 RankTable::RankTable() {
     for (const auto& rank : kRanks) {

@@ -8,6 +8,7 @@
 
 #include "base/content_names.hpp"
 #include "base/format_text.hpp"
+#include "base/name_family.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/text/localization_manager.hpp"
 #include "engine/ui/ui_element.hpp"
@@ -34,13 +35,15 @@ constexpr const char* kLanguageNames[] = {
     nullptr,          "Deutsch", "Italiano", "Nederlands",         "Português",
     "Русский",        "Español", nullptr,    "Español (México)",   nullptr};
 static_assert(std::size(kLanguageNames) == LocalizationManager::kLanguageCount + 1);
+constexpr NameFamily kFlags{"language_{0}"_region, 0, 14};
+static_assert(kFlags.last == LocalizationManager::kLanguageCount);
 const std::map<int, const char*> kNamePictures = {{4, "language_name_4"_region},
                                                   {5, "language_name_5"_region},
                                                   {12, "language_name_12"_region},
                                                   {14, "language_name_14"_region}};
 
 std::shared_ptr<OptionButton> CreateOption(int id) {
-    const std::string flag = FormatText("language_{0}"_region, id);
+    const std::string flag = FormatText(kFlags.format, id);
     const char* name = kLanguageNames[id];
     return name ? OptionButton::CreateWithText(flag, name, id)
                 : OptionButton::CreateWithImage(flag, kNamePictures.at(id), id);

@@ -7,6 +7,7 @@
 
 #include "base/content_names.hpp"
 #include "base/format_text.hpp"
+#include "base/name_family.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/text/localization_manager.hpp"
 #include "engine/ui/controls/scroll_list.hpp"
@@ -32,6 +33,9 @@ constexpr float kBalanceGap = 10;  // units
 
 /// The pack that the wallet's one-time offer gives away.
 constexpr int kOfferPack = 2;
+
+constexpr NameFamily kCoinPictures{"store_coins_{0}"_region, 1, 4};
+static_assert(kCoinPictures.GetCount() == PurchaseState::kCoinPackSlots);
 
 const StoreCatalogItem& GetProduct(int id) {
     const StoreCatalogItem* item = StoreManager::Instance->FindCatalogueItem(id);
@@ -73,7 +77,8 @@ void StoreItemScreen::BuildCards() {
 
     for (int pack = 0; pack < PurchaseState::kCoinPackSlots; ++pack) {
         const auto card = std::make_shared<StyledDialogFrame>(
-            fmt::format("Coins{}", pack + 1), FormatText("store_coins_{0}"_region, pack + 1), false);
+            fmt::format("Coins{}", pack + 1), FormatText(kCoinPictures.format, kCoinPictures.first + pack),
+            false);
         card->SetTag(pack);
         lifetime_ += card->ButtonClicked.Subscribe([this, pack] { OnCoinCardPressed(pack); });
         cardList_->AddItem(card);

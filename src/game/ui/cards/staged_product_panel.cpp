@@ -5,6 +5,7 @@
 
 #include "base/content_names.hpp"
 #include "base/format_text.hpp"
+#include "base/name_family.hpp"
 #include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/controls/text_button.hpp"
 #include "game/core/game_manager.hpp"
@@ -12,6 +13,12 @@
 #include "game/ui/text/icon_text_panel.hpp"
 
 namespace game {
+namespace {
+
+constexpr NameFamily kStageMarks{"stage_mark_{0}"_region, 1, 3};
+static_assert(kStageMarks.last == PurchaseState::kTopTier);
+
+}  // namespace
 
 StagedProductPanel::StagedProductPanel(std::string_view iconRegion, int productId,
                                        std::string_view descriptionKey, std::string_view titleKey,
@@ -27,7 +34,7 @@ StagedProductPanel::StagedProductPanel(std::string_view iconRegion, int productI
 
 std::string StagedProductPanel::GetStageRegion() {
     const int stage = GameManager::Instance->GetPurchaseState().GetTier() + 1;
-    return FormatText("stage_mark_{0}"_region, std::clamp(stage, 1, PurchaseState::kTopTier));
+    return FormatText(kStageMarks.format, std::clamp(stage, kStageMarks.first, kStageMarks.last));
 }
 
 void StagedProductPanel::OnPurchaseCompleted(int productId) {

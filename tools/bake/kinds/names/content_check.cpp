@@ -8,6 +8,7 @@
 
 #include "bake/core/source_files.hpp"
 #include "bake/core/xml_source.hpp"
+#include "base/format_text.hpp"
 #include "base/parse.hpp"
 #include "engine/content/content_format.hpp"
 
@@ -46,8 +47,16 @@ Names ListFontsOfBothSets(const fs::path& contentRoot) {
 }
 
 /// What is wrong with the name, or nothing.
-std::string FindFault(const std::string& name, const Names& present) {
+std::string FindFault(const NameUse& use, const Names& present) {
+    const std::string& name = use.name;
     if (name.find('{') == std::string::npos) return present.contains(name) ? "" : "is not in the bundle";
+    if (use.numbers) {
+        for (int number = use.numbers->first; number <= use.numbers->second; ++number) {
+            if (!present.contains(base::FormatText(name, number)))
+                return fmt::format("lacks number {}", number);
+        }
+        return "";
+    }
 
     static const std::regex kPlaceholder(R"(\{[^}]*\})");
     const std::regex family(std::regex_replace(name, kPlaceholder, "([a-z0-9_]+)"));
@@ -80,7 +89,7 @@ std::vector<std::string> CheckContentNames(const std::vector<NameUse>& uses, con
     std::vector<std::string> problems;
     for (const NameUse& use : uses) {
         if (use.kind == NameKind::Text) continue;  // a text without a translation shows in English
-        const std::string fault = FindFault(use.name, present.at(use.kind));
+        const std::string fault = FindFault(use, present.at(use.kind));
         if (fault.empty()) continue;
         problems.push_back(
             fmt::format("{}: the {} '{}' {}", use.where.ToString(), ToString(use.kind), use.name, fault));

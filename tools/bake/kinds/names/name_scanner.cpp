@@ -29,15 +29,23 @@ public:
         for (SkipBlanks(); !rest_.empty(); SkipBlanks()) {
             if (rest_.starts_with('"')) {
                 ScanLiterals();
+                declaresFamily_ = false;
             } else if (Take("'")) {
                 TakeQuoted('\'');
             } else if (const std::string_view word = TakeWord(); word.empty()) {
+                if (rest_[0] != '{' && rest_[0] != '(') declaresFamily_ = false;
                 rest_.remove_prefix(1);
-            } else if (word == "operator") {
-                Take("\"\"");  // the definition of a suffix, not a use
-            } else if (word == "R" && Take("\"")) {
-                const std::string delimiter(rest_.substr(0, rest_.find('(')));
-                SkipPast(")" + delimiter + "\"");
+            } else {
+                // "NameFamily{", "NameFamily(" or "NameFamily kName{" declares the family of the next
+                // literal.
+                declaresFamily_ = word == "NameFamily" || (declaresFamily_ && !familyNamed_);
+                familyNamed_ = declaresFamily_ && word != "NameFamily";
+                if (word == "operator") {
+                    Take("\"\"");  // the definition of a suffix, not a use
+                } else if (word == "R" && Take("\"")) {
+                    const std::string delimiter(rest_.substr(0, rest_.find('(')));
+                    SkipPast(")" + delimiter + "\"");
+                }
             }
         }
         return std::move(uses_);
@@ -55,6 +63,24 @@ private:
         if (suffix == kSuffixes.end()) return;
         const int line = 1 + static_cast<int>(std::count(code_.data(), start, '\n'));
         uses_.push_back({static_cast<NameKind>(suffix - kSuffixes.begin()), std::move(text), {file_, line}});
+        if (declaresFamily_) uses_.back().numbers = TakeBounds(uses_.back().where);
+    }
+
+    /// ", 1, 4" after the format of a `NameFamily`.
+    std::pair<int, int> TakeBounds(const SourceLocation& where) {
+        std::array<int, 2> bounds{};
+        for (int& bound : bounds) {
+            SkipBlanks();
+            const bool comma = Take(",");
+            SkipBlanks();
+            const bool negative = Take("-");
+            const std::string_view digits = TakeWord();
+            const auto [end, error] = std::from_chars(digits.begin(), digits.end(), bound);
+            if (!comma || digits.empty() || end != digits.end() || error != std::errc())
+                throw SourceError(where, "a name family needs its first and last number written as numbers");
+            if (negative) bound = -bound;
+        }
+        return {bounds[0], bounds[1]};
     }
 
     std::string TakeQuoted(char quote) {
@@ -133,6 +159,8 @@ private:
     std::string_view rest_;
     const fs::path& file_;
     std::vector<NameUse> uses_;
+    bool declaresFamily_ = false;
+    bool familyNamed_ = false;
 };
 
 void ScanLayout(const fs::path& file, std::vector<NameUse>& uses) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +17,12 @@ struct NameUse {
     NameKind kind;
     std::string name;
     SourceLocation where;
+    /// The first and last number of a family that a `NameFamily` declares.
+    std::optional<std::pair<int, int>> numbers;
 };
 
 /// The literals of one C++ source that carry a suffix of `base/content_names.hpp`. Comments are skipped, and
-/// adjacent literals are joined as the compiler joins them.
+/// adjacent literals are joined as the compiler joins them. A `NameFamily` gives its literal its bounds.
 std::vector<NameUse> ScanCode(std::string_view code, const std::filesystem::path& file);
 
 /// Every name in the project whose content folder is `sourceDir`: the marked literals of `src/` and `tools/`,
