@@ -1,10 +1,13 @@
 #include "game/level/seasonal_variant.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "base/calendar.hpp"
 #include "base/content_names.hpp"
+#include "base/name_family.hpp"
 #include "framework/game/game.hpp"
 #include "game/entities/views/pickup_view_component.hpp"
 #include "game/services/ads/fuse_service.hpp"
@@ -14,17 +17,27 @@ namespace {
 
 struct Theme {
     const char* pickupFramePrefix;
-    int pickupFrameCount;
+    /// The regions that the prefix begins, numbered from 0.
+    NameFamily pickupFrames;
     const char* iconRegion;
     const char* menuContentName;
+
+    constexpr bool IsConsistent() const {
+        const std::string_view format = pickupFrames.format;
+        const std::string_view prefix = pickupFramePrefix;
+        return pickupFrames.first == 0 && format.starts_with(prefix) &&
+               format.substr(prefix.size()) == "_{0}";
+    }
 };
 
 /// By mode.
 constexpr std::array<Theme, 3> kThemes = {{
-    {"coin_pumpkin", 20, "hud_pickup"_region, "menu_backdrop"},
-    {"coin_winter", 20, "coin_winter_0"_region, "menu_backdrop_winter"},
-    {"coin", 21, "hud_pickup"_region, "menu_backdrop"},
+    {"coin_pumpkin", NameFamily{"coin_pumpkin_{0}"_region, 0, 19}, "hud_pickup"_region, "menu_backdrop"},
+    {"coin_winter", NameFamily{"coin_winter_{0}"_region, 0, 19}, "coin_winter_0"_region,
+     "menu_backdrop_winter"},
+    {"coin", NameFamily{"coin_{0}"_region, 0, 20}, "hud_pickup"_region, "menu_backdrop"},
 }};
+static_assert(std::ranges::all_of(kThemes, &Theme::IsConsistent));
 
 const Theme& ThemeOf(SeasonalMode mode) {
     return kThemes.at(static_cast<std::size_t>(mode));
@@ -61,7 +74,7 @@ const char* SeasonalVariant::GetPickupFramePrefix() const {
 }
 
 int SeasonalVariant::GetPickupFrameCount() const {
-    return ThemeOf(mode_).pickupFrameCount;
+    return ThemeOf(mode_).pickupFrames.GetCount();
 }
 
 const char* SeasonalVariant::GetIconRegion() const {

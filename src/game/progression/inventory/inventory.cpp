@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format_text.hpp"
+#include "base/name_family.hpp"
 #include "base/random_source.hpp"
 #include "base/saturate.hpp"
 #include "game/core/game_manager.hpp"
@@ -22,18 +23,32 @@ const Vector2 kEightPieces[] = {{0, 0},     {kWide, 0},     {2 * kWide, 0},     
                                 {0, kTall}, {kWide, kTall}, {2 * kWide, kTall}, {3 * kWide, kTall}};
 
 /// Pieces are numbered through the whole album, in this order.
+/// The pieces are numbered on from one theme to the next.
 constexpr struct {
-    const char* nameFormat;
+    NameFamily pieces;
     PieceCategory category;
     int pattern;
     int sets;
 } kAlbum[] = {
-    {"album_worker_{0}"_region, PieceCategory::Workers, 0, 20},
-    {"album_car_{0}"_region, PieceCategory::Cars, 0, 20},
-    {"album_sign_{0}"_region, PieceCategory::Signs, 0, 12},
-    {"album_postcard_{0}"_region, PieceCategory::Postcards, 1, 20},
-    {"album_journey_{0}"_region, PieceCategory::Journeys, 2, 8},
+    {NameFamily{"album_worker_{0}"_region, 1, 40}, PieceCategory::Workers, 0, 20},
+    {NameFamily{"album_car_{0}"_region, 41, 80}, PieceCategory::Cars, 0, 20},
+    {NameFamily{"album_sign_{0}"_region, 81, 104}, PieceCategory::Signs, 0, 12},
+    {NameFamily{"album_postcard_{0}"_region, 105, 184}, PieceCategory::Postcards, 1, 20},
+    {NameFamily{"album_journey_{0}"_region, 185, 248}, PieceCategory::Journeys, 2, 8},
 };
+
+constexpr bool NumbersFollowOn() {
+    constexpr std::size_t kPiecesOfPattern[] = {std::size(kTwoPieces), std::size(kFourPieces),
+                                                std::size(kEightPieces)};
+    int next = 1;
+    for (const auto& theme : kAlbum) {
+        const auto pieces = static_cast<int>(kPiecesOfPattern[theme.pattern]);
+        if (theme.pieces.first != next || theme.pieces.GetCount() != theme.sets * pieces) return false;
+        next = theme.pieces.last + 1;
+    }
+    return true;
+}
+static_assert(NumbersFollowOn());
 
 constexpr struct {
     RewardPrizeType type;
@@ -69,7 +84,7 @@ int ReadCount(IKeyValueReader& reader, std::string_view key) {
 
 Inventory::Inventory() {
     for (const auto& theme : kAlbum) {
-        for (int set = 0; set < theme.sets; ++set) AddSet(theme.nameFormat, theme.category, theme.pattern);
+        for (int set = 0; set < theme.sets; ++set) AddSet(theme.pieces.format, theme.category, theme.pattern);
     }
     for (const auto& row : kRewardPrizes) {
         rewardPrizes_.push_back(Prize::CreateRewardPrize(row.type, row.amount, row.name));
