@@ -180,6 +180,25 @@ TEST_F(BakerTest, ADeclaredFamilyNeedsItsFirstAndLastNumber) {
         std::string::npos);
 }
 
+TEST_F(BakerTest, TheTextsOfDataFilesAreScannedWithTheirPlace) {
+    WriteOutput(sources / "data/achievements.xml",
+                "<achievements>\n<achievement id='a' icon='i' caption='First Park' detail='Park once.'/>\n"
+                "</achievements>");
+    WriteOutput(sources / "bundles/host/products.json", R"([{"key": "k", "title": "No ads", "price": 1}])");
+    WriteOutput(sources / "text/data.keys", "Sunny\\nside\n");
+    std::vector<std::string> texts;
+    for (const NameUse& use : ScanNames(sources)) {
+        if (use.kind == NameKind::Text) texts.push_back(use.where.ToString() + " " + use.name);
+    }
+    const std::string root = sources.string();
+    EXPECT_EQ(texts, (std::vector<std::string>{root + "/text/data.keys:1 Sunny\nside",
+                                               root + "/data/achievements.xml:2 First Park",
+                                               root + "/data/achievements.xml:2 Park once.",
+                                               root + "/bundles/host/products.json No ads"}));
+    WriteOutput(sources / "bundles/host/products.json", R"({"title": "No ads"})");
+    EXPECT_NE(ErrorOf([&] { ScanNames(sources); }).find("products.json"), std::string::npos);
+}
+
 TEST_F(BakerTest, TranslationsKeepTheirPlaceholdersAndKeysTheirOwnHash) {
     WriteOutput(sources / "text/fr.txt", "# Menu\nLevel {0}\n= Niveau {0}\nLater\n=\n");
     EXPECT_EQ(FormatStringsFile(LoadTranslations(sources), {}),
