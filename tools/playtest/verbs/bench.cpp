@@ -41,8 +41,8 @@ namespace {
 constexpr int kFloorFrames = 120;
 constexpr int kWarmUpFrames = 30;
 constexpr int kLevelFrames = 900;
-constexpr int kMenuSettleFrames = 20;
-constexpr int kMenuFrames = 15;
+constexpr int kMenuSettleFrames = 10;
+constexpr int kMenuFrames = 10;
 constexpr int kLevelLoads = 100;
 /// The loads between which the growth of memory is measured, counted from one.
 constexpr int kGrowthFrom = 10;
