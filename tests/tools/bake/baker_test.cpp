@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <webp/decode.h>
 
@@ -180,21 +181,22 @@ TEST_F(BakerTest, ADeclaredFamilyNeedsItsFirstAndLastNumber) {
         std::string::npos);
 }
 
-TEST_F(BakerTest, TheTextsOfDataFilesAreScannedWithTheirPlace) {
+TEST_F(BakerTest, TheTextsAndIconsOfDataFilesAreScannedWithTheirPlace) {
     WriteOutput(sources / "data/achievements.xml",
                 "<achievements>\n<achievement id='a' icon='i' caption='First Park' detail='Park once.'/>\n"
                 "</achievements>");
     WriteOutput(sources / "bundles/host/products.json", R"([{"key": "k", "title": "No ads", "price": 1}])");
     WriteOutput(sources / "text/data.keys", "Sunny\\nside\n");
-    std::vector<std::string> texts;
+    std::vector<std::string> names;
     for (const NameUse& use : ScanNames(sources)) {
-        if (use.kind == NameKind::Text) texts.push_back(use.where.ToString() + " " + use.name);
+        names.push_back(fmt::format("{} {} {}", use.where.ToString(), ToString(use.kind), use.name));
     }
     const std::string root = sources.string();
-    EXPECT_EQ(texts, (std::vector<std::string>{root + "/text/data.keys:1 Sunny\nside",
-                                               root + "/data/achievements.xml:2 First Park",
-                                               root + "/data/achievements.xml:2 Park once.",
-                                               root + "/bundles/host/products.json No ads"}));
+    EXPECT_EQ(names, (std::vector<std::string>{root + "/text/data.keys:1 text Sunny\nside",
+                                               root + "/data/achievements.xml:2 text First Park",
+                                               root + "/data/achievements.xml:2 text Park once.",
+                                               root + "/data/achievements.xml:2 region i",
+                                               root + "/bundles/host/products.json text No ads"}));
     WriteOutput(sources / "bundles/host/products.json", R"({"title": "No ads"})");
     EXPECT_NE(ErrorOf([&] { ScanNames(sources); }).find("products.json"), std::string::npos);
 }

@@ -178,15 +178,15 @@ void ScanKeyList(const fs::path& file, std::vector<NameUse>& uses) {
     }
 }
 
-/// The texts that a data file holds in the given attributes of its elements, such as achievements' captions.
-void ScanTextAttributes(const fs::path& file, std::initializer_list<const char*> attributes,
-                        std::vector<NameUse>& uses) {
+/// The names that a data file holds in the given attributes of its elements, such as achievements' captions.
+void ScanAttributes(const fs::path& file, NameKind kind, std::initializer_list<const char*> attributes,
+                    std::vector<NameUse>& uses) {
     if (!fs::exists(file)) return;
     const XmlSource source(file);
     for (const pugi::xpath_node& found : source.GetRoot().select_nodes("//*")) {
         for (const char* attribute : attributes) {
             if (const pugi::xml_attribute text = found.node().attribute(attribute)) {
-                uses.push_back({NameKind::Text, text.value(), source.Locate(found.node())});
+                uses.push_back({kind, text.value(), source.Locate(found.node())});
             }
         }
     }
@@ -221,7 +221,8 @@ std::vector<NameUse> ScanNames(const fs::path& sourceDir) {
     }
     for (const fs::path& file : ListSources(sourceDir / "data/layouts", ".xml")) ScanLayout(file, uses);
     for (const fs::path& file : ListSources(sourceDir / "text", ".keys")) ScanKeyList(file, uses);
-    ScanTextAttributes(sourceDir / "data/achievements.xml", {"caption", "detail"}, uses);
+    ScanAttributes(sourceDir / "data/achievements.xml", NameKind::Text, {"caption", "detail"}, uses);
+    ScanAttributes(sourceDir / "data/achievements.xml", NameKind::Region, {"icon"}, uses);
     ScanProductTitles(sourceDir / "bundles/host/products.json", uses);
     return uses;
 }

@@ -26,8 +26,8 @@ struct NameUse {
 std::vector<NameUse> ScanCode(std::string_view code, const std::filesystem::path& file);
 
 /// Every name in the project whose content folder is `sourceDir`: the marked literals of `src/` and `tools/`,
-/// the pictures of layouts, the texts that `text/*.keys` list for data files, and the texts of the
-/// achievements and of the host store's products.
+/// the pictures of layouts, the texts that `text/*.keys` list for data files, the texts and icons of the
+/// achievements, and the titles of the host store's products.
 std::vector<NameUse> ScanNames(const std::filesystem::path& sourceDir);
 
 /// The suffix of a kind without its underscore, such as "region".
