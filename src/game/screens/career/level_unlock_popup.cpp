@@ -9,6 +9,7 @@
 #include "base/content_names.hpp"
 #include "base/format_text.hpp"
 #include "base/lifetime.hpp"
+#include "base/name_family.hpp"
 #include "base/time_span.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/timing/scheduler.hpp"
@@ -36,13 +37,17 @@ namespace game {
 namespace {
 
 constexpr TimeSpan kVideoCheckInterval = TimeSpan::FromSeconds(1);
+/// One for each paid pack, products 3 to 5.
+constexpr NameFamily kPackPictures{"row_pack_{0}"_region, 1, 3};
+static_assert(ProductId::kFirstLevelPack + kPackPictures.GetCount() == ProductId::kFirstCoinPack);
 
 }  // namespace
 
 std::shared_ptr<ValueButton> CreatePackRow(const PaidLevelPack& pack, Lifetime& lifetime) {
     const int productId = pack.GetProductId();
-    const StoreOfferEntry entry{FormatText("row_pack_{0}"_region, productId - ProductId::kFirstLevelPack + 1),
-                                productId, static_cast<int>(pack.GetLevels().size())};
+    const StoreOfferEntry entry{
+        FormatText(kPackPictures.format, productId - ProductId::kFirstLevelPack + kPackPictures.first),
+        productId, static_cast<int>(pack.GetLevels().size())};
     auto row = std::make_shared<ValueButton>(entry);
     row->SetValue(StoreManager::Instance->GetPriceText(productId));
     lifetime += StoreManager::Instance->PriceChanged.Subscribe([row, productId](const PriceInfo& price) {
