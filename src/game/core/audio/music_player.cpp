@@ -1,6 +1,9 @@
 #include "game/core/audio/music_player.hpp"
 
+#include "base/content_names.hpp"
+#include "base/format_text.hpp"
 #include "base/log.hpp"
+#include "base/name_family.hpp"
 #include "base/random_source.hpp"
 #include "engine/audio/audio_manager.hpp"
 #include "engine/core/engine_services.hpp"
@@ -14,8 +17,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kTrackPrefix = "music/music_";
-constexpr int kTrackCount = 7;
+constexpr NameFamily kTracks{"music/music_{0}"_sound, 1, 7};
 constexpr TimeSpan kResumeRetryInterval = TimeSpan::FromSeconds(1);
 constexpr int kResumeRetries = 3;
 
@@ -37,8 +39,8 @@ void MusicPlayer::Initialize() {
     lifetime_ += AudioManager::Instance->InterruptionEnded.Subscribe([this] { OnAudioNotified(); });
     lifetime_ += MediaPlayer::Instance->StateChanged.Subscribe([this] { OnMediaStateChanged(); });
 
-    for (int track = 1; track <= kTrackCount; ++track)
-        playlist_.push_back(kTrackPrefix + std::to_string(track));
+    for (int track = kTracks.first; track <= kTracks.last; ++track)
+        playlist_.push_back(FormatText(kTracks.format, track));
     Shuffle();
 }
 

@@ -8,6 +8,7 @@
 
 #include "bake/core/source_files.hpp"
 #include "bake/core/xml_source.hpp"
+#include "bake/kinds/sound/audio_file.hpp"
 #include "base/format_text.hpp"
 #include "base/parse.hpp"
 #include "engine/content/content_format.hpp"
@@ -35,6 +36,15 @@ Names ListEntries(const fs::path& folder) {
 Names ListStems(const fs::path& folder, std::string_view extension) {
     Names names;
     for (const fs::path& file : ListSources(folder, extension)) names.insert(file.stem());
+    return names;
+}
+
+/// The effects by name, and the songs by their path from the content root.
+Names ListSounds(const fs::path& contentRoot) {
+    Names names = ListStems(contentRoot / format::sound::kFolder, "");
+    for (const std::string& song : ListStems(contentRoot / kMusicFolder, "")) {
+        names.insert(fmt::format("{}/{}", kMusicFolder, song));
+    }
     return names;
 }
 
@@ -82,7 +92,7 @@ std::string FindFault(const NameUse& use, const Names& present) {
 std::vector<std::string> CheckContentNames(const std::vector<NameUse>& uses, const fs::path& contentRoot) {
     const std::map<NameKind, Names> present = {
         {NameKind::Region, ListEntries(contentRoot / format::atlas::kFolder)},
-        {NameKind::Sound, ListStems(contentRoot / format::sound::kFolder, "")},
+        {NameKind::Sound, ListSounds(contentRoot)},
         {NameKind::Font, ListFontsOfBothSets(contentRoot)},
         {NameKind::Animation, ListEntries(contentRoot / "animations")},
     };

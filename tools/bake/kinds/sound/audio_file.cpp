@@ -13,7 +13,6 @@
 namespace bake {
 namespace {
 
-constexpr const char* kMusicFolder = "music";
 constexpr double kVorbisQuality = 0.35;
 /// The Vorbis encoder keeps each write on the stack.
 constexpr std::size_t kFramesPerWrite = 4096;

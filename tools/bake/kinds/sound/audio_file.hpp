@@ -7,6 +7,10 @@
 
 namespace bake {
 
+/// The folder of the songs in the content root. The game names a song by its path from there,
+/// "music/music_1".
+inline constexpr const char* kMusicFolder = "music";
+
 /// Where the game looks for the sound, relative to the bundle.
 std::string GetBundlePath(const Recipe& recipe);
 
