@@ -33,7 +33,7 @@ public:
 
     /// Puts the input into a file of the data folder, in place of the last one.
     std::filesystem::path Write(std::string_view name, std::string_view bytes) const {
-        const std::filesystem::path path = folder_ / name;
+        std::filesystem::path path = folder_ / name;
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!file.flush()) throw std::runtime_error("cannot write " + path.string());

@@ -212,14 +212,15 @@ std::optional<TargetReply> TargetReply::Read(std::string_view body, int levelNum
     if (!bytes || !recording.ReadFrom(*bytes) || recording.levelNumber != levelNumber ||
         recording.GetSampleCount() == 1)
         return std::nullopt;
-    return TargetReply{std::move(*reply), std::move(recording)};
+    return TargetReply{std::move(recording), FindInteger(*reply, member::kSocialId).value_or(0),
+                       FindString(*reply, member::kPlayerId).value_or("")};
 }
 
 RequestResult LevelRunManager::ReadTargetReply(const WebResponse& response, int levelNumber,
                                                const CancellationToken& token) {
     std::optional<TargetReply> target = TargetReply::Read(response.body, levelNumber);
     if (!target) return BadRecording();
-    IntroduceOpponent(target->reply, target->recording, token);
+    IntroduceOpponent(*target, token);
     return TakeTarget(std::move(target->recording));
 }
 
@@ -228,11 +229,11 @@ RequestResult LevelRunManager::TakeTarget(PathRecording recording) {
     return {.value = target_, .status = HttpStatus::kOk};
 }
 
-void LevelRunManager::IntroduceOpponent(const Json& reply, PathRecording& recording,
-                                        const CancellationToken& token) {
+void LevelRunManager::IntroduceOpponent(TargetReply& target, const CancellationToken& token) {
     // The player may be handed a drive of their own, but never meets themself by name.
-    const std::int64_t socialId = FindInteger(reply, member::kSocialId).value_or(0);
-    const std::string playerId = FindString(reply, member::kPlayerId).value_or("");
+    const std::int64_t socialId = target.socialId;
+    const std::string& playerId = target.playerId;
+    PathRecording& recording = target.recording;
     GameServicePlayerPtr named;
     if (socialId > 0 && socialId != SocialProfile::Instance->GetUserId()) {
         named = SocialProfile::Instance->GetUser(socialId);

@@ -28,10 +28,11 @@ struct RequestResult {
     int status = 0;
 };
 
-/// A reply of the run service to a request for a drive, read.
+/// A reply of the run service to a request for a drive, read: the drive, and whose it is.
 struct TargetReply {
-    Json reply;
     PathRecording recording;
+    std::int64_t socialId = 0;
+    std::string playerId;
 
     /// Nothing unless the body conforms and holds a drive of that level that lasts more than one step.
     static std::optional<TargetReply> Read(std::string_view body, int levelNumber);
@@ -100,7 +101,7 @@ private:
     RequestResult ReadTargetReply(const WebResponse& response, int levelNumber,
                                   const CancellationToken& token);
     RequestResult TakeTarget(PathRecording recording);
-    void IntroduceOpponent(const Json& reply, PathRecording& recording, const CancellationToken& token);
+    void IntroduceOpponent(TargetReply& target, const CancellationToken& token);
     Task<> LoadOpponentAsync(GameServicePlayerPtr opponent, CancellationToken token, std::string carName);
 
     std::vector<RunChoice> options_;

@@ -1,4 +1,6 @@
 // A reply of the profile service, read as an object or, when it is refused, shown to the player in part.
+#include <nlohmann/json.hpp>
+
 #include "base/utf8.hpp"
 #include "fuzz/fuzz_input.hpp"
 #include "game/services/web/web_request_helper.hpp"

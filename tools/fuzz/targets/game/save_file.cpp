@@ -1,7 +1,9 @@
 // The saved game, read as the game reads it at start: unscrambled, inflated, parsed, then asked for values.
-#include "game/core/save/save_file.hpp"
+#include <nlohmann/json.hpp>
+
 #include "fuzz/fuzz_input.hpp"
 #include "game/core/save/json_file_store.hpp"
+#include "game/core/save/save_file.hpp"
 
 namespace {
 

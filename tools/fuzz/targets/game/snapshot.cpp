@@ -2,6 +2,7 @@
 // every model reads its part of it. The game is started once, without a window, on the baked bundle.
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "base/json.hpp"
 #include "framework/game/game_platform.hpp"

@@ -1,5 +1,6 @@
 // A property list, binary or XML, as offers' files and replies hold them.
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_input.hpp"
 #include "publisher/offers/store/property_list.hpp"

@@ -1,5 +1,6 @@
 // The terms service's reply, and the record of it that is kept.
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_input.hpp"
 #include "publisher/offers/terms/terms_server_data.hpp"
