@@ -1,6 +1,7 @@
 #include "framework/game/game_platform.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <string_view>
 #include <utility>
@@ -35,11 +36,23 @@ bool FellBackOnInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Pictures are decoded into buffers of tens of megabytes. The C library would soon keep such buffers in its
+/// heap once freed, and the process would hold on to the memory of every level's background; above this size
+/// they are always given back.
+constexpr int kLargestHeapBlock = 1 << 20;
+
+void KeepLargeBuffersOutOfTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
 }  // namespace
 
 /// SDL, started for as long as this lives.
 struct GamePlatform::Library {
     explicit Library(bool headless) {
+        KeepLargeBuffersOutOfTheHeap();
         SetHints(headless);
         if (SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackOnInvisibleDriver()) {
             const std::string reason =

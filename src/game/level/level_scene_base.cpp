@@ -13,6 +13,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/entities/controls/drive_input.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
+#include "game/entities/views/level_nodes.hpp"
 #include "game/level/run/level_play_state.hpp"
 #include "game/physics/camera_controller.hpp"
 #include "game/screens/level/in_level_panel.hpp"
@@ -34,6 +35,7 @@ LevelSceneBase::~LevelSceneBase() = default;
 
 void LevelSceneBase::LoadStage(bool race) {
     LogInfo("Loading {}", GetKey());
+    LevelNodes::ReleaseCutImages();
     for (const char* atlas : kAtlases) Atlases::Load(atlas);
     EngineServices::AnimationLibrary->AddAll(XmlKeyFrameFactory::LoadFile(kAnimationFile));
 

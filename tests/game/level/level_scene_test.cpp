@@ -2,6 +2,7 @@
 
 #include <box2d/b2_world.h>
 
+#include "engine/content/content_scope.hpp"
 #include "engine/core/disposable_tracker.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/core/triggers/keyed_registry.hpp"
@@ -429,6 +430,18 @@ TEST_F(LevelSceneTest, AHundredLoadsLeaveNothingBehind) {
     EXPECT_EQ(EngineServices::DisposableTracker->GetCount(), 0);
     EXPECT_TRUE(EngineServices::KeyedRegistry->GetEntries().empty());
     EXPECT_EQ(PhysicsWorldComponent::Instance->GetWorld()->GetB2World().GetBodyCount(), 0);
+}
+
+TEST_F(LevelSceneTest, ThePicturesOfLevelsLeftBehindAreUnloaded) {
+    const auto loadedWith = [&](int level) {
+        scene = &playtest::StartLevel(driver, level);
+        driver.Advance(2);
+        return EngineServices::ContentScope->GetLoadedAssetCount();
+    };
+    const int first = loadedWith(18);
+    // Other maps, props and cars.
+    for (const int level : {20, 24, 41, 42, 100, 150, 200, 250}) loadedWith(level);
+    EXPECT_LE(loadedWith(18), first);
 }
 
 }  // namespace

@@ -177,37 +177,36 @@ LevelFigures MeasureLevel(Driver& driver, int level) {
             .allocations = static_cast<double>(GetPercentile(allocations, 0.5))};
 }
 
-/// The median frame of each menu screen of the gallery; answers the slowest and prints its name.
-double MeasureMenus(Driver& driver) {
-    Player(driver).StartToMenu();
-    Settings& settings = GameManager::Instance->GetSettings();
-    settings.albumHelpPending = settings.raceHelpPending = false;
-    const auto measure = [&driver] {
-        driver.Advance(kMenuSettleFrames);
-        std::vector<double> times;
-        for (int frame = 0; frame < kMenuFrames; ++frame) {
-            const Driver::FrameTiming timing = driver.AdvanceDrawn();
-            times.push_back(ToMilliseconds(timing.update + timing.draw));
-        }
-        return GetPercentile(times, 0.5);
-    };
-    std::string slowestName = "main-menu";
-    double slowest = measure();
+/// The median frame of the screen on show, once it has settled.
+double MeasureScreen(Driver& driver) {
+    driver.Advance(kMenuSettleFrames);
+    std::vector<double> times;
+    for (int frame = 0; frame < kMenuFrames; ++frame) {
+        const Driver::FrameTiming timing = driver.AdvanceDrawn();
+        times.push_back(ToMilliseconds(timing.update + timing.draw));
+    }
+    return GetPercentile(times, 0.5);
+}
 
+struct MenuFigures {
+    double slowestMs;
+    std::string slowestName;
+};
+
+/// Every menu screen of the gallery, which holds them all at once.
+MenuFigures MeasureGallery(Driver& driver) {
     const auto gallery = std::make_shared<PagedScene>();
     EngineServices::SceneManager->RequestSwitch(gallery, true);
     driver.Advance(2);
     gallery->ClosePanel();
     Find("Pages")->SetVisible(false);
+    MenuFigures figures{0, {}};
     for (int page = 1; page <= gallery->GetPageCount(); ++page, gallery->NextPage()) {
-        const double median = measure();
-        if (median > slowest) {
-            slowest = median;
-            slowestName = gallery->GetPage().GetName();
-        }
+        const double median = MeasureScreen(driver);
+        if (median > figures.slowestMs) figures = {median, gallery->GetPage().GetName()};
     }
-    fmt::print("menu_screens {}\nmenu_slowest {}\n", gallery->GetPageCount() + 1, slowestName);
-    return slowest;
+    fmt::print("menu_screens {}\n", gallery->GetPageCount() + 1);
+    return figures;
 }
 
 struct LoadFigures {
@@ -297,26 +296,36 @@ int Bench(const BenchOptions& options) {
     const double floor = MeasureFloor(driver);
     Print("floor_ms", floor);
 
-    const double menuMs = MeasureMenus(driver);
+    // The memory figures follow a player's way through the game: the main menu, the busiest level and one
+    // level after another. The gallery comes last, since it holds every menu screen at once.
+    Player(driver).StartToMenu();
+    Settings& settings = GameManager::Instance->GetSettings();
+    settings.albumHelpPending = settings.raceHelpPending = false;
+    MenuFigures menus{MeasureScreen(driver), "main-menu"};
     const int level = ChooseBusiestLevel(options.level);
     fmt::print("level {}\n", level);
     const LevelFigures driving = MeasureLevel(driver, level);
     const LoadFigures loads = MeasureLoads(driver);
     fmt::print("level_load_slowest {}\n", loads.slowestLevel);
+    const double peakRssMb = ReadStatusMegabytes("VmHWM");
+    const MenuFigures gallery = MeasureGallery(driver);
+    if (gallery.slowestMs > menus.slowestMs) menus = gallery;
+    fmt::print("menu_slowest {}\n", menus.slowestName);
 
     const std::pair<const char*, double> figures[] = {
         {"level_frame_ratio", driving.medianMs / floor},
-        {"menu_frame_ratio", menuMs / floor},
+        {"menu_frame_ratio", menus.slowestMs / floor},
         {"frame_p99_ratio", driving.p99Ms / driving.medianMs},
         {"update_share", driving.updateMs / ToMilliseconds(kFixedStep)},
         {"draw_calls", driving.drawCalls},
         {"frame_allocations", driving.allocations},
         {"level_load_ms", loads.slowestMs},
         {"first_frame_ms", start.firstFrameMs},
-        {"peak_rss_mb", ReadStatusMegabytes("VmHWM")},
+        {"peak_rss_mb", peakRssMb},
         {"rss_growth_mb", loads.growthMb},
     };
     for (const auto& [name, value] : figures) Print(name, value);
+    Print("gallery_peak_rss_mb", ReadStatusMegabytes("VmHWM"));
     Print("game_start_peak_rss_mb", start.peakRssMb);
     for (const auto& [name, value] : figures) {
         const Limit& limit =

@@ -1,6 +1,9 @@
 #include "game/entities/views/level_nodes.hpp"
 
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "base/format_text.hpp"
 #include "engine/content/texture_atlas_manager.hpp"
@@ -39,9 +42,33 @@ std::vector<TextureRegionPtr> GetFrames(const NameFamily& family) {
     return frames;
 }
 
+namespace {
+
+/// The texture cache's regions of the images that CutRegion has loaded.
+std::map<std::string, std::weak_ptr<TextureRegion>, std::less<>>& GetCutImages() {
+    static std::map<std::string, std::weak_ptr<TextureRegion>, std::less<>> images;
+    return images;
+}
+
+}  // namespace
+
 TextureRegionPtr CutRegion(std::string_view image, const Rectangle& source) {
-    return std::make_shared<TextureRegion>(EngineServices::TextureCache->GetRegion(image)->GetTexture(),
-                                           source);
+    const TextureRegionPtr whole = EngineServices::TextureCache->GetRegion(image);
+    GetCutImages().insert_or_assign(std::string(image), whole);
+    return std::make_shared<TextureRegion>(whole->GetTexture(), source);
+}
+
+void ReleaseCutImages() {
+    for (const auto& [image, cached] : GetCutImages()) {
+        // Gone already when the cache has been emptied.
+        const TextureRegionPtr region = cached.lock();
+        if (!region) continue;
+        // Nothing else holds it when the region is the cache's and this one's, and the texture the region's
+        // and the content manager's: a menu that shows a car keeps its picture.
+        if (region.use_count() == 2 && region->GetTexture().use_count() == 2)
+            EngineServices::TextureCache->Unload(image);
+    }
+    GetCutImages().clear();
 }
 
 std::shared_ptr<SpriteNode> CreateGlow(std::string_view regionName) {

@@ -33,6 +33,9 @@ std::vector<TextureRegionPtr> GetFrames(std::string_view nameFormat, int count);
 std::vector<TextureRegionPtr> GetFrames(const NameFamily& family);
 /// The part of a template's image. Throws `ContentLoadError`.
 TextureRegionPtr CutRegion(std::string_view image, const Rectangle& source);
+/// Unloads the images that CutRegion has loaded and that nothing shows any more, so that the props and cars
+/// of one level after another do not pile up in memory. Called before a level is loaded.
+void ReleaseCutImages();
 
 /// A sprite that brightens what is beneath it.
 std::shared_ptr<SpriteNode> CreateGlow(std::string_view regionName);
