@@ -120,25 +120,33 @@ constexpr std::array<const char*, 12> kWaysOut = {"Close", "Cancel",   "Not now"
 std::deque<std::string> recentActions;
 std::uint64_t runSeed = 0;
 std::int64_t runFrame = 0;
+/// Only while the game runs: a sanitizer's report at exit comes after the list is gone.
+bool crashReportArmed = false;
 
 void PrintRecentActions() {
+    if (!crashReportArmed) return;
     std::fprintf(stderr, "monkey: seed %llu, frame %lld; the last actions were:\n",
                  static_cast<unsigned long long>(runSeed), static_cast<long long>(runFrame));
     for (const std::string& action : recentActions) std::fprintf(stderr, "  %s\n", action.c_str());
     std::fflush(stderr);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 extern "C" void OnCrashSignal(int signal) {
     PrintRecentActions();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
+/// The sanitizers catch the signals themselves.
 void InstallCrashReport() {
+    crashReportArmed = true;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(PrintRecentActions);
-#endif
+#else
     for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, OnCrashSignal);
+#endif
 }
 
 std::string DescribeModal(const host::Modal& modal) {
@@ -488,11 +496,13 @@ int RunMonkey(const MonkeyOptions& options) {
         monkey->PrintReached();
         std::cout << fmt::format("monkey: {} frames, seed {}, passed\n", driver.GetFrameCount(),
                                  options.driver.seed);
+        crashReportArmed = false;
         return EXIT_SUCCESS;
     } catch (...) {
         if (monkey) monkey->PrintReached();
         std::cerr << "monkey: failed: " << base::DescribeFailure(std::current_exception()) << '\n';
         PrintRecentActions();
+        crashReportArmed = false;
         return EXIT_FAILURE;
     }
 }
