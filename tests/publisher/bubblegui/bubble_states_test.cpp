@@ -12,7 +12,22 @@ namespace {
 
 using testing::BubbleSceneFixture;
 
-class BubbleStatesTest : public BubbleSceneFixture {};
+class BubbleStatesTest : public BubbleSceneFixture {
+protected:
+    /// Releases offers "a" and "b" at once and waits until both float; nulls if they never do.
+    std::pair<std::shared_ptr<BubbleNode>, std::shared_ptr<BubbleNode>> TwoFloatingBubbles() {
+        AddOffer("a");
+        AddOffer("b");
+        auto config = std::make_shared<offers::OfferConfig>();
+        config->numberOfOffersAutoReleased = 2;
+        Show(config);
+        if (!StepUntil([&] { return Bubble("a") && Bubble("b"); })) return {};
+        auto a = Bubble("a");
+        auto b = Bubble("b");
+        if (!StepUntil([&] { return StateOf(a) == "floating" && StateOf(b) == "floating"; })) return {};
+        return {a, b};
+    }
+};
 
 TEST_F(BubbleStatesTest, ACornerBubbleArrivesParksWithItsBadgeAndATapReleasesIt) {
     AddOffer("a");
@@ -161,15 +176,8 @@ TEST_F(BubbleStatesTest, ABubbleFlungAwayFromTheScreenFloatsAndComesBack) {
 }
 
 TEST_F(BubbleStatesTest, ATapWaitsWhileAnotherBubblePops) {
-    AddOffer("a");
-    AddOffer("b");
-    auto config = std::make_shared<offers::OfferConfig>();
-    config->numberOfOffersAutoReleased = 2;
-    Show(config);
-    ASSERT_TRUE(StepUntil([&] { return Bubble("a") && Bubble("b"); }));
-    auto a = Bubble("a");
-    auto b = Bubble("b");
-    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating" && StateOf(b) == "floating"; }));
+    const auto [a, b] = TwoFloatingBubbles();
+    ASSERT_TRUE(a && b);
     gui->GetEvents().OfferActivationTransactionBegin.Raise(*b);
     Gesture tap{GestureKind::Tap, GestureState::Ended};
     a->GestureRecognised(tap);
@@ -182,15 +190,8 @@ TEST_F(BubbleStatesTest, ATapWaitsWhileAnotherBubblePops) {
 }
 
 TEST_F(BubbleStatesTest, ASwipedBubbleLeavesWhollyPastTheRightEdgeAndAFadingOneClosesAtNoOpacity) {
-    AddOffer("a");
-    AddOffer("b");
-    auto config = std::make_shared<offers::OfferConfig>();
-    config->numberOfOffersAutoReleased = 2;
-    Show(config);
-    ASSERT_TRUE(StepUntil([&] { return Bubble("a") && Bubble("b"); }));
-    auto a = Bubble("a");
-    auto b = Bubble("b");
-    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "floating" && StateOf(b) == "floating"; }));
+    const auto [a, b] = TwoFloatingBubbles();
+    ASSERT_TRUE(a && b);
     Step(30);
 
     a->SetPosition({kScreen.x - 10, kScreen.y / 2});

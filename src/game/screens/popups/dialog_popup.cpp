@@ -40,22 +40,22 @@ DialogPopup::DialogPopup(std::string name, std::string_view titleKey, Vector2 si
     HideOffersWhileShown(*this, lifetime_);
 }
 
-void DialogPopup::SetButtons(const std::vector<ButtonSpec>& specs) {
-    const auto count = static_cast<float>(specs.size());
+void DialogPopup::SetButtons(const std::vector<ButtonChoice>& choices) {
+    const auto count = static_cast<float>(choices.size());
     const float width =
         std::min(UiStyle::BlueButtonSize.x, (body_->GetWidth() - kButtonGap * (count - 1)) / count);
-    for (const ButtonSpec& spec : specs) {
+    for (const ButtonChoice& choice : choices) {
         const auto create =
-            spec.main ? UiStyle::CreateGreenTextButtonSized : UiStyle::CreateBlueTextButtonSized;
+            choice.main ? UiStyle::CreateGreenTextButtonSized : UiStyle::CreateBlueTextButtonSized;
         const auto button =
-            card_->AddChild(create(spec.textKey, UiStyle::LabelFont, width, kButtonHeight, spec.name));
-        lifetime_ += button->Click.Subscribe([action = spec.action] { action(); });
+            card_->AddChild(create(choice.textKey, UiStyle::LabelFont, width, kButtonHeight, choice.name));
+        lifetime_ += button->Click.Subscribe([action = choice.action] { action(); });
         buttons_.push_back(button);
     }
     ArrangeRow(buttons_, kButtonGap, BottomCentre(card_->GetWidth() / 2, card_->GetHeight() - kMargin));
 }
 
-DialogPopup::ButtonSpec DialogPopup::CloseButton(const char* textKey) {
+DialogPopup::ButtonChoice DialogPopup::CloseButton(const char* textKey) {
     return {textKey, "Close", [this] { RequestClose(); }};
 }
 

@@ -25,7 +25,7 @@ public:
     UiElement* GetFocusedElement() override;
 
 protected:
-    struct ButtonSpec {
+    struct ButtonChoice {
         const char* textKey;
         std::string name;
         std::function<void()> action;
@@ -38,8 +38,8 @@ protected:
     /// The room between the title and the buttons.
     UiElement& GetBody() const { return *body_; }
     /// Call it once. They share the row from left to right, and the focus starts on the last.
-    void SetButtons(const std::vector<ButtonSpec>& specs);
-    ButtonSpec CloseButton(const char* textKey = "Close"_text);
+    void SetButtons(const std::vector<ButtonChoice>& choices);
+    ButtonChoice CloseButton(const char* textKey = "Close"_text);
     UiElement& GetLastButton() const { return *buttons_.back(); }
     /// Fills the body with a picture above a text.
     void SetMessage(std::string_view region, std::string_view textKey);
