@@ -15,6 +15,7 @@
 #include "game/progression/wallet.hpp"
 #include "game/services/ios/game_center_operations.hpp"
 #include "game/services/ios/host_platform.hpp"
+#include "game/services/ios/ios_commands.hpp"
 #include "game/services/ios/local_notifications_ios.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
 #include "game/services/notifications/notification_service.hpp"
@@ -338,6 +339,16 @@ TEST_F(Online, ARewardedVideoPausesTheGamePaysOnceAndReturns) {
     Step(3);
 
     EXPECT_EQ(events, "paused paid resumed");
+}
+
+// The kind follows the order of the version texts, not of their numbers.
+TEST(IOSCommands, TheDeviceKindCountsTheMilestonesTheSystemHasPassed) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0},     {"3.16.0", 0}, {"10.1", 0},           {"4", 1},   {"4.19.0-26-amd64", 1},
+        {"5.10", 2}, {"6", 3},      {"6.1.0-18-amd64", 3}, {"7.0", 3},
+    };
+    for (const auto& [version, kind] : cases)
+        EXPECT_EQ(IOSCommands::ClassifyVersion(version), kind) << version;
 }
 
 }  // namespace
