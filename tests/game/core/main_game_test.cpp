@@ -2,6 +2,7 @@
 
 #include "base/main_thread.hpp"
 #include "base/task.hpp"
+#include "engine/audio/audio_manager.hpp"
 #include "engine/core/screen_metrics.hpp"
 #include "framework/audio/media_player.hpp"
 #include "game/core/audio/music_player.hpp"
@@ -96,6 +97,19 @@ TEST_F(WholeGame, MusicGoesOnByItselfAndWaitsForBreaksAndTheFocus) {
     mainGame->SetActive(true);
     Step(65);
     EXPECT_TRUE(music.IsPlaying());
+
+    // The end of an audio interruption resumes the music on the next update, unless a break holds it.
+    music.PausePlayback();
+    AudioManager::Instance->OnInterruptionEnded();
+    AudioManager::Instance->OnInterruptionEnded();
+    EXPECT_FALSE(music.IsPlaying());
+    Step(1);
+    EXPECT_TRUE(music.IsPlaying());
+    music.PauseForBreak();
+    AudioManager::Instance->OnInterruptionEnded();
+    Step(1);
+    EXPECT_FALSE(music.IsPlaying());
+    music.ResumeAfterBreak();
 
     GameManager::Instance->GetSettings().musicOn = false;
     music.PlayNext();

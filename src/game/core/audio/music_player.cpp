@@ -116,7 +116,7 @@ void MusicPlayer::OnDeactivated() {
 
 void MusicPlayer::OnAudioNotified() {
     LogInfo("The audio interruption is over");
-    lifetime_ += EngineServices::Scheduler->After(TimeSpan::Zero(), [this] { TryResume(); });
+    lifetime_ += EngineServices::Scheduler->After(TimeSpan::Zero(), [this] { DeferredResume(); });
 }
 
 bool MusicPlayer::ActivateAudio() {

@@ -39,6 +39,7 @@ public:
 
     void OnActivated();
     void OnDeactivated();
+    /// Resumes on the next update, not inside the audio's own notice.
     void OnAudioNotified();
 
     /// Whether the game's audio can be heard; logs when it cannot.
@@ -49,6 +50,7 @@ private:
     void Shuffle();
     void OnMediaStateChanged();
     void RetryResume();
+    void DeferredResume() { TryResume(); }
 
     std::shared_ptr<Song> song_;
     std::string currentTrack_;
