@@ -18,7 +18,8 @@
 namespace game {
 namespace {
 
-class ControllerRumble final : public VibrationPlatform {
+/// A desktop shakes in the player's hands only through a controller's rumble.
+class VibrationIOS final : public VibrationPlatform {
 public:
     bool IsAvailable() const override { return GamePad::Rumble(0, TimeSpan::Zero()); }
     void Vibrate() override { GamePad::Rumble(kStrength, kDuration); }
@@ -68,7 +69,7 @@ Subscription UseHostPlatform() {
     factory.share.Use<ShareSheet>();
     factory.store.Use<StoreIOS>();
     factory.terms.Use<TermsIOS>();
-    factory.vibration.Use<ControllerRumble>();
+    factory.vibration.Use<VibrationIOS>();
     factory.sendWebRequest = SendWebRequest;
     return Subscription::OnReset([] { PlatformFactory::Current() = {}; });
 }
