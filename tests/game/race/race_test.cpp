@@ -5,6 +5,7 @@
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/performance_overlay.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "framework/files/bundle.hpp"
 #include "framework/files/private_store.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/race/level_run_manager.hpp"
@@ -198,6 +199,33 @@ TEST_F(Race, AHangingRunServiceCanBeLeft) {
     ASSERT_TRUE(driver.AdvanceUntil([&] { return search.IsCompleted(); }));
     EXPECT_THROW(search.GetResult(), OperationCancelled);
     EXPECT_EQ(Races().TargetFor(Stake(), 4), nullptr);
+}
+
+TEST_F(Race, ADriveFetchedByItsAddressBecomesTheTarget) {
+    const Json index = ParseJson(Bundle::ReadAll("server/opponents/index.json")).value_or(Json());
+    ASSERT_TRUE(index.is_array() && !index.empty());
+    const std::string file = FindString(index.at(0), "file").value_or("");
+    const int level = static_cast<int>(FindInteger(index.at(0), "level").value_or(0));
+    const auto download = [&](const std::string& path) {
+        Task<RequestResult> task = Races().DownloadTargetAsync(fmt::format("http://{}{}", kRuns, path), {});
+        EXPECT_TRUE(driver.AdvanceUntil([&] { return task.IsCompleted(); })) << path;
+        return task.GetResult();
+    };
+
+    const RequestResult found = download("/recordings/" + file);
+    ASSERT_NE(found.value, nullptr) << found.message;
+    EXPECT_EQ(found.status, 200);
+    EXPECT_EQ(found.value->levelNumber, level);
+    EXPECT_GT(found.value->GetSampleCount(), 1);
+    EXPECT_EQ(Races().TargetFor(Stake(), level), found.value);
+
+    const RequestResult missing = download("/recordings/nobody.rec");
+    EXPECT_EQ(missing.value, nullptr);
+    EXPECT_EQ(missing.status, 404);
+    // A good answer that holds no drive.
+    const RequestResult notADrive = download(fmt::format("/target?level={}", level));
+    EXPECT_EQ(notADrive.value, nullptr);
+    EXPECT_FALSE(notADrive.message.empty());
 }
 
 TEST(RaceMenu, AnOpponentThatCannotBeFoundCostsNothing) {
