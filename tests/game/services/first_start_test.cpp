@@ -25,7 +25,14 @@ TEST(FirstStart, AsksForTheTermsOnceEvenWhileTheirServerHangs) {
     driver.SetFocus(true);
     EXPECT_FALSE(driver.AdvanceUntil(hasMovedOn, TimeSpan::FromSeconds(2)));
 
+    // The answer comes half a second after the screen has gone, and the start waits for it.
     driver.Tap("Accept");
+    driver.Advance(TimeSpan::FromMilliseconds(400));
+    EXPECT_FALSE(IsCriteriaMet());
+    EXPECT_TRUE(TermsService::Instance->IsShowRequested());
+    EXPECT_EQ(driver.GetSceneKey(), startScene);
+    ASSERT_TRUE(driver.AdvanceUntil(IsCriteriaMet, TimeSpan::FromMilliseconds(200)));
+    EXPECT_FALSE(TermsService::Instance->IsShowRequested());
     ASSERT_TRUE(driver.AdvanceUntil(hasMovedOn));
     const std::string menuScene = driver.GetSceneKey();
 
