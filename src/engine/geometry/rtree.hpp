@@ -46,6 +46,19 @@ public:
 
     void Clear() { root_ = std::make_unique<Leaf>(1); }
 
+    /// A debug text of a node of this tree, with its children's rectangles as they are now.
+    std::string Describe(const RTreeNode& node) const {
+        std::vector<RectangleF> children;
+        if (node.IsLeaf()) {
+            for (const Item& item : static_cast<const Leaf&>(node).children)
+                children.push_back(BoundsOf(item));
+        } else {
+            for (const RTreeEntry& child : static_cast<const RTreeInnerNode&>(node).children)
+                children.push_back(BoundsOf(child));
+        }
+        return DescribeRTreeNode(node, children);
+    }
+
     /// Appends to `results` every item that passes `filter` and touches `rect`, depth first. Allocates
     /// nothing but what `results` needs to grow. The filter must not change the tree.
     template <class Filter, class Results>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/geometry/rectangle_f.hpp"
@@ -31,5 +33,8 @@ using RTreeEntry = std::unique_ptr<RTreeNode>;
 using RTreeInnerNode = RTreeNodeOf<RTreeEntry>;
 template <class Item>
 using RTreeLeafNode = RTreeNodeOf<Item>;
+
+/// A debug text of a node: its kind, its cached box and child count, then the rectangle of each child.
+std::string DescribeRTreeNode(const RTreeNode& node, std::span<const RectangleF> children);
 
 }  // namespace engine

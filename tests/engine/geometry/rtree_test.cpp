@@ -1,5 +1,6 @@
 #include "engine/geometry/rtree.hpp"
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 
@@ -53,7 +54,7 @@ protected:
     std::vector<int> ids_;
 };
 
-void ExpectBalanced(const RTreeNode& node, const RTreeRules& rules, bool isRoot) {
+void ExpectBalanced(const RTree<int>& tree, const RTreeNode& node, const RTreeRules& rules, bool isRoot) {
     size_t count = 0;
     if (node.IsLeaf()) {
         count = static_cast<const RTreeLeafNode<int>&>(node).children.size();
@@ -61,11 +62,11 @@ void ExpectBalanced(const RTreeNode& node, const RTreeRules& rules, bool isRoot)
         for (const RTreeEntry& child : static_cast<const RTreeInnerNode&>(node).children) {
             ++count;
             EXPECT_EQ(child->height, node.height - 1);
-            ExpectBalanced(*child, rules, false);
+            ExpectBalanced(tree, *child, rules, false);
         }
     }
-    EXPECT_LE(count, rules.GetMaxEntries());
-    EXPECT_GE(count, isRoot ? 1 : rules.GetMinEntries());
+    EXPECT_LE(count, rules.GetMaxEntries()) << tree.Describe(node);
+    EXPECT_GE(count, isRoot ? 1 : rules.GetMinEntries()) << tree.Describe(node);
 }
 
 TEST_F(RTreeTest, AgreesWithBruteForceBeforeAndAfterStoring) {
@@ -73,7 +74,7 @@ TEST_F(RTreeTest, AgreesWithBruteForceBeforeAndAfterStoring) {
         SCOPED_TRACE(maxEntries);
         const RTree<int> tree = FilledTree(maxEntries, 2000);
         ExpectAgreesWithBruteForce(tree);
-        ExpectBalanced(tree.GetRoot(), RTreeRules(maxEntries), true);
+        ExpectBalanced(tree, tree.GetRoot(), RTreeRules(maxEntries), true);
 
         RTree<int> restored = EmptyTree(maxEntries);
         ASSERT_TRUE(restored.FromJson(Json::parse(tree.ToJson(std::identity{}).dump()), ids_));
@@ -93,6 +94,14 @@ TEST_F(RTreeTest, GrowsWhenTheRootOverflowsAndForgetsOnClear) {
     EXPECT_EQ(FilledTree(16, 16).GetHeight(), 1);
     RTree<int> tree = FilledTree(16, 17);
     EXPECT_EQ(tree.GetHeight(), 2);
+    EXPECT_TRUE(tree.Describe(tree.GetRoot()).starts_with("Inner node")) << tree.Describe(tree.GetRoot());
+    const auto& leaves = static_cast<const RTreeInnerNode&>(tree.GetRoot()).children;
+    ASSERT_EQ(leaves.size(), 2u);
+    // Each child is listed on a line of its own, with the rectangle that the tree sees now.
+    const std::string firstLeaf = tree.Describe(*leaves.front());
+    const auto& items = static_cast<const RTreeLeafNode<int>&>(*leaves.front()).children;
+    EXPECT_EQ(std::ranges::count(firstLeaf, '\n'), std::ssize(items));
+    EXPECT_NE(firstLeaf.find(boxes_[items.back()].ToString()), std::string::npos) << firstLeaf;
     tree.Clear();
     ids_.clear();
     ExpectAgreesWithBruteForce(tree);
