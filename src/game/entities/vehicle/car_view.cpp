@@ -198,6 +198,10 @@ void CarView::SetWheelAngle(float degrees) {
     for (const auto& wheel : frontWheels_) wheel->SetRotationDegrees(degrees);
 }
 
+float CarView::GetWheelAngle() const {
+    return frontWheels_.front()->GetRotationDegrees();
+}
+
 void CarView::SetFade(float opacity) {
     body_->SetAlpha(opacity);
     shadow_->SetAlpha(opacity);

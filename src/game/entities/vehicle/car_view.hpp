@@ -52,6 +52,7 @@ public:
     Color GetRearLampColor() const;
 
     void SetWheelAngle(float degrees);
+    float GetWheelAngle() const;
 
     /// The car's opacity. The wheels fade faster, or they would show through the body.
     void SetFade(float opacity);
