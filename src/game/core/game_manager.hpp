@@ -117,7 +117,7 @@ public:
     static constexpr int BaseLives = 5;
     int GetStartLives() const { return BaseLives + purchaseState_.GetTier(); }
     /// Whether the last life is never lost.
-    bool IsExtraUnlocked() const { return purchaseState_.unlock1 || extraUnlocked_; }
+    bool IsExtraUnlocked() const { return purchaseState_.extraUnlock || extraUnlocked_; }
     FreeUseState GetFreeUseState() const;
     /// Whether the player has raced often enough to count as a regular.
     bool CheckStatThreshold() const;

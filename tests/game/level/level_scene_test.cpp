@@ -221,7 +221,7 @@ TEST_F(LevelSceneTest, BoughtLivesAndTheLastLifeCostNoMoney) {
     EXPECT_EQ(scene->GetLives(), 5);
     EXPECT_EQ(scene->GetIncidents().Count(IncidentKind::Bump), 0);
 
-    Manager().GetPurchaseState().unlock1 = true;
+    Manager().GetPurchaseState().extraUnlock = true;
     OpenWithWall();
     scene->SetLives(1);
     Hold(Keys::Up, [&] { return Manager().GetPlayerStats().wallHits == 2; });

@@ -149,9 +149,9 @@ TEST_F(RunViewTest, TheWeatherFollowsTheLevelsSettingAndThePlayersSwitch) {
     storm.DetachAll();
     EXPECT_TRUE(storm.GetEffects().empty());
 
-    GameManager::Instance->GetSettings().optionSwitch10 = false;
+    GameManager::Instance->GetSettings().ambienceEnabled = false;
     EXPECT_TRUE(ambience.Build().GetEffects().empty());
-    GameManager::Instance->GetSettings().optionSwitch10 = true;
+    GameManager::Instance->GetSettings().ambienceEnabled = true;
 }
 
 TEST_F(RunViewTest, AFieldOfFlakesCoversTheViewWhereverTheCameraGoes) {

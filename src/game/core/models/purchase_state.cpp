@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::pair<const char*, bool PurchaseState::*> kUnlocks[] = {
     {"purchases.noAds", &PurchaseState::unlock0},
-    {"purchases.lastLife", &PurchaseState::unlock1},
+    {"purchases.lastLife", &PurchaseState::extraUnlock},
     {"purchases.coinDoubler", &PurchaseState::unlock2},
     {"purchases.freeUses", &PurchaseState::unlock3},
 };
@@ -51,7 +51,7 @@ bool PurchaseState::CanAdvance(int nextTier, int value) const {
 }
 
 bool PurchaseState::IsWeekendOffer() const {
-    if (!(ForceWeekend || IsWeekend()) || unlock0 || unlock1) return false;
+    if (!(ForceWeekend || IsWeekend()) || unlock0 || extraUnlock) return false;
     return std::ranges::none_of(ProfileRoot::Levels().GetPaidPacks(), &LevelPack::IsUnlocked);
 }
 

@@ -21,10 +21,10 @@ public:
 
     PurchaseState();
 
-    bool unlock0{};  ///< no ads
-    bool unlock1{};  ///< the last life is never lost
-    bool unlock2{};  ///< the coin doubler
-    bool unlock3{};  ///< unlimited free uses
+    bool unlock0{};      ///< no ads
+    bool extraUnlock{};  ///< the last life is never lost
+    bool unlock2{};      ///< the coin doubler
+    bool unlock3{};      ///< unlimited free uses
     int bonusMultiplier{};
     /// Store transactions whose goods are granted but which the store has not finished yet.
     /// The store delivers those again after a restart; this keeps them from paying twice.

@@ -44,7 +44,7 @@ constexpr struct {
     {"settings.vibration", &Settings::featureSwitch, true},
     {"settings.wideWheel", &Settings::wideWheelRange, true},
     {"settings.ratePrompt", &Settings::promptEnabled, true},
-    {"settings.ambience", &Settings::optionSwitch10, true},
+    {"settings.ambience", &Settings::ambienceEnabled, true},
 };
 
 constexpr int kLanguageCount = static_cast<int>(std::size(format::strings::kAllLanguages));

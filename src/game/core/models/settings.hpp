@@ -38,9 +38,9 @@ public:
     bool soundOn{};
     bool featureSwitch{};  ///< vibration
     bool mirroredControls{};
-    int displayMode{};      ///< the language's id; 0 follows the system
-    bool promptEnabled{};   ///< the game may ask for a rating
-    bool optionSwitch10{};  ///< weather and other ambience effects
+    int displayMode{};       ///< the language's id; 0 follows the system
+    bool promptEnabled{};    ///< the game may ask for a rating
+    bool ambienceEnabled{};  ///< weather and other ambience effects
 
     float GetTiltSensitivity() const { return tiltSensitivity_; }
     /// Clamps to 0..1.

@@ -35,7 +35,7 @@ void MigratePurchases(const LegacyState& state) {
     PurchaseState& purchases = GameManager::Instance->GetPurchaseState();
     purchases.SetTier(state.tier);
     purchases.unlock0 = state.noAdsBought;
-    purchases.unlock1 = state.lastLifeBought;
+    purchases.extraUnlock = state.lastLifeBought;
 
     for (std::size_t pack = 0; pack < state.packsBought.size(); ++pack) {
         if (state.packsBought[pack]) ProfileRoot::Levels().GetPaidPacks().at(pack)->SetUnlocked(true);

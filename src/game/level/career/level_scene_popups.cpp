@@ -85,7 +85,7 @@ void LevelScene::ShowHint(const std::shared_ptr<PopupBase>& hint, std::function<
 
 // The one-level extra lends what the player has not bought. These hints explain just that.
 void LevelScene::ShowUnlockHints() {
-    if (GameManager::Instance->GetPurchaseState().unlock1) return ShowControlHint();
+    if (GameManager::Instance->GetPurchaseState().extraUnlock) return ShowControlHint();
     ShowHint(CreateHintAt<ExtraHintPopup>(levelPanel_->GetExtraIconPosition()), [this] {
         Resume();
         ShowControlHint();

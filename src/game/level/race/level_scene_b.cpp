@@ -126,7 +126,7 @@ void LevelSceneB::OnIncident() {
 }
 
 void LevelSceneB::LoseLife() {
-    const int livesNeverLost = GameManager::Instance->GetPurchaseState().unlock1 ? 1 : 0;
+    const int livesNeverLost = GameManager::Instance->GetPurchaseState().extraUnlock ? 1 : 0;
     if (GetLives() <= livesNeverLost) return;
     SetLives(GetLives() - 1);
     if (GetLives() == 0) playState_->Fail();

@@ -44,7 +44,7 @@ void LevelAmbience::Choose() {
 
 EffectSet LevelAmbience::Build() const {
     EffectSet effects;
-    if (!GameManager::Instance->GetSettings().optionSwitch10) return effects;
+    if (!GameManager::Instance->GetSettings().ambienceEnabled) return effects;
     const auto addCloud = [&](Color tint) { effects.Add(std::make_unique<DriftingSpriteEffect>(tint)); };
 
     switch (variant_) {

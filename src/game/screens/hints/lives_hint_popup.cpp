@@ -23,7 +23,7 @@ LivesHintPopup::LivesHintPopup(float x, float y) : DelayedClosePopup("LivesHintP
     copy->SetPosition(x, y);
     SetPromptElement(copy);
 
-    const bool lastIsKept = GameManager::Instance->GetPurchaseState().unlock1;
+    const bool lastIsKept = GameManager::Instance->GetPurchaseState().extraUnlock;
     float left = copy->GetRight();
     for (int i = 1; i <= kLivesShown; ++i) {
         const char* region = i == kLivesShown && lastIsKept ? "life_extra"_region : "life"_region;

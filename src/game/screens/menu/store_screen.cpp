@@ -64,7 +64,7 @@ bool IsOwned(int productId) {
         case ProductId::kBundle:
             return std::ranges::all_of(std::span(kProducts).subspan(1, 2 + kPackCount), IsOwned);
         case ProductId::kNoAds: return state.unlock0;
-        case ProductId::kLastLife: return state.unlock1;
+        case ProductId::kLastLife: return state.extraUnlock;
         case ProductId::kCoinDoubler: return state.unlock2;
         case ProductId::kUnlimitedFreeUses: return state.unlock3;
         case ProductId::kNextTier: return state.IsTopTier();

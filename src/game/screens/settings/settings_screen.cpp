@@ -80,7 +80,7 @@ SettingsScreen::SettingsScreen() : MenuScreenBase(ScreenNames::kSettings, "Setti
         [] { return NotificationService::Instance->IsEnabled(); }, SetReminders);
     AddSwitch(
         "ReducedEffects", "icon_effects"_region, "Reduced effects"_text,
-        [] { return !GetSettings().optionSwitch10; }, [](bool on) { GetSettings().optionSwitch10 = !on; });
+        [] { return !GetSettings().ambienceEnabled; }, [](bool on) { GetSettings().ambienceEnabled = !on; });
     AddLink("About", "icon_about"_region, "About"_text, [this] { NavigateTo(ScreenNames::kAbout); });
     signOut_ = AddLink("SignOut", "icon_sign_out"_region, "Log out"_text,
                        [this] { lifetime_ += OpenQuestion(std::make_shared<SignOutPopup>()); });

@@ -87,7 +87,7 @@ PurchaseState& Purchases() {
 
 void GrantBundle() {
     Purchases().unlock0 = true;
-    Purchases().unlock1 = true;
+    Purchases().extraUnlock = true;
     ProfileRoot::Levels().UnlockAllPaidPacks();
 }
 
@@ -111,7 +111,7 @@ StoreItemList StoreCatalogBuilder::Build(bool withAlternativePacks) {
     StoreItemList items;
     AddItem(items, ProductId::kBundle, GrantBundle);
     AddItem(items, ProductId::kNoAds, [] { Purchases().unlock0 = true; });
-    AddItem(items, ProductId::kLastLife, [] { Purchases().unlock1 = true; });
+    AddItem(items, ProductId::kLastLife, [] { Purchases().extraUnlock = true; });
     for (int id = ProductId::kFirstLevelPack; id < ProductId::kFirstLevelPack + kLevelPackCount; ++id) {
         AddItem(items, id, [id] { ProfileRoot::Levels().OnProductPurchased(id); });
     }
