@@ -41,6 +41,20 @@ TEST_F(Controls, AnImageButtonResizesWithItsScaleAndRecoversFromZero) {
     EXPECT_EQ(button->GetSize(), Vector2(120, 40));
 }
 
+TEST_F(Controls, AShrunkCaptionStaysShrunkWhateverTheButtonsScale) {
+    const auto button = layer->Add<ImageButton>("wide", "");
+    button->SetTextAndFont("A caption far too long for its room", kFont);
+    button->SetCaptionRoom({40, 0});
+    const float shrink = button->GetLabelNode()->GetScaleX();
+    ASSERT_LT(shrink, 1);
+
+    // The same scale again, as a tween writes at its start: the caption keeps its fit.
+    for (const float scale : {1.0f, 2.0f, 2.0f, 0.5f}) {
+        button->SetScale(scale);
+        EXPECT_FLOAT_EQ(button->GetLabelNode()->GetScaleX(), scale * shrink) << scale;
+    }
+}
+
 TEST_F(Controls, AnImageButtonShowsItsState) {
     const auto button = layer->Add<ImageButton>("wide", "", "Go", kFont);
     const SpriteNode& picture = button->GetPictureNode();

@@ -47,6 +47,14 @@ void CaptionedControl::FitLabelBox() {
     label_->SetUniformScale(scale * shrink);
 }
 
+void CaptionedControl::ScaleCaption() {
+    if (captionRoom_) {
+        FitLabelBox();
+    } else if (label_) {
+        label_->SetUniformScale(picture_->GetScaleX());
+    }
+}
+
 void CaptionedControl::SetCaptionRoom(Vector2 room) {
     captionRoom_ = room;
     FitLabelBox();

@@ -52,6 +52,8 @@ protected:
     /// PlaceContent for the picture, keeping the caption's box at the button's size.
     void PlacePicture(Vector2 pictureSize);
     void ApplyLabelColor();
+    /// Gives the caption the picture's scale, keeping the shrink that fits it to its room.
+    void ScaleCaption();
     /// Copies the caption and the state; call it last in CopyTo.
     void CopyCaptionTo(CaptionedControl& target) const;
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/scene/nodes/sprite_node.hpp"
-#include "engine/scene/nodes/text_node.hpp"
 
 namespace engine {
 
@@ -34,9 +33,10 @@ float ImageButton::GetScale() const {
 void ImageButton::SetScale(float scale) {
     const float oldScale = GetScale();
     GetPictureNode().SetUniformScale(scale);
-    if (TextNode* label = GetLabelNode()) label->SetUniformScale(scale);
     // A scale of 0 has wiped out the size, so only the picture can tell it again.
     SetSize(oldScale != 0 ? GetSize() * scale / oldScale : MeasureSprite(GetPictureNode()));
+    // Also when the size stayed the same, and so laid nothing out.
+    ScaleCaption();
 }
 
 void ImageButton::UpdateVisuals() {
