@@ -6,6 +6,7 @@
 #include "base/random_source.hpp"
 #include "framework/game/game.hpp"
 #include "game/core/save/null_key_value_store.hpp"
+#include "game/level/race/level_run_manager.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
 #include "game/progression/daily/daily_reward_calendar.hpp"
 #include "game/progression/goals/goal_manager.hpp"
@@ -143,7 +144,7 @@ bool GameManager::HasPendingRewards() {
 }
 
 bool GameManager::IsRunModeActive() {
-    return ForceRunMode || (Instance->runModeTest_ && Instance->runModeTest_());
+    return (LevelRunManager::Instance && LevelRunManager::Instance->IsRunActive()) || ForceRunMode;
 }
 
 std::string GameManager::FormatInvariant(int value) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -119,7 +118,7 @@ public:
     /// Whether the last life is never lost.
     bool IsExtraUnlocked() const { return purchaseState_.extraUnlock || extraUnlocked_; }
     FreeUseState GetFreeUseState() const;
-    /// Whether the player has raced often enough to count as a regular.
+    /// Whether the player has come back from races often enough that a break may come first.
     bool CheckStatThreshold() const;
     /// What ranks are measured against: the number of perfect levels.
     int GetProgressTotal() const { return levelProgress_.GetPerfectCount(); }
@@ -129,9 +128,8 @@ public:
     std::string GetCompletionText() const;
     /// Whether a daily reward, an item or a goal is waiting to be claimed.
     static bool HasPendingRewards();
-    /// Whether a race is being run, as the test that the run manager has handed in says.
+    /// Whether a race is being run, or the developer switch says so.
     static bool IsRunModeActive();
-    void SetRunModeTest(std::function<bool()> test) { runModeTest_ = std::move(test); }
     static std::filesystem::path GetContentPath(std::string_view fileName);
     static std::string FormatInvariant(int value);
     static std::string FormatInvariant(float value);
@@ -152,7 +150,6 @@ private:
     PersistList persistables_;
     std::unique_ptr<std::istream> contentStream_;
     std::vector<std::string> hints_;
-    std::function<bool()> runModeTest_;
     int currentLevel_ = 0;
     int totalScore_ = 0;
     int freeUseCount_ = 0;

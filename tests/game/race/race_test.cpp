@@ -79,7 +79,9 @@ protected:
 TEST_F(Race, BeatingTheBundledGhostPaysOnceAndKeepsTheDrive) {
     const int gems = Wallet::Instance->GetSecondary();
     EngineServices::PerformanceOverlay->SetOverlayEnabled(true);
+    EXPECT_FALSE(GameManager::IsRunModeActive());
     LevelPlayState& run = Start(1);
+    EXPECT_TRUE(GameManager::IsRunModeActive());
     EXPECT_FALSE(EngineServices::PerformanceOverlay->IsOverlayEnabled());
     EXPECT_NE(ReplayRecorder::Instance->GetGhostCar(), nullptr);
     ASSERT_TRUE(Drive(run, 1));

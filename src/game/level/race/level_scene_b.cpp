@@ -40,8 +40,6 @@ namespace {
 constexpr char kWinMarker = 'W';
 constexpr char kLossMarker = 'L';
 constexpr TimeSpan kResultFadeTime = TimeSpan::FromMilliseconds(500);
-/// The first races are never followed by a break.
-constexpr int kReturnsWithoutBreak = 7;
 
 }  // namespace
 
@@ -220,9 +218,8 @@ void LevelSceneB::GoToRunMenu() {
     GameManager::Instance->SetReturnToRunMode(true);
     const GameScenes& scenes = MainGame::Instance->GetScenes();
     scenes.loading->SetNext(scenes.menu);
-    int& returns = GameManager::Instance->GetPlayerStats().runMenuReturns;
-    PlayerStats::Add(returns);
-    if (returns > kReturnsWithoutBreak) {
+    PlayerStats::Add(GameManager::Instance->GetPlayerStats().runMenuReturns);
+    if (GameManager::Instance->CheckStatThreshold()) {
         PacingService::Instance->SwitchScene(BreakOccasion::ReturnToRunMenu, scenes.loading, true);
     } else {
         EngineServices::SceneManager->SwitchTo(scenes.loading, true);
