@@ -3,9 +3,11 @@
 #include "engine/audio/audio_manager.hpp"
 #include "engine/core/disposable_tracker.hpp"
 #include "engine/core/engine_services.hpp"
+#include "game/core/audio/sound_names.hpp"
 #include "game/entities/bodies/polygon_body_component.hpp"
 #include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_emitter.hpp"
+#include "game/entities/vehicle/car_sounds.hpp"
 #include "game/entities/vehicle/car_view.hpp"
 #include "game/entities/vehicle/vehicle.hpp"
 #include "game/entities/views/entity_view.hpp"
@@ -57,6 +59,15 @@ TEST_F(Cars, TheEngineStartsRisesWithSpeedAndRestsInAPause) {
     car.GetEntity()->Dispose();
     EXPECT_EQ(AudioManager::Instance->GetState(loop), SoundState::Stopped);
     EXPECT_EQ(CarSounds::NextEnginePitch(-0.5f, 0, 0), -0.5f) << "a car without a top speed";
+}
+
+TEST_F(Cars, EveryKindOfEngineHasItsStarterAndItsLoop) {
+    // The baker checks a numbered family member by member, but not one named by the kind of engine.
+    for (int value = 0; const char* name = SoundNames::GetVariantName(SoundVariant{value}); ++value) {
+        const SoundVariant variant = CarSounds::EngineKindFromName(name);
+        EXPECT_NO_THROW(AudioManager::Instance->Load(SoundNames::GetFirstName(variant))) << name;
+        EXPECT_NO_THROW(AudioManager::Instance->Load(SoundNames::GetSecondName(variant))) << name;
+    }
 }
 
 TEST_F(Cars, ATrailerMirrorsItsTractorUntilItIsDropped) {
