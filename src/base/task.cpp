@@ -78,7 +78,7 @@ void TaskCore::ReportIfUnobserved() {
 }  // namespace detail
 
 Task<> Delay(TimeSpan delay, CancellationToken token) {
-    const CompletionSource<> ended;
+    const TaskSource<> ended;
     const Subscription timer = MainThread::PostAfter(delay, [&ended] { ended.SetResult(); });
     const Subscription cancellation = token.OnCancelled([&ended] { ended.SetCancelled(); });
     const Task<> wait = ended.GetTask();

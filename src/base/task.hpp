@@ -105,7 +105,7 @@ struct Promise<void> : PromiseBase<void> {
 
 }  // namespace detail
 
-/// The handle of an asynchronous operation: a coroutine, or the result of a `CompletionSource`.
+/// The handle of an asynchronous operation: a coroutine, or the result of a `TaskSource`.
 ///
 /// A coroutine starts at once and runs to its first real wait. It is resumed from the main-thread queue,
 /// never inside the call that ended the wait. Destroying the handle abandons it where it waits, so either
@@ -166,7 +166,7 @@ private:
 /// The producing end of a task, for turning a callback into something to await.
 /// Copies share one result. The first `Set...` counts and answers true; later ones answer false.
 template <typename T = void>
-class CompletionSource {
+class TaskSource {
 public:
     /// May be called more than once; every task gets the result.
     Task<T> GetTask() const { return Task<T>(state_); }
@@ -201,7 +201,7 @@ Task<> NextFrame();
 /// Ends when the event is next raised.
 template <typename... Arguments>
 Task<> WhenRaised(Event<Arguments...>& event) {
-    const CompletionSource<> raised;
+    const TaskSource<> raised;
     const Subscription subscription = event.Subscribe([&raised] { raised.SetResult(); });
     const Task<> wait = raised.GetTask();
     co_await wait;

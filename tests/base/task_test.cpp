@@ -63,7 +63,7 @@ struct Walker {
 };
 
 TEST_F(Tasks, AChainResumesInTheNextPumpAndNotInsideSetResult) {
-    const CompletionSource<int> source;
+    const TaskSource<int> source;
     const Task<int> task = Doubled(Doubled(source.GetTask()));
 
     EXPECT_TRUE(source.SetResult(5));

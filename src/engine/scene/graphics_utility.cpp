@@ -27,7 +27,7 @@ bool GraphicsUtility::HasView(std::string_view name) const {
 }
 
 Task<std::optional<Image>> GraphicsUtility::CaptureScreenAsync() {
-    CompletionSource<std::optional<Image>> capture;
+    TaskSource<std::optional<Image>> capture;
     if (pendingCapture_) {
         capture.SetResult(std::nullopt);
     } else {

@@ -64,7 +64,7 @@ private:
     /// This frame's views in draw order. One that is removed meanwhile becomes null.
     std::vector<IRenderView*> sortedViews_;
     std::vector<std::function<void()>> postDrawActions_;
-    std::optional<CompletionSource<std::optional<Image>>> pendingCapture_;
+    std::optional<TaskSource<std::optional<Image>>> pendingCapture_;
     Lifetime lifetime_;
 };
 

@@ -216,7 +216,7 @@ Subscription HttpClient::Send(HttpRequest request, Completion completion) {
 }
 
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken token) {
-    const CompletionSource<HttpResponse> answered;
+    const TaskSource<HttpResponse> answered;
     const Subscription sending = Send(
         std::move(request), [&answered](HttpResponse response) { answered.SetResult(std::move(response)); });
     const Subscription cancellation = token.OnCancelled([&answered] { answered.SetCancelled(); });

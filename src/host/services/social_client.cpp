@@ -38,7 +38,7 @@ std::vector<Account> ReadAccounts(const Json& reply) {
 
 /// Answers the account's id, an empty text for a new account, or nothing.
 Task<std::optional<std::string>> PickAccount(const std::vector<Account>& accounts) {
-    const CompletionSource<std::optional<std::string>> picked;
+    const TaskSource<std::optional<std::string>> picked;
     auto sheet = std::make_shared<Sheet>(Host::Localize("Who is playing?"_text));
     const int count = static_cast<int>(accounts.size());
     const int columns = std::min(count, count > 2 * kColumns ? kColumns : 2);
@@ -68,7 +68,7 @@ Task<std::optional<std::string>> PickAccount(const std::vector<Account>& account
 }
 
 Task<std::optional<std::string>> AskForName() {
-    const CompletionSource<std::optional<std::string>> named;
+    const TaskSource<std::optional<std::string>> named;
     Host::Instance->GetModals().Present(
         CreateNamePrompt(Host::Localize("New account"_text),
                          Host::Localize("Each account on this computer keeps its own progress."_text),

@@ -70,7 +70,7 @@ void PacingService::SwitchScene(BreakOccasion occasion, std::shared_ptr<Scene> t
 }
 
 Task<bool> PacingService::RunBreakAndWait(BreakOccasion occasion) {
-    const CompletionSource<bool> ended;
+    const TaskSource<bool> ended;
     if (!pendingBreak_ && CanShowBreak(occasion)) {
         pendingBreak_ = ended;
         VisitTransition(occasion, false);

@@ -86,7 +86,7 @@ private:
     IAdProvider* fixedZoneProvider_ = nullptr;  // stays when ads are switched off
     std::unique_ptr<OverlayBreak> overlayBreak_;
     std::map<BreakOccasion, bool> rules_;
-    std::optional<CompletionSource<bool>> pendingBreak_;
+    std::optional<TaskSource<bool>> pendingBreak_;
     Cooldown firstCooldown_;
     Cooldown secondCooldown_;
     BreakType currentType_ = BreakType::None;

@@ -36,7 +36,7 @@ bool HintStep::IsReady() const {
 }
 
 void HintStep::TryComplete() {
-    if (CanComplete()) Completed.Raise();
+    if (CanComplete()) RaiseCompleted();
 }
 
 FocusGrid HintStep::GetFocusGroups() const {

@@ -13,16 +13,29 @@ class ClickableControl;
 
 namespace game {
 
+/// A step of a sequence shown to the player, which says when the player is done with it.
+class CompletionSource {
+public:
+    CompletionSource(const CompletionSource&) = delete;
+    CompletionSource& operator=(const CompletionSource&) = delete;
+
+    Event<> Completed;
+
+protected:
+    CompletionSource() = default;
+    ~CompletionSource() = default;
+
+    void RaiseCompleted() { Completed.Raise(); }
+};
+
 /// Shows a popup until the player taps it. A tap counts only after three seconds, so that one meant for
 /// what was there before does not dismiss the hint unread.
-class HintStep {
+class HintStep final : public CompletionSource {
 public:
     explicit HintStep(std::shared_ptr<ClickableControl> element);
     ~HintStep();
 
-    /// Once for each tap that counts. The hint stays until its owner hides it.
-    Event<> Completed;
-
+    /// Completed comes once for each tap that counts. The hint stays until its owner hides it.
     void Show();
     void Hide();
     bool IsReady() const;

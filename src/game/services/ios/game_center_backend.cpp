@@ -55,7 +55,7 @@ void GameCenterBackend::OnAuthenticate(std::shared_ptr<host::Modal> signInView) 
 }
 
 Task<bool> GameCenterBackend::SignInAsync() {
-    const CompletionSource<bool> ended;
+    const TaskSource<bool> ended;
     if (pendingSignIn_ || IsAuthenticated() || (!authenticationPending_ && !pendingSignInView_)) {
         ended.SetResult(false);
         return ended.GetTask();
@@ -126,7 +126,7 @@ Task<> GameCenterBackend::LoadFriendPlayers() {
     return friendsLoad_->GetTask();
 }
 
-Task<> GameCenterBackend::LoadFriendPlayersAsync(CompletionSource<> loaded) {
+Task<> GameCenterBackend::LoadFriendPlayersAsync(TaskSource<> loaded) {
     std::vector<host::ServicePlayer> players;
     if (IsAuthenticated()) {
         const std::vector<std::string> ids = co_await service_.LoadFriendIdsAsync();

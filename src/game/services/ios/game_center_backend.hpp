@@ -37,14 +37,14 @@ private:
     void OnAuthenticate(std::shared_ptr<host::Modal> signInView);
     void DescribeTheGame();
     Task<> LoadFriendIdsAsync();
-    Task<> LoadFriendPlayersAsync(CompletionSource<> loaded);
+    Task<> LoadFriendPlayersAsync(TaskSource<> loaded);
 
     host::GameService& service_;
     GameCenterOperations photos_;
     std::string playerId_;
     std::shared_ptr<host::Modal> pendingSignInView_;
-    std::optional<CompletionSource<bool>> pendingSignIn_;
-    std::optional<CompletionSource<>> friendsLoad_;
+    std::optional<TaskSource<bool>> pendingSignIn_;
+    std::optional<TaskSource<>> friendsLoad_;
     bool authenticationPending_ = false;
     bool presentWhenReady_ = false;
     Lifetime lifetime_;

@@ -22,7 +22,7 @@ Task<GameCenterOperations::Photo> GameCenterOperations::Enqueue(host::ServicePla
         if (exclusive && !photo && Instance) Instance->ReleaseExclusive();
     });
 
-    const CompletionSource<Photo> source;
+    const TaskSource<Photo> source;
     const Subscription cancellation = token.OnCancelled([&source] { source.SetResult(nullptr); });
     queue_.insert(exclusive ? queue_.begin() : queue_.end(),
                   GameCenterOperation{std::move(player), source, exclusive});

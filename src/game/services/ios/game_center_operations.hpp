@@ -28,7 +28,7 @@ public:
 private:
     struct GameCenterOperation {
         host::ServicePlayer player;
-        CompletionSource<Photo> source;
+        TaskSource<Photo> source;
         bool exclusive = false;
     };
 

@@ -28,7 +28,7 @@ void PlatformCommands::ShowAlert(std::string message, bool hasSecondButton, std:
 }
 
 Task<bool> PlatformCommands::AskAsync(std::string message) {
-    const CompletionSource<bool> answer;
+    const TaskSource<bool> answer;
     const Subscription yes = AlertFirstButton().Subscribe([&answer] { answer.SetResult(true); });
     const Subscription no = AlertSecondButton().Subscribe([&answer] { answer.SetResult(false); });
     ShowAlert(std::move(message), true, kYesKey, kNoKey);

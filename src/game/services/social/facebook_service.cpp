@@ -93,7 +93,7 @@ Task<WebResponse> FacebookService::GetAsync(std::string path, FormFields query, 
     }
     WebResponse refusal;
     refusal.errorText = "Nobody is logged in";
-    const CompletionSource<WebResponse> result;
+    const TaskSource<WebResponse> result;
     result.SetResult(std::move(refusal));
     return result.GetTask();
 }

@@ -68,7 +68,7 @@ private:
     struct PictureRequest {
         PictureKey key;
         bool isLocalUser = false;
-        CompletionSource<std::shared_ptr<Texture2D>> result;
+        TaskSource<std::shared_ptr<Texture2D>> result;
     };
 
     void TryCreatePlatform();
