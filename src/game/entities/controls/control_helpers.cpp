@@ -22,7 +22,7 @@ std::shared_ptr<ImageElement> AddScaledImage(UiElement& parent, std::string_view
     return image;
 }
 
-void MirrorInParent(UiElement& element) {
+void MirrorX(UiElement& element) {
     element.SetX(element.GetParent()->GetWidth() - element.GetRight());
 }
 

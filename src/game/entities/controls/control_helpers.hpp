@@ -33,7 +33,7 @@ float ProgressiveCurve(float x, float squareShare = 0.85f);
 std::shared_ptr<ImageElement> AddScaledImage(UiElement& parent, std::string_view region, float scale);
 
 /// Moves an element to the same place on the other side of its parent.
-void MirrorInParent(UiElement& element);
+void MirrorX(UiElement& element);
 
 /// The one finger that holds a control.
 class PointerGrip {

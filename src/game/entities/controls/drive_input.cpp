@@ -172,7 +172,7 @@ void DriveInput::PlaceActionButton(bool mirrored) {
     button.SetPositionAnchored(kControlsMarginLeft, carButton_->GetY() - kButtonGap, Anchor::Near,
                                Anchor::Far);
     if (mirrored) {
-        MirrorInParent(button);
+        MirrorX(button);
         button.SetY(std::max(button.GetY(), belowTopBar));
     } else if (button.GetY() < panelBottom_) {
         if (carButton_->GetY() - panelBottom_ >= button.GetHeight()) {
@@ -187,7 +187,7 @@ void DriveInput::SetMirrored(bool mirrored) {
     if (std::exchange(mirrored_, mirrored) == mirrored) return;
     wheel_.SetMirrored(mirrored);
     slider_.SetMirrored(mirrored);
-    MirrorInParent(*carButton_);
+    MirrorX(*carButton_);
     lever_->SetMirrored(mirrored);
     pedals_->SetMirrored(mirrored);
 }

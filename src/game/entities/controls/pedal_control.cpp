@@ -65,8 +65,8 @@ void PedalControl::Reset() {
 
 void PedalControl::SetMirrored(bool mirrored) {
     if (std::exchange(mirrored_, mirrored) == mirrored) return;
-    MirrorInParent(*this);
-    for (const auto& child : GetChildren()) MirrorInParent(*child);
+    MirrorX(*this);
+    for (const auto& child : GetChildren()) MirrorX(*child);
 }
 
 void PedalControl::OnPedalPointer(Pedal& pedal, PointerRecord& record) {

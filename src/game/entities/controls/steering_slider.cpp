@@ -45,7 +45,7 @@ void SteeringSlider::SetValue(float value) {
 }
 
 void SteeringSlider::MirrorContent() {
-    MirrorInParent(*track_);
+    MirrorX(*track_);
     SetValue(0);
 }
 

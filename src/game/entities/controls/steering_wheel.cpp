@@ -42,7 +42,7 @@ Vector2 SteeringWheel::GetCentre() const {
 }
 
 void SteeringWheel::MirrorContent() {
-    MirrorInParent(*image_);
+    MirrorX(*image_);
 }
 
 void SteeringWheel::OnFingerAt(Vector2 position, bool isNewPress) {

@@ -53,8 +53,8 @@ void ThrottleLever::SetKnob(float value) {
 
 void ThrottleLever::SetMirrored(bool mirrored) {
     if (std::exchange(mirrored_, mirrored) == mirrored) return;
-    MirrorInParent(*this);
-    MirrorInParent(*track_);
+    MirrorX(*this);
+    MirrorX(*track_);
     CentreKnobOnTrack();
 }
 

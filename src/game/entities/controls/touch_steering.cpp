@@ -27,7 +27,7 @@ void TouchSteering::SetVisible(bool visible) {
 
 void TouchSteering::SetMirrored(bool mirrored) {
     if (std::exchange(mirrored_, mirrored) == mirrored) return;
-    MirrorInParent(*area_);
+    MirrorX(*area_);
     MirrorContent();
 }
 
