@@ -131,7 +131,12 @@ std::vector<Color> Texture2D::GetData() const {
 }
 
 void Texture2D::Dispose() {
-    if (handle_ != 0 && IsDeviceAlive()) glDeleteTextures(1, &handle_);
+    if (handle_ != 0 && IsDeviceAlive()) {
+        glDeleteTextures(1, &handle_);
+        // The software renderer frees a deleted texture's storage only when its commands are flushed; without
+        // this, a scene's atlases stayed resident long after the scene had unloaded them.
+        glFlush();
+    }
     handle_ = 0;
     pendingFile_.clear();
 }
