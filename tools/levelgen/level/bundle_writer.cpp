@@ -14,7 +14,7 @@ namespace levelgen {
 namespace {
 
 /// Raise this when the painters draw differently, so that existing builds paint again.
-constexpr int kPainterVersion = 2;
+constexpr int kPainterVersion = 3;
 
 class BundleWriter {
 public:

@@ -9,7 +9,7 @@
 namespace levelgen {
 
 /// Texels to a unit in the maps' pictures.
-inline constexpr double kMapDensity = 1.5;
+inline constexpr double kMapDensity = 1;
 
 /// The repeating picture of each surface, drawn when first asked for. Safe to share between threads.
 class SurfaceTiles {
