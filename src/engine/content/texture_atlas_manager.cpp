@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "base/strings.hpp"
 #include "engine/content/content_files.hpp"
@@ -57,6 +59,9 @@ TextureRegionPtr TextureAtlasManager::GetRegion(std::string_view name) const {
 }
 
 void TextureAtlasManager::LoadAtlas(std::string_view file) {
+    const std::string key = ToLower(file);
+    if (std::erase(released_, key) > 0) return;
+    for (const std::string& released : std::exchange(released_, {})) UnloadAtlas(released);
     ContentFiles::ReadXml(file, [this](pugi::xml_node root) {
         for (const pugi::xml_node entry : root.children(atlas::kEntry)) {
             const std::optional<EntryNames> names = ReadNames(entry);
@@ -74,6 +79,7 @@ void TextureAtlasManager::LoadAtlas(std::string_view file) {
 }
 
 void TextureAtlasManager::UnloadAtlas(std::string_view file) {
+    std::erase(released_, ToLower(file));
     std::set<std::string> texturePaths;
     ContentFiles::ReadXml(file, [&](pugi::xml_node root) {
         for (const pugi::xml_node entry : root.children(atlas::kEntry)) {
@@ -84,6 +90,11 @@ void TextureAtlasManager::UnloadAtlas(std::string_view file) {
         }
     });
     for (const std::string& path : texturePaths) content_.UnloadTexture(path);
+}
+
+void TextureAtlasManager::ReleaseAtlas(std::string_view file) {
+    std::string key = ToLower(file);
+    if (std::ranges::find(released_, key) == released_.end()) released_.push_back(std::move(key));
 }
 
 std::string TextureAtlasManager::AtlasPath(std::string_view atlasName) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/content/texture_region.hpp"
 #include "engine/prelude.hpp"
@@ -26,6 +27,11 @@ public:
     void LoadAtlas(std::string_view file);
     /// Removes the file's regions and frees its textures; whatever still shows them draws nothing.
     void UnloadAtlas(std::string_view file);
+    /// Unloads the atlas lazily: it stays resident until an atlas that is not loaded is loaded, which unloads
+    /// every released atlas first. Loading it again in the meantime costs nothing, so a scene that follows
+    /// another with the same pictures does not decode them again, and none holds its successor's beside its
+    /// own.
+    void ReleaseAtlas(std::string_view file);
 
     /// The file of the atlas of that name: "menu" gives "atlases/menu.xml".
     static std::string AtlasPath(std::string_view atlasName);
@@ -37,6 +43,8 @@ public:
 private:
     ITextureSource& content_;
     std::unordered_map<std::string, TextureRegionPtr> regions_;
+    /// Released atlases that are still loaded, by lower-case file name.
+    std::vector<std::string> released_;
 };
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +52,36 @@ TEST_F(Content, AnAtlasLoadsItsCompleteEntriesAndUnloadsItsTextureOnce) {
     EXPECT_TRUE(button->GetTexture()->IsDisposed());
     EXPECT_EQ(scope.GetLoadedAssetCount(), 0);
     EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Content, AReleasedAtlasStaysUntilAnotherIsLoadedAndComesBackWithoutALoad) {
+    for (const char* name : {"level", "menu"}) {
+        WriteContentImage(fmt::format("atlases/{}_0.png", name), Image(8, 8));
+        WriteContent(fmt::format("atlases/{}.xml", name),
+                     fmt::format(R"(<atlas><image name="{}_icon" texture="{}_0.png" x="0" y="0" width="4" )"
+                                 R"(height="4"/></atlas>)",
+                                 name, name));
+    }
+    const std::string level = TextureAtlasManager::AtlasPath("level");
+    atlases.LoadAtlas(level);
+    const TextureRegionPtr icon = atlases.GetRegion("level_icon");
+    atlases.ReleaseAtlas(level);
+    atlases.ReleaseAtlas(level);
+    EXPECT_FALSE(icon->GetTexture()->IsDisposed()) << "released, but nothing has asked for room yet";
+
+    atlases.LoadAtlas("Atlases/Level.xml");
+    EXPECT_EQ(atlases.GetRegion("level_icon")->GetTexture(), icon->GetTexture()) << "taken back as it was";
+
+    atlases.ReleaseAtlas(level);
+    atlases.LoadAtlas(TextureAtlasManager::AtlasPath("menu"));
+    EXPECT_TRUE(icon->GetTexture()->IsDisposed()) << "gone before the next atlas came";
+    EXPECT_FALSE(atlases.GetRegion("level_icon"));
+    EXPECT_EQ(scope.GetLoadedAssetCount(), 1);
+
+    atlases.ReleaseAtlas(TextureAtlasManager::AtlasPath("menu"));
+    atlases.UnloadAtlas(TextureAtlasManager::AtlasPath("menu"));
+    atlases.LoadAtlas(level);
+    EXPECT_EQ(scope.GetLoadedAssetCount(), 1) << "an atlas unloaded at once is not unloaded again";
 }
 
 TEST_F(Content, AMissingOrMalformedFileIsNamedInTheError) {

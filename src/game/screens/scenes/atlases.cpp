@@ -12,7 +12,7 @@ void Atlases::Load(std::string_view name) {
 }
 
 void Atlases::Unload(std::string_view name) {
-    EngineServices::TextureAtlasManager->UnloadAtlas(TextureAtlasManager::AtlasPath(name));
+    EngineServices::TextureAtlasManager->ReleaseAtlas(TextureAtlasManager::AtlasPath(name));
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ struct Atlases {
     static constexpr const char* kAlbum = "album";  ///< large, so loaded when first needed
 
     static void Load(std::string_view name);
+    /// Lazily: the atlas goes when the next atlas that is not loaded comes, so that one level after another
+    /// keeps the level's atlases.
     static void Unload(std::string_view name);
 };
 
