@@ -40,12 +40,16 @@ Vector2 GetVirtualScreenSize() {
     return {ScreenMetrics::VirtualWidth, ScreenMetrics::VirtualHeight};
 }
 
-/// The offers float over the game as bubbles, on the same virtual screen, and are heard when its sound is.
+/// The offers float over the game as bubbles, on the same virtual screen, are heard when its sound is, and
+/// rest while it has lost the focus.
 offers::OfferGUIFactory MakeOffersGUIFactory(Vector2 screenSize) {
     return [screenSize](const std::shared_ptr<const offers::OfferConfig>& config, const std::string& theme) {
+        MainGame* game = MainGame::Instance;
         const bubblegui::OffersGUIEnvironment environment{
             .screenSize = screenSize,
-            .isSoundOn = [] { return !AudioManager::Instance || AudioManager::Instance->IsSoundEnabled(); }};
+            .isSoundOn = [] { return !AudioManager::Instance || AudioManager::Instance->IsSoundEnabled(); },
+            .activated = game ? &game->Activated : nullptr,
+            .deactivated = game ? &game->Deactivated : nullptr};
         return std::unique_ptr<offers::OfferGUIImplBase>(
             bubblegui::OffersGUI::OfferGUIWithConfig(config, theme, environment));
     };

@@ -99,6 +99,14 @@ OffersGUI::OffersGUI(const std::shared_ptr<const offers::OfferConfig>& config, c
     lifetime_ += offerGUIViewController_->BackgroundLayerActive.Subscribe(
         [this](bool active) { BackgroundLayerActive.Raise(active); });
     lifetime_ += offerGUIViewController_->GameUpdated.Subscribe([this] { OnGameUpdate(); });
+    if (environment_.deactivated) {
+        lifetime_ +=
+            environment_.deactivated->Subscribe([this] { offerGUIViewController_->WillResignActive(); });
+    }
+    if (environment_.activated) {
+        lifetime_ +=
+            environment_.activated->Subscribe([this] { offerGUIViewController_->DidBecomeActive(); });
+    }
     SetupOfferInitialisationData(theme);
     resources_->textures.ParseProperties(properties);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/event.hpp"
 #include "base/json.hpp"
 #include "base/random_source.hpp"
 #include "framework/math/vector2.hpp"
@@ -26,13 +27,18 @@ namespace bubblegui {
 class BubbleViewController;
 struct GuiResources;
 
-/// What the game hands the bubbles: the size of its virtual screen, its sound switch and its chance.
+/// What the game hands the bubbles: the size of its virtual screen, its sound switch, its chance and its
+/// focus.
 struct OffersGUIEnvironment {
     /// Points; the bubbles' whole world, with no turning.
     Vector2 screenSize;
     /// No switch means sound is on.
     std::function<bool()> isSoundOn;
     RandomSource* random = &RandomSource::Shared();
+    /// The game gained or lost the focus: the bubbles stop ticking while it is away, and start afresh when
+    /// it is back. Either may be missing.
+    Event<>* activated = nullptr;
+    Event<>* deactivated = nullptr;
 };
 
 /// The offers shown as bubbles over the game, for one showing. It decides when offers leave the library as

@@ -45,6 +45,8 @@ void BubbleSceneFixture::Show(std::shared_ptr<offers::OfferConfig> config) {
     OffersGUIEnvironment environment;
     environment.screenSize = {kScreen.x, kScreen.y};
     environment.random = &random;
+    environment.activated = &gameActivated;
+    environment.deactivated = &gameDeactivated;
     gui = OffersGUI::OfferGUIWithConfig(config, kTheme, environment);
     layer_ = gui->BackgroundLayerActive.Subscribe([this](bool active) { raisedLayer += active ? 1 : -1; });
     gui->SetCornerToDisplayFrom(3);

@@ -72,6 +72,9 @@ protected:
 
     RecordingOfferHandler handler;
     RandomSource random{12345};
+    /// The game's focus, as the GUI hears of it.
+    Event<> gameActivated;
+    Event<> gameDeactivated;
     std::unique_ptr<OffersGUI> gui;
     int raisedLayer = 0;  // +1 for each "on", -1 for each "off"
 

@@ -46,6 +46,21 @@ TEST_F(GuiDrawingTest, TextsAreDrawnAtTheScreensPixelsOnceTheLayerIsMade) {
     EXPECT_FLOAT_EQ(gui->GetResources().textures.GetOptions().pixelsPerPoint, view->GetPixelsPerPoint());
 }
 
+TEST_F(GuiDrawingTest, RestsWhileTheGameHasLostTheFocusAndStartsAfreshWhenItIsBack) {
+    Show();
+    BubbleViewController& controller = gui->GetOfferGUIViewControllerImpl();
+    double now = 100;
+    controller.SetClock([&] { return now; });
+    Step(4);
+    gameDeactivated.Raise();
+    EXPECT_FALSE(controller.IsUpdating());
+    now += 30;  // the player was away
+    gameActivated.Raise();
+    EXPECT_TRUE(controller.IsUpdating());
+    Step(4);
+    EXPECT_EQ(CountLogLines("longer than expected"), 0) << "the time away is no late tick";
+}
+
 TEST_P(GuiLifecycleTest, DestroyingTheGuiInAnyStateLeavesNoGlObjectAndReleasesNothingMore) {
     AddOffer("a");
     AddOffer("b");

@@ -40,15 +40,9 @@ std::string GetScreenField(std::int32_t orientationMask) {
     return fmt::format("{}x{}", width, height);
 }
 
-/// Scheme, host and port, and the rest; nothing unless it is an http or https address.
-std::optional<std::pair<std::string, std::string>> SplitWebUrl(const std::string& url) {
+bool IsWebAddress(const std::string& url) {
     const auto parsed = Url::Parse(url);
-    if (!parsed || !parsed->IsWeb() || parsed->host.empty()) return std::nullopt;
-    std::string base = parsed->scheme + "://" + parsed->host;
-    if (!parsed->port.empty()) base += ":" + parsed->port;
-    std::string path = parsed->path.empty() ? "/" : parsed->path;
-    if (!parsed->query.empty()) path += "?" + parsed->query;
-    return std::pair{std::move(base), std::move(path)};
+    return parsed && parsed->IsWeb() && !parsed->host.empty();
 }
 
 /// Warms the name cache, so that the first picture comes sooner. Nothing waits for it. The game's own
@@ -231,14 +225,13 @@ void OffersHTTP::StartQueuedDownloads() {
     while (running_ < concurrentLimit_ && !waiting_.empty()) {
         auto [url, completion] = std::move(waiting_.front());
         waiting_.erase(waiting_.begin());
-        const auto split = SplitWebUrl(url);
-        if (!split) {
+        if (!IsWebAddress(url)) {
             LogWarning("[Rivave] An offer's picture or page is not at a web address");
             continue;
         }
         ++running_;
-        clientFactory_->GetClientForBaseUrl(split->first)
-            .Get(split->second, [this, completion = std::move(completion)](const HttpResponse& response) {
+        clientFactory_->RequestForUrl(
+            url, [this, completion = std::move(completion)](const HttpResponse& response) {
                 EndTransfer();
                 completion(response);
             });
