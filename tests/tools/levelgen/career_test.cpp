@@ -10,6 +10,7 @@
 #include "bake/core/source_files.hpp"
 #include "game/progression/goal_index_format.hpp"
 #include "levelgen/level/level_writer.hpp"
+#include "levelgen/paint/sprite_book.hpp"
 #include "levelgen/route/difficulty.hpp"
 #include "shipped_levels.hpp"
 
@@ -74,6 +75,45 @@ TEST(Career, GetsHarderWithinEachLongPackAndTowardsTheEnd) {
     // The first pack of five opens after only ten levels.
     EXPECT_LT(average(231, 235), average(31, 40));
     EXPECT_GT(average(296, 300), average(211, 220));
+}
+
+TEST(Career, AVehicleWithinTheLinesOfItsBayIsParked) {
+    int targets = 0;
+    for (const int number : GetShippedLevels().ListLevels()) {
+        const Layout layout = GetShippedLevels().GetLayout(number);
+        for (const Stage& stage : layout.stages) {
+            if (stage.kind != Stage::Kind::Park && stage.kind != Stage::Kind::Drop) continue;
+            for (const auto& [name, bay] : layout.map->bays) {
+                if (!stage.area.Contains(bay.box.pose.at)) continue;
+                ++targets;
+                for (const Vec corner : bay.box.GetCorners())
+                    EXPECT_TRUE(stage.area.Grown(0.5).Contains(corner))
+                        << "level " << number << " bay " << name;
+            }
+        }
+    }
+    EXPECT_GT(targets, 500);
+}
+
+TEST(Career, TheMarkingOfATargetLiesWithinWhatCounts) {
+    SpriteBook book;
+    const Vec size{132, 80};
+    for (const std::string& name : {book.AddTarget(size), book.AddHalo(size)}) {
+        const SpriteBook::Sprite& sprite = book.GetSprites().at(name);
+        const bake::Image image = SpriteBook::Paint(sprite, GetShippedLevels().GetScenery());
+        const double density = image.GetDensity();
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                if (image.GetAlpha(x, y) < 8) continue;
+                const Vec at = Vec{(x + 0.5) / density, (y + 0.5) / density} - sprite.size * 0.5;
+                ++(std::abs(at.x) <= size.x / 2 && std::abs(at.y) <= size.y / 2 ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 1000) << name;
+        EXPECT_EQ(outside, 0) << name;
+    }
 }
 
 TEST(Career, SolidsCoverWhatIsPaintedSolidAndNothingElse) {

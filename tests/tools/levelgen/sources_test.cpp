@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "levelgen/level/start_view.hpp"
 #include "levelgen/level/trail.hpp"
 #include "levelgen/map/map_reader.hpp"
 #include "levelgen/route/clearance.hpp"
@@ -76,6 +77,21 @@ TEST(RecipeSource, MistakesAreReportedWithTheirLine) {
                   }),
                   error);
     }
+}
+
+TEST(RecipeSource, AStartUnderTheControlsMovesAheadOnTheGround) {
+    // Near the left edge the camera stops at the bounds, and the wheel covers the car.
+    const Map map = ReadYard("spot corner 130 400 0; spot wall 190 400 180");
+    const Pose corner = map.spots.at("corner");
+    ASSERT_TRUE(IsUnderControls(map.GetBounds(), corner, 80, {{corner, {80, 40}}}));
+
+    const Layout layout = LayOutOn(map, "level 1 from=corner car=hatch_red\npark A4");
+    const PlacedVehicle& car = layout.vehicles.front();
+    EXPECT_GT(car.pose.at.x, corner.at.x);
+    EXPECT_NEAR(car.pose.at.y, corner.at.y, 1e-9);
+    EXPECT_FALSE(IsUnderControls(map.GetBounds(), car.pose, car.model->size.x, {car.GetBox()}));
+    EXPECT_EQ(ErrorOf([&] { LayOutOn(map, "level 1 from=wall car=hatch_red\npark A4"); }),
+              "recipe.txt:1: level: the car starts under the controls on the screen");
 }
 
 TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "levelgen/geometry/distance_field.hpp"
+#include "levelgen/geometry/region.hpp"
 #include "levelgen/level/stage_texts.hpp"
+#include "levelgen/level/start_view.hpp"
 #include "levelgen/map/dressing.hpp"
 
 namespace levelgen {
@@ -33,6 +35,9 @@ constexpr double kSnugShare = 0.55;
 constexpr double kClutterGap = 70;
 constexpr double kLaneHalfWidth = 50;
 constexpr int kTriesPerClutter = 400;
+/// A start under the controls moves ahead in these steps, as far as the ground allows.
+constexpr double kStartStep = 10;
+constexpr double kFurthestStartMove = 400;
 
 /// Real car parks are mostly grey and white, which also lets the player's car stand out.
 const std::vector<std::string> kParkedColours = {"white", "white",  "white",  "silver", "silver", "silver",
@@ -119,13 +124,18 @@ private:
         layout_.source = s.GetLocation();
         layout_.night = s.Flag("night");
         room_ = s.Option("room", kDefaultRoom);
-        const Pose place = TakePlace(s, s.Text("from"));
+        const Pose from = TakePlace(s, s.Text("from"));
         if (layout_.IsRace()) {
             rig_.car = &GetLargestCatalogueCar(fleet_);
             // The outer car starts ahead, so that both have the same way to go.
-            for (const int side : {-1, 1})
-                AddVehicle(*rig_.car, place.Moved(side * s.Option("stagger", 0) / 2, side * kGridHalfWidth),
-                           "player");
+            const auto places = [&](const Pose& place) {
+                std::vector<Pose> poses;
+                for (const int side : {-1, 1})
+                    poses.push_back(place.Moved(side * s.Option("stagger", 0) / 2, side * kGridHalfWidth));
+                return poses;
+            };
+            for (const Pose& pose : places(ClearOfControls(s, from, places)))
+                AddVehicle(*rig_.car, pose, "player");
         } else {
             layout_.trafficSeconds = s.Option("traffic", 0);
             if (layout_.trafficSeconds > 0 && map_.lanes.empty()) s.Fail("the map has no lanes");
@@ -136,10 +146,32 @@ private:
             rig_.car = &Model(s, s.Text("car"), false);
             if (const std::string towed = s.Text("tow"); !towed.empty())
                 layout_.towedAtStart = rig_.trailer = &Model(s, towed, true);
-            AddVehicle(*rig_.car, place, "player");
+            AddVehicle(*rig_.car,
+                       ClearOfControls(s, from, [](const Pose& place) { return std::vector{place}; }),
+                       "player");
         }
         start_ = rig_.PlaceCar(layout_.vehicles.front().pose);
         for (const Box& box : rig_.GetBoxes(*start_)) reserved_.push_back(box);
+    }
+
+    /// The first place ahead of `from` where the starting cars, as `places` puts them, stand on free ground
+    /// and clear of the controls on the screen: a player must see the car they drive.
+    template <class Places>
+    Pose ClearOfControls(const Statement& s, const Pose& from, const Places& places) const {
+        for (double ahead = 0; ahead <= kFurthestStartMove; ahead += kStartStep) {
+            const Pose place = from.Moved(ahead);
+            std::vector<Box> boxes;
+            for (const Pose& pose : places(place)) {
+                const std::vector<Box> rig = rig_.GetBoxes(rig_.PlaceCar(pose));
+                boxes.insert(boxes.end(), rig.begin(), rig.end());
+            }
+            const bool onGround = ahead == 0 || std::ranges::all_of(boxes, [&](const Box& box) {
+                                      return (Region(box) - map_.free).GetArea() < 1;
+                                  });
+            if (!onGround) break;
+            if (!IsUnderControls(map_.GetBounds(), place, rig_.car->size.x, boxes)) return place;
+        }
+        s.Fail("the car starts under the controls on the screen");
     }
 
     void ReadStep(const Statement& s) {
@@ -167,7 +199,10 @@ private:
         const bool parallel = bay.kind == Bay::Kind::Parallel;
         const Vec most =
             Stepped(bay.box.size + Vec{parallel ? kWidestOverhang : kLongestOverhang, kWidestOverhang - 2});
-        const Vec size{std::min(wanted.x, most.x), std::min(wanted.y, most.y)};
+        // A vehicle within the lines that a player sees counts as parked, also where the room is tight.
+        const Vec least{4 * std::ceil(bay.box.size.x / 4), 4 * std::ceil(bay.box.size.y / 4)};
+        const Vec size{std::clamp(wanted.x, least.x, std::max(least.x, most.x)),
+                       std::clamp(wanted.y, least.y, std::max(least.y, most.y))};
         if (size.x < model.size.x + kSmallestRoom || size.y < model.size.y + kSmallestRoom)
             s.Fail("'" + model.name + "' does not fit");
         return {bay.box.pose.Moved(parallel ? 0 : std::min(0.0, bay.box.size.x - size.x) / 2), size};

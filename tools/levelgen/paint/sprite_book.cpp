@@ -1,5 +1,7 @@
 #include "levelgen/paint/sprite_book.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/core/level/level_format.hpp"
@@ -11,13 +13,16 @@ namespace {
 constexpr double kSpriteDensity = 2;
 constexpr double kTargetRounding = 7;
 constexpr int kHaloReach = 16;
+/// Half the width of the line around a target, with its shadow.
+constexpr double kTargetLine = 3.5;
 constexpr double kSymbolRadius = 15;
 
 /// No map paints anything in the targets' colour.
 constexpr char kTargetColour[] = "target";
 
 Points Outline(Vec size, double grown) {
-    return RoundCorners(Box{{}, size}.Grown(grown).GetCorners(), kTargetRounding + grown, true);
+    return RoundCorners(Box{{}, size}.Grown(grown).GetCorners(), std::max(1.0, kTargetRounding + grown),
+                        true);
 }
 
 void DrawChevron(Brush& brush, double x, double half, const Rgba& colour, double width) {
@@ -59,10 +64,11 @@ std::string SpriteBook::Add(std::string name, Vec content, double margin, std::f
 std::string SpriteBook::AddTarget(Vec size) {
     return Add(fmt::format("target_{}x{}", size.x, size.y), size, 5, [size](Brush& brush) {
         const Rgba colour = brush.Colour(kTargetColour);
+        // Everything lies within the area that counts, so that a car on the line is parked.
         brush.Fill(Outline(size, 0), Fade(colour, 0.42));
-        brush.Stroke(Outline(size, 0), brush.Colour("shadow/25"), 7, true);
-        brush.Stroke(Outline(size, 0), colour, 4.5, true);
-        brush.Stroke(Outline(size, 0), Shade(colour, 0.8), 1.4, true);
+        brush.Stroke(Outline(size, -kTargetLine), brush.Colour("shadow/25"), 2 * kTargetLine, true);
+        brush.Stroke(Outline(size, -kTargetLine), colour, 4.5, true);
+        brush.Stroke(Outline(size, -kTargetLine), Shade(colour, 0.8), 1.4, true);
         DrawChevron(brush, size.x / 2 - 16, 12, brush.Colour("white"), 5);
         if (size.x > 100) DrawChevron(brush, size.x / 2 - 28, 12, brush.Colour("white/55"), 5);
     });
@@ -74,9 +80,10 @@ std::string SpriteBook::AddSymbol(Symbol symbol) {
 }
 
 std::string SpriteBook::AddHalo(Vec size) {
-    return Add(fmt::format("halo_{}x{}", size.x, size.y), size, kHaloReach + 2, [size](Brush& brush) {
+    return Add(fmt::format("halo_{}x{}", size.x, size.y), size, 2, [size](Brush& brush) {
+        // It glows inwards from the area's edge, and not beyond it.
         for (int reach = 2; reach <= kHaloReach; reach += 2) {
-            brush.Stroke(Outline(size, 0), Fade(brush.Colour(kTargetColour), 0.11), 2 * reach, true);
+            brush.Stroke(Outline(size, -reach / 2.0), Fade(brush.Colour(kTargetColour), 0.11), reach, true);
         }
     });
 }

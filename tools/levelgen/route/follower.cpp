@@ -93,16 +93,25 @@ double Follower::ChooseSpeed(const Sighting& sighting) const {
 }
 
 Controls Follower::Drive(const Sighting& sighting) {
-    // A stage ends whenever the car stands in its target, which may be before the last bit of shunting.
-    while (GetStroke().waypoints.back().stage < sighting.stagesDone) {
+    // A stage ends whenever the car stands in its target, which may be before the last bit of shunting. The
+    // same vehicle still drives that bit, since the next stage was planned from its end; another vehicle
+    // starts on the next stage at once.
+    const auto isDone = [&](std::size_t stroke) {
+        return course_[stroke].waypoints.back().stage < sighting.stagesDone;
+    };
+    while (isDone(stroke_)) {
         if (stroke_ + 1 == course_.size()) return {};
+        std::size_t next = stroke_ + 1;
+        while (next + 1 < course_.size() && isDone(next)) ++next;
+        const Rig& nextRig = course_[next].rig;
+        if (nextRig.car == GetStroke().rig.car && nextRig.trailer == GetStroke().rig.trailer) break;
         BeginStroke(stroke_ + 1);
     }
     const RigState state{sighting.car.Moved(rig_.car->rearAxle),
                          sighting.trailerHeading.value_or(sighting.car.heading)};
     Locate(state);
     if (GetEnd() - progress_ < kArrivalTolerance && std::abs(sighting.speed) < kStandingSpeed &&
-        !GetStroke().endsStage) {
+        (!GetStroke().endsStage || isDone(stroke_))) {
         BeginStroke(stroke_ + 1);
         Locate(state);
     }
