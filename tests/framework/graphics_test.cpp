@@ -59,6 +59,60 @@ TEST_F(Graphics, BlendsOverlappingRotatedTranslucentSpritesInCallOrder) {
     EXPECT_EQ(device.GetMetrics().drawCalls, 2);
 }
 
+TEST_F(Graphics, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotTouch) {
+    // Red from the white pixel, a picture beside it, then white again: apart from the picture, touching its
+    // edge, or over it and the red.
+    const struct {
+        int x;
+        int drawCalls;
+    } cases[] = {{40, 2}, {24, 3}, {4, 3}};
+    for (const auto& each : cases) {
+        device.BeginFrame();
+        device.Clear(Color::Black);
+        batch.Begin();
+        batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color::Red);
+        batch.Draw(quarters, Rectangle{8, 0, 16, 16});
+        batch.Draw(white, Rectangle{each.x, 0, 16, 16});
+        batch.End();
+        const Image frame = platform.Capture();
+        EXPECT_EQ(device.GetMetrics().drawCalls, each.drawCalls) << each.x;
+        EXPECT_EQ(frame.At(6, 2), each.x == 4 ? Color::White : Color::Red) << each.x;
+        EXPECT_EQ(frame.At(10, 2), each.x == 4 ? Color::White : Color::Red) << each.x;
+        EXPECT_EQ(frame.At(each.x + 15, 15), Color::White) << each.x;
+    }
+}
+
+TEST_F(Graphics, ATransparentSpriteIsLeftOutAndTheColourScaleDarkensAllButAlpha) {
+    batch.Begin();
+    batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color::Transparent);
+    batch.End();
+    EXPECT_EQ(device.GetMetrics().drawCalls, 0);
+
+    batch.SetColorScale(0.5f);
+    batch.Begin();
+    batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color(200, 100, 0));
+    batch.Draw(white, Rectangle{8, 0, 8, 8}, {}, Color::White * 0.5f);
+    batch.End();
+    batch.SetColorScale(1);
+    const Image frame = platform.Capture();
+    EXPECT_TRUE(IsNear(frame.At(4, 4), {100, 50, 0}));
+    EXPECT_TRUE(IsNear(frame.At(12, 4), {64, 64, 64})) << "a quarter of white over black";
+}
+
+TEST_F(Graphics, ATextureKnowsWhetherAllItsTexelsAreOpaque) {
+    Image picture = MakeQuarters(2);
+    EXPECT_TRUE(Texture2D(device, picture).IsOpaque());
+    picture.At(3, 3) = Color::White * 0.5f;
+    EXPECT_FALSE(Texture2D(device, picture).IsOpaque());
+
+    Texture2D texture(device, MakeQuarters(2));
+    texture.SetData({0, 0, 1, 1}, std::vector{Color::Blue});
+    EXPECT_TRUE(texture.IsOpaque());
+    texture.SetData({1, 1, 1, 1}, std::vector{Color::Transparent});
+    EXPECT_FALSE(texture.IsOpaque());
+    EXPECT_FALSE(RenderTarget2D(device, 4, 4).IsOpaque());
+}
+
 TEST_F(Graphics, AnUnscaledSpriteCopiesTexelsToPixelsUnderEitherProjection) {
     Image noise(7, 5);
     for (int i = 0; i < std::ssize(noise.pixels); ++i)

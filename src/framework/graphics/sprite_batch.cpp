@@ -1,6 +1,8 @@
 #include "framework/graphics/sprite_batch.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +21,14 @@ struct Area {
     Vector2 size;
 };
 
+constexpr std::size_t kCornersPerQuad = 4;
+
+/// Premultiplied, so the alpha stays.
+Color ScaleColor(Color color, float scale) {
+    const auto channel = [scale](std::uint8_t value) { return static_cast<int>(std::lround(value * scale)); };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
+
 Area GetSourceArea(const Texture2D& texture, const std::optional<Rectangle>& source) {
     const Rectangle area = source.value_or(texture.GetBounds());
     return {area.GetLocation().ToVector2(), area.GetSize().ToVector2()};
@@ -33,7 +43,9 @@ void SpriteBatch::Begin(const BlendState* blend, SamplerState sampler, const Bas
     sampler_ = sampler;
     effect_ = effect;
     corners_.clear();
+    quadRuns_.clear();
     runs_.clear();
+    reordered_ = false;
 }
 
 void SpriteBatch::End() {
@@ -49,17 +61,52 @@ void SpriteBatch::End() {
         .sampler = sampler_,
     };
     const bool textured = !effect_ || effect_->IsTextureEnabled();
-    std::span<const VertexPositionColorTexture> rest = corners_;
+    std::span<const VertexPositionColorTexture> rest = GetCornersByRun();
     for (const Run& run : runs_) {
         state.texture = textured ? run.texture : nullptr;
-        device_.DrawQuads(state, rest.first(run.cornerCount));
-        rest = rest.subspan(run.cornerCount);
+        device_.DrawQuads(state, rest.first(run.quadCount * kCornersPerQuad));
+        rest = rest.subspan(run.quadCount * kCornersPerQuad);
     }
+}
+
+std::size_t SpriteBatch::ChooseRun(const Texture2D& texture, Vector2 low, Vector2 high) {
+    // Touching boxes count as overlapping, so that no pixel on a shared edge can change hands.
+    const auto overlaps = [&](const Run& run) {
+        return low.x <= run.high.x && run.low.x <= high.x && low.y <= run.high.y && run.low.y <= high.y;
+    };
+    const std::size_t oldest = runs_.size() > kRunsToLookBack ? runs_.size() - kRunsToLookBack : 0;
+    for (std::size_t index = runs_.size(); index > oldest; --index) {
+        const Run& run = runs_[index - 1];
+        if (run.texture == &texture) return index - 1;
+        if (overlaps(run)) break;
+    }
+    runs_.push_back({&texture, 0, low, high});
+    return runs_.size() - 1;
+}
+
+std::span<const VertexPositionColorTexture> SpriteBatch::GetCornersByRun() {
+    if (!reordered_) return corners_;
+    runStarts_.clear();
+    std::size_t start = 0;
+    for (const Run& run : runs_) {
+        runStarts_.push_back(start);
+        start += run.quadCount * kCornersPerQuad;
+    }
+    sortedCorners_.resize(corners_.size());
+    for (std::size_t quad = 0; quad < quadRuns_.size(); ++quad) {
+        std::size_t& next = runStarts_[quadRuns_[quad]];
+        std::copy_n(corners_.begin() + static_cast<std::ptrdiff_t>(quad * kCornersPerQuad), kCornersPerQuad,
+                    sortedCorners_.begin() + static_cast<std::ptrdiff_t>(next));
+        next += kCornersPerQuad;
+    }
+    return sortedCorners_;
 }
 
 void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::optional<Rectangle>& source,
                        Color tint, float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects) {
     if (!open_) throw std::logic_error("SpriteBatch::Draw was called without Begin");
+    if (colorScale_ != 1) tint = ScaleColor(tint, colorScale_);
+    if (tint == Color::Transparent && blend_ == &BlendState::AlphaBlend) return;
     const Area area = GetSourceArea(texture, source);
 
     const Vector2 uvPerUnit =
@@ -73,18 +120,26 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
         rotation == 0 ? Vector2::UnitX : Vector2(std::cos(rotation), std::sin(rotation));
     const Vector2 across = direction * scale.x;
     const Vector2 down = Vector2(-direction.y, direction.x) * scale.y;
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
     const auto addCorner = [&](float x, float y, Vector2 uv) {
-        corners_.push_back(
-            {Vector3(position + across * (x - origin.x) + down * (y - origin.y), 0), tint, uv});
+        const Vector2 corner = position + across * (x - origin.x) + down * (y - origin.y);
+        low = Vector2::Min(low, corner);
+        high = Vector2::Max(high, corner);
+        corners_.push_back({Vector3(corner, 0), tint, uv});
     };
-    const std::size_t cornersBefore = corners_.size();
     addCorner(0, 0, uvFrom);
     addCorner(area.size.x, 0, {uvTo.x, uvFrom.y});
     addCorner(0, area.size.y, {uvFrom.x, uvTo.y});
     addCorner(area.size.x, area.size.y, uvTo);
 
-    if (runs_.empty() || runs_.back().texture != &texture) runs_.push_back({&texture, 0});
-    runs_.back().cornerCount += corners_.size() - cornersBefore;
+    const std::size_t run = ChooseRun(texture, low, high);
+    Run& joined = runs_[run];
+    joined.low = Vector2::Min(joined.low, low);
+    joined.high = Vector2::Max(joined.high, high);
+    ++joined.quadCount;
+    reordered_ = reordered_ || run + 1 != runs_.size();
+    quadRuns_.push_back(static_cast<std::uint32_t>(run));
 }
 
 void SpriteBatch::Draw(const Texture2D& texture, const Rectangle& destination,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +29,10 @@ constexpr bool HasFlag(SpriteEffects effects, SpriteEffects flag) {
     return (static_cast<int>(effects) & static_cast<int>(flag)) != 0;
 }
 
-/// Collects sprites between Begin and End and draws them in call order, one draw call for each run that
-/// shares a texture. Its buffers are reused, so a steady frame allocates nothing.
+/// Collects sprites between Begin and End and draws them, one draw call for each run that shares a texture.
+/// A sprite joins an earlier run of its texture when it overlaps nothing drawn since, so the picture is that
+/// of call order. A sprite that would change nothing (transparent, under the default blend) is left out. Its
+/// buffers are reused, so a steady frame allocates nothing.
 /// Textures and the effect must live until End. Calls out of order throw std::logic_error.
 class SpriteBatch {
 public:
@@ -40,6 +44,11 @@ public:
                const BasicEffect* effect = nullptr);
     void End();
     bool IsOpen() const { return open_; }
+
+    /// Multiplies the colour but not the alpha of every sprite from now on, across Begin and End: the sprites
+    /// come out as if a black layer of opacity 1 - scale lay over them.
+    void SetColorScale(float scale) { colorScale_ = scale; }
+    float GetColorScale() const { return colorScale_; }
 
     /// The source (all of the texture when absent; it may reach beyond it) and the origin, which is relative
     /// to the source, are in the texture's units. The sprite is scaled and rotated about the origin, which
@@ -57,19 +66,36 @@ public:
     GraphicsDevice& GetGraphicsDevice() const { return device_; }
 
 private:
-    /// Consecutive sprites of one texture.
+    /// How far back a sprite looks for a run of its texture.
+    static constexpr std::size_t kRunsToLookBack = 64;
+
+    /// Sprites of one texture, and the box around them in the batch's coordinates.
     struct Run {
         const Texture2D* texture;
-        std::size_t cornerCount;
+        std::size_t quadCount;
+        Vector2 low;
+        Vector2 high;
     };
+
+    /// The run that a sprite of that texture and box joins; a new one when none may take it.
+    std::size_t ChooseRun(const Texture2D& texture, Vector2 low, Vector2 high);
+    /// The corners in the order of their runs.
+    std::span<const VertexPositionColorTexture> GetCornersByRun();
 
     GraphicsDevice& device_;
     bool open_ = false;
     const BlendState* blend_ = nullptr;
     SamplerState sampler_ = SamplerState::LinearClamp;
     const BasicEffect* effect_ = nullptr;
+    float colorScale_ = 1;
     std::vector<VertexPositionColorTexture> corners_;
+    /// The run of each sprite, in call order.
+    std::vector<std::uint32_t> quadRuns_;
     std::vector<Run> runs_;
+    /// Whether a sprite has joined a run other than the last.
+    bool reordered_ = false;
+    std::vector<VertexPositionColorTexture> sortedCorners_;
+    std::vector<std::size_t> runStarts_;
 };
 
 }  // namespace framework

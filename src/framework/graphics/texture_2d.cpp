@@ -21,6 +21,10 @@ std::size_t CountPixels(Point size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
+bool IsOpaquePixel(Color pixel) {
+    return pixel.a == Color::White.a;
+}
+
 Image Decode(const std::filesystem::path& file, const std::string& bytes) {
     std::optional<Image> image = DecodeImage(bytes);
     if (!image) throw ContentLoadError(file, "is a damaged picture");
@@ -85,6 +89,7 @@ void Texture2D::SetSize(Point pixelSize, float density) {
 }
 
 void Texture2D::Create(const Color* pixels) const {
+    opaque_ = std::all_of(pixels, pixels + CountPixels(pixelSize_), IsOpaquePixel);
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -105,6 +110,11 @@ unsigned Texture2D::GetHandle() const {
     return handle_;
 }
 
+bool Texture2D::IsOpaque() const {
+    GetHandle();  // a deferred texture learns it once decoded
+    return opaque_;
+}
+
 void Texture2D::SetData(std::span<const Color> pixels) {
     SetData({0, 0, pixelSize_.x, pixelSize_.y}, pixels);
 }
@@ -116,6 +126,7 @@ void Texture2D::SetData(const Rectangle& pixelArea, std::span<const Color> pixel
         throw std::invalid_argument("the pixels do not fit that area of the texture");
     }
     glBindTexture(GL_TEXTURE_2D, GetHandle());
+    opaque_ = opaque_ && std::ranges::all_of(pixels, IsOpaquePixel);
     glTexSubImage2D(GL_TEXTURE_2D, 0, pixelArea.x, pixelArea.y, pixelArea.width, pixelArea.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.data());
 }

@@ -49,6 +49,10 @@ public:
     /// The GL name, 0 once disposed.
     unsigned GetHandle() const;
 
+    /// Whether every texel is opaque, as far as the texture knows: what is drawn into it as a render target
+    /// does not count. Such a texture can be drawn without blending when its tint is opaque.
+    bool IsOpaque() const;
+
 protected:
     bool IsDeviceAlive() const { return !deviceAlive_.expired(); }
 
@@ -62,6 +66,7 @@ private:
     Point size_;
     float density_ = 1;
     mutable unsigned handle_ = 0;
+    mutable bool opaque_ = false;
     /// The file whose decoding waits for the first use, when the device defers loads.
     mutable std::filesystem::path pendingFile_;
 };
