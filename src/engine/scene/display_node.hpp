@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/geometry/rectangle_f.hpp"
 #include "engine/prelude.hpp"
 #include "engine/scene/anchor.hpp"
+#include "framework/math/color.hpp"
 #include "framework/math/matrix.hpp"
 #include "framework/math/vector2.hpp"
 
@@ -178,6 +180,13 @@ public:
 
     virtual void Draw(DrawContext& /*context*/) {}
 
+    /// Whether the node, drawn in the shared batch, paints every pixel of the world area with an opaque
+    /// colour, so that the view can leave out what lies beneath it.
+    virtual bool HidesArea(const RectangleF& /*area*/) const { return false; }
+    /// The one colour (premultiplied) that the node lays over every pixel of the world area, drawn in the
+    /// shared batch with the default blend; none if it draws anything else.
+    virtual std::optional<Color> GetFlatColorOver(const RectangleF& /*area*/) const { return std::nullopt; }
+
     /// Where the anchor lies, measured from the local rectangle's top-left corner.
     Vector2 GetAnchorOffset() const;
     /// The drawing origin that puts a trimmed region where its untrimmed image would be.
@@ -186,6 +195,10 @@ public:
 protected:
     /// Nodes with content set their local size here.
     virtual void Relayout() {}
+
+    /// Whether an upright quad of that size, drawn from the world position at the world scale with the origin
+    /// landing on the position, covers the area.
+    bool QuadCovers(Vector2 origin, Vector2 size, const RectangleF& area) const;
 
     /// Brings the world values up to date.
     virtual void UpdateTransform() const;

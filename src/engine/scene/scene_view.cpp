@@ -5,6 +5,8 @@
 
 #include "base/calendar.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/scene/nodes/rectangle_node.hpp"
+#include "engine/scene/nodes/screen_sprite_node.hpp"
 #include "engine/scene/nodes/text_node.hpp"
 #include "engine/scene/performance_overlay.hpp"
 #include "framework/graphics/graphics_device.hpp"
@@ -14,6 +16,9 @@ namespace {
 
 constexpr int kEntriesPerIndexNode = 16;
 constexpr float kHalfPixel = 0.5f;
+/// How far, in pixels, a cover may stop short of the view's edge: less than to the centres of the pixels
+/// there.
+constexpr float kCoverSlack = 0.4f;
 
 }  // namespace
 
@@ -46,6 +51,7 @@ void SceneView::Draw() {
     drawList_.items.clear();
     CollectVisible(context_.visibleArea);
     drawList_.SortByDepth();
+    PlanCover();
 
     context_.spriteBatch = &spriteBatch_;
     if (StepMode) {
@@ -58,6 +64,7 @@ void SceneView::Draw() {
 
 void SceneView::Dispose() {
     enabled_ = false;
+    tintProduct_.Clear();
     spatialIndex_.Clear();
     while (!root_->GetChildren().empty()) root_->GetChildren().back()->SetParent(nullptr);
 }
@@ -101,21 +108,127 @@ void SceneView::CollectSubtree(const DisplayNodePtr& node, const RectangleF& are
     for (const DisplayNodePtr& child : node->GetChildren()) CollectSubtree(child, area);
 }
 
+void SceneView::PlanCover() {
+    hasCover_ = false;
+    coverColor_.reset();
+    // The centre of every pixel at the edge must be covered; the nearer edge of a pixel need not be.
+    const Vector2 pixel(std::abs(camera_->GetScale().x), std::abs(camera_->GetScale().y));
+    const RectangleF& visible = context_.visibleArea;
+    const RectangleF inner(visible.left + kCoverSlack * pixel.x, visible.top + kCoverSlack * pixel.y,
+                           visible.right - kCoverSlack * pixel.x, visible.bottom - kCoverSlack * pixel.y);
+    std::vector<DrawList::Item>& items = drawList_.items;
+    for (std::size_t index = items.size(); index > 0; --index) {
+        const DisplayNode& node = *items[index - 1].node;
+        if (node.OwnsBatch() || !node.HidesArea(inner)) continue;
+        cover_ = index - 1;
+        hasCover_ = true;
+        coverColor_ = node.GetFlatColorOver(inner);
+        coverArea_ = inner;
+        FoldShades();
+        return;
+    }
+}
+
+void SceneView::FoldShades() {
+    std::vector<DrawList::Item>& items = drawList_.items;
+    // Everything from the cover up to a shade must go through the shared batch with the default blend, for
+    // the batch's colour scale to darken all of it.
+    const auto takesScale = [](const DisplayNode& node) {
+        return !node.OwnsBatch() && GetBlendState(node) == &BlendState::AlphaBlend;
+    };
+    std::size_t lastShade = cover_;
+    bool plainBelow = true;  // nothing but the cover and the flat colours folded into it so far
+    for (std::size_t index = cover_ + 1; index < items.size(); ++index) {
+        DrawList::Item& item = items[index];
+        const DisplayNode& node = *item.node;
+        const std::optional<Color> flat = takesScale(node) ? node.GetFlatColorOver(coverArea_) : std::nullopt;
+        if (flat && flat->r == 0 && flat->g == 0 && flat->b == 0) {
+            item.folded = true;
+            item.colorScale = 1 - static_cast<float>(flat->a) / Color::White.a;
+            lastShade = index;
+            plainBelow = false;
+            continue;
+        }
+        if (flat && plainBelow && coverColor_) {
+            // A flat colour over a flat colour is one colour.
+            const auto over = [&](std::uint8_t top, std::uint8_t beneath) {
+                return top + (Color::White.a - flat->a) * beneath / Color::White.a;
+            };
+            coverColor_ = Color(over(flat->r, coverColor_->r), over(flat->g, coverColor_->g),
+                                over(flat->b, coverColor_->b), Color::White.a);
+            item.folded = true;
+            continue;
+        }
+        if (!takesScale(node)) break;
+        plainBelow = false;
+    }
+    // Each node takes the scales of all the shades above it.
+    float scale = 1;
+    for (std::size_t index = lastShade + 1; index > cover_; --index) {
+        DrawList::Item& item = items[index - 1];
+        if (item.folded) {
+            scale *= item.colorScale;
+        } else {
+            item.colorScale = scale;
+        }
+    }
+}
+
+void SceneView::DrawCover(DisplayNode& node) {
+    if (!coverColor_) {
+        node.Draw(context_);
+        return;
+    }
+    const Texture2D* pixel = RectangleNode::GetPixelTexture();
+    const RectangleF& area = context_.visibleArea;
+    spriteBatch_.Draw(*pixel, area.GetTopLeft(), Rectangle{0, 0, 1, 1}, *coverColor_, 0, {}, area.GetSize());
+}
+
+std::size_t SceneView::CountTints(std::size_t first) {
+    tints_.clear();
+    if (device_.GetRenderTarget()) return 0;  // a target of its own may not be opaque
+    const std::vector<DrawList::Item>& items = drawList_.items;
+    const auto* start = dynamic_cast<const ScreenSpriteNode*>(items[first].node);
+    if (!start || !start->MultipliesScreen()) return 0;
+    for (std::size_t index = first; index < items.size() && !items[index].folded; ++index) {
+        const auto* next = dynamic_cast<const ScreenSpriteNode*>(items[index].node);
+        if (!next || !TintProduct::CanJoin(*start, *next)) break;
+        tints_.push_back(next);
+    }
+    return tints_.size();
+}
+
 void SceneView::DrawBatched() {
     PerformanceOverlay* overlay = EngineServices::PerformanceOverlay;
     // Null while the shared batch is closed.
     const BlendState* openBlend = nullptr;
-    for (const DrawList::Item& item : drawList_.items) {
+    const std::vector<DrawList::Item>& items = drawList_.items;
+    for (std::size_t index = hasCover_ ? cover_ : 0; index < items.size(); ++index) {
+        const DrawList::Item& item = items[index];
+        if (item.folded) continue;
         DisplayNode& node = *item.node;
-        const BlendState* blend = node.OwnsBatch() ? nullptr : GetBlendState(node);
+        const bool cover = hasCover_ && index == cover_;
+        // The cover's colour is opaque wherever it is drawn, so blending would change nothing.
+        const BlendState* blend = cover              ? &BlendState::Opaque
+                                  : node.OwnsBatch() ? nullptr
+                                                     : GetBlendState(node);
         if (blend != openBlend) {
             if (openBlend) spriteBatch_.End();
             if (blend) spriteBatch_.Begin(blend, kSamplerState, &effect_);
             openBlend = blend;
         }
-        node.Draw(context_);
+        spriteBatch_.SetColorScale(item.colorScale);
+        if (cover) {
+            DrawCover(node);
+        } else if (const std::size_t tints = CountTints(index); tints > 1) {
+            tintProduct_.Draw(tints_, device_, spriteBatch_);
+            index += tints - 1;
+        } else {
+            node.Draw(context_);
+        }
         if (overlay) overlay->CountDrawnItem(node);
     }
+    spriteBatch_.SetColorScale(1);
     if (openBlend) spriteBatch_.End();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,13 +13,21 @@
 #include "engine/scene/display_node.hpp"
 #include "engine/scene/draw_context.hpp"
 #include "engine/scene/render_view.hpp"
+#include "engine/scene/tint_product.hpp"
 #include "framework/graphics/basic_effect.hpp"
 #include "framework/graphics/sprite_batch.hpp"
 
 namespace engine {
 
+class ScreenSpriteNode;
+
 /// Draws a tree of display nodes under a camera, back to front by world depth. Nodes of equal depth keep the
 /// order of the tree. Its owner registers it with `GraphicsUtility`.
+///
+/// The picture is that of drawing every node, for less: what lies beneath a node that hides the whole view is
+/// left out and that node is drawn without blending, and a black shade over the whole view darkens the nodes
+/// beneath it instead of being drawn. Screen sprites that multiply the same part of the screen, one after the
+/// other, are drawn as one.
 ///
 /// A world point at the camera's position is the centre of the screen, and y grows downwards.
 class SceneView : public IRenderView {
@@ -84,6 +93,10 @@ private:
             /// Breaks ties, for a stable order without the buffer that `std::stable_sort` allocates.
             std::uint32_t sequence;
             DisplayNode* node;
+            /// What the shades folded into it leave of its colour.
+            float colorScale = 1;
+            /// A shade that has been folded into the nodes beneath it.
+            bool folded = false;
         };
 
         void push_back(const DisplayNodePtr& node);  // NOLINT(readability-identifier-naming)
@@ -94,6 +107,12 @@ private:
 
     void CollectVisible(const RectangleF& area);
     void CollectSubtree(const DisplayNodePtr& node, const RectangleF& area);
+    /// Finds the node that hides the view and folds the shades above it.
+    void PlanCover();
+    void FoldShades();
+    void DrawCover(DisplayNode& node);
+    /// How many screen sprites from that item on multiply the same part of the screen, gathered in `tints_`.
+    std::size_t CountTints(std::size_t first);
     void DrawBatched();
     void DrawStep();
 
@@ -102,6 +121,15 @@ private:
     SpriteBatch spriteBatch_;
     DrawContext context_;
     DrawList drawList_;
+    /// The first item drawn: the one that hides the view, if any.
+    std::size_t cover_ = 0;
+    bool hasCover_ = false;
+    /// The colour that a plain cover, with the flat layers right above it, comes to.
+    std::optional<Color> coverColor_;
+    /// The world area that the cover hides.
+    RectangleF coverArea_;
+    std::vector<const ScreenSpriteNode*> tints_;
+    TintProduct tintProduct_;
     std::string name_;
     DisplayNodePtr camera_;
     DisplayNodePtr root_;

@@ -185,6 +185,69 @@ TEST_F(Rendering, TheBatchRestartsOnlyForABlendChangeOrANodeOfItsOwn) {
     EXPECT_EQ(FindArea(Draw(), Color::Blue), (Rectangle{20, 30, 4, 4}));
 }
 
+TEST_F(Rendering, AnOpaqueCoverHidesWhatIsBeneathItAndTakesTheBlackShadesAboveIt) {
+    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
+    const auto beneath = Place<SpriteNode>({20, 20}, MakeRegion(8, 8, Color::Red));
+    const auto cover = Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
+    Place<SpriteNode>({50, 50}, MakeRegion(8, 8));
+    const auto shade = Place<RectangleNode>({160, 90}, Color::Black * 0.5f);
+    shade->SetSize(320, 180);
+    Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(20, 20), {0, 0, 128})) << "the red square is hidden";
+    EXPECT_TRUE(IsNear(frame.At(50, 50), {128, 128, 128}));
+    EXPECT_EQ(drawCalls(), 2) << "the cover and the white square; the red one and the shade are left out";
+
+    // A node that draws by itself cannot take the shade, which is then drawn as it is.
+    Place<ScreenSpriteNode>({100, 100}, MakeRegion(4, 4, Color::Lime))->SetDepth(-1);
+    cover->SetDepth(-2);
+    beneath->SetDepth(-3);
+    frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(101, 101), {0, 128, 0}));
+    EXPECT_TRUE(IsNear(frame.At(50, 50), {128, 128, 128}));
+    EXPECT_EQ(drawCalls(), 4);
+
+    // A cover that lets anything through is none.
+    cover->SetAlpha(0.5f);
+    EXPECT_TRUE(IsNear(Draw().At(20, 20), {64, 0, 64}));
+}
+
+TEST_F(Rendering, FlatColoursOverAFlatCoverAreDrawnAsOne) {
+    const auto place = [this](Color color) { Place<RectangleNode>({160, 90}, color)->SetSize(320, 180); };
+    place(Color::Lime);
+    place(Color::Red * 0.5f);
+    place(Color::Black * 0.5f);
+    const Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(0, 0), {64, 64, 0}));
+    EXPECT_TRUE(IsNear(frame.At(319, 179), {64, 64, 0}));
+    EXPECT_EQ(platform.GetGraphicsDevice().GetMetrics().drawCalls, 1);
+}
+
+TEST_F(Rendering, ScreenSpritesThatMultiplyTheSameAreaAreDrawnAsOne) {
+    static constexpr BlendState kMultiply{Blend::DestinationColor, Blend::InverseDestinationAlpha};
+    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
+    Place<RectangleNode>({160, 90}, Color(200, 100, 40))->SetSize(320, 180);
+    const auto place = [this](Color color) {
+        const auto tint = Place<ScreenSpriteNode>({0, 0}, MakeRegion(8, 4, color));
+        tint->SetScale(40, 45);
+        tint->SetBlendState(&kMultiply);
+        return tint;
+    };
+    place(Color::Gray);
+    const auto second = place(Color(255, 128, 0));
+    Draw();
+    EXPECT_TRUE(IsNear(Draw().At(100, 100), {100, 25, 0}));
+    EXPECT_EQ(drawCalls(), 2) << "the background and the product";
+
+    second->SetColor(Color(128, 255, 255));
+    EXPECT_TRUE(IsNear(Draw().At(319, 179), {50, 25, 0})) << "a new product";
+
+    second->SetScale(20, 45);
+    const Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(100, 100), {50, 25, 0}));
+    EXPECT_TRUE(IsNear(frame.At(200, 100), {100, 50, 20}));
+    EXPECT_EQ(drawCalls(), 3) << "each over a part of its own";
+}
+
 TEST_F(Rendering, RectanglesTilesAndPolygons) {
     const auto ground = Place<TextureNode>({0, 0});
     ground->SetTexture(

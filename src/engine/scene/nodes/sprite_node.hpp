@@ -22,6 +22,7 @@ public:
     void SetBlendState(const BlendState* blendState) { blendState_ = blendState; }
 
     void Draw(DrawContext& context) override;
+    bool HidesArea(const RectangleF& area) const override;
 
 protected:
     void Relayout() override;
