@@ -81,10 +81,10 @@ void AgeVerificationViewController::AddDeclaration(const Box& frame) {
         Host::Instance->OpenUrl(url);
         return false;
     });
-    termsWebView_->LoadHtml(BuildDeclaration());
+    termsWebView_->LoadHtml(DeclarationText());
 }
 
-std::string AgeVerificationViewController::BuildDeclaration() const {
+std::string AgeVerificationViewController::DeclarationText() const {
     std::string html = bundle_.GetText("tendrivox_iAcceptLabel");
     for (const LegalDocument& document : {kPrivacyPolicy, kTermsOfService, kEula}) {
         html = MarkUpAnchorText(html, bundle_.GetText(document.inlineLinkKey, document.inlineLinkKey),
@@ -151,7 +151,7 @@ void AgeVerificationViewController::StyleButton(Button& button, std::optional<Co
 
 void AgeVerificationViewController::ApplyUIChangesFromTerms(TermsSharedData sharedData) {
     sharedData_ = std::move(sharedData);
-    if (termsWebView_) termsWebView_->LoadHtml(BuildDeclaration());
+    if (termsWebView_) termsWebView_->LoadHtml(DeclarationText());
 }
 
 void AgeVerificationViewController::UpdateAge() {
@@ -177,30 +177,45 @@ bool AgeVerificationViewController::UserHasMetAgeCriteriaIfNeeded() const {
 }
 
 void AgeVerificationViewController::Accept() {
-    if (!UserHasMetAgeCriteriaIfNeeded() && !sharedData_.canPassUnderAge) return StartLockdown();
+    if (!UserHasMetAgeCriteriaIfNeeded() && !sharedData_.canPassUnderAge) {
+        SetLockdownExpiryTime();
+        ShowNotMetCriteriaDialog();
+        return;
+    }
     const auto& config = sharedData_.lastTermsConfig;
     Accepted.Raise(config ? config->version : std::nullopt, age_);
 }
 
 void AgeVerificationViewController::Decline() {
+    ShowDeclineDialog();
+}
+
+void AgeVerificationViewController::ShowDeclineDialog() {
     const std::string ending = sharedData_.termAcceptanceRequired ? "" : "NoTerms";
     ShowErrorDialog(CreateAlert("", bundle_.GetText("tendrivox_declineErrorDescription" + ending),
                                 {bundle_.GetText("tendrivox_declineErrorButton")}, {}));
 }
 
-void AgeVerificationViewController::StartLockdown() {
+void AgeVerificationViewController::SetLockdownExpiryTime() {
     const auto& config = sharedData_.lastTermsConfig;
     const auto wait = config ? config->ageFailureWaitTime : std::nullopt;
     lockdownExpiryTime_ =
         Calendar::UtcNow() + TimeSpan::FromSeconds(wait.value_or(kDefaultAgeFailureWaitSeconds));
+}
 
-    auto message = std::make_shared<Sheet>("");  // no buttons and no way back
+bool AgeVerificationViewController::AreWeUnderLockdown() const {
+    return lockdownExpiryTime_ && *lockdownExpiryTime_ > Calendar::UtcNow();
+}
+
+void AgeVerificationViewController::ShowNotMetCriteriaDialog() {
+    auto message = std::make_shared<Sheet>("");
     message->AddText(bundle_.GetText("tendrivox_criteriaNotMetDescription"));
     ShowErrorDialog(std::move(message));
 }
 
 void AgeVerificationViewController::OnEnterForeground() {
-    if (!lockdownExpiryTime_ || *lockdownExpiryTime_ > Calendar::UtcNow()) return;
+    // Only a lockdown that has run out ends here; a decline message stays until it is answered.
+    if (!lockdownExpiryTime_ || AreWeUnderLockdown()) return;
     lockdownExpiryTime_.reset();
     DismissErrorDialog();
 }

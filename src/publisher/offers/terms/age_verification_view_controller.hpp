@@ -39,13 +39,19 @@ private:
     void AddButtons(float top, bool hasTerms);
     void StyleButton(Button& button, std::optional<Color> textColor,
                      const std::optional<NinePatchImage>& background) const;
-    std::string BuildDeclaration() const;
+    /// The declaration with its three links, styled for the page.
+    std::string DeclarationText() const;
 
     void UpdateAge();
     bool UserHasMetAgeCriteriaIfNeeded() const;
     void Accept();
     void Decline();
-    void StartLockdown();
+    void ShowDeclineDialog();
+    /// Locks a player below the age out for the configuration's wait.
+    void SetLockdownExpiryTime();
+    bool AreWeUnderLockdown() const;
+    /// A message without buttons: there is no way back until the lockdown ends.
+    void ShowNotMetCriteriaDialog();
     void ShowErrorDialog(std::shared_ptr<Modal> dialog);
     void DismissErrorDialog();
 
