@@ -263,21 +263,21 @@ TEST(ImageDownloadPolicy, FirstPicturesComeFirstOnlyWhenAsked) {
     const auto feed = ReadFeed(R"([{"id": "A", "imageBundles": [{"imageUrl": "a1"}, {"imageUrl": "a2"}]},
                                     {"id": "N"},
                                     {"id": "B", "imageBundles": [{"imageUrl": "b1"}, {"imageUrl": "b2"}]}])");
-    const auto urlsOf = [](const std::vector<OfferImageResource>& resources) {
+    const auto urlsOf = [](const OfferList& offers, const OfferConfig* config) {
         std::vector<std::string> urls;
-        for (const auto& resource : resources) urls.push_back(resource.imageUrl);
+        const auto policy =
+            OfferImageQueueDownloadPolicyFactory::OfferImageQueueDownloadPolicyForOffers(offers, config);
+        for (const auto& resource : policy->OfferImageResourcesToRequest()) urls.push_back(resource.imageUrl);
         return urls;
     };
     OfferConfig config;
     config.imageDownloadPolicy = "FIRST_IMAGE_PRIORITY";
-    EXPECT_EQ(urlsOf(OfferImageQueueDownloadPolicy::ForOffers(feed->offers, &config)),
-              (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+    EXPECT_EQ(urlsOf(feed->offers, &config), (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
     config.imageDownloadPolicy = "OFFER_ORDER";
-    EXPECT_EQ(urlsOf(OfferImageQueueDownloadPolicy::ForOffers(feed->offers, &config)),
-              (std::vector<std::string>{"a1", "a2", "b1", "b2"}));
-    EXPECT_EQ(urlsOf(OfferImageQueueDownloadPolicy::ForOffers(feed->offers, nullptr)),
-              (std::vector<std::string>{"a1", "a2", "b1", "b2"}));
-    EXPECT_TRUE(OfferImageQueueDownloadPolicy::FirstImagePriority({}).empty());
+    EXPECT_EQ(urlsOf(feed->offers, &config), (std::vector<std::string>{"a1", "a2", "b1", "b2"}));
+    EXPECT_EQ(urlsOf(feed->offers, nullptr), (std::vector<std::string>{"a1", "a2", "b1", "b2"}));
+    EXPECT_TRUE(
+        FirstImagePriorityOfferImageDownloadPolicy(OfferList{}).OfferImageResourcesToRequest().empty());
 }
 
 }  // namespace

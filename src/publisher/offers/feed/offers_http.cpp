@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <iterator>
 #include <thread>
 
 #include "base/files.hpp"
@@ -57,33 +58,48 @@ void LookUpHostName(std::string host) {
 
 }  // namespace
 
-std::vector<OfferImageResource> OfferImageQueueDownloadPolicy::OfferOrder(const OfferList& offers) {
+std::vector<OfferImageResource> OfferOrderOfferImageDownloadPolicy::OfferImageResourcesToRequest() const {
     std::vector<OfferImageResource> resources;
-    for (const auto& offer : offers) {
+    for (const auto& offer : offerList_) {
         for (const auto& bundle : offer->imageBundles)
             resources.push_back({offer->GetIdentifier(), bundle->imageUrl.value_or("")});
     }
     return resources;
 }
 
-std::vector<OfferImageResource> OfferImageQueueDownloadPolicy::FirstImagePriority(const OfferList& offers) {
+std::vector<OfferImageResource> FirstImagePriorityOfferImageDownloadPolicy::OfferImageResourcesToRequest()
+    const {
+    std::vector<OfferImageResource> resources = GetFirstImageResourceFromAllOffers();
+    std::ranges::move(GetAllButFirstImageResourcesFromAllOffers(), std::back_inserter(resources));
+    return resources;
+}
+
+std::vector<OfferImageResource>
+FirstImagePriorityOfferImageDownloadPolicy::GetFirstImageResourceFromAllOffers() const {
     std::vector<OfferImageResource> resources;
-    for (const auto& offer : offers) {
+    for (const auto& offer : offerList_) {
         if (!offer->imageBundles.empty())
             resources.push_back({offer->GetIdentifier(), offer->imageBundles.front()->imageUrl.value_or("")});
     }
-    for (const auto& offer : offers) {
+    return resources;
+}
+
+std::vector<OfferImageResource>
+FirstImagePriorityOfferImageDownloadPolicy::GetAllButFirstImageResourcesFromAllOffers() const {
+    std::vector<OfferImageResource> resources;
+    for (const auto& offer : offerList_) {
         for (std::size_t i = 1; i < offer->imageBundles.size(); ++i)
             resources.push_back({offer->GetIdentifier(), offer->imageBundles[i]->imageUrl.value_or("")});
     }
     return resources;
 }
 
-std::vector<OfferImageResource> OfferImageQueueDownloadPolicy::ForOffers(const OfferList& offers,
-                                                                         const OfferConfig* config) {
+std::unique_ptr<OfferImageQueueDownloadPolicy>
+OfferImageQueueDownloadPolicyFactory::OfferImageQueueDownloadPolicyForOffers(const OfferList& offers,
+                                                                             const OfferConfig* config) {
     if (config && config->GetDecodedImageDownloadPolicy() == ImageDownloadPolicy::FirstImagePriority)
-        return FirstImagePriority(offers);
-    return OfferOrder(offers);
+        return std::make_unique<FirstImagePriorityOfferImageDownloadPolicy>(offers);
+    return std::make_unique<OfferOrderOfferImageDownloadPolicy>(offers);
 }
 
 OffersHTTP::OffersHTTP(OffersHTTPDelegate* delegate, std::shared_ptr<DataStore> store,
@@ -171,7 +187,9 @@ void OffersHTTP::QueueImageDownloads(const OfferList& offers, const OfferConfig*
     const double wanted = config ? config->concurrentImageDownloadMax.value_or(0) : 0;
     concurrentLimit_ = wanted >= 1 ? static_cast<std::size_t>(std::min(wanted, kMostConcurrentDownloads))
                                    : kDefaultConcurrentImageDownloads;
-    for (const OfferImageResource& resource : OfferImageQueueDownloadPolicy::ForOffers(offers, config)) {
+    const auto policy =
+        OfferImageQueueDownloadPolicyFactory::OfferImageQueueDownloadPolicyForOffers(offers, config);
+    for (const OfferImageResource& resource : policy->OfferImageResourcesToRequest()) {
         lifetime_ += MainThread::Post([this, resource] {
             if (!resource.imageUrl.empty() && !resource.identifier.empty()) DownloadImage(resource);
         });

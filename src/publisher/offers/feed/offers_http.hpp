@@ -49,13 +49,40 @@ struct OfferImageResource {
     bool operator==(const OfferImageResource&) const = default;
 };
 
-/// Lists the pictures of the offers in the order they are to be fetched.
-struct OfferImageQueueDownloadPolicy {
-    /// Each offer's pictures in turn.
-    static std::vector<OfferImageResource> OfferOrder(const OfferList& offers);
-    /// Every offer's first picture, then the rest offer by offer, so that bubbles can show early.
-    static std::vector<OfferImageResource> FirstImagePriority(const OfferList& offers);
-    static std::vector<OfferImageResource> ForOffers(const OfferList& offers, const OfferConfig* config);
+/// Lists the pictures of a reply's offers in the order they are to be fetched.
+class OfferImageQueueDownloadPolicy {
+public:
+    explicit OfferImageQueueDownloadPolicy(OfferList offers) : offerList_(std::move(offers)) {}
+    virtual ~OfferImageQueueDownloadPolicy() = default;
+
+    virtual std::vector<OfferImageResource> OfferImageResourcesToRequest() const = 0;
+
+protected:
+    OfferList offerList_;
+};
+
+/// Each offer's pictures in turn.
+class OfferOrderOfferImageDownloadPolicy final : public OfferImageQueueDownloadPolicy {
+public:
+    using OfferImageQueueDownloadPolicy::OfferImageQueueDownloadPolicy;
+    std::vector<OfferImageResource> OfferImageResourcesToRequest() const override;
+};
+
+/// Every offer's first picture, then the rest offer by offer, so that bubbles can show early.
+class FirstImagePriorityOfferImageDownloadPolicy final : public OfferImageQueueDownloadPolicy {
+public:
+    using OfferImageQueueDownloadPolicy::OfferImageQueueDownloadPolicy;
+    std::vector<OfferImageResource> OfferImageResourcesToRequest() const override;
+
+private:
+    std::vector<OfferImageResource> GetFirstImageResourceFromAllOffers() const;
+    std::vector<OfferImageResource> GetAllButFirstImageResourcesFromAllOffers() const;
+};
+
+struct OfferImageQueueDownloadPolicyFactory {
+    /// The first-picture order when the configuration asks for it, else the offers' order.
+    static std::unique_ptr<OfferImageQueueDownloadPolicy> OfferImageQueueDownloadPolicyForOffers(
+        const OfferList& offers, const OfferConfig* config);
 };
 
 /// Fetches the feed once, then the offers' pictures and interstitial pages. Destroying it drops every request
