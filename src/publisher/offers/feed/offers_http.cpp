@@ -48,7 +48,7 @@ bool IsWebAddress(const std::string& url) {
 
 /// Warms the name cache, so that the first picture comes sooner. Nothing waits for it. The game's own
 /// servers need no lookup, and asking the system about them could send their names off the machine.
-void LookUpHostName(std::string host) {
+void DNSLookupHostname(std::string host) {
     if (host.empty() || host == "localhost" || host.ends_with(".localhost")) return;
     std::thread([host = std::move(host)] {
         addrinfo* found = nullptr;
@@ -122,7 +122,7 @@ void OffersHTTP::DownloadLatestOfferData() {
     clientFactory_->GetBaseClient().Get(
         BuildFeedPath(), [this](const HttpResponse& response) { OnFeedReply(response); },
         [](const std::string& body) { return OffersServerData::FromReply(body).has_value(); });
-    LookUpHostName(settings::kOffersContentHost.Get());
+    DNSLookupHostname(settings::kOffersContentHost.Get());
 }
 
 std::string OffersHTTP::BuildFeedPath() const {
@@ -166,12 +166,21 @@ void OffersHTTP::OnFeedReply(const HttpResponse& response) {
 }
 
 void OffersHTTP::ProcessOfferData(const std::shared_ptr<OffersServerData>& serverData) {
+    ShuffleOfferDataWithListProvider(serverData);
+    ProcessOfferListFromServer(serverData->offers);
+    QueueImageDownloadsForOffers(serverData->offers, serverData->offerConfig.get());
+    if (delegate_) delegate_->OfferDataUpdatedWithConfig(serverData->offerConfig);
+}
+
+void OffersHTTP::ShuffleOfferDataWithListProvider(const std::shared_ptr<OffersServerData>& serverData) {
     const auto provider =
         OfferListProviderFactory::OfferListProviderForOffersServerData(serverData, dataStore_);
     serverData->offers = provider->GetOfferList().value_or(OfferList{});
     if (delegate_) delegate_->OfferListProviderDetermined(provider);
+}
 
-    for (const auto& offer : serverData->offers) {
+void OffersHTTP::ProcessOfferListFromServer(const OfferList& offers) {
+    for (const auto& offer : offers) {
         offer->SetAssetListProvider(AssetListProviderFactory::CreateAssetListProvider());
         offer->imageBundles =
             offer->GetAssetListProvider()->AssetListFromOffer(*offer).value_or(OfferImageBundleList{});
@@ -179,11 +188,9 @@ void OffersHTTP::ProcessOfferData(const std::shared_ptr<OffersServerData>& serve
         if (offer->interstitialPackage && !offer->interstitialPackage->empty())
             lifetime_ += MainThread::Post([this, offer] { DownloadInterstitialData(offer); });
     }
-    QueueImageDownloads(serverData->offers, serverData->offerConfig.get());
-    if (delegate_) delegate_->OfferDataUpdatedWithConfig(serverData->offerConfig);
 }
 
-void OffersHTTP::QueueImageDownloads(const OfferList& offers, const OfferConfig* config) {
+void OffersHTTP::QueueImageDownloadsForOffers(const OfferList& offers, const OfferConfig* config) {
     const double wanted = config ? config->concurrentImageDownloadMax.value_or(0) : 0;
     concurrentLimit_ = wanted >= 1 ? static_cast<std::size_t>(std::min(wanted, kMostConcurrentDownloads))
                                    : kDefaultConcurrentImageDownloads;
@@ -191,17 +198,18 @@ void OffersHTTP::QueueImageDownloads(const OfferList& offers, const OfferConfig*
         OfferImageQueueDownloadPolicyFactory::OfferImageQueueDownloadPolicyForOffers(offers, config);
     for (const OfferImageResource& resource : policy->OfferImageResourcesToRequest()) {
         lifetime_ += MainThread::Post([this, resource] {
-            if (!resource.imageUrl.empty() && !resource.identifier.empty()) DownloadImage(resource);
+            if (!resource.imageUrl.empty() && !resource.identifier.empty()) DownloadImageForOffer(resource);
         });
     }
 }
 
-void OffersHTTP::DownloadImage(const OfferImageResource& resource) {
-    StartTransfer(resource.imageUrl,
-                  [this, resource](const HttpResponse& response) { OnImageReply(resource, response); });
+void OffersHTTP::DownloadImageForOffer(const OfferImageResource& resource) {
+    StartTransfer(resource.imageUrl, [this, resource](const HttpResponse& response) {
+        OnImageDownloadComplete(resource, response);
+    });
 }
 
-void OffersHTTP::OnImageReply(const OfferImageResource& resource, const HttpResponse& response) {
+void OffersHTTP::OnImageDownloadComplete(const OfferImageResource& resource, const HttpResponse& response) {
     if (response.status != kStatusOk) return;
     auto image = DecodeOfferImage(response.body, response.GetHeader("content-type"));
     if (delegate_) delegate_->OfferImageDownloaded(resource.identifier, std::move(image), resource.imageUrl);
@@ -220,18 +228,24 @@ void OffersHTTP::DownloadInterstitialData(const std::shared_ptr<OfferData>& offe
 
 void OffersHTTP::OnInterstitialReply(const std::string& identifier, const HttpResponse& response) {
     if (response.status != kStatusOk) return;
+    if (!WriteZipFileData(response.body, identifier) || !UnzipInterstitialForOffer(identifier)) return;
+    if (delegate_) delegate_->OfferInterstitialDataUpdated();
+}
+
+bool OffersHTTP::WriteZipFileData(const std::string& body, const std::string& identifier) {
     const std::filesystem::path archive = GetInterstitialArchiveFile(identifier);
+    std::error_code error;
+    return std::filesystem::exists(archive, error) || WriteFileAtomically(archive, body);
+}
+
+bool OffersHTTP::UnzipInterstitialForOffer(const std::string& identifier) {
     const std::filesystem::path folder = GetInterstitialPageFolder(identifier);
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        if (!std::filesystem::exists(archive, error) && !WriteFileAtomically(archive, response.body)) return;
-        if (!UnzipInterstitialData(archive, folder)) {
-            // A later start fetches the archive again rather than trying the same broken one for ever.
-            std::filesystem::remove(archive, error);
-            return;
-        }
-    }
-    if (delegate_) delegate_->OfferInterstitialDataUpdated();
+    if (std::filesystem::is_directory(folder, error)) return true;
+    const std::filesystem::path archive = GetInterstitialArchiveFile(identifier);
+    if (UnzipInterstitialData(archive, folder)) return true;
+    std::filesystem::remove(archive, error);
+    return false;
 }
 
 void OffersHTTP::StartTransfer(const std::string& url, RestClient::Completion completion) {

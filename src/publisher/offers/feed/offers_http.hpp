@@ -112,12 +112,21 @@ public:
 private:
     void OnFeedReply(const HttpResponse& response);
     void ProcessOfferData(const std::shared_ptr<OffersServerData>& serverData);
-    void QueueImageDownloads(const OfferList& offers, const OfferConfig* config);
+    /// The reply's offers in the order of its provider, which the session is told of.
+    void ShuffleOfferDataWithListProvider(const std::shared_ptr<OffersServerData>& serverData);
+    /// Each offer's picture order, its arrival at the session and the fetch of its page.
+    void ProcessOfferListFromServer(const OfferList& offers);
+    void QueueImageDownloadsForOffers(const OfferList& offers, const OfferConfig* config);
     void StartQueuedDownloads();
-    void DownloadImage(const OfferImageResource& resource);
-    void OnImageReply(const OfferImageResource& resource, const HttpResponse& response);
+    void DownloadImageForOffer(const OfferImageResource& resource);
+    void OnImageDownloadComplete(const OfferImageResource& resource, const HttpResponse& response);
     void DownloadInterstitialData(const std::shared_ptr<OfferData>& offer);
     void OnInterstitialReply(const std::string& identifier, const HttpResponse& response);
+    /// Keeps an archive already there.
+    static bool WriteZipFileData(const std::string& body, const std::string& identifier);
+    /// A page already unpacked counts as done; a broken archive is deleted, so that a later start fetches it
+    /// again.
+    static bool UnzipInterstitialForOffer(const std::string& identifier);
     void StartTransfer(const std::string& url, RestClient::Completion completion);
     void EndTransfer();
 
