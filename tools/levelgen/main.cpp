@@ -67,12 +67,10 @@ int main(int argc, char** argv) {
     app.add_option("--output", bundle, "The bundle's folder");
     auto* solve = app.add_subcommand("solve", "Plan a way through levels and store it beside the recipes");
     auto* report = app.add_subcommand("report", "Print how hard levels are, measured from their solutions");
-    auto* shots = app.add_subcommand("shots", "Save overviews of built levels with their solutions");
     auto* maps = app.add_subcommand("maps", "Save pictures of maps with the names of their bays and spots");
-    for (auto* command : {solve, report, shots})
+    for (auto* command : {solve, report})
         command->add_option("levels", range, "FIRST [LAST]; races are 301 to 330")->expected(0, 2);
-    for (auto* command : {shots, maps})
-        command->add_option("--out", out, "The folder for the pictures")->required();
+    maps->add_option("--out", out, "The folder for the pictures")->required();
     maps->add_option("prefix", prefix, "The beginning of the maps' names");
     CLI11_PARSE(app, argc, argv);
     if (range.empty()) range = {1, kLevelCount};
@@ -82,9 +80,7 @@ int main(int argc, char** argv) {
         const std::vector<int> numbers = workshop.ListLevels(range.front(), range.back());
         if (*solve) return SolveLevels(workshop, numbers) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         if (*report) return ReportLevels(workshop, numbers) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-        if (*shots) {
-            SaveOverviews(workshop, range.front(), range.back(), out);
-        } else if (*maps) {
+        if (*maps) {
             SaveMapPlans(workshop, prefix, out);
         } else if (WriteBundle(workshop) == 0) {
             fmt::print("The levels are up to date.\n");
