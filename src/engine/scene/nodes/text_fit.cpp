@@ -33,6 +33,19 @@ Vector2 Measure(TextNode& probe, float width) {
     return probe.MeasureText();
 }
 
+/// The narrowest width, down to `narrowest`, at which the text is no taller than `height`, as it is at
+/// `width`. Filling each line greedily can leave a word alone on the last one; the narrower box shares the
+/// words out evenly between the same lines.
+float Balance(TextNode& probe, float width, float height, float narrowest) {
+    float fits = width;
+    float tooNarrow = std::min(narrowest, width) - 1;
+    while (fits - tooNarrow > 1) {
+        const float middle = std::floor((fits + tooNarrow) / 2);
+        (Measure(probe, middle).y <= height ? fits : tooNarrow) = middle;
+    }
+    return fits;
+}
+
 }  // namespace
 
 TextFit FitText(const TextNode& node, Vector2 room) {
@@ -51,7 +64,7 @@ TextFit FitText(const TextNode& node, Vector2 room) {
     for (float scale = std::min(1.0f, room.x / longestWord); scale > smallest; scale -= kScaleStep) {
         const float width = std::floor(room.x / scale);
         const float height = Measure(probe, width).y;
-        if (height * scale <= room.y) return {scale, {width, height}};
+        if (height * scale <= room.y) return {scale, {Balance(probe, width, height, longestWord), height}};
     }
     return unwrapped;
 }

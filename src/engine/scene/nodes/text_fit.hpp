@@ -15,7 +15,9 @@ struct TextFit {
 };
 
 /// The largest scale, up to 1, at which the node's text fits the room. Lines wrap at spaces, but a word is
-/// never split. A height of 0 allows no wrapping; a width of 0 is no limit. The node itself is not changed.
+/// never split, and a wrapped text gets the narrowest box that keeps its number of lines, so that no word is
+/// left alone on the last one. A height of 0 allows no wrapping; a width of 0 is no limit. The node itself is
+/// not changed.
 TextFit FitText(const TextNode& node, Vector2 room);
 
 }  // namespace engine
