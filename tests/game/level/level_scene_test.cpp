@@ -284,6 +284,32 @@ TEST_F(LevelSceneTest, TokensCoinsAndVideosBuyLives) {
     EXPECT_EQ(scene->GetLives(), 1);
 }
 
+TEST_F(LevelSceneTest, ALifeFromAVideoIsNotLostAtOnceToTheCarJustHit) {
+    // Against the wall behind it, the parked car cannot give way.
+    Open([](TestYard& yard) {
+        yard.Car("parked", "hatch_silver", 400, 0);
+        yard.Wall("wall", 450);
+    });
+    scene->SetLives(1);
+    driver.GetInput().SendKey(Keys::LeftShift, true);
+    Crash();
+    driver.GetInput().SendKey(Keys::LeftShift, false);
+    ASSERT_TRUE(WaitFor("OutOfLivesPopup"));
+
+    // The video pays while the level is away, and the player reads of the reward before closing it.
+    Manager().GetPurchaseState().unlock0 = false;
+    PacingService::Instance->RefreshAds();
+    ASSERT_TRUE(driver.AdvanceUntil([] { return PacingService::Instance->IsFixedZoneAvailable(); }));
+    PacingService::Instance->RunFixedBreak();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return driver.GetSceneKey() != LevelScene::kKey; }));
+    driver.Advance(TimeSpan::FromSeconds(8));
+    driver.Tap("Close");
+    ASSERT_TRUE(WaitForPlay());
+    driver.Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(scene->GetLives(), 1);
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(LevelSceneTest, PauseStopsTheClockAndLeadsOn) {
     OpenWithWall();
     for (const Keys key : {Keys::Escape, Keys::Pause}) {

@@ -66,7 +66,11 @@ void LevelScene::UnloadContent() {
 
 void LevelScene::OnActivated() {
     LevelSceneBase::OnActivated();
-    if (std::exchange(closeTopOnActivate_, false)) Resume();
+    if (std::exchange(closeTopOnActivate_, false)) {
+        // The car's protection began with the life, and may have run out while the level was away.
+        ProtectCar();
+        Resume();
+    }
 }
 
 void LevelScene::BeginRun() {
