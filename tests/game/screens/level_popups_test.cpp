@@ -206,7 +206,7 @@ TEST_F(LevelPopups, TheResultsAreRevealedOnceAndBackWorksMeanwhile) {
     EXPECT_EQ(TakeNotes(), "pressed next");
 }
 
-TEST_F(LevelPopups, ResultCaptionsKeepClearOfTheStamp) {
+TEST_F(LevelPopups, ResultLinesKeepClearOfTheStampAndAddUp) {
     const auto popup = std::make_shared<LevelResultsPopup>();
     // So many coins make the longest caption that the sheet can get.
     popup->SetFigures({120'000, 3500, 25'000, {12'350, 18'525, 24'700}, 92'925, 987'654, 987'654, 5, true});
@@ -224,6 +224,7 @@ TEST_F(LevelPopups, ResultCaptionsKeepClearOfTheStamp) {
         EXPECT_LT(row->GetChildren().front()->GetRight(), stampLeft) << rows;
     }
     EXPECT_EQ(rows, 7);
+    EXPECT_TRUE(Shows("-18,525")) << "a deduction is taken from the total";
 }
 
 TEST_F(LevelPopups, AwardsComeInOrderAndIgnoreImpatience) {

@@ -153,9 +153,10 @@ void LevelResultsPopup::SetFigures(const Figures& figures) {
         {TranslateFormat("Coins {0}/{1}"_text, figures.pickupsCollected, figures.pickupsTotal),
          figures.pickupBonus, kPositiveColor},
         {Translate("Daily bonus"_text), figures.bonus, kPositiveColor},
-        {Translate("Red lights"_text), figures.deductions[0], kNegativeColor},
-        {Translate("Dents"_text), figures.deductions[1], kNegativeColor},
-        {Translate("Accidents"_text), figures.deductions[2], kNegativeColor},
+        // What a run cost carries its minus sign, so that the lines add up to the total.
+        {Translate("Red lights"_text), -figures.deductions[0], kNegativeColor},
+        {Translate("Dents"_text), -figures.deductions[1], kNegativeColor},
+        {Translate("Accidents"_text), -figures.deductions[2], kNegativeColor},
     };
     for (const auto& line : lines) {
         if (line.amount == 0) continue;
