@@ -257,6 +257,11 @@ TEST_F(LayoutFaults, AreFound) {
               1u);
     EXPECT_EQ(
         faultsOf([](UiElement& root) { root.Add<NinePatchPanel>("nothing", 50, 50, 12, Color::White); }), 1u);
+    EXPECT_EQ(faultsOf([](UiElement& root) {
+                  AddLabel(root, "Far too long for a room this small", TopLeft(0, 0),
+                           {UiStyle::CaptionFont, {}, 120});
+              }),
+              1u);
     EXPECT_EQ(support::FindMissingRegions(logLines).size(), 1u);
 }
 

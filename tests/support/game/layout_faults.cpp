@@ -16,6 +16,8 @@ namespace {
 using namespace game;
 
 constexpr float kTolerance = 2;
+/// Of a line of text, after shrinking: three quarters of the smallest font's.
+constexpr float kSmallestReadableLine = 15;
 /// Of a line's height, the share above and below the letters.
 constexpr float kLeading = 0.15f;
 
@@ -54,6 +56,17 @@ Vector2 InkSize(const TextNode& node) {
     const float line = TextNode(node.GetFont(), "").MeasureText().y;
     return Vector2(std::min(probe.MeasureText().x, laidOut.x), laidOut.y - 2 * kLeading * line) *
            node.GetScaleX();
+}
+
+const TextNode* TextNodeOf(const UiElement& element) {
+    if (const auto* label = As<Label>(element)) return label->GetTextNode();
+    if (const auto* button = As<CaptionedControl>(element)) return button->GetLabelNode();
+    return nullptr;
+}
+
+/// The height of one of its lines, as shrunk.
+float LineHeightOf(const TextNode& node) {
+    return TextNode(node.GetFont(), "").MeasureText().y * node.GetScaleX();
 }
 
 std::optional<Box> TextBoxOf(const UiElement& element) {
@@ -99,7 +112,11 @@ private:
         const bool control = As<ClickableControl>(element);
         if (control && !scrolls) CheckOnScreen(element);
         if (control || panel) frame = &element;
-        if (const auto box = TextBoxOf(element)) CheckText({&element, *box, scrolls}, frame);
+        if (const auto box = TextBoxOf(element)) {
+            CheckText({&element, *box, scrolls}, frame);
+            if (LineHeightOf(*TextNodeOf(element)) < kSmallestReadableLine)
+                Report(element, "is shrunk too small to read");
+        }
         for (const auto& child : element.GetChildren())
             Visit(*child, frame, scrolls || As<ScrollList>(element));
     }
