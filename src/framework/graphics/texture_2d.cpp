@@ -144,9 +144,10 @@ std::vector<Color> Texture2D::GetData() const {
 void Texture2D::Dispose() {
     if (handle_ != 0 && IsDeviceAlive()) {
         glDeleteTextures(1, &handle_);
-        // The software renderer frees a deleted texture's storage only when its commands are flushed; without
-        // this, a scene's atlases stayed resident long after the scene had unloaded them.
-        glFlush();
+        // The software renderer frees a deleted texture's storage only once the frames that drew it are done:
+        // without the wait, a scene's atlases could stay resident long after the scene had unloaded them.
+        // Textures go at loads, between frames, where waiting costs next to nothing.
+        glFinish();
     }
     handle_ = 0;
     pendingFile_.clear();
