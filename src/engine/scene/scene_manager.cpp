@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/frame_disposal.hpp"
+#include "base/free_memory.hpp"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ bool SceneManager::SwitchTo(std::shared_ptr<Scene> scene, bool unloadPrevious) {
     current_->EnsureLoaded();
     current_->Activate();
     busy_ = false;
+    // What the load decoded is uploaded by now, and the pages of its buffers are free.
+    ReturnFreeMemory();
     return true;
 }
 
