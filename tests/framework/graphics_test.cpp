@@ -99,7 +99,11 @@ TEST_F(Graphics, ATransparentSpriteIsLeftOutAndTheColourScaleDarkensAllButAlpha)
     EXPECT_TRUE(IsNear(frame.At(12, 4), {64, 64, 64})) << "a quarter of white over black";
 }
 
-TEST_F(Graphics, ATextureKnowsWhetherAllItsTexelsAreOpaque) {
+TEST_F(Graphics, ATextureKnowsWhetherItIsOpaqueOrTheWhitePixel) {
+    EXPECT_TRUE(white.IsWhitePixel());
+    EXPECT_FALSE(Texture2D(device, Image(1, 1, Color::Red)).IsWhitePixel());
+    EXPECT_FALSE(quarters.IsWhitePixel());
+
     Image picture = MakeQuarters(2);
     EXPECT_TRUE(Texture2D(device, picture).IsOpaque());
     picture.At(3, 3) = Color::White * 0.5f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/calendar.hpp"
 #include "engine/core/engine_services.hpp"
@@ -174,16 +175,6 @@ void SceneView::FoldShades() {
     }
 }
 
-void SceneView::DrawCover(DisplayNode& node) {
-    if (!coverColor_) {
-        node.Draw(context_);
-        return;
-    }
-    const Texture2D* pixel = RectangleNode::GetPixelTexture();
-    const RectangleF& area = context_.visibleArea;
-    spriteBatch_.Draw(*pixel, area.GetTopLeft(), Rectangle{0, 0, 1, 1}, *coverColor_, 0, {}, area.GetSize());
-}
-
 std::size_t SceneView::CountTints(std::size_t first) {
     tints_.clear();
     if (device_.GetRenderTarget()) return 0;  // a target of its own may not be opaque
@@ -208,6 +199,12 @@ void SceneView::DrawBatched() {
         if (item.folded) continue;
         DisplayNode& node = *item.node;
         const bool cover = hasCover_ && index == cover_;
+        if (cover && coverColor_) {
+            // One colour over the whole target is what clearing it gives, for next to nothing.
+            if (std::exchange(openBlend, nullptr)) spriteBatch_.End();
+            device_.Clear(SpriteBatch::ScaleColor(*coverColor_, item.colorScale));
+            continue;
+        }
         // The cover's colour is opaque wherever it is drawn, so blending would change nothing.
         const BlendState* blend = cover              ? &BlendState::Opaque
                                   : node.OwnsBatch() ? nullptr
@@ -219,7 +216,7 @@ void SceneView::DrawBatched() {
         }
         spriteBatch_.SetColorScale(item.colorScale);
         if (cover) {
-            DrawCover(node);
+            node.Draw(context_);
         } else if (const std::size_t tints = CountTints(index); tints > 1) {
             tintProduct_.Draw(tints_, device_, spriteBatch_);
             index += tints - 1;

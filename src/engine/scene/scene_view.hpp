@@ -25,9 +25,9 @@ class ScreenSpriteNode;
 /// order of the tree. Its owner registers it with `GraphicsUtility`.
 ///
 /// The picture is that of drawing every node, for less: what lies beneath a node that hides the whole view is
-/// left out and that node is drawn without blending, and a black shade over the whole view darkens the nodes
-/// beneath it instead of being drawn. Screen sprites that multiply the same part of the screen, one after the
-/// other, are drawn as one.
+/// left out and that node is drawn without blending (or as a clear, if it is one colour), and a black shade
+/// over the whole view darkens the nodes beneath it instead of being drawn. Screen sprites that multiply the
+/// same part of the screen, one after the other, are drawn as one.
 ///
 /// A world point at the camera's position is the centre of the screen, and y grows downwards.
 class SceneView : public IRenderView {
@@ -110,7 +110,6 @@ private:
     /// Finds the node that hides the view and folds the shades above it.
     void PlanCover();
     void FoldShades();
-    void DrawCover(DisplayNode& node);
     /// How many screen sprites from that item on multiply the same part of the screen, gathered in `tints_`.
     std::size_t CountTints(std::size_t first);
     void DrawBatched();

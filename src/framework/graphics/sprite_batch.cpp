@@ -23,18 +23,17 @@ struct Area {
 
 constexpr std::size_t kCornersPerQuad = 4;
 
-/// Premultiplied, so the alpha stays.
-Color ScaleColor(Color color, float scale) {
-    const auto channel = [scale](std::uint8_t value) { return static_cast<int>(std::lround(value * scale)); };
-    return {channel(color.r), channel(color.g), channel(color.b), color.a};
-}
-
 Area GetSourceArea(const Texture2D& texture, const std::optional<Rectangle>& source) {
     const Rectangle area = source.value_or(texture.GetBounds());
     return {area.GetLocation().ToVector2(), area.GetSize().ToVector2()};
 }
 
 }  // namespace
+
+Color SpriteBatch::ScaleColor(Color color, float scale) {
+    const auto channel = [scale](std::uint8_t value) { return static_cast<int>(std::lround(value * scale)); };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
 
 void SpriteBatch::Begin(const BlendState* blend, SamplerState sampler, const BasicEffect* effect) {
     if (open_) throw std::logic_error("SpriteBatch::Begin was called twice without End");
@@ -63,9 +62,12 @@ void SpriteBatch::End() {
     const bool textured = !effect_ || effect_->IsTextureEnabled();
     std::span<const VertexPositionColorTexture> rest = GetCornersByRun();
     for (const Run& run : runs_) {
-        state.texture = textured ? run.texture : nullptr;
-        device_.DrawQuads(state, rest.first(run.quadCount * kCornersPerQuad));
-        rest = rest.subspan(run.quadCount * kCornersPerQuad);
+        const auto corners = rest.first(run.quadCount * kCornersPerQuad);
+        rest = rest.subspan(corners.size());
+        if (textured && run.texture->IsDisposed()) continue;
+        // The white pixel changes no colour, and sampling it costs as much as any texture.
+        state.texture = textured && !run.texture->IsWhitePixel() ? run.texture : nullptr;
+        device_.DrawQuads(state, corners);
     }
 }
 

@@ -49,6 +49,8 @@ public:
     /// come out as if a black layer of opacity 1 - scale lay over them.
     void SetColorScale(float scale) { colorScale_ = scale; }
     float GetColorScale() const { return colorScale_; }
+    /// A premultiplied colour so scaled.
+    static Color ScaleColor(Color color, float scale);
 
     /// The source (all of the texture when absent; it may reach beyond it) and the origin, which is relative
     /// to the source, are in the texture's units. The sprite is scaled and rotated about the origin, which

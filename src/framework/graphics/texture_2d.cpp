@@ -90,6 +90,7 @@ void Texture2D::SetSize(Point pixelSize, float density) {
 
 void Texture2D::Create(const Color* pixels) const {
     opaque_ = std::all_of(pixels, pixels + CountPixels(pixelSize_), IsOpaquePixel);
+    whitePixel_ = pixelSize_ == Point{1, 1} && pixels[0] == Color::White;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -110,6 +111,11 @@ unsigned Texture2D::GetHandle() const {
     return handle_;
 }
 
+bool Texture2D::IsWhitePixel() const {
+    GetHandle();
+    return whitePixel_;
+}
+
 bool Texture2D::IsOpaque() const {
     GetHandle();  // a deferred texture learns it once decoded
     return opaque_;
@@ -127,6 +133,7 @@ void Texture2D::SetData(const Rectangle& pixelArea, std::span<const Color> pixel
     }
     glBindTexture(GL_TEXTURE_2D, GetHandle());
     opaque_ = opaque_ && std::ranges::all_of(pixels, IsOpaquePixel);
+    whitePixel_ = whitePixel_ && pixels.front() == Color::White;
     glTexSubImage2D(GL_TEXTURE_2D, 0, pixelArea.x, pixelArea.y, pixelArea.width, pixelArea.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.data());
 }

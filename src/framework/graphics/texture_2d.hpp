@@ -52,6 +52,8 @@ public:
     /// Whether every texel is opaque, as far as the texture knows: what is drawn into it as a render target
     /// does not count. Such a texture can be drawn without blending when its tint is opaque.
     bool IsOpaque() const;
+    /// Whether it is a single white texel, which tints nothing: what is drawn from it needs no texture.
+    bool IsWhitePixel() const;
 
 protected:
     bool IsDeviceAlive() const { return !deviceAlive_.expired(); }
@@ -67,6 +69,7 @@ private:
     float density_ = 1;
     mutable unsigned handle_ = 0;
     mutable bool opaque_ = false;
+    mutable bool whitePixel_ = false;
     /// The file whose decoding waits for the first use, when the device defers loads.
     mutable std::filesystem::path pendingFile_;
 };

@@ -211,7 +211,7 @@ TEST_F(Rendering, AnOpaqueCoverHidesWhatIsBeneathItAndTakesTheBlackShadesAboveIt
     EXPECT_TRUE(IsNear(Draw().At(20, 20), {64, 0, 64}));
 }
 
-TEST_F(Rendering, FlatColoursOverAFlatCoverAreDrawnAsOne) {
+TEST_F(Rendering, FlatColoursOverAFlatCoverComeToOneClear) {
     const auto place = [this](Color color) { Place<RectangleNode>({160, 90}, color)->SetSize(320, 180); };
     place(Color::Lime);
     place(Color::Red * 0.5f);
@@ -219,7 +219,7 @@ TEST_F(Rendering, FlatColoursOverAFlatCoverAreDrawnAsOne) {
     const Image frame = Draw();
     EXPECT_TRUE(IsNear(frame.At(0, 0), {64, 64, 0}));
     EXPECT_TRUE(IsNear(frame.At(319, 179), {64, 64, 0}));
-    EXPECT_EQ(platform.GetGraphicsDevice().GetMetrics().drawCalls, 1);
+    EXPECT_EQ(platform.GetGraphicsDevice().GetMetrics().drawCalls, 0);
 }
 
 TEST_F(Rendering, ScreenSpritesThatMultiplyTheSameAreaAreDrawnAsOne) {
@@ -236,7 +236,7 @@ TEST_F(Rendering, ScreenSpritesThatMultiplyTheSameAreaAreDrawnAsOne) {
     const auto second = place(Color(255, 128, 0));
     Draw();
     EXPECT_TRUE(IsNear(Draw().At(100, 100), {100, 25, 0}));
-    EXPECT_EQ(drawCalls(), 2) << "the background and the product";
+    EXPECT_EQ(drawCalls(), 1) << "the product over the cleared background";
 
     second->SetColor(Color(128, 255, 255));
     EXPECT_TRUE(IsNear(Draw().At(319, 179), {50, 25, 0})) << "a new product";
@@ -245,7 +245,7 @@ TEST_F(Rendering, ScreenSpritesThatMultiplyTheSameAreaAreDrawnAsOne) {
     const Image frame = Draw();
     EXPECT_TRUE(IsNear(frame.At(100, 100), {50, 25, 0}));
     EXPECT_TRUE(IsNear(frame.At(200, 100), {100, 50, 20}));
-    EXPECT_EQ(drawCalls(), 3) << "each over a part of its own";
+    EXPECT_EQ(drawCalls(), 2) << "each over a part of its own";
 }
 
 TEST_F(Rendering, RectanglesTilesAndPolygons) {

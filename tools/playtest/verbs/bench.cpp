@@ -95,31 +95,59 @@ void Print(std::string_view name, double value) {
     std::fflush(stdout);
 }
 
-/// The median time of a frame that draws one textured quad over the whole back buffer and waits for it.
-double MeasureFloor(Driver& driver) {
-    GraphicsDevice& device = driver.GetGame().GetGraphicsDevice();
-    constexpr int kSide = 256;
-    Image image(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            image.At(x, y) = Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255);
-        }
-    }
-    const Texture2D texture(device, image);
-    SpriteBatch batch(device);
-    const Rectangle screen{0, 0, device.GetBackBufferWidth(), device.GetBackBufferHeight()};
-    std::vector<double> times;
-    for (int frame = 0; frame < kWarmUpFrames + kFloorFrames; ++frame) {
+/// Times frames that draw one textured quad over the whole back buffer and wait for it.
+class Floor {
+public:
+    explicit Floor(GraphicsDevice& device)
+        : device_(device), texture_(device, MakePicture()), batch_(device) {}
+
+    double MeasureFrame() {
         const Stopwatch stopwatch;
-        device.BeginFrame();
-        batch.Begin();
-        batch.Draw(texture, screen);
-        batch.End();
-        device.Finish();
-        if (frame >= kWarmUpFrames) times.push_back(ToMilliseconds(stopwatch.GetElapsed()));
+        device_.BeginFrame();
+        batch_.Begin();
+        batch_.Draw(texture_, Rectangle{0, 0, device_.GetBackBufferWidth(), device_.GetBackBufferHeight()});
+        batch_.End();
+        device_.Finish();
+        return ToMilliseconds(stopwatch.GetElapsed());
     }
-    return GetPercentile(times, 0.5);
-}
+
+    /// The median of so many frames, after a few to warm up.
+    double MeasureMedian(int frames) {
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) MeasureFrame();
+        std::vector<double> times;
+        for (int frame = 0; frame < frames; ++frame) times.push_back(MeasureFrame());
+        return GetPercentile(times, 0.5);
+    }
+
+private:
+    static Image MakePicture() {
+        constexpr int kSide = 256;
+        Image image(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                image.At(x, y) = Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255);
+            }
+        }
+        return image;
+    }
+
+    GraphicsDevice& device_;
+    const Texture2D texture_;
+    SpriteBatch batch_;
+};
+
+/// Frames of the game over floor frames drawn between them, so that other work on the machine weighs on
+/// both alike.
+struct Ratio {
+    std::vector<double> frames;
+    std::vector<double> floors;
+
+    void Add(double frameMs, Floor& floor) {
+        frames.push_back(frameMs);
+        floors.push_back(floor.MeasureFrame());
+    }
+    double GetMedian() const { return GetPercentile(frames, 0.5) / GetPercentile(floors, 0.5); }
+};
 
 /// The career level with traffic that has the most cars and props, unless one is named.
 int ChooseBusiestLevel(int named) {
@@ -139,18 +167,19 @@ int ChooseBusiestLevel(int named) {
 }
 
 struct LevelFigures {
-    double medianMs;
+    double medianRatio;
     double p99Ms;
+    double medianMs;
     double updateMs;
     double drawCalls;
     double allocations;
 };
 
-LevelFigures MeasureLevel(Driver& driver, int level) {
+LevelFigures MeasureLevel(Driver& driver, Floor& floor, int level) {
     LevelScene& scene = StartLevel(driver, level);
     LevelPlayState& run = *scene.GetPlayState();
     Autopilot autopilot(driver, run, level);
-    std::vector<double> frames;
+    Ratio ratio;
     std::vector<double> updates;
     std::vector<int> drawCalls;
     std::vector<std::int64_t> allocations;
@@ -164,37 +193,38 @@ LevelFigures MeasureLevel(Driver& driver, int level) {
         const Driver::FrameTiming timing = driver.AdvanceDrawn();
         const std::int64_t allocated = counter.GetCount();
         if (frame < kWarmUpFrames) continue;
-        frames.push_back(ToMilliseconds(timing.update + timing.draw));
+        ratio.Add(ToMilliseconds(timing.update + timing.draw), floor);
         updates.push_back(ToMilliseconds(timing.update));
         drawCalls.push_back(timing.drawCalls);
         allocations.push_back(allocated);
     }
-    fmt::print("level_frames {}\n", frames.size());
-    return {.medianMs = GetPercentile(frames, 0.5),
-            .p99Ms = GetPercentile(frames, 0.99),
+    fmt::print("level_frames {}\n", ratio.frames.size());
+    return {.medianRatio = ratio.GetMedian(),
+            .p99Ms = GetPercentile(ratio.frames, 0.99),
+            .medianMs = GetPercentile(ratio.frames, 0.5),
             .updateMs = GetPercentile(updates, 0.5),
             .drawCalls = static_cast<double>(GetPercentile(drawCalls, 0.5)),
             .allocations = static_cast<double>(GetPercentile(allocations, 0.5))};
 }
 
-/// The median frame of the screen on show, once it has settled.
-double MeasureScreen(Driver& driver) {
+/// The median frame of the screen on show, once it has settled, over the floor.
+double MeasureScreen(Driver& driver, Floor& floor) {
     driver.Advance(kMenuSettleFrames);
-    std::vector<double> times;
+    Ratio ratio;
     for (int frame = 0; frame < kMenuFrames; ++frame) {
         const Driver::FrameTiming timing = driver.AdvanceDrawn();
-        times.push_back(ToMilliseconds(timing.update + timing.draw));
+        ratio.Add(ToMilliseconds(timing.update + timing.draw), floor);
     }
-    return GetPercentile(times, 0.5);
+    return ratio.GetMedian();
 }
 
 struct MenuFigures {
-    double slowestMs;
+    double slowestRatio;
     std::string slowestName;
 };
 
 /// Every menu screen of the gallery, which holds them all at once.
-MenuFigures MeasureGallery(Driver& driver) {
+MenuFigures MeasureGallery(Driver& driver, Floor& floor) {
     const auto gallery = std::make_shared<PagedScene>();
     EngineServices::SceneManager->RequestSwitch(gallery, true);
     driver.Advance(2);
@@ -202,8 +232,8 @@ MenuFigures MeasureGallery(Driver& driver) {
     Find("Pages")->SetVisible(false);
     MenuFigures figures{0, {}};
     for (int page = 1; page <= gallery->GetPageCount(); ++page, gallery->NextPage()) {
-        const double median = MeasureScreen(driver);
-        if (median > figures.slowestMs) figures = {median, gallery->GetPage().GetName()};
+        const double median = MeasureScreen(driver, floor);
+        if (median > figures.slowestRatio) figures = {median, gallery->GetPage().GetName()};
     }
     fmt::print("menu_screens {}\n", gallery->GetPageCount() + 1);
     return figures;
@@ -293,28 +323,28 @@ int Bench(const BenchOptions& options) {
     DriverOptions driverOptions = options.driver;
     driverOptions.drawEveryFrame = true;  // and so textures are loaded as the game loads them
     Driver driver(driverOptions);
-    const double floor = MeasureFloor(driver);
-    Print("floor_ms", floor);
+    Floor floor(driver.GetGame().GetGraphicsDevice());
+    Print("floor_ms", floor.MeasureMedian(kFloorFrames));
 
     // The memory figures follow a player's way through the game: the main menu, the busiest level and one
     // level after another. The gallery comes last, since it holds every menu screen at once.
     Player(driver).StartToMenu();
     Settings& settings = GameManager::Instance->GetSettings();
     settings.albumHelpPending = settings.raceHelpPending = false;
-    MenuFigures menus{MeasureScreen(driver), "main-menu"};
+    MenuFigures menus{MeasureScreen(driver, floor), "main-menu"};
     const int level = ChooseBusiestLevel(options.level);
     fmt::print("level {}\n", level);
-    const LevelFigures driving = MeasureLevel(driver, level);
+    const LevelFigures driving = MeasureLevel(driver, floor, level);
     const LoadFigures loads = MeasureLoads(driver);
     fmt::print("level_load_slowest {}\n", loads.slowestLevel);
     const double peakRssMb = ReadStatusMegabytes("VmHWM");
-    const MenuFigures gallery = MeasureGallery(driver);
-    if (gallery.slowestMs > menus.slowestMs) menus = gallery;
+    const MenuFigures gallery = MeasureGallery(driver, floor);
+    if (gallery.slowestRatio > menus.slowestRatio) menus = gallery;
     fmt::print("menu_slowest {}\n", menus.slowestName);
 
     const std::pair<const char*, double> figures[] = {
-        {"level_frame_ratio", driving.medianMs / floor},
-        {"menu_frame_ratio", menus.slowestMs / floor},
+        {"level_frame_ratio", driving.medianRatio},
+        {"menu_frame_ratio", menus.slowestRatio},
         {"frame_p99_ratio", driving.p99Ms / driving.medianMs},
         {"update_share", driving.updateMs / ToMilliseconds(kFixedStep)},
         {"draw_calls", driving.drawCalls},
