@@ -309,9 +309,11 @@ TEST_F(ShopPopups, ChoosingACarLeavesTheScreenButWinningOneDoesNot) {
     screen->UnloadContent();
 }
 
-TEST_F(ShopPopups, TheControllerAndTheCoinBalanceScrollTheCoinCardsIntoView) {
+TEST_F(ShopPopups, TheBalancesSitInTheHeaderAndScrollTheirCardsIntoView) {
     const auto screen = layer->Add<StoreItemScreen>();
     screen->Show();
+    for (const char* balance : {"Coins", "Gems"})
+        EXPECT_LE(screen->FindDirectChild(balance)->GetBottom(), screen->GetHeaderHeight()) << balance;
     PlugInController();
     for (int i = 0; i < 3; ++i) HitButton(Buttons::DPadRight);
     screen->Update({});

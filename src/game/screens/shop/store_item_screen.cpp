@@ -51,9 +51,9 @@ int GetCoinPackId(int pack) {
 
 StoreItemScreen::StoreItemScreen() : TitledScreen(kName, "Coins and gems"_text) {
     coinButton_ = AddAt(*this, std::make_shared<CurrencyButton>(true),
-                        MiddleRight(GetWidth() - UiStyle::ListRightMargin, GetHeaderHeight()));
+                        MiddleRight(GetWidth() - UiStyle::ListRightMargin, GetHeaderHeight() / 2));
     balanceButton_ = AddAt(*this, std::make_shared<SecondaryCurrencyButton>(false, false),
-                           MiddleRight(coinButton_->GetX() - kBalanceGap, GetHeaderHeight()));
+                           MiddleRight(coinButton_->GetX() - kBalanceGap, GetHeaderHeight() / 2));
     LimitTitle(balanceButton_->GetX());
     BuildCards();
     // Each balance leads to its own packs: the gems' card first, then the coins'.
