@@ -122,8 +122,8 @@ for _ in $(seq 15); do
 done
 wait_for "the pause button" 78 50 "$blue" 5
 
-# Forward along the lane to the bay at its end, in four pushes that each leave the car at rest.
-for push in 2.5 1.0 2.0 0.8; do
+# Forward along the lane to the bay at its end, in three pushes that each leave the car at rest.
+for push in 1.5 0.8 0.8; do
     hold Up "$push"
     sleep 3
 done
