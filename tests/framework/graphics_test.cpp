@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "framework/game/game_window.hpp"
@@ -12,6 +13,7 @@
 #include "framework/graphics/sprite_batch.hpp"
 #include "framework/graphics/sprite_font.hpp"
 #include "framework/math/math_helper.hpp"
+#include "support/base/temporary_folder.hpp"
 #include "support/framework/headless_platform.hpp"
 #include "support/framework/pixels.hpp"
 
@@ -210,6 +212,33 @@ TEST_F(Graphics, TexturesStartTransparentAndTakeAndGiveTheirData) {
     white.Dispose();
     batch.End();
     EXPECT_EQ(platform.Capture().At(4, 4), Color::Black) << "a disposed texture draws nothing";
+}
+
+TEST_F(Graphics, AWhitePictureFileKeepsOnlyItsOpacityAndDrawsAsBefore) {
+    const support::TemporaryFolder folder;
+    Image glyphs(4, 2, Color::Transparent);
+    glyphs.At(1, 0) = Color::White;
+    glyphs.At(2, 1) = Color::White * 0.5f;
+    Image coloured = glyphs;
+    coloured.At(3, 1) = Color::Red;
+    SavePng(glyphs, folder / "glyphs.png");
+    SavePng(coloured, folder / "coloured.png");
+    Texture2D white(device, folder / "glyphs.png");
+    const Texture2D other(device, folder / "coloured.png");
+    EXPECT_TRUE(white.IsWhiteOnly());
+    EXPECT_FALSE(other.IsWhiteOnly());
+    EXPECT_EQ(white.GetData(), glyphs.pixels);
+    EXPECT_THROW(white.SetData(glyphs.pixels), std::logic_error);
+    EXPECT_EQ(other.GetData()[7], Color::Red);
+
+    device.Clear(Color::Blue);
+    batch.Begin();
+    batch.Draw(white, Vector2::Zero, {}, Color::Lime);
+    batch.End();
+    const Image frame = platform.Capture();
+    EXPECT_EQ(frame.At(1, 0), Color::Lime) << "an opaque texel takes the tint";
+    EXPECT_TRUE(IsNear(frame.At(2, 1), {0, 128, 127})) << "a half one lets half the blue through";
+    EXPECT_EQ(frame.At(0, 0), Color::Blue) << "a clear one shows what lies below";
 }
 
 TEST_F(Graphics, ARenderTargetIsUprightAndGivesTheViewportBack) {

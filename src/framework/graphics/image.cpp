@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -85,7 +87,7 @@ std::optional<ImageHeader> ReadJpegHeader(std::string_view segments) {
     return std::nullopt;
 }
 
-std::optional<Image> Refuse(std::string_view reason) {
+std::nullopt_t Refuse(std::string_view reason) {
     LogWarning("Cannot decode a picture: {}", reason);
     return std::nullopt;
 }
@@ -98,7 +100,16 @@ std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
+namespace {
+
+struct DecodedSurface {
+    SdlSurface surface;
+    float density = 1;
+};
+
+/// Premultiplied RGBA rows without padding, in the decoder's own buffer. Null (and a log line) for anything
+/// that DecodeImage refuses.
+std::optional<DecodedSurface> DecodeSurface(std::string_view bytes, int maxSide) {
     const std::optional<ImageHeader> header = ReadImageHeader(bytes);
     if (!header) return Refuse("it is not a whole PNG or JPEG file");
     if (header->size.x > maxSide || header->size.y > maxSide ||
@@ -112,17 +123,40 @@ std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return Refuse(SDL_GetError());
-
-    Image image(surface->w, surface->h);
-    image.density = header->density;
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) +
-                                                         std::ptrdiff_t{y} * surface->pitch);
-        std::transform(row, row + image.width, &image.At(0, y), [](Color c) {
+    // Premultiplies the rows and closes them up, should the decoder have padded them.
+    auto* pixels = static_cast<char*>(surface->pixels);
+    const auto rowBytes = static_cast<std::size_t>(surface->w) * sizeof(Color);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Color*>(pixels + std::ptrdiff_t{y} * surface->pitch);
+        std::transform(row, row + surface->w, row, [](Color c) {
             return c.a == kOpaque ? c : Color::FromNonPremultiplied(c.r, c.g, c.b, c.a);
         });
+        if (static_cast<std::size_t>(surface->pitch) != rowBytes)
+            std::memmove(pixels + y * rowBytes, row, rowBytes);
     }
+    return DecodedSurface{std::move(surface), header->density};
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
+    const std::optional<DecodedSurface> decoded = DecodeSurface(bytes, maxSide);
+    if (!decoded) return std::nullopt;
+    const SDL_Surface& surface = *decoded->surface;
+    Image image(surface.w, surface.h);
+    image.density = decoded->density;
+    const auto* pixels = static_cast<const Color*>(surface.pixels);
+    std::copy(pixels, pixels + image.pixels.size(), image.pixels.begin());
     return image;
+}
+
+bool DecodeImage(std::string_view bytes, const std::function<void(const Color* pixels, Point size)>& use,
+                 int maxSide) {
+    const std::optional<DecodedSurface> decoded = DecodeSurface(bytes, maxSide);
+    if (!decoded) return false;
+    const SDL_Surface& surface = *decoded->surface;
+    use(static_cast<const Color*>(surface.pixels), {surface.w, surface.h});
+    return true;
 }
 
 SdlSurface ToSdlSurface(const Image& image) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,12 @@ std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
 /// Decodes a PNG or JPEG file. Safe on downloads: the size is checked before any pixel is allocated.
 /// Nothing (and a log line) for anything else, a damaged file or a side above the limit.
 std::optional<Image> DecodeImage(std::string_view bytes, int maxSide = kMaxImageSide);
+
+/// Decodes as DecodeImage does, but lends the premultiplied pixels, rows from the top without padding, to
+/// `use` in the decoder's own buffer: a texture made from them needs no second copy of the picture in memory.
+/// False when DecodeImage would give nothing.
+bool DecodeImage(std::string_view bytes, const std::function<void(const Color* pixels, Point size)>& use,
+                 int maxSide = kMaxImageSide);
 
 /// The bytes of a PNG file that DecodeImage reads back, density included.
 std::string EncodePng(const Image& image);

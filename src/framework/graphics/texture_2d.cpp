@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,12 +24,6 @@ std::size_t CountPixels(Point size) {
 
 bool IsOpaquePixel(Color pixel) {
     return pixel.a == Color::White.a;
-}
-
-Image Decode(const std::filesystem::path& file, const std::string& bytes) {
-    std::optional<Image> image = DecodeImage(bytes);
-    if (!image) throw ContentLoadError(file, "is a damaged picture");
-    return std::move(*image);
 }
 
 }  // namespace
@@ -60,7 +55,7 @@ Texture2D::Texture2D(GraphicsDevice& device, const std::filesystem::path& file)
     if (device.deferTextureLoads_) {
         pendingFile_ = Bundle::Resolve(file);
     } else {
-        Create(Decode(file, bytes).pixels.data());
+        CreateFromFile(file, bytes);
     }
 }
 
@@ -88,24 +83,58 @@ void Texture2D::SetSize(Point pixelSize, float density) {
     density_ = density;
 }
 
+/// Straight from the decoder's buffer, which saves a copy of a picture that may take tens of megabytes.
+void Texture2D::CreateFromFile(const std::filesystem::path& file, const std::string& bytes) const {
+    bool changed = false;
+    const bool decoded = DecodeImage(bytes, [&](const Color* pixels, Point size) {
+        changed = size != pixelSize_;
+        if (!changed) CreateFromPixels({pixels, CountPixels(size)});
+    });
+    if (!decoded) throw ContentLoadError(file, "is a damaged picture");
+    if (changed) throw ContentLoadError(file, "has changed");
+    if (whiteOnly_) sourceFile_ = Bundle::Resolve(file);
+}
+
+void Texture2D::CreateFromPixels(std::span<const Color> pixels) const {
+    // White texels at every opacity, as a font's glyphs are, keep the same value in all four premultiplied
+    // channels: two bytes a texel hold them, which halves what the picture costs.
+    whiteOnly_ = std::ranges::all_of(pixels, [](Color c) { return c.r == c.a && c.g == c.a && c.b == c.a; });
+    if (!whiteOnly_) {
+        Create(pixels.data());
+        return;
+    }
+    opaque_ = std::ranges::all_of(pixels, IsOpaquePixel);
+    whitePixel_ = pixelSize_ == Point{1, 1} && pixels[0] == Color::White;
+    std::vector<std::uint8_t> texels(2 * pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) texels[2 * i] = texels[2 * i + 1] = pixels[i].a;
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    SetFiltering();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, pixelSize_.x, pixelSize_.y, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Color));
+}
+
+void Texture2D::SetFiltering() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void Texture2D::Create(const Color* pixels) const {
     opaque_ = std::all_of(pixels, pixels + CountPixels(pixelSize_), IsOpaquePixel);
     whitePixel_ = pixelSize_ == Point{1, 1} && pixels[0] == Color::White;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetFiltering();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.x, pixelSize_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 unsigned Texture2D::GetHandle() const {
     if (!pendingFile_.empty()) {
-        const Image image = Decode(pendingFile_, Bundle::ReadAll(pendingFile_));
-        if (Point{image.width, image.height} != pixelSize_)
-            throw ContentLoadError(pendingFile_, "has changed");
-        Create(image.pixels.data());
+        CreateFromFile(pendingFile_, Bundle::ReadAll(pendingFile_));
         pendingFile_.clear();
     }
     return handle_;
@@ -127,6 +156,7 @@ void Texture2D::SetData(std::span<const Color> pixels) {
 
 void Texture2D::SetData(const Rectangle& pixelArea, std::span<const Color> pixels) {
     if (IsDisposed()) throw std::logic_error("the texture has been disposed");
+    if (IsWhiteOnly()) throw std::logic_error("the texture keeps only the opacity of its white texels");
     if (pixelArea.IsEmpty() || !Rectangle{0, 0, pixelSize_.x, pixelSize_.y}.Contains(pixelArea) ||
         pixels.size() != CountPixels(pixelArea.GetSize())) {
         throw std::invalid_argument("the pixels do not fit that area of the texture");
@@ -140,6 +170,14 @@ void Texture2D::SetData(const Rectangle& pixelArea, std::span<const Color> pixel
 
 std::vector<Color> Texture2D::GetData() const {
     if (IsDisposed()) throw std::logic_error("the texture has been disposed");
+    if (IsWhiteOnly()) {
+        // The device cannot read such a texture back, but its file holds the same texels.
+        std::vector<Color> pixels;
+        DecodeImage(Bundle::ReadAll(sourceFile_), [&](const Color* decoded, Point size) {
+            pixels.assign(decoded, decoded + CountPixels(size));
+        });
+        return pixels;
+    }
     std::vector<Color> pixels(CountPixels(pixelSize_));
     const FramebufferScope scope;
     const GLuint framebuffer = CreateFramebufferFor(GetHandle());

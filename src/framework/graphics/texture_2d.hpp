@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "framework/content/asset.hpp"
@@ -38,10 +39,18 @@ public:
     float GetDensity() const { return density_; }
     GraphicsDevice& GetGraphicsDevice() const { return device_; }
 
-    /// Rows from the top. Throws std::invalid_argument when the count or the area does not fit.
+    /// Rows from the top. Throws std::invalid_argument when the count or the area does not fit; SetData
+    /// throws std::logic_error for a white picture (see IsWhiteOnly), whose texels only its file can change.
     void SetData(std::span<const Color> pixels);
     void SetData(const Rectangle& pixelArea, std::span<const Color> pixels);
     std::vector<Color> GetData() const;
+
+    /// A picture file whose texels are all white, as a font's are, keeps only their opacity on the device.
+    /// Known once the texture is on the device.
+    bool IsWhiteOnly() const {
+        GetHandle();
+        return whiteOnly_;
+    }
 
     void Dispose() override;
     bool IsDisposed() const { return handle_ == 0 && pendingFile_.empty(); }
@@ -60,7 +69,10 @@ protected:
 
 private:
     void SetSize(Point pixelSize, float density);
+    static void SetFiltering();
     void Create(const Color* pixels) const;
+    void CreateFromFile(const std::filesystem::path& file, const std::string& bytes) const;
+    void CreateFromPixels(std::span<const Color> pixels) const;
 
     GraphicsDevice& device_;
     std::weak_ptr<const void> deviceAlive_;
@@ -68,6 +80,9 @@ private:
     Point size_;
     float density_ = 1;
     mutable unsigned handle_ = 0;
+    mutable bool whiteOnly_ = false;
+    /// Where a white picture's texels can be read again.
+    mutable std::filesystem::path sourceFile_;
     mutable bool opaque_ = false;
     mutable bool whitePixel_ = false;
     /// The file whose decoding waits for the first use, when the device defers loads.
