@@ -60,9 +60,12 @@ private:
         const auto limit = static_cast<double>(Max().ticks_);
         if (ticks >= limit) return Max();
         if (ticks <= -limit) return -Max();
-        if (ticks > 0) return TimeSpan(static_cast<std::int64_t>(ticks + 0.5));
-        if (ticks < 0) return TimeSpan(static_cast<std::int64_t>(ticks - 0.5));
-        return {};
+        if (!(ticks > 0 || ticks < 0)) return {};
+        // Halves round away from zero. Adding a half before truncating would round the double just below a
+        // half up, and odd numbers of ticks beyond 2^52 to their even neighbours.
+        const auto whole = static_cast<std::int64_t>(ticks);
+        const double rest = ticks - static_cast<double>(whole);
+        return TimeSpan(whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0));
     }
 
     constexpr double In(std::int64_t ticksPerUnit) const {

@@ -25,6 +25,18 @@ TEST(DateTime, StaysInRangeWhateverItIsGiven) {
     EXPECT_EQ(TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()), TimeSpan::Zero());
 }
 
+TEST(TimeSpan, RoundsToTheNearestTickAndHalvesAwayFromZero) {
+    EXPECT_EQ(TimeSpan::FromMilliseconds(0.00025).GetTicks(), 3);
+    EXPECT_EQ(TimeSpan::FromMilliseconds(-0.00025).GetTicks(), -3);
+    EXPECT_EQ(TimeSpan::FromMilliseconds(0.00024).GetTicks(), 2);
+    // 0.49999999999999994 ticks, the largest double below a half.
+    EXPECT_EQ(TimeSpan::FromMilliseconds(4.9999999999999996e-05).GetTicks(), 0);
+    EXPECT_EQ(TimeSpan::FromMilliseconds(-4.9999999999999996e-05).GetTicks(), 0);
+    // An odd number of ticks that a double still holds exactly, above 2^52.
+    const auto odd = (std::int64_t{1} << 52) + 1;
+    EXPECT_EQ(TimeSpan::FromMilliseconds(static_cast<double>(odd) / 10'000).GetTicks() % 2, 1);
+}
+
 TEST(Calendar, FollowsAManualCalendarOnlyWhileItLives) {
     {
         ManualCalendar calendar(DateTime(2001, 12, 31, 23, 59));
