@@ -1,7 +1,6 @@
 #include "base/encoding.hpp"
 
 #include <fmt/format.h>
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -116,10 +115,6 @@ std::string CreateUuid() {
     std::string text = ToHex(bytes);
     for (const std::size_t at : {20, 16, 12, 8}) text.insert(at, 1, '-');
     return text;
-}
-
-bool SecretsMatch(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace base

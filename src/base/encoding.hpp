@@ -29,7 +29,4 @@ std::string CreateRandomToken(std::size_t byteCount = 24);
 /// A random (version 4) UUID in lower case.
 std::string CreateUuid();
 
-/// Compares secrets in a time that does not depend on where they differ.
-bool SecretsMatch(std::string_view a, std::string_view b);
-
 }  // namespace base

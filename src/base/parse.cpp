@@ -39,10 +39,4 @@ std::optional<double> ParseDouble(std::string_view text) {
     return ParseNumber<double>(text);
 }
 
-std::optional<bool> ParseBoolean(std::string_view text) {
-    if (EqualsIgnoreCase(Trim(text), "true")) return true;
-    if (EqualsIgnoreCase(Trim(text), "false")) return false;
-    return std::nullopt;
-}
-
 }  // namespace base

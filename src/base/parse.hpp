@@ -13,7 +13,4 @@ std::optional<std::int64_t> ParseInteger64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
-/// `true` or `false` in any case.
-std::optional<bool> ParseBoolean(std::string_view text);
-
 }  // namespace base

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 #include "base/log.hpp"
@@ -13,9 +12,6 @@
 
 namespace framework::Desktop {
 namespace {
-
-template <typename T>
-using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 
 bool HasDesktop() {
     return GamePlatform::Instance && !GamePlatform::Instance->GetOptions().headless;
@@ -50,7 +46,8 @@ std::vector<std::string> ReadLocaleVariables(const std::function<const char*(con
     };
     std::string_view locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (!(locale = read(name)).empty()) break;
+        locale = read(name);
+        if (!locale.empty()) break;
     }
     const std::string primary = ToCultureName(locale);
     if (primary.empty()) return {};
@@ -62,11 +59,6 @@ std::vector<std::string> ReadLocaleVariables(const std::function<const char*(con
     for (const std::string_view language : Split(read("LANGUAGE"), ":")) add(ToCultureName(language));
     add(primary);
     return names;
-}
-
-std::string GetClipboardText() {
-    const SdlMemory<char> text(SDL_GetClipboardText(), &SDL_free);
-    return text ? text.get() : "";
 }
 
 bool SetClipboardText(const std::string& text) {

@@ -16,7 +16,6 @@ std::vector<std::string> GetPreferredLocales();
 /// languages comes before it. "zh_TW.UTF-8@euro" is written "zh-TW".
 std::vector<std::string> ReadLocaleVariables(const std::function<const char*(const char*)>& getVariable);
 
-std::string GetClipboardText();
 bool SetClipboardText(const std::string& text);
 
 /// Hands an http, https or mailto address to the desktop, never through a shell. False for any other address

@@ -23,7 +23,9 @@ void SetBodyEntity(b2Body& body, Entity* entity) {
 
 Entity* GetBodyEntity(const b2Body& body) {
     const uintptr_t data = UserDataOf(body);
-    return data & kSensorTag ? nullptr : reinterpret_cast<Entity*>(data);
+    // The body keeps its owner as a number.
+    return data & kSensorTag ? nullptr
+                             : reinterpret_cast<Entity*>(data);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Entity* GetBodyEntity(const b2Fixture& fixture) {
@@ -32,11 +34,6 @@ Entity* GetBodyEntity(const b2Fixture& fixture) {
 
 void SetSensorOwner(b2Body& body, CarController* car) {
     body.GetUserData().pointer = car ? reinterpret_cast<uintptr_t>(car) | kSensorTag : 0;
-}
-
-CarController* GetSensorOwner(const b2Body& body) {
-    const uintptr_t data = UserDataOf(body);
-    return data & kSensorTag ? reinterpret_cast<CarController*>(data & ~kSensorTag) : nullptr;
 }
 
 }  // namespace game

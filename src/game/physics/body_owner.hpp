@@ -17,6 +17,4 @@ Entity* GetBodyEntity(const b2Body& body);
 Entity* GetBodyEntity(const b2Fixture& fixture);
 
 void SetSensorOwner(b2Body& body, CarController* car);
-CarController* GetSensorOwner(const b2Body& body);
-
 }  // namespace game

@@ -121,18 +121,6 @@ Vector2 MeasureText(std::string_view text, const TextStyle& style, float width) 
     return LayOut(text, style, width).GetSize();
 }
 
-std::optional<std::size_t> FindTextIndex(std::string_view text, const TextStyle& style, const Box& box,
-                                         Vector2 point) {
-    const TextLayout layout = LayOut(text, style, box.width);
-    const Vector2 inText = point - GetTextOrigin(layout, style, box);
-    int index = 0;
-    int trailing = 0;
-    if (!pango_layout_xy_to_index(layout.Get(), pango_units_from_double(inText.x),
-                                  pango_units_from_double(inText.y), &index, &trailing))
-        return std::nullopt;
-    return index;
-}
-
 Canvas::Canvas(Vector2 size, float pixelsPerPoint) {
     const auto toPixels = [&](float points) {
         return std::max(1, static_cast<int>(std::ceil(points * pixelsPerPoint)));

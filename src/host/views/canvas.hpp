@@ -8,6 +8,7 @@
 #include "framework/graphics/image.hpp"
 #include "host/views/box.hpp"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the library's own name, declared ahead of its header
 using cairo_t = struct _cairo;
 
 namespace host {
@@ -48,9 +49,6 @@ struct TextSpan {
 
 /// The size of a text when wrapped at `width`; 0 for no wrapping.
 Vector2 MeasureText(std::string_view text, const TextStyle& style, float width = 0);
-/// The byte of a wrapped text that lies under a point of its box.
-std::optional<std::size_t> FindTextIndex(std::string_view text, const TextStyle& style, const Box& box,
-                                         Vector2 point);
 
 /// Draws into pixels, in points. Colours are premultiplied, as everywhere in the game.
 class Canvas {

@@ -54,10 +54,6 @@ Image RenderSvg(const std::string& svg, double density) {
     return image;
 }
 
-void DrawSvg(cairo_t* context, const std::string& svg) {
-    Document(svg).Draw(context);
-}
-
 Image Render(const Picture& picture) {
     return Blaming([&] { return picture.where; }, [&] { return RenderSvg(picture.svg, picture.density); });
 }

@@ -9,8 +9,6 @@ namespace bake {
 
 /// Renders a plain SVG document, whose width and height are units. Throws `std::runtime_error` for a bad one.
 Image RenderSvg(const std::string& svg, double density = kDefaultDensity);
-/// Draws the document with its top left corner at the context's origin.
-void DrawSvg(cairo_t* context, const std::string& svg);
 /// Renders a picture; a failure is reported at the picture's place in its source.
 Image Render(const Picture& picture);
 

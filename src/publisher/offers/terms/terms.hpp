@@ -39,8 +39,6 @@ public:
     void OnEnterForeground();
 
     std::string GetUrl(const LegalDocument& document, bool doCleanup = false) const;
-    std::string GetTextForButton(const LegalDocument& document) const;
-
     bool WasAgeCriteriaMet() const;
     AgeCompliance GetAgeComplianceForUser() const;
     bool IsDialogRequiredToBeDisplayed() const;
