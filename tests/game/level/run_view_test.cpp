@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "engine/scene/scene_view.hpp"
+#include "engine/ui/ui_element.hpp"
 #include "game/core/display_metrics.hpp"
 #include "game/physics/camera_controller.hpp"
+#include "game/physics/effects/burst_emitter.hpp"
 #include "game/physics/effects/collision_sparks.hpp"
 #include "game/physics/effects/drifting_sprite_effect.hpp"
 #include "game/physics/effects/drop_emitter.hpp"
@@ -183,6 +185,45 @@ TEST_F(RunViewTest, AFieldOfFlakesCoversTheViewWhereverTheCameraGoes) {
     }
     flakes.Detach();
     EXPECT_TRUE(particles.empty());
+}
+
+TEST_F(RunViewTest, ABurstIsFiveShrinkingFlashesOverItsElementNinetyFiveMillisecondsApart) {
+    Begin();
+    const auto element = std::make_shared<UiElement>("Target");
+    element->SetSize(200, 120);
+    BurstEmitter burst(*element);
+    burst.Prepare();
+    burst.Play();
+    const std::vector<Particle>& flashes = burst.GetParticles();
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_TRUE(flashes.front().sprite->IsVisible());
+    EXPECT_EQ(flashes.front().sprite->GetParent(), &element->GetNode());
+
+    // Each flash by the frame on which it appeared.
+    std::vector<std::pair<const SpriteNode*, int>> shown = {{flashes.front().sprite.get(), 0}};
+    for (int frame = 1; frame <= 60; ++frame) {
+        Frame();
+        for (const Particle& flash : flashes) {
+            if (std::ranges::find(shown, flash.sprite.get(), &std::pair<const SpriteNode*, int>::first) !=
+                shown.end()) {
+                EXPECT_LT(flash.sprite->GetAlpha(), 1.0f);
+                continue;
+            }
+            shown.emplace_back(flash.sprite.get(), frame);
+            EXPECT_TRUE(flash.sprite->IsVisible());
+            // Within a quarter of the element's larger side of its centre.
+            EXPECT_LE(std::abs(flash.sprite->GetX()), 50.0f);
+            EXPECT_LE(std::abs(flash.sprite->GetY()), 50.0f);
+        }
+    }
+    ASSERT_EQ(shown.size(), 5u);
+    // 95 ms is 5.7 frames: the clock keeps what is left over.
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_GE(shown[i].second - shown[i - 1].second, 5) << i;
+        EXPECT_LE(shown[i].second - shown[i - 1].second, 6) << i;
+    }
+    // Each shrinks away within 150 ms, and none comes back.
+    EXPECT_TRUE(flashes.empty());
 }
 
 TEST_F(RunViewTest, ACloudDriftsOneUnitAFrameAndComesBackFromTheRight) {
