@@ -41,8 +41,8 @@ UiElementPtr LayoutLibrary::BuildElement(pugi::xml_node element, ElementRef pare
     if (definesTemplate && !element.attribute(kType)) return nullptr;
 
     // A prototype never joins the tree, nor takes over one of its elements.
-    const UiElementPtr built = definesTemplate ? Obtain(element, element.attribute(kType).value(), nullptr)
-                                               : Obtain(element, element.name(), parent.Get());
+    UiElementPtr built = definesTemplate ? Obtain(element, element.attribute(kType).value(), nullptr)
+                                         : Obtain(element, element.name(), parent.Get());
     if (!built) return nullptr;
     UiBuilder::ApplyCommonAttributes(*built, element);
     UiBuilder::ApplyControlAttributes(*this, *built, element);

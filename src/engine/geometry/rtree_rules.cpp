@@ -78,6 +78,7 @@ struct RTreeAxisSorting {
     RTreeAxisSorting(std::span<const RectangleF> children, size_t minEntries, Key (*keyOf)(const RectangleF&))
         : order(SortedIndices(children, keyOf)) {
         std::vector<RectangleF> sorted;
+        sorted.reserve(order.size());
         for (const size_t index : order) sorted.push_back(children[index]);
         const std::span<const RectangleF> all(sorted);
 

@@ -79,7 +79,8 @@ void GraphicsUtility::SortViews() {
 }
 
 void GraphicsUtility::CaptureScreen() {
-    std::exchange(pendingCapture_, std::nullopt)->SetResult(GetGraphicsDevice().GetBackBufferData());
+    auto capture = std::exchange(pendingCapture_, std::nullopt);
+    if (capture) capture->SetResult(GetGraphicsDevice().GetBackBufferData());
 }
 
 void GraphicsUtility::OnDeviceReset() {

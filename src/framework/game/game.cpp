@@ -216,7 +216,8 @@ void Game::Shutdown() {
     if (std::exchange(shutDown_, true)) return;
     running_ = false;
     FrameDisposal::Flush();
-    Dispose();
+    // From the destructor this is the game's own Dispose; a subclass calls Shutdown in its own destructor.
+    Dispose();  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall)
     FrameDisposal::Flush();
 }
 

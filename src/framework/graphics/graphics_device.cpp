@@ -61,8 +61,9 @@ Primitives Describe(PrimitiveType type, int count, std::size_t available) {
 }
 
 void PointAttributeAt(GLuint attribute, GLint size, GLenum type, std::size_t offset) {
+    // GL takes the offset into the bound buffer in the place of a pointer.
     glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 template <typename T>

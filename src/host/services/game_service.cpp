@@ -154,6 +154,7 @@ void GameService::ShowLeaderboards() {
 
 void GameService::ShowAchievements() {
     std::vector<AchievementRow> rows;
+    rows.reserve(achievements_.size());
     for (const AchievementDescription& achievement : achievements_) {
         rows.push_back({Host::Localize(achievement.title), Host::Localize(achievement.detail),
                         HasAchievement(achievement.id)});

@@ -5,6 +5,7 @@
 
 #include "host/views/box.hpp"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the library's own name, declared ahead of its header
 using PangoLayout = struct _PangoLayout;
 
 namespace host {

@@ -78,11 +78,12 @@ private:
 
     const Image* FindImage(const char* source) {
         const std::string address = Url::Resolve(url, source);
-        if (!images_.contains(address)) {
+        const auto [place, added] = images_.try_emplace(address);
+        if (added) {
             const std::string* bytes = findResource_(address);
-            images_[address] = bytes ? DecodeImage(*bytes, kLargestImageSide) : std::nullopt;
+            if (bytes) place->second = DecodeImage(*bytes, kLargestImageSide);
         }
-        return images_[address] ? &*images_[address] : nullptr;
+        return place->second ? &*place->second : nullptr;
     }
 
     TextLayout Shape(const char* text, litehtml::uint_ptr font) const {

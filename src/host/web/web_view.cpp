@@ -109,7 +109,8 @@ const std::string* WebView::FindResource(const std::string& url) {
                 });
         }
     }
-    return resources_[url] ? &*resources_[url] : nullptr;
+    const std::optional<std::string>& resource = resources_[url];
+    return resource ? &*resource : nullptr;
 }
 
 float WebView::GetZoom() const {

@@ -22,7 +22,8 @@ float EdgeOffset(TextAlignment alignment, float extent) {
 }  // namespace
 
 Label::Label(std::string_view fontName, std::string_view textKey) : fontName_(fontName) {
-    if (!textKey.empty()) SetText(textKey);
+    // A subclass's constructor finishes what its own SetRawText would add.
+    if (!textKey.empty()) Label::SetRawText(Translate(textKey));
 }
 
 void Label::SetText(std::string_view key) {

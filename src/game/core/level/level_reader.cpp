@@ -75,14 +75,17 @@ public:
     bool IsFalse() const { return value_ && *value_ == false; }
 
     void Expect(bool holds, std::string_view what) const {
-        if (holds) return;
-        const std::string subject = path_.empty() ? "the level" : "'" + path_ + "'";
-        throw std::runtime_error(value_ ? fmt::format("{} must be {}", subject, what)
-                                        : subject + " is missing");
+        if (!holds) Fail(what);
     }
 
 private:
     Node(const Json* value, std::string path) : value_(value), path_(std::move(path)) {}
+
+    [[noreturn]] void Fail(std::string_view what) const {
+        const std::string subject = path_.empty() ? "the level" : "'" + path_ + "'";
+        throw std::runtime_error(value_ ? fmt::format("{} must be {}", subject, what)
+                                        : subject + " is missing");
+    }
 
     const Json* value_;
     std::string path_;

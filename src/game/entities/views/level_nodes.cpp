@@ -31,6 +31,7 @@ TextureRegionPtr GetRegion(std::string_view name) {
 
 std::vector<TextureRegionPtr> GetFrames(std::string_view nameFormat, int count) {
     std::vector<TextureRegionPtr> frames;
+    frames.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
     for (int i = 0; i < count; ++i) frames.push_back(GetRegion(FormatText(nameFormat, i)));
     return frames;
 }

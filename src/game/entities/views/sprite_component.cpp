@@ -32,7 +32,7 @@ TextureRegionPtr LoadBackground(std::string_view image) {
     // Expired once the game that loaded it is gone.
     static std::weak_ptr<TextureRegion> latestRegion;
     if (!latestRegion.expired() && latest != image) EngineServices::TextureCache->Unload(latest);
-    const TextureRegionPtr region = EngineServices::TextureCache->GetRegion(image);
+    TextureRegionPtr region = EngineServices::TextureCache->GetRegion(image);
     latest = image;
     latestRegion = region;
     return region;

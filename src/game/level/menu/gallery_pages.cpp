@@ -99,7 +99,7 @@ std::vector<GalleryPage> CreateGalleryPages() {
 }
 
 UiElementPtr CreateLevelBackdrop() {
-    const auto backdrop = std::make_shared<UiElement>(std::string(kLevelBackdrop));
+    auto backdrop = std::make_shared<UiElement>(std::string(kLevelBackdrop));
     backdrop->SetSize(ScreenSize());
     const TextureRegionPtr map = EngineServices::TextureCache->GetRegion(kBackdropMap);
     const Rectangle& whole = map->GetSourceRectangle();

@@ -19,7 +19,7 @@ constexpr float kPictureOffset = 165;
 TwoPictureHelpDialog::TwoPictureHelpDialog() : MessageDialogBase("TwoPictureHelpDialog") {
     SetTitle("Races"_text);
     const auto addPicture = [this](std::string_view region, float offset) {
-        const auto picture = Add<ImageElement>(region);
+        auto picture = Add<ImageElement>(region);
         picture->FitToSize(picture->GetSize() * kPictureScale);
         TopCentre(GetWidth() / 2 + offset, GetTitle().GetBottom()).Apply(*picture);
         return picture;

@@ -72,7 +72,7 @@ void PrizePickPopup::BuildBackground() {
     animations_ += StopOnRelease(Spin(*rays, kRaysPeriod));
 
     const auto addDecoration = [this] {
-        const auto board = AddAt(*background_, std::make_shared<PrizeBoard>(false), CentredIn(*this));
+        auto board = AddAt(*background_, std::make_shared<PrizeBoard>(false), CentredIn(*this));
         board->SetScale(kDecorationScale);
         return board;
     };

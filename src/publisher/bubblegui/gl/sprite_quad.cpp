@@ -17,7 +17,9 @@ constexpr std::array<float, 4 * kFloatsPerVertex> kVertices = {
 constexpr std::array<std::uint16_t, 4> kIndices = {1, 0, 2, 3};
 constexpr GLsizei kStride = kFloatsPerVertex * sizeof(float);
 
+/// GL takes the offset into the bound buffer in the place of a pointer.
 const void* Offset(int floats) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(floats * sizeof(float)));
 }
 

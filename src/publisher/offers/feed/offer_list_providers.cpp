@@ -22,9 +22,9 @@ std::uint64_t ScaleWeight(std::optional<double>& weight) {
     return static_cast<std::uint64_t>(std::min(*weight * kWeightScale, kLargestScaledWeight));
 }
 
-/// Uniform below `limit`, without the bias of a plain remainder.
+/// Uniform below `limit`, without the bias of a plain remainder. Every weight counts for 500 parts or more.
 std::uint64_t DrawBelow(std::uint64_t limit) {
-    const std::uint64_t unusable = (0 - limit) % limit;
+    const std::uint64_t unusable = (0 - limit) % limit;  // NOLINT(clang-analyzer-core.DivideZero)
     while (true) {
         const std::uint64_t bits = RandomSource::Shared().NextBits();
         if (bits >= unusable) return bits % limit;

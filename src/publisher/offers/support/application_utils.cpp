@@ -7,7 +7,7 @@
 namespace offers {
 
 std::string ApplicationUtils::GetBundleVersion() {
-    const std::string version = GetVersionText();
+    std::string version = GetVersionText();
     if (!version.empty()) return version;
     LogWarning(
         "[Rivave] Error: Failed to find either the CFBundleShortVersionString or CFBundleVersion properties. "
