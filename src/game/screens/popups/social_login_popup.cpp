@@ -11,9 +11,8 @@ constexpr Vector2 kSize{720, 460};
 }  // namespace
 
 SocialLoginPopup::SocialLoginPopup() : DialogPopup("SocialLoginPopup", "Play with friends"_text, kSize) {
-    SetMessage(
-        "social_friends"_region,
-        "Log in to keep your progress safe, carry it to other computers and race under your own name."_text);
+    SetMessage("social_friends"_region,
+               "Log in to keep your progress in an account of your own and race under your own name."_text);
     const auto confirm = [this] {
         Confirmed.Raise();
         RequestClose();
