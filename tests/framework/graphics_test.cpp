@@ -62,8 +62,8 @@ TEST_F(Graphics, BlendsOverlappingRotatedTranslucentSpritesInCallOrder) {
 }
 
 TEST_F(Graphics, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotTouch) {
-    // Red from the white pixel, a picture beside it, then white again: apart from the picture, touching its
-    // edge, or over it and the red.
+    // Red from the white pixel, a picture beside it and another further off, then white again: between the
+    // pictures, touching the first one's edge, or over it and the red.
     const struct {
         int x;
         int drawCalls;
@@ -74,6 +74,7 @@ TEST_F(Graphics, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotTouch)
         batch.Begin();
         batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color::Red);
         batch.Draw(quarters, Rectangle{8, 0, 16, 16});
+        batch.Draw(quarters, Rectangle{72, 40, 16, 16});
         batch.Draw(white, Rectangle{each.x, 0, 16, 16});
         batch.End();
         const Image frame = platform.Capture();

@@ -43,6 +43,8 @@ void SpriteBatch::Begin(const BlendState* blend, SamplerState sampler, const Bas
     effect_ = effect;
     corners_.clear();
     quadRuns_.clear();
+    quadBoxes_.clear();
+    previousInRun_.clear();
     runs_.clear();
     reordered_ = false;
 }
@@ -71,19 +73,24 @@ void SpriteBatch::End() {
     }
 }
 
-std::size_t SpriteBatch::ChooseRun(const Texture2D& texture, Vector2 low, Vector2 high) {
-    // Touching boxes count as overlapping, so that no pixel on a shared edge can change hands.
-    const auto overlaps = [&](const Run& run) {
-        return low.x <= run.high.x && run.low.x <= high.x && low.y <= run.high.y && run.low.y <= high.y;
-    };
+std::size_t SpriteBatch::ChooseRun(const Texture2D& texture, const Box& box) {
     const std::size_t oldest = runs_.size() > kRunsToLookBack ? runs_.size() - kRunsToLookBack : 0;
     for (std::size_t index = runs_.size(); index > oldest; --index) {
         const Run& run = runs_[index - 1];
         if (run.texture == &texture) return index - 1;
-        if (overlaps(run)) break;
+        if (OverlapsAnyOf(run, box)) break;
     }
-    runs_.push_back({&texture, 0, low, high});
+    runs_.push_back({&texture, 0, box, kNoQuad});
     return runs_.size() - 1;
+}
+
+bool SpriteBatch::OverlapsAnyOf(const Run& run, const Box& box) const {
+    if (!run.box.Overlaps(box)) return false;
+    if (run.quadCount > kQuadsToCheck) return true;  // not worth the time
+    for (std::uint32_t quad = run.lastQuad; quad != kNoQuad; quad = previousInRun_[quad]) {
+        if (quadBoxes_[quad].Overlaps(box)) return true;
+    }
+    return false;
 }
 
 std::span<const VertexPositionColorTexture> SpriteBatch::GetCornersByRun() {
@@ -135,13 +142,16 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
     addCorner(0, area.size.y, {uvFrom.x, uvTo.y});
     addCorner(area.size.x, area.size.y, uvTo);
 
-    const std::size_t run = ChooseRun(texture, low, high);
+    const Box box{low, high};
+    const std::size_t run = ChooseRun(texture, box);
     Run& joined = runs_[run];
-    joined.low = Vector2::Min(joined.low, low);
-    joined.high = Vector2::Max(joined.high, high);
+    joined.box = {Vector2::Min(joined.box.low, low), Vector2::Max(joined.box.high, high)};
     ++joined.quadCount;
     reordered_ = reordered_ || run + 1 != runs_.size();
+    previousInRun_.push_back(joined.lastQuad);
+    joined.lastQuad = static_cast<std::uint32_t>(quadRuns_.size());
     quadRuns_.push_back(static_cast<std::uint32_t>(run));
+    quadBoxes_.push_back(box);
 }
 
 void SpriteBatch::Draw(const Texture2D& texture, const Rectangle& destination,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -70,17 +71,33 @@ public:
 private:
     /// How far back a sprite looks for a run of its texture.
     static constexpr std::size_t kRunsToLookBack = 64;
+    /// A longer run counts as overlapping whatever its box overlaps.
+    static constexpr std::size_t kQuadsToCheck = 256;
 
-    /// Sprites of one texture, and the box around them in the batch's coordinates.
+    /// The box around a sprite or sprites, in the batch's coordinates.
+    struct Box {
+        Vector2 low;
+        Vector2 high;
+        /// Touching boxes count as overlapping, so that no pixel on a shared edge can change hands.
+        bool Overlaps(const Box& other) const {
+            return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
+                   other.low.y <= high.y;
+        }
+    };
+    static constexpr std::uint32_t kNoQuad = std::numeric_limits<std::uint32_t>::max();
+
+    /// Sprites of one texture.
     struct Run {
         const Texture2D* texture;
         std::size_t quadCount;
-        Vector2 low;
-        Vector2 high;
+        Box box;
+        /// The run's latest sprite, which leads through `previousInRun_` to its others.
+        std::uint32_t lastQuad;
     };
 
     /// The run that a sprite of that texture and box joins; a new one when none may take it.
-    std::size_t ChooseRun(const Texture2D& texture, Vector2 low, Vector2 high);
+    std::size_t ChooseRun(const Texture2D& texture, const Box& box);
+    bool OverlapsAnyOf(const Run& run, const Box& box) const;
     /// The corners in the order of their runs.
     std::span<const VertexPositionColorTexture> GetCornersByRun();
 
@@ -93,6 +110,8 @@ private:
     std::vector<VertexPositionColorTexture> corners_;
     /// The run of each sprite, in call order.
     std::vector<std::uint32_t> quadRuns_;
+    std::vector<Box> quadBoxes_;
+    std::vector<std::uint32_t> previousInRun_;
     std::vector<Run> runs_;
     /// Whether a sprite has joined a run other than the last.
     bool reordered_ = false;

@@ -24,6 +24,9 @@ constexpr float kShadowDepth = -2;
 constexpr float kRearGlowDepth = -1.6f;
 constexpr float kBeamDepth = -1.5f;
 constexpr float kWheelDepth = -1;
+/// By day nothing lies between the shadow and the wheels, and black over black is the same black whichever
+/// comes first. Wheels beneath the shadow let the body join its shadow in one batch.
+constexpr float kDaylightWheelDepth = -2.5f;
 constexpr float kLampDepth = 0.5f;
 constexpr float kGlowDepth = 1;
 constexpr float kLabelDepth = 102;
@@ -84,7 +87,7 @@ void CarView::AddWheels() {
         wheel->SetSize(static_cast<float>(definition_.wheelSizeX),
                        static_cast<float>(definition_.wheelSizeY));
         wheel->SetPosition(Vector2(definition_.frontAxle, side * (definition_.frontTrack / 2)));
-        wheel->SetDepth(kWheelDepth);
+        wheel->SetDepth(LevelNodes::IsNight() ? kWheelDepth : kDaylightWheelDepth);
         side = -side;
     }
 }
