@@ -79,8 +79,8 @@ SettingsScreen::SettingsScreen() : MenuScreenBase(ScreenNames::kSettings, "Setti
         "Reminders", "icon_reminders"_region, "Reminders"_text,
         [] { return NotificationService::Instance->IsEnabled(); }, SetReminders);
     AddSwitch(
-        "ReducedEffects", "icon_effects"_region, "Reduced effects"_text,
-        [] { return !GetSettings().ambienceEnabled; }, [](bool on) { GetSettings().ambienceEnabled = !on; });
+        "Effects", "icon_effects"_region, "Effects"_text, [] { return GetSettings().ambienceEnabled; },
+        [](bool on) { GetSettings().ambienceEnabled = on; });
     AddLink("About", "icon_about"_region, "About"_text, [this] { NavigateTo(ScreenNames::kAbout); });
     signOut_ = AddLink("SignOut", "icon_sign_out"_region, "Log out"_text,
                        [this] { lifetime_ += OpenQuestion(std::make_shared<SignOutPopup>()); });
