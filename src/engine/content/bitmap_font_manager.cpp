@@ -14,11 +14,11 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<const BitmapFont> LoadFont(const std::string& key) {
-    const bool alternative =
-        EngineServices::LocalizationManager->GetCurrentFontFlag() == FontSet::Alternative;
-    const std::string folder = alternative ? format::font::kAlternativeFolder : format::font::kDefaultFolder;
+std::string FolderOf(FontSet set) {
+    return set == FontSet::Alternative ? format::font::kAlternativeFolder : format::font::kDefaultFolder;
+}
 
+std::shared_ptr<const BitmapFont> LoadFont(const std::string& folder, const std::string& key) {
     std::shared_ptr<const BitmapFont> font;
     ContentFiles::ReadXml(folder + key + format::font::kSuffix, [&](pugi::xml_node root) {
         BitmapFontFile file = BitmapFontFile::Load(root);
@@ -38,10 +38,23 @@ BitmapFontManager::BitmapFontManager(Game& game) : GameComponent(game) {
 }
 
 std::shared_ptr<const BitmapFont> BitmapFontManager::GetFont(std::string_view name) {
+    return GetFont(name, EngineServices::LocalizationManager->GetCurrentFontFlag());
+}
+
+std::shared_ptr<const BitmapFont> BitmapFontManager::GetFont(std::string_view name, FontSet set) {
+    const std::string folder = FolderOf(set);
     const std::string key = ToLower(name);
-    auto found = fonts_.find(key);
-    if (found == fonts_.end()) found = fonts_.emplace(key, LoadFont(key)).first;
+    auto found = fonts_.find(folder + key);
+    if (found == fonts_.end()) found = fonts_.emplace(folder + key, LoadFont(folder, key)).first;
     return found->second;
+}
+
+std::shared_ptr<const BitmapFont> BitmapFontManager::FindFont(std::string_view name, FontSet set) {
+    const std::string key = ToLower(name);
+    if (!fonts_.contains(FolderOf(set) + key) &&
+        !ContentFiles::Exists(FolderOf(set) + key + format::font::kSuffix))
+        return nullptr;
+    return GetFont(name, set);
 }
 
 }  // namespace engine

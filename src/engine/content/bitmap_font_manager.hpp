@@ -7,6 +7,7 @@
 
 #include "engine/content/bitmap_font.hpp"
 #include "engine/prelude.hpp"
+#include "engine/text/language_info.hpp"
 #include "framework/game/game_component.hpp"
 
 namespace engine {
@@ -18,6 +19,10 @@ public:
 
     /// The name is in any case. Never null: throws `ContentLoadError`.
     std::shared_ptr<const BitmapFont> GetFont(std::string_view name);
+    /// The same from the given set, whatever the language.
+    std::shared_ptr<const BitmapFont> GetFont(std::string_view name, FontSet set);
+    /// Null where the set has no such font.
+    std::shared_ptr<const BitmapFont> FindFont(std::string_view name, FontSet set);
 
     /// Fonts are read again when next asked for. Those in use, and their pages, stay as they are.
     void ClearCache() { fonts_.clear(); }

@@ -71,7 +71,8 @@ void EngineFixture::WriteContentImage(const std::string& path, const Image& imag
     bundle.WriteImage("content/" + path, image);
 }
 
-void EngineFixture::WriteBlockFont(const std::string& name, std::u32string_view extra) const {
+void EngineFixture::WriteBlockFont(const std::string& name, std::u32string_view extra,
+                                   std::optional<engine::FontSet> set) const {
     std::u32string characters(extra);
     for (char32_t character = U' '; character <= U'~'; ++character) characters += character;
 
@@ -85,7 +86,10 @@ void EngineFixture::WriteBlockFont(const std::string& name, std::u32string_view 
         R"(<font><common lineHeight="{}"/><pages><page file="{}.png"/></pages><chars>{}</chars></font>)",
         kLineHeight, name, glyphs);
 
-    for (const std::string folder : {format::font::kDefaultFolder, format::font::kAlternativeFolder}) {
+    for (const engine::FontSet folderSet : {engine::FontSet::Default, engine::FontSet::Alternative}) {
+        if (set && *set != folderSet) continue;
+        const std::string folder = folderSet == engine::FontSet::Default ? format::font::kDefaultFolder
+                                                                         : format::font::kAlternativeFolder;
         WriteContent(folder + name + format::font::kSuffix, definition);
         WriteContentImage(folder + name + format::kImageSuffix,
                           Image(kGlyphWidth, kLineHeight, Color::White));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/log.hpp"
 #include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/text/language_info.hpp"
 #include "framework/game/game.hpp"
 #include "support/framework/headless_platform.hpp"
 #include "support/framework/pixels.hpp"
@@ -48,8 +50,9 @@ public:
     /// Paths are relative to the content root.
     void WriteContent(const std::string& path, std::string_view bytes) const;
     void WriteContentImage(const std::string& path, const framework::Image& image) const;
-    /// A font of the printable ASCII characters and the `extra` ones, in both font sets.
-    void WriteBlockFont(const std::string& name, std::u32string_view extra = {}) const;
+    /// A font of the printable ASCII characters and the `extra` ones, in both font sets or in the named one.
+    void WriteBlockFont(const std::string& name, std::u32string_view extra = {},
+                        std::optional<engine::FontSet> set = {}) const;
 
     /// A region over a texture of its own.
     engine::TextureRegionPtr MakeRegion(const framework::Image& image) const;

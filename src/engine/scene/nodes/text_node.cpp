@@ -9,6 +9,7 @@
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/draw_context.hpp"
 #include "engine/scene/scene_view.hpp"
+#include "engine/text/localization_manager.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "framework/graphics/basic_effect.hpp"
 #include "framework/graphics/sprite_batch.hpp"
@@ -45,6 +46,16 @@ void ClipVertically(Rectangle& source, float& y, float height) {
     y += static_cast<float>(above);
 }
 
+/// Whether the font has a glyph for every character of the text that is drawn.
+bool DrawsAll(const BitmapFont& font, std::string_view text, std::u32string_view excluded) {
+    while (!text.empty()) {
+        const char32_t character = TakeCodePoint(text);
+        if (character < U' ' || excluded.find(character) != std::u32string_view::npos) continue;
+        if (!font.GetFontFile().FindChar(character)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TextNode::TextNode(std::string_view fontName, std::string_view text) : text_(text), fontName_(fontName) {
@@ -54,6 +65,7 @@ TextNode::TextNode(std::string_view fontName, std::string_view text) : text_(tex
 
 void TextNode::SetText(std::string_view text) {
     text_ = text;
+    ChooseFontSet();
     Relayout();
 }
 
@@ -132,10 +144,21 @@ void TextNode::Relayout() {
 
 void TextNode::LoadFont() {
     if (!fontName_.empty()) {
-        font_ = EngineServices::BitmapFontManager->GetFont(fontName_);
+        languageSet_ = EngineServices::LocalizationManager->GetCurrentFontFlag();
+        languageFont_ = EngineServices::BitmapFontManager->GetFont(fontName_, languageSet_);
         lineSpacing_ = 0;
     }
     excluded_.clear();
+    ChooseFontSet();
+}
+
+void TextNode::ChooseFontSet() {
+    if (!languageFont_) return;
+    font_ = languageFont_;
+    if (DrawsAll(*languageFont_, text_, excluded_)) return;
+    const FontSet other = languageSet_ == FontSet::Default ? FontSet::Alternative : FontSet::Default;
+    auto fallback = EngineServices::BitmapFontManager->FindFont(fontName_, other);
+    if (fallback && DrawsAll(*fallback, text_, excluded_)) font_ = std::move(fallback);
 }
 
 const TextLayout& TextNode::GetLayout() const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/nodes/tinted_node.hpp"
+#include "engine/text/language_info.hpp"
 #include "engine/text/text_alignment.hpp"
 #include "engine/text/text_layout.hpp"
 
@@ -12,8 +13,9 @@ namespace engine {
 
 class BitmapFont;
 
-/// Draws UTF-8 text with a bitmap font, on one line or wrapped into a box. Characters that the font lacks are
-/// skipped.
+/// Draws UTF-8 text with a bitmap font, on one line or wrapped into a box. A text that the language's font
+/// set cannot draw, such as a player's name in another script, is drawn from the other set if that one can;
+/// characters that neither has are skipped.
 ///
 /// Only the node's own scale counts, not its parents'; scaled text costs a batch of its own. The node keeps
 /// its font until it is given another name, also when the language changes.
@@ -66,6 +68,8 @@ protected:
 
 private:
     void LoadFont();
+    /// The language's font, or the other set's where only that one draws the whole text.
+    void ChooseFontSet();
     const TextLayout& GetLayout() const;
     bool IsOverflowing() const;
     /// Where the text's top-left corner lies in the box.
@@ -76,6 +80,8 @@ private:
     std::string text_;
     std::string fontName_;
     std::shared_ptr<const BitmapFont> font_;
+    std::shared_ptr<const BitmapFont> languageFont_;
+    FontSet languageSet_ = FontSet::Default;
     std::u32string excluded_;
     Vector2 requestedSize_;
     Vector2 actualSize_;
