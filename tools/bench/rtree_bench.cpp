@@ -85,6 +85,7 @@ void RTreeQueriesAgainstBoost(benchmark::State& state) {
     static const Trees trees;
     RandomSource random(2);
     std::vector<RectangleF> areas;
+    areas.reserve(kQueryCount);
     for (int i = 0; i < kQueryCount; ++i) {
         areas.emplace_back(RandomPoint(random, kWorldSide), Vector2(state.range(), state.range()));
     }
@@ -92,7 +93,7 @@ void RTreeQueriesAgainstBoost(benchmark::State& state) {
     Contestant<Item> ours;
     Contestant<BoostItem> theirs;
     std::int64_t allocations = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         const AllocationCounter counter;
         ours.RunRound(areas, [](const RectangleF& area, auto& results) {
             trees.ours.Search(

@@ -109,7 +109,7 @@ void CullingOfALargeField(benchmark::State& state) {
 
     // In turns, so that a busy machine slows both alike.
     int miscounted = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         miscounted += small.TimeFrame() != kNodesInView;
         miscounted += large.TimeFrame() != kNodesInView;
     }

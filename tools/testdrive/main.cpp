@@ -14,7 +14,7 @@ using namespace levelgen;
 using namespace testdrive;
 
 std::string Describe(const DriveResult& result) {
-    const std::string figures =
+    std::string figures =
         fmt::format("{:4.1f} s, clearance {:4.1f}", result.GetSeconds(), result.leastClearance);
     if (result.IsPerfect()) return figures;
     throw std::runtime_error(fmt::format("{}, {} stages done, {} pickups missed", figures, result.stagesDone,

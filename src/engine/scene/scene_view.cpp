@@ -215,9 +215,7 @@ void SceneView::DrawBatched() {
             openBlend = blend;
         }
         spriteBatch_.SetColorScale(item.colorScale);
-        if (cover) {
-            node.Draw(context_);
-        } else if (const std::size_t tints = CountTints(index); tints > 1) {
+        if (const std::size_t tints = cover ? 0 : CountTints(index); tints > 1) {
             tintProduct_.Draw(tints_, device_, spriteBatch_);
             index += tints - 1;
         } else {

@@ -80,7 +80,6 @@ float TextLayout::GetLineOffset(std::size_t start, std::size_t end, float width,
     }
     const float spare = width - static_cast<float>(lineWidth);
     // A centred line starts on a whole unit.
-    // NOLINTNEXTLINE(bugprone-integer-division)
     return alignment == TextAlignment::Far ? spare : static_cast<float>(static_cast<int>(spare) / 2);
 }
 

@@ -109,7 +109,7 @@ SamplePage DialogPage(std::string name) {
 
 SamplePage AwardPage(std::string name, std::function<void(AwardQueuePopup&)> fill) {
     return {name, [name, fill] {
-                const auto popup = std::make_shared<AwardQueuePopup>(name);
+                auto popup = std::make_shared<AwardQueuePopup>(name);
                 fill(*popup);
                 return popup;
             }};
@@ -117,7 +117,7 @@ SamplePage AwardPage(std::string name, std::function<void(AwardQueuePopup&)> fil
 
 SamplePage ResultsPage(std::string name, LevelResultsPopup::Figures figures) {
     return {std::move(name), [figures] {
-                const auto popup = std::make_shared<LevelResultsPopup>();
+                auto popup = std::make_shared<LevelResultsPopup>();
                 popup->SetFigures(figures);
                 popup->ShowButtons();
                 return popup;

@@ -47,7 +47,7 @@ void WriteSheets(const Bakery& bakery, const std::filesystem::path& dir) {
         for (const Picture& picture : bakery.GetPictures()) {
             if (picture.name.starts_with(theme.prefix)) pieces.push_back(&picture);
         }
-        const auto count = static_cast<std::size_t>(theme.columns * theme.rows);
+        const auto count = static_cast<std::size_t>(theme.columns) * static_cast<std::size_t>(theme.rows);
         ContactSheet sheet;
         for (std::size_t first = 0; first + count <= pieces.size(); first += count) {
             sheet.Add(pieces[first]->name, Join(theme, pieces, first));

@@ -31,7 +31,8 @@ struct Vec {
 };
 
 inline double Dot(Vec a, Vec b) {
-    return a.x * b.x + a.y * b.y;
+    // The analyser loses track of the points that ranges::minmax hands over.
+    return a.x * b.x + a.y * b.y;  // NOLINT(clang-analyzer-core.UndefinedBinaryOperatorResult)
 }
 inline double Cross(Vec a, Vec b) {
     return a.x * b.y - a.y * b.x;

@@ -112,7 +112,7 @@ private:
     std::string AddVehicle(const VehicleModel& model, Pose pose, const std::string& role,
                            bool visible = true) {
         pose.heading = Radians(std::round(Degrees(pose.heading)));
-        const std::string name = role.empty() ? role : role + std::to_string(layout_.vehicles.size() + 1);
+        std::string name = role.empty() ? role : role + std::to_string(layout_.vehicles.size() + 1);
         layout_.vehicles.push_back({&model, pose, name, visible});
         if (!role.empty()) reserved_.push_back(layout_.vehicles.back().GetBox());
         return name;
@@ -366,7 +366,8 @@ private:
         const std::string colour = dice_.Pick(kParkedColours);
         for (const std::string& style : map_.fleet) {
             const VehicleModel& model = recipe_.header.Lookup(
-                fleet_, fleet_.contains(style) ? style : style + "_" + colour, "vehicle");
+                fleet_, fleet_.contains(style) ? style : std::string(style).append("_").append(colour),
+                "vehicle");
             const Vec spare = bay.box.size - model.size - kParkedRoom;
             if (spare.x < 0 || spare.y < 0 || &model == layout_.vehicles.front().model) continue;
             fitting.push_back(&model);

@@ -27,6 +27,7 @@ Workshop::Workshop(std::filesystem::path sourceFolder, std::filesystem::path bun
 
 std::vector<std::string> Workshop::ListMaps() const {
     std::vector<std::string> names;
+    names.reserve(maps_.size());
     for (const auto& [name, entry] : maps_) names.push_back(name);
     return names;
 }

@@ -49,7 +49,7 @@ void PaintPlacement(Brush& brush, const Workshop& workshop, const base::Json& pl
 
 bake::Image PaintOverview(const Workshop& workshop, const Layout& layout, const bake::Image& background) {
     const Map& map = *layout.map;
-    const bake::Image image = MakeImage(map.size, kOverviewDensity);
+    bake::Image image = MakeImage(map.size, kOverviewDensity);
     Brush brush(image, workshop.GetScenery());
     const Vec origin = map.size * 0.5;
     brush.Stamp(background, {origin});
@@ -130,6 +130,7 @@ void LabelMap(Brush& brush, const Map& map) {
 void SaveOverviews(const Workshop& workshop, int first, int last, const fs::path& folder) {
     const std::vector<int> numbers = workshop.ListLevels(first, last);
     std::vector<Layout> layouts;
+    layouts.reserve(numbers.size());
     for (const int number : numbers) layouts.push_back(workshop.GetLayout(number));
     std::vector<Thumbnail> thumbnails(layouts.size());
 

@@ -137,8 +137,8 @@ std::string SpriteBook::FormatTemplates() const {
 }
 
 bake::Image SpriteBook::Paint(const Sprite& sprite, const Scenery& scenery) {
-    const bake::Image image(static_cast<int>(sprite.size.x * kSpriteDensity),
-                            static_cast<int>(sprite.size.y * kSpriteDensity), kSpriteDensity);
+    bake::Image image(static_cast<int>(sprite.size.x * kSpriteDensity),
+                      static_cast<int>(sprite.size.y * kSpriteDensity), kSpriteDensity);
     Brush brush(image, scenery);
     brush.Shifted(sprite.size * 0.5, [&] { sprite.draw(brush); });
     return image;

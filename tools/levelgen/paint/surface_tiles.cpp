@@ -94,7 +94,7 @@ void AddGrain(const bake::Image& image, const Surface& surface, Dice& dice) {
 }
 
 bake::Image DrawTile(const Surface& surface, const Scenery& scenery) {
-    const bake::Image image(kTileTexels, kTileTexels, kMapDensity);
+    bake::Image image(kTileTexels, kTileTexels, kMapDensity);
     Brush brush(image, scenery);
     Dice dice(surface.name);
     const Rgba colour = brush.Colour(surface.colour);
@@ -118,7 +118,7 @@ bake::Image SurfaceTiles::Get(const Surface& surface) {
     }();
     std::call_once(entry.drawn, [&] { entry.image = DrawTile(surface, scenery_); });
 
-    const bake::Image copy(kTileTexels, kTileTexels, kMapDensity);
+    bake::Image copy(kTileTexels, kTileTexels, kMapDensity);
     for (int y = 0; y < kTileTexels; ++y) std::copy_n(entry.image.GetRow(y), kTileTexels, copy.GetRow(y));
     cairo_surface_mark_dirty(copy.GetSurface());
     return copy;

@@ -49,7 +49,7 @@ const ScrollList* FindList(const UiElement& element) {
 UiElementPtr FindTarget(std::string_view path) {
     constexpr std::string_view kInside = " > ";
     const std::size_t split = path.find(kInside);
-    const UiElementPtr outer = FindOnTop(path.substr(0, split));
+    UiElementPtr outer = FindOnTop(path.substr(0, split));
     if (!outer || split == std::string_view::npos) return outer;
     const std::string_view inner = path.substr(split + kInside.size());
     const auto found = FindAll(*outer, [inner](const UiElement& each) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -72,7 +73,7 @@ template <typename T>
 T GetPercentile(std::vector<T> values, double share) {
     if (values.empty()) throw std::runtime_error("nothing was measured");
     std::ranges::sort(values);
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto index = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[index];
 }
 
@@ -115,6 +116,7 @@ public:
     double MeasureMedian(int frames) {
         for (int frame = 0; frame < kWarmUpFrames; ++frame) MeasureFrame();
         std::vector<double> times;
+        times.reserve(static_cast<std::size_t>(std::max(frames, 0)));
         for (int frame = 0; frame < frames; ++frame) times.push_back(MeasureFrame());
         return GetPercentile(times, 0.5);
     }
@@ -274,6 +276,7 @@ StartFigures MeasureStart(const std::filesystem::path& game) {
     const std::string dataDir = folder.string();
     std::vector<std::string> arguments = {game.string(), "--quit-after-first-frame", "--data-dir", dataDir};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

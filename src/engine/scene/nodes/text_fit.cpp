@@ -61,8 +61,6 @@ TextFit FitText(const TextNode& node, Vector2 room) {
     TextNode words(node.GetFont(), OneWordPerLine(node.GetText()));
     const float longestWord = Measure(words, 0).x + kWrapSlack;
     const float smallest = std::max(unwrapped.scale, kSmallestWrappedScale);
-    // The steps are few, and the loop ends at `smallest` whatever the rounding.
-    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float scale = std::min(1.0f, room.x / longestWord); scale > smallest; scale -= kScaleStep) {
         const float width = std::floor(room.x / scale);
         const float height = Measure(probe, width).y;

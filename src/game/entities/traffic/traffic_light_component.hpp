@@ -16,7 +16,8 @@ class TrafficLightView;
 /// The event that a run raises after each fixed step, with the level's clock.
 using StepEvent = Event<const GameTime&>;
 
-struct TrafficLightPhase {
+// The lamps come first, as the tables of phases name them; there are only a few phases.
+struct TrafficLightPhase {  // NOLINT(clang-analyzer-optin.performance.Padding)
     /// The duration of a phase that never ends.
     static constexpr TimeSpan kFinal = TimeSpan::Max();
 

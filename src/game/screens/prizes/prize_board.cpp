@@ -99,7 +99,7 @@ void PrizeBoard::OnCardRevealed(RewardSlotPanel& picked, const RewardSlot& slot)
 }
 
 UiElementPtr PrizeBoard::AddPrizeTexts(const RewardSlot& slot, Vector2 origin) {
-    const auto texts = overlay_->Add("PrizeTexts");
+    auto texts = overlay_->Add("PrizeTexts");
     texts->SetVisible(false);
     AddLabel(*texts, "You have won"_text, BottomLeft(origin.x, origin.y - kLineGap),
              {UiStyle::LabelFont, Color::White, kPrizeTextRoom});

@@ -181,7 +181,7 @@ void LevelResultsPopup::SetFigures(const Figures& figures) {
 
 UiElementPtr LevelResultsPopup::AddRow(const std::string& caption, int amount, Color captionColor,
                                        Color amountColor) {
-    const auto row = sheet_->Add("Row");
+    auto row = sheet_->Add("Row");
     row->SetSize(sheet_->GetWidth(), kRowHeight);
     row->SetVisible(false);
     const float y = kRowHeight / 2;

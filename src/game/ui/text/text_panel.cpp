@@ -22,7 +22,8 @@ void TextPanel::SetPlacement(Placement placement, float maxWidth) {
 }
 
 void TextPanel::Layout() {
-    const Vector2 lead = GetLeadSize();
+    // From the constructor this is the panel's own lead; a subclass lays out again in its own.
+    const Vector2 lead = GetLeadSize();  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall)
     label_->SetRoom(maxWidth_ > 0 ? std::max(1.0f, maxWidth_ - lead.x) : 0);
     SetSize(lead.x + label_->GetWidth(), std::max(lead.y, label_->GetHeight()));
     label_->SetPlacement(MiddleRight(GetWidth(), GetHeight() / 2));

@@ -103,6 +103,7 @@ std::vector<int> Beat::GetPitches(const Chord& chord, int low) const {
         case Kind::WholeChord: break;
     }
     std::vector<int> pitches;
+    pitches.reserve(chord.intervals.size());
     for (const int interval : chord.intervals) pitches.push_back(PlaceAbove(low, chord.root + interval));
     return pitches;
 }

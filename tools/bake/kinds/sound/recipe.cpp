@@ -42,7 +42,9 @@ void AddTrack(Mix& mix, const Track& track, std::uint64_t seed) {
 
     const double angle = (track.pan + 1) * std::numbers::pi / 4;
     const double gains[] = {std::cos(angle), std::sin(angle)};
-    for (std::size_t i = 0; i < mix.channels.size(); ++i) MixInto(mix.channels[i], played, 0, gains[i]);
+    // A mix has one channel or two.
+    for (std::size_t i = 0; i < mix.channels.size(); ++i)
+        MixInto(mix.channels[i], played, 0, gains[i]);  // NOLINT(clang-analyzer-core.CallAndMessage)
     if (track.reverb > 0) MixInto(mix.hall, played, 0, track.reverb);
 }
 

@@ -32,7 +32,7 @@ void Plan(Bakery& bakery) {
 
 /// The top and bottom of the picture are full scale.
 Image DrawWaveform(const Signal& signal, int width) {
-    const Image image(width, kWaveformHeight);
+    Image image(width, kWaveformHeight);
     const Canvas canvas(image);
     const double middle = kWaveformHeight / 2.0;
     for (int x = 0; x < width; ++x) {

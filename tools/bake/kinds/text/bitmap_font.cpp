@@ -134,6 +134,7 @@ void DescribeKerning(pugi::xml_node list, std::vector<Glyph> glyphs) {
 
 void BakeFont(const FontRecipe& recipe, const std::filesystem::path& folder) {
     std::vector<Typeface> faces;
+    faces.reserve(recipe.faces.size());
     for (const FontRecipe::Face& face : recipe.faces) faces.emplace_back(face.file, recipe.size);
 
     const Canvas scratch(Image(1, 1));

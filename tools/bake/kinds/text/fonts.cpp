@@ -106,7 +106,7 @@ void Sheets(const Bakery& bakery, const fs::path& dir) {
             U"Park the yellow van in bay 12 to win 4,500 coins! Уровень пройден. Größe, café, señal…\n";
         const XmlSource source(file);
         for (const pugi::xml_node glyph : source.GetRoot().child(font::kChars))
-            text += glyph.attribute(font::kId).as_uint();
+            text += static_cast<char32_t>(glyph.attribute(font::kId).as_uint());
         sheet.Add(file.lexically_relative(root), SetSpecimen(file, text, kSpecimenWidth));
     }
     sheet.Write(dir / "fonts");

@@ -81,7 +81,8 @@ void AddVehicles(const XmlSource& source, const StyleBook& book, std::vector<Veh
     for (const auto fleet : source.GetRoot().children("fleet")) {
         for (const std::string& style : SplitWords(source.Require(fleet, "styles"))) {
             for (const auto& [colour, paint] : book.GetColours()) {
-                const Variables own = {{"name", style + "_" + colour}, {"style", style}, {"colour", colour}};
+                const Variables own = {
+                    {"name", fmt::format("{}_{}", style, colour)}, {"style", style}, {"colour", colour}};
                 vehicles.push_back(book.Build({own, ""}, source.Locate(fleet)));
             }
         }
