@@ -11,6 +11,7 @@
 #include "engine/ui/ui_element.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/models/settings.hpp"
+#include "game/entities/controls/accelerometer_sensor.hpp"
 #include "game/screens/menu/menu_screen_base.hpp"
 #include "game/screens/menu/screen_names.hpp"
 #include "game/screens/screen_parts.hpp"
@@ -36,6 +37,13 @@ constexpr float kTextMargin = 12;
 
 Settings& GetSettings() {
     return GameManager::Instance->GetSettings();
+}
+
+/// The scheme a level will use: a level shows the wheel where tilting was chosen but there is no sensor.
+ControlScheme GetShownScheme() {
+    const ControlScheme chosen = GetSettings().controlScheme;
+    return chosen == ControlScheme::Tilt && !AccelerometerSensor::IsSupported() ? ControlScheme::Wheel
+                                                                                : chosen;
 }
 
 /// Writes a small caption on a row, and returns the label for the value beneath it.
@@ -98,6 +106,9 @@ std::vector<UiElementPtr> OptionRowsScreen::AddSchemes() {
             GetSettings().controlScheme = scheme;
             OnChanged();
         });
+        // Without a sensor, tilting cannot be chosen: the wheel stands in for it in a level.
+        if (entry.scheme == ControlScheme::Tilt && !AccelerometerSensor::IsSupported())
+            button->SetEnabled(false);
         schemes_.push_back(button);
     }
     return {schemes_.begin(), schemes_.end()};
@@ -144,7 +155,7 @@ void OptionRowsScreen::OnChanged() {
 }
 
 void OptionRowsScreen::Refresh() {
-    schemes_.at(static_cast<std::size_t>(GetSettings().controlScheme))->SetChecked(true);
+    schemes_.at(static_cast<std::size_t>(GetShownScheme()))->SetChecked(true);
     for (const Row& row : rows_) row.value->SetText(row.describe());
     sensitivity_->SetRawText(FormatText("{0}%", std::lround(GetSettings().GetTiltSensitivity() * kPercent)));
 }
