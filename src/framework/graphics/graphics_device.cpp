@@ -83,8 +83,9 @@ Rectangle GetGlPictureArea(const GameWindow& window) {
 
 /// The GL objects that all drawing goes through.
 struct GraphicsDevice::Pipeline {
-    ShaderProgram plain{false};
-    ShaderProgram textured{true};
+    ShaderProgram plain{ShaderProgram::Kind::Plain};
+    ShaderProgram textured{ShaderProgram::Kind::Textured};
+    ShaderProgram opacity{ShaderProgram::Kind::Opacity};
     GLuint vertices = 0;
     GLuint meshIndices = 0;
     GLuint quadIndices = 0;
@@ -216,7 +217,10 @@ bool GraphicsDevice::Prepare(const DrawState& state, std::span<const Vertex> ver
         if (state.texture->IsDisposed()) return false;
         BindTexture(*state.texture, state.sampler);
     }
-    (state.texture ? pipeline_->textured : pipeline_->plain).Use(GetClipCorrection() * state.transform);
+    const ShaderProgram& program = !state.texture                 ? pipeline_->plain
+                                   : state.texture->IsWhiteOnly() ? pipeline_->opacity
+                                                                  : pipeline_->textured;
+    program.Use(GetClipCorrection() * state.transform);
     SetBlend(*state.blend);
 
     Upload(GL_ARRAY_BUFFER, pipeline_->vertices, vertices);

@@ -33,10 +33,31 @@ varying vec4 tint;
 varying vec2 uv;
 void main() { gl_FragColor = texture2D(picture, uv) * tint; })";
 
+// An opacity texture holds white at the opacity of its one channel.
+constexpr const char* kOpacityShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec4 tint;
+varying vec2 uv;
+void main() { gl_FragColor = texture2D(picture, uv).a * tint; })";
+
 constexpr const char* kPlainShader = R"(
 precision mediump float;
 varying vec4 tint;
 void main() { gl_FragColor = tint; })";
+
+const char* GetFragmentShader(ShaderProgram::Kind kind) {
+    switch (kind) {
+        case ShaderProgram::Kind::Plain: return kPlainShader;
+        case ShaderProgram::Kind::Textured: return kTexturedShader;
+        case ShaderProgram::Kind::Opacity: return kOpacityShader;
+    }
+    return kPlainShader;
+}
 
 void Attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -48,9 +69,9 @@ void Attach(GLuint program, GLenum kind, const char* source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(bool textured) : program_(glCreateProgram()) {
+ShaderProgram::ShaderProgram(Kind kind) : program_(glCreateProgram()) {
     Attach(program_, GL_VERTEX_SHADER, kVertexShader);
-    Attach(program_, GL_FRAGMENT_SHADER, textured ? kTexturedShader : kPlainShader);
+    Attach(program_, GL_FRAGMENT_SHADER, GetFragmentShader(kind));
     glBindAttribLocation(program_, kPosition, "position");
     glBindAttribLocation(program_, kColor, "color");
     glBindAttribLocation(program_, kTextureCoordinate, "textureCoordinate");

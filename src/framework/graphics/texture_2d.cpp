@@ -97,7 +97,8 @@ void Texture2D::CreateFromFile(const std::filesystem::path& file, const std::str
 
 void Texture2D::CreateFromPixels(std::span<const Color> pixels) const {
     // White texels at every opacity, as a font's glyphs are, keep the same value in all four premultiplied
-    // channels: two bytes a texel hold them, which halves what the picture costs.
+    // channels: their opacity alone holds them, a quarter of what the picture costs in colour. The device
+    // draws such a texture as white at that opacity.
     whiteOnly_ = std::ranges::all_of(pixels, [](Color c) { return c.r == c.a && c.g == c.a && c.b == c.a; });
     if (!whiteOnly_) {
         Create(pixels.data());
@@ -105,14 +106,14 @@ void Texture2D::CreateFromPixels(std::span<const Color> pixels) const {
     }
     opaque_ = std::ranges::all_of(pixels, IsOpaquePixel);
     whitePixel_ = pixelSize_ == Point{1, 1} && pixels[0] == Color::White;
-    std::vector<std::uint8_t> texels(2 * pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) texels[2 * i] = texels[2 * i + 1] = pixels[i].a;
+    std::vector<std::uint8_t> texels(pixels.size());
+    std::ranges::transform(pixels, texels.begin(), [](Color c) { return c.a; });
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     SetFiltering();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, pixelSize_.x, pixelSize_.y, 0, GL_LUMINANCE_ALPHA,
-                 GL_UNSIGNED_BYTE, texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, pixelSize_.x, pixelSize_.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 texels.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Color));
 }
 

@@ -2,8 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "engine/core/engine_services.hpp"
+#include "engine/text/localization_manager.hpp"
 #include "engine/ui/ui_host.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/models/settings.hpp"
 
 namespace playtest {
 namespace {
@@ -59,6 +64,14 @@ std::string DumpUi() {
     std::string lines;
     for (const auto& layer : EngineServices::UiHost->GetLayers()) Dump(*layer, "", lines);
     return lines;
+}
+
+void ChooseLanguage(const std::string& code) {
+    LocalizationManager& localization = *EngineServices::LocalizationManager;
+    const auto id = localization.FindLanguage(code);
+    if (!id) throw std::runtime_error("the game has no language \"" + code + "\"");
+    GameManager::Instance->GetSettings().displayMode = *id;
+    localization.SetLanguage(*id);
 }
 
 }  // namespace playtest

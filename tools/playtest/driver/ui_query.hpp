@@ -20,6 +20,10 @@ UiElementPtr Find(std::string_view nameOrText);
 /// The same among what takes input now: the enabled elements of the top popup, or else of the top layer.
 UiElementPtr FindOnTop(std::string_view nameOrText);
 
+/// Shows the game in the language of that code, such as de or pt-BR, as a player who picks it in the
+/// settings would. Throws std::runtime_error for a code the game does not know.
+void ChooseLanguage(const std::string& code);
+
 /// The visible elements of all layers, one to a line: class, name, text and place on the screen.
 std::string DumpUi();
 

@@ -66,6 +66,7 @@ struct BenchOptions {
     DriverOptions driver;
     std::filesystem::path game;
     int level = 0;
+    std::string language;
 };
 
 /// The value at that share of the sorted values, 0.5 for the median.
@@ -334,6 +335,7 @@ int Bench(const BenchOptions& options) {
     Player(driver).StartToMenu();
     Settings& settings = GameManager::Instance->GetSettings();
     settings.albumHelpPending = settings.raceHelpPending = false;
+    if (!options.language.empty()) ChooseLanguage(options.language);
     MenuFigures menus{MeasureScreen(driver, floor), "main-menu"};
     const int level = ChooseBusiestLevel(options.level);
     fmt::print("level {}\n", level);
@@ -376,6 +378,8 @@ Verb::Action SetUp(CLI::App& command) {
         ->check(CLI::ExistingFile);
     command.add_option("--level", options->level, "Drive this career level instead of the busiest")
         ->check(CLI::Range(1, levelgen::kCareerLevelCount));
+    command.add_option("--language", options->language,
+                       "Play in this language, such as ja or zh-Hans (default: English)");
     return [options] { return Bench(*options); };
 }
 

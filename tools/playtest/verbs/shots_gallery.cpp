@@ -8,7 +8,6 @@
 #include "base/time_span.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/text/localization_manager.hpp"
 #include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "game/core/game_manager.hpp"
@@ -36,14 +35,6 @@ struct GalleryOptions {
     std::string language;
     std::string only;
 };
-
-void ChooseLanguage(const std::string& code) {
-    LocalizationManager& localization = *EngineServices::LocalizationManager;
-    const auto id = localization.FindLanguage(code);
-    if (!id) throw std::runtime_error("the game has no language \"" + code + "\"");
-    GameManager::Instance->GetSettings().displayMode = *id;
-    localization.SetLanguage(*id);
-}
 
 int SaveGallery(const GalleryOptions& options) {
     Driver driver(options.driver);
