@@ -340,6 +340,52 @@ TEST_F(LevelSceneTest, PauseStopsTheClockAndLeadsOn) {
     EXPECT_FALSE(scene->IsLoaded());
 }
 
+TEST_F(LevelSceneTest, PushingOnWhatWasHitAcrossPausesCostsNoMoreLives) {
+    struct Case {
+        const char* what;
+        std::function<void(TestYard&)> build;
+        int PlayerStats::*counter;
+    };
+    const Case cases[] = {
+        {"wall", [](TestYard& yard) { yard.Wall("wall", 120); }, &PlayerStats::wallHits},
+        // Against the wall behind it, the parked car cannot give way.
+        {"parked car",
+         [](TestYard& yard) {
+             yard.Car("parked", "hatch_silver", 400, 0);
+             yard.Wall("wall", 450);
+         },
+         &PlayerStats::impacts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.build);
+        const int counted = Manager().GetPlayerStats().*c.counter;
+        Crash();
+        ASSERT_EQ(scene->GetLives(), 4);
+        ASSERT_EQ(Manager().GetPlayerStats().*c.counter, counted + 1);
+        // Short pulses into it with a pause between them: the car never leaves it.
+        for (int pulse = 0; pulse < 6; ++pulse) {
+            driver.GetInput().SendKey(Keys::Up, true);
+            driver.Advance(TimeSpan::FromSeconds(0.3));
+            driver.GetInput().SendKey(Keys::Up, false);
+            driver.PressKey(Keys::Pause);
+            ASSERT_TRUE(Find("PauseScreen"));
+            driver.Advance(TimeSpan::FromSeconds(1.5));
+            driver.PressKey(Keys::Pause);
+            driver.Advance(5);
+        }
+        // And pushing on without a pause.
+        Hold(Keys::Up,
+             [&] { return Run().GetClock().total > TimeSpan::FromSeconds(8) || scene->GetLives() < 4; });
+        EXPECT_EQ(scene->GetLives(), 4);
+        EXPECT_EQ(Manager().GetPlayerStats().*c.counter, counted + 1);
+        driver.PressKey(Keys::Escape);
+        driver.Tap("Menu");
+        driver.Tap("Yes");
+        ASSERT_TRUE(WaitForScene("MenuScene"));
+    }
+}
+
 TEST_F(LevelSceneTest, TheThirdRetryBringsAnOfferAndQuittingMeanwhileIsSafe) {
     OpenWithWall();
     for (int retry = 1; retry <= 3; ++retry) {

@@ -47,6 +47,7 @@ bool IsHard(b2Contact& contact) {
 ContactRules::ContactRules(LevelPlayState& run) : run_(run) {
     ContactManager& contacts = PhysicsWorldComponent::Instance->GetContactManager();
     lifetime_ += contacts.BeginContact.Subscribe([this](b2Contact& contact) { OnBeginContact(contact); });
+    lifetime_ += contacts.EndContact.Subscribe([this](b2Contact& contact) { OnEndContact(contact); });
     lifetime_ += contacts.PostSolve.Subscribe(
         [this](b2Contact& contact, const b2ContactImpulse&) { OnPostSolve(contact); });
 }
@@ -113,11 +114,17 @@ void ContactRules::OnZoneTouched(const CarController& car) {
     run_.ZoneTouched.Raise();
 }
 
+void ContactRules::OnEndContact(b2Contact& contact) {
+    countedCarContacts_.erase(&contact);
+}
+
 void ContactRules::OnPostSolve(b2Contact& contact) {
     if (run_.GetState() != RunState::Running) return;
     CarController* a = GetCar(*contact.GetFixtureA());
     CarController* b = GetCar(*contact.GetFixtureB());
-    if (a && b && IsHard(contact)) OnCarsCollided(*a, *b);
+    // Like a wall, a car is one touch for as long as the two stay in contact, however long the
+    // player pushes and whatever pauses lie between.
+    if (a && b && IsHard(contact) && countedCarContacts_.insert(&contact).second) OnCarsCollided(*a, *b);
 }
 
 void ContactRules::OnCarsCollided(CarController& a, CarController& b) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "base/lifetime.hpp"
 #include "game/entities/entity.hpp"
 
@@ -27,12 +29,15 @@ private:
     void OnTargetTouched(const CarController& car, const TrafficLightComponent& light);
     void OnObjectTouched(const CarController& car, Entity& pickup);
     void OnZoneTouched(const CarController& car);
+    void OnEndContact(b2Contact& contact);
     void OnPostSolve(b2Contact& contact);
     void OnCarsCollided(CarController& a, CarController& b);
 
     LevelPlayState& run_;
     /// The light whose line the car is on. Lights last as long as the run.
     const TrafficLightComponent* activeTarget_ = nullptr;
+    /// The touches of two cars that have already counted, until they part: pushing on costs nothing more.
+    std::unordered_set<const b2Contact*> countedCarContacts_;
     Lifetime lifetime_;
 };
 
