@@ -20,8 +20,9 @@ namespace font = engine::format::font;
 /// The height of a capital as a share of the size. Capitals are centred in the line, so that captions sit
 /// level.
 constexpr double kCapitalHeight = 0.76;
-/// Clear units around a glyph's ink, and again between glyphs on the page.
-constexpr int kMargin = 1;
+/// Clear units around a glyph's ink, at least one texel: a glyph drawn at any place or scale then samples
+/// nothing of its neighbours on the page, which can touch it with no gap.
+constexpr double kMargin = 0.5;
 constexpr int kAllChannels = 15;
 
 struct Glyph {
@@ -89,7 +90,7 @@ void DescribeFont(pugi::xml_node root, const FontRecipe& recipe, int baseline, c
         Append(root, font::kInfo, {{font::kSize, recipe.size}, {font::kUnicode, 1}, {font::kSmooth, 1}});
     info.append_attribute(font::kFace) = recipe.name.c_str();
     info.append_attribute(font::kPadding) = "0,0,0,0";
-    info.append_attribute(font::kSpacing) = "1,1";
+    info.append_attribute(font::kSpacing) = "0,0";
     Append(root, font::kCommon,
            {{font::kLineHeight, recipe.lineHeight},
             {font::kBase, baseline},
@@ -142,7 +143,7 @@ void BakeFont(const FontRecipe& recipe, const std::filesystem::path& folder) {
     std::vector<Box> slots;
     for (const char32_t character : recipe.characters) {
         const Glyph& glyph = glyphs.emplace_back(Measure(character, recipe, faces, scratch));
-        slots.push_back({0, 0, glyph.ink.width + kMargin, glyph.ink.height + kMargin});
+        slots.push_back({0, 0, glyph.ink.width, glyph.ink.height});
     }
     constexpr int kDensity = static_cast<int>(kDefaultDensity);
     const Box size = Pack(slots, kLongestTextureSide / kDensity);

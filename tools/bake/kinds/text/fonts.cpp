@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace font = engine::format::font;
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr int kSpecimenWidth = 1760;
 
 /// Players' names and prices come from outside, so both sets hold more than the game's own texts need.
