@@ -57,16 +57,21 @@ struct Limit {
 };
 
 constexpr Limit kLimits[] = {
-    {"level_frame_ratio", 2.5}, {"menu_frame_ratio", 2.5}, {"frame_p99_ratio", 2}, {"update_share", 0.01},
-    {"draw_calls", 30},         {"frame_allocations", 0},  {"level_load_ms", 300}, {"first_frame_ms", 500},
-    {"peak_rss_mb", 250},       {"rss_growth_mb", 5},
+    {"level_frame_ratio", 2.5}, {"menu_frame_ratio", 2.5}, {"frame_p99_ratio", 2},  {"update_share", 0.01},
+    {"draw_calls", 30},         {"frame_allocations", 0},  {"level_load_ms", 300},  {"first_frame_ms", 500},
+    {"peak_rss_mb", 250},       {"rss_growth_mb", 5},      {"peak_rss_mb_ja", 250},
 };
+
+/// Japanese stands for the four languages that load the larger font set, whose pages cost the most.
+constexpr const char* kLargeFontsLanguage = "ja";
 
 struct BenchOptions {
     DriverOptions driver;
     std::filesystem::path game;
     int level = 0;
     std::string language;
+    /// Only the peak memory, over the same way through the game, for a figure in another language.
+    bool memoryOnly = false;
 };
 
 /// The value at that share of the sorted values, 0.5 for the median.
@@ -317,18 +322,36 @@ StartFigures MeasureStart(const std::filesystem::path& game) {
     return {firstFrameMs, static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
+/// The peak memory of this program run again with `--memory-only` in that language, or a negative number
+/// when it fails.
+double MeasurePeakIn(const std::string& language, const BenchOptions& options) {
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (std::size_t quote = 0; (quote = program.find('\'', quote)) != std::string::npos; quote += 4)
+        program.replace(quote, 1, "'\\''");
+    std::string command =
+        fmt::format("'{}' bench --memory-only --language {} --seed {} --size {}x{}", program, language,
+                    options.driver.seed, options.driver.size.x, options.driver.size.y);
+    if (options.level > 0) command += fmt::format(" --level {}", options.level);
+    const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
+    if (!child) return -1;
+    double peak = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, child.get())) std::sscanf(line, "peak_rss_mb %lf", &peak);
+    return peak;
+}
+
 int Bench(const BenchOptions& options) {
     const Stopwatch total;
     const std::filesystem::path game =
         options.game.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brellivantor"
                              : options.game;
-    const StartFigures start = MeasureStart(game);
+    const StartFigures start = options.memoryOnly ? StartFigures{} : MeasureStart(game);
 
     DriverOptions driverOptions = options.driver;
     driverOptions.drawEveryFrame = true;  // and so textures are loaded as the game loads them
     Driver driver(driverOptions);
     Floor floor(driver.GetGame().GetGraphicsDevice());
-    Print("floor_ms", floor.MeasureMedian(kFloorFrames));
+    if (!options.memoryOnly) Print("floor_ms", floor.MeasureMedian(kFloorFrames));
 
     // The memory figures follow a player's way through the game: the main menu, the busiest level and one
     // level after another. The gallery comes last, since it holds every menu screen at once.
@@ -343,9 +366,15 @@ int Bench(const BenchOptions& options) {
     const LoadFigures loads = MeasureLoads(driver);
     fmt::print("level_load_slowest {}\n", loads.slowestLevel);
     const double peakRssMb = ReadStatusMegabytes("VmHWM");
+    if (options.memoryOnly) {
+        Print("peak_rss_mb", peakRssMb);
+        return EXIT_SUCCESS;
+    }
     const MenuFigures gallery = MeasureGallery(driver, floor);
     if (gallery.slowestRatio > menus.slowestRatio) menus = gallery;
     fmt::print("menu_slowest {}\n", menus.slowestName);
+    const double largeFontsPeakMb = MeasurePeakIn(kLargeFontsLanguage, options);
+    if (largeFontsPeakMb < 0) throw std::runtime_error("the bench in Japanese failed");
 
     const std::pair<const char*, double> figures[] = {
         {"level_frame_ratio", driving.medianRatio},
@@ -358,6 +387,7 @@ int Bench(const BenchOptions& options) {
         {"first_frame_ms", start.firstFrameMs},
         {"peak_rss_mb", peakRssMb},
         {"rss_growth_mb", loads.growthMb},
+        {"peak_rss_mb_ja", largeFontsPeakMb},
     };
     for (const auto& [name, value] : figures) Print(name, value);
     Print("gallery_peak_rss_mb", ReadStatusMegabytes("VmHWM"));
@@ -380,6 +410,8 @@ Verb::Action SetUp(CLI::App& command) {
         ->check(CLI::Range(1, levelgen::kCareerLevelCount));
     command.add_option("--language", options->language,
                        "Play in this language, such as ja or zh-Hans (default: English)");
+    command.add_flag("--memory-only", options->memoryOnly,
+                     "Print only peak_rss_mb, over the same way through the game");
     return [options] { return Bench(*options); };
 }
 
