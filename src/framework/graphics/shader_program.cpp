@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "framework/game/game_platform.hpp"
 
@@ -22,7 +23,7 @@ void main() {
 })";
 
 // Medium precision cannot address each texel of a large atlas.
-constexpr const char* kTexturedShader = R"(
+constexpr const char* kTexturedHeader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -31,37 +32,31 @@ precision mediump float;
 uniform sampler2D picture;
 varying vec4 tint;
 varying vec2 uv;
-void main() { gl_FragColor = texture2D(picture, uv) * tint; })";
+)";
+
+constexpr const char* kTexturedShader = "void main() { gl_FragColor = texture2D(picture, uv) * tint; }";
 
 // An opacity texture holds white at the opacity of its one channel.
-constexpr const char* kOpacityShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D picture;
-varying vec4 tint;
-varying vec2 uv;
-void main() { gl_FragColor = texture2D(picture, uv).a * tint; })";
+constexpr const char* kOpacityShader = "void main() { gl_FragColor = texture2D(picture, uv).a * tint; }";
 
 constexpr const char* kPlainShader = R"(
 precision mediump float;
 varying vec4 tint;
 void main() { gl_FragColor = tint; })";
 
-const char* GetFragmentShader(ShaderProgram::Kind kind) {
+std::vector<const char*> GetFragmentShader(ShaderProgram::Kind kind) {
     switch (kind) {
-        case ShaderProgram::Kind::Plain: return kPlainShader;
-        case ShaderProgram::Kind::Textured: return kTexturedShader;
-        case ShaderProgram::Kind::Opacity: return kOpacityShader;
+        case ShaderProgram::Kind::Plain: return {kPlainShader};
+        case ShaderProgram::Kind::Textured: return {kTexturedHeader, kTexturedShader};
+        case ShaderProgram::Kind::Opacity: return {kTexturedHeader, kOpacityShader};
     }
-    return kPlainShader;
+    return {kPlainShader};
 }
 
-void Attach(GLuint program, GLenum kind, const char* source) {
+/// The parts of the source are joined.
+void Attach(GLuint program, GLenum kind, const std::vector<const char*>& source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(source.size()), source.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);  // lives on with the program
@@ -70,7 +65,7 @@ void Attach(GLuint program, GLenum kind, const char* source) {
 }  // namespace
 
 ShaderProgram::ShaderProgram(Kind kind) : program_(glCreateProgram()) {
-    Attach(program_, GL_VERTEX_SHADER, kVertexShader);
+    Attach(program_, GL_VERTEX_SHADER, {kVertexShader});
     Attach(program_, GL_FRAGMENT_SHADER, GetFragmentShader(kind));
     glBindAttribLocation(program_, kPosition, "position");
     glBindAttribLocation(program_, kColor, "color");
