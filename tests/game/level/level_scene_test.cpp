@@ -386,6 +386,25 @@ TEST_F(LevelSceneTest, PushingOnWhatWasHitAcrossPausesCostsNoMoreLives) {
     }
 }
 
+TEST_F(LevelSceneTest, ScrapingAlongAKerbOfManyPiecesIsOneTouch) {
+    scene = &playtest::StartLevel(driver, kLevel, [](LevelData& level) {
+        TestYard yard(level);
+        level.placements.front().rotation = 8;  // towards the kerb
+        // A long kerb with a slight bend every 100 units: the physics holds it as many pieces.
+        std::vector<Vector2> kerb;
+        for (int i = 0; i <= 43; ++i) kerb.push_back({-300.0f + 100.0f * float(i), 60.0f + float(i % 2) * 4});
+        kerb.push_back({4000, 140});
+        kerb.push_back({-300, 140});
+        yard.Shape("kerb", "solid", std::move(kerb));
+    });
+    driver.Advance(2);
+    const int hits = Manager().GetPlayerStats().wallHits;
+    Hold(Keys::Up, [&] { return GetCarX() > 2000 || Run().GetClock().total > TimeSpan::FromSeconds(20); });
+    EXPECT_GT(GetCarX(), 2000) << "the car slid along the kerb";
+    EXPECT_EQ(Manager().GetPlayerStats().wallHits, hits + 1);
+    EXPECT_EQ(scene->GetLives(), 4);
+}
+
 TEST_F(LevelSceneTest, TheThirdRetryBringsAnOfferAndQuittingMeanwhileIsSafe) {
     OpenWithWall();
     for (int retry = 1; retry <= 3; ++retry) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
 
 #include "engine/audio/audio_manager.hpp"
 #include "framework/math/math_helper.hpp"
@@ -42,6 +44,17 @@ bool IsHard(b2Contact& contact) {
     return impulse / mass > kHarmlessImpulse;
 }
 
+/// Whether the two bodies already touch through another pair of fixtures: a kerb is held as many pieces,
+/// and sliding from one onto the next is no new touch.
+bool TouchesElsewhere(const b2Contact& contact) {
+    const b2Body* other = contact.GetFixtureB()->GetBody();
+    for (const b2ContactEdge* edge = contact.GetFixtureA()->GetBody()->GetContactList(); edge;
+         edge = edge->next) {
+        if (edge->other == other && edge->contact != &contact && edge->contact->IsTouching()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ContactRules::ContactRules(LevelPlayState& run) : run_(run) {
@@ -57,7 +70,7 @@ void ContactRules::OnBeginContact(b2Contact& contact) {
     // A pickup that another of the car's fixtures has just taken has no entity any more.
     Entity* a = GetBodyEntity(*contact.GetFixtureA());
     Entity* b = GetBodyEntity(*contact.GetFixtureB());
-    if (!a || !b) return;
+    if (!a || !b || TouchesElsewhere(contact)) return;
     if (auto* carA = a->Get<CarController>()) return OnTouched(*carA, *b);
     if (auto* carB = b->Get<CarController>()) return OnTouched(*carB, *a);
 }
