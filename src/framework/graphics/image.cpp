@@ -150,12 +150,12 @@ std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
     return image;
 }
 
-bool DecodeImage(std::string_view bytes, const std::function<void(const Color* pixels, Point size)>& use,
+bool DecodeImage(std::string_view bytes, const std::function<void(Color* pixels, Point size)>& use,
                  int maxSide) {
     const std::optional<DecodedSurface> decoded = DecodeSurface(bytes, maxSide);
     if (!decoded) return false;
-    const SDL_Surface& surface = *decoded->surface;
-    use(static_cast<const Color*>(surface.pixels), {surface.w, surface.h});
+    SDL_Surface& surface = *decoded->surface;
+    use(static_cast<Color*>(surface.pixels), {surface.w, surface.h});
     return true;
 }
 

@@ -46,9 +46,9 @@ std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
 std::optional<Image> DecodeImage(std::string_view bytes, int maxSide = kMaxImageSide);
 
 /// Decodes as DecodeImage does, but lends the premultiplied pixels, rows from the top without padding, to
-/// `use` in the decoder's own buffer: a texture made from them needs no second copy of the picture in memory.
-/// False when DecodeImage would give nothing.
-bool DecodeImage(std::string_view bytes, const std::function<void(const Color* pixels, Point size)>& use,
+/// `use` in the decoder's own buffer, which it may change: a texture made from them needs no second copy of
+/// the picture in memory. False when DecodeImage would give nothing.
+bool DecodeImage(std::string_view bytes, const std::function<void(Color* pixels, Point size)>& use,
                  int maxSide = kMaxImageSide);
 
 /// The bytes of a PNG file that DecodeImage reads back, density included.

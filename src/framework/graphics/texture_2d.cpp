@@ -86,7 +86,7 @@ void Texture2D::SetSize(Point pixelSize, float density) {
 /// Straight from the decoder's buffer, which saves a copy of a picture that may take tens of megabytes.
 void Texture2D::CreateFromFile(const std::filesystem::path& file, const std::string& bytes) const {
     bool changed = false;
-    const bool decoded = DecodeImage(bytes, [&](const Color* pixels, Point size) {
+    const bool decoded = DecodeImage(bytes, [&](Color* pixels, Point size) {
         changed = size != pixelSize_;
         if (!changed) CreateFromPixels({pixels, CountPixels(size)});
     });
@@ -95,7 +95,9 @@ void Texture2D::CreateFromFile(const std::filesystem::path& file, const std::str
     if (whiteOnly_) sourceFile_ = Bundle::Resolve(file);
 }
 
-void Texture2D::CreateFromPixels(std::span<const Color> pixels) const {
+/// Uses the pixels' memory for the opacity of a white picture, so that a large one, such as a font page,
+/// costs no more than its decoded picture while it goes to the device.
+void Texture2D::CreateFromPixels(std::span<Color> pixels) const {
     // White texels at every opacity, as a font's glyphs are, keep the same value in all four premultiplied
     // channels: their opacity alone holds them, a quarter of what the picture costs in colour. The device
     // draws such a texture as white at that opacity.
@@ -106,14 +108,15 @@ void Texture2D::CreateFromPixels(std::span<const Color> pixels) const {
     }
     opaque_ = std::ranges::all_of(pixels, IsOpaquePixel);
     whitePixel_ = pixelSize_ == Point{1, 1} && pixels[0] == Color::White;
-    std::vector<std::uint8_t> texels(pixels.size());
-    std::ranges::transform(pixels, texels.begin(), [](Color c) { return c.a; });
+    // Each opacity lands at or before the texel it comes from, which has been read by then.
+    auto* texels = reinterpret_cast<std::uint8_t*>(pixels.data());
+    for (std::size_t i = 0; i < pixels.size(); ++i) texels[i] = pixels[i].a;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     SetFiltering();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, pixelSize_.x, pixelSize_.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 texels.data());
+                 texels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Color));
 }
 
@@ -174,9 +177,8 @@ std::vector<Color> Texture2D::GetData() const {
     if (IsWhiteOnly()) {
         // The device cannot read such a texture back, but its file holds the same texels.
         std::vector<Color> pixels;
-        DecodeImage(Bundle::ReadAll(sourceFile_), [&](const Color* decoded, Point size) {
-            pixels.assign(decoded, decoded + CountPixels(size));
-        });
+        DecodeImage(Bundle::ReadAll(sourceFile_),
+                    [&](Color* decoded, Point size) { pixels.assign(decoded, decoded + CountPixels(size)); });
         return pixels;
     }
     std::vector<Color> pixels(CountPixels(pixelSize_));

@@ -72,7 +72,7 @@ private:
     static void SetFiltering();
     void Create(const Color* pixels) const;
     void CreateFromFile(const std::filesystem::path& file, const std::string& bytes) const;
-    void CreateFromPixels(std::span<const Color> pixels) const;
+    void CreateFromPixels(std::span<Color> pixels) const;
 
     GraphicsDevice& device_;
     std::weak_ptr<const void> deviceAlive_;
