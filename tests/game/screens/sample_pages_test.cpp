@@ -100,7 +100,8 @@ TEST_P(SamplePages, ShopsAndThePrizeBoardAreTidy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SamplePages,
-                         ::testing::Values(Point{1024, 768}, Point{1280, 720}, Point{1920, 1080}),
+                         ::testing::Values(Point{1024, 768}, Point{1280, 720}, Point{1920, 1080},
+                                           Point{2560, 1080}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 using LeavingEarly = PopupFixture;

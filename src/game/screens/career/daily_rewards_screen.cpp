@@ -33,13 +33,25 @@ namespace game {
 namespace {
 
 constexpr int kUpcomingCount = 5;
-constexpr int kUpcomingColumns = 2;
 constexpr Color kSidePanelColor{52, 34, 49};
 // Units.
 constexpr float kGap = 12;
-constexpr float kSideWidth = 372;
+constexpr float kSidePadding = 16;
 constexpr float kHeadingHeight = 56;
 constexpr float kListSlack = 24;
+
+/// Two columns of coming rewards, or three where the screen is too short for their three rows. The last
+/// cell holds the line that says how they are had.
+int UpcomingColumns(float panelHeight) {
+    constexpr int kCells = kUpcomingCount + 1;
+    constexpr int kTallRows = (kCells + 1) / 2;
+    const float tallHeight = kHeadingHeight + kTallRows * (UiStyle::CalendarDaySize.y + kGap);
+    return panelHeight >= tallHeight ? 2 : 3;
+}
+
+float SideWidth(int columns) {
+    return static_cast<float>(columns) * (UiStyle::CalendarDaySize.x + kGap) - kGap + 2 * kSidePadding;
+}
 
 }  // namespace
 
@@ -48,12 +60,13 @@ DailyRewardsScreen::DailyRewardsScreen() : MenuScreenBase(ScreenNames::kDailyRew
     AddToHeader(std::make_shared<LeaderboardStatusPanel>());
 
     const float margin = UiStyle::ListMargin;
-    const float monthWidth = GetWidth() - kSideWidth - margin;
+    const float sideHeight = GetContent().GetHeight() - 2 * margin;
+    upcomingColumns_ = UpcomingColumns(sideHeight);
+    const float monthWidth = GetWidth() - SideWidth(upcomingColumns_) - margin;
     columns_ = static_cast<int>((monthWidth - kListSlack) / (UiStyle::CalendarDaySize.x + kGap));
     AddList(Orientation::Vertical, monthWidth);
     upcoming_ =
-        AddAt(GetContent(),
-              UiStyle::CreatePanel(kSideWidth, GetContent().GetHeight() - 2 * margin, kSidePanelColor),
+        AddAt(GetContent(), UiStyle::CreatePanel(SideWidth(upcomingColumns_), sideHeight, kSidePanelColor),
               TopLeft(monthWidth, margin));
 }
 
@@ -98,13 +111,14 @@ void DailyRewardsScreen::RebuildMonth() {
 
 void DailyRewardsScreen::RebuildUpcoming() {
     upcoming_->RemoveAllChildren();
-    AddLabel(*upcoming_, "Coming up"_text, Centred(kSideWidth / 2, kHeadingHeight / 2),
-             {UiStyle::LabelFont, Color::White, kSideWidth - 2 * kGap});
+    const float width = upcoming_->GetWidth();
+    AddLabel(*upcoming_, "Coming up"_text, Centred(width / 2, kHeadingHeight / 2),
+             {UiStyle::LabelFont, Color::White, width - 2 * kGap});
     std::vector<UiElementPtr> frames;
     for (const auto& reward : ProfileRoot::Calendar().GetUpcoming(kUpcomingCount)) {
         frames.push_back(upcoming_->Add<CalendarDayFrame>(*reward));
     }
-    ArrangeGrid(frames, kUpcomingColumns, {kGap, kGap}, TopCentre(kSideWidth / 2, kHeadingHeight));
+    ArrangeGrid(frames, upcomingColumns_, {kGap, kGap}, TopCentre(width / 2, kHeadingHeight));
     // The sixth cell says how they are had.
     const UiElement& last = *frames.back();
     AddLabel(*upcoming_, "Come back every day for more!"_text,

@@ -27,6 +27,7 @@ private:
     std::shared_ptr<SocialStatusPanel> social_;
     UiElementPtr upcoming_;
     int columns_;
+    int upcomingColumns_;
     std::shared_ptr<int> column_ = std::make_shared<int>(0);
 };
 

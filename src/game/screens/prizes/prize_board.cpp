@@ -1,5 +1,6 @@
 #include "game/screens/prizes/prize_board.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -57,6 +58,14 @@ PrizeBoard::PrizeBoard(bool interactive) : ImageElement("prize_board"_region, "P
     for (std::size_t i = 0; i < slots.size(); ++i) AddCard(interactive, {kCardXs.at(i), kCardY}, slots[i]);
     prompt_ = AddLabel(*this, "Pick a card"_text, TopCentre(GetWidth() / 2, GetHeight() + kPromptGap), style);
     prompt_->SetVisible(false);
+
+    // On a screen too short for the prompt below the centred board, the board stands higher; its overlay
+    // comes down by as much, so that it still covers the screen.
+    const float roomBelow = (ScreenSize().y - GetHeight()) / 2;
+    lift_ = std::max(0.0f, 2 * kPromptGap + prompt_->GetHeight() - roomBelow);
+    for (const UiElementPtr& covering : {overlay_, banner_}) {
+        covering->SetPosition(covering->GetPosition() + Vector2{0, lift_});
+    }
 }
 
 void PrizeBoard::AddCard(bool interactive, Vector2 centre, const RewardSlot& slot) {

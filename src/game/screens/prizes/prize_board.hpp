@@ -27,6 +27,8 @@ public:
     Event<> CardPicked;
 
     const std::vector<std::shared_ptr<RewardSlotPanel>>& GetCards() const { return cards_; }
+    /// How far above the middle of the screen the board rests, to leave room for its prompt.
+    float GetLift() const { return lift_; }
     void ShowPrompt();
     void HideOverlay();
     void Dispose();
@@ -43,6 +45,7 @@ private:
     UiElementPtr banner_;
     UiElementPtr prompt_;
     UiElementPtr carEffect_;
+    float lift_ = 0;
     bool picked_ = false;
 };
 

@@ -132,18 +132,20 @@ void PrizePickPopup::OnPickAgain() {
     second_.root->SetVisible(false);
     board_->HideOverlay();
     animations_ += StopOnRelease(board_->Animate<MoveToTween>(
-        kSlideTime, Vector2{-GetWidth() / 2, GetHeight() / 2}, [this] { ShowNewBoard(); },
+        kSlideTime, Vector2{-GetWidth() / 2, GetHeight() / 2 - board_->GetLift()}, [this] { ShowNewBoard(); },
         EasingKind::EaseIn));
 }
 
 void PrizePickPopup::ShowNewBoard() {
     RemoveBoard();
-    board_ = AddAt(*this, std::make_shared<PrizeBoard>(true), MiddleLeft(GetWidth(), GetHeight() / 2));
+    const auto board = std::make_shared<PrizeBoard>(true);
+    const float restY = GetHeight() / 2 - board->GetLift();
+    board_ = AddAt(*this, board, MiddleLeft(GetWidth(), restY));
     boardEvents_ += board_->CardPicked.Subscribe(
         [this] { Wallet::Instance->SpendSecondary(std::exchange(priceOwed_, 0)); });
     boardEvents_ += board_->RewardRevealed.Subscribe([this] { OnRewardRevealed(); });
     animations_ += StopOnRelease(board_->Animate<MoveToTween>(
-        kSlideTime, GetSize() / 2, [this] { board_->ShowPrompt(); }, EasingKind::EaseOut));
+        kSlideTime, Vector2{GetWidth() / 2, restY}, [this] { board_->ShowPrompt(); }, EasingKind::EaseOut));
     RestartFocus();
 }
 
