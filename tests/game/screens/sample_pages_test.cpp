@@ -97,6 +97,17 @@ TEST_P(SamplePages, ShopsAndThePrizeBoardAreTidy) {
     Wait(1500);
     ExpectTidy(*popup);
     SaveShot("prize-won");
+
+    // The balance and the button to play again, in the screen's top and bottom right, stand clear of the
+    // board, also where a short screen lifts it.
+    const UiElement& board = *popup->FindChild("PrizeBoard");
+    const auto overlaps = [](const UiElement& a, const UiElement& b) {
+        const Vector2 aTop = a.ToGlobal(0, 0);
+        const Vector2 bTop = b.ToGlobal(0, 0);
+        return aTop.x < bTop.x + b.GetWidth() && bTop.x < aTop.x + a.GetWidth() &&
+               aTop.y < bTop.y + b.GetHeight() && bTop.y < aTop.y + a.GetHeight();
+    };
+    for (const char* name : {"Gems", "Pay"}) EXPECT_FALSE(overlaps(*playtest::Find(name), board)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SamplePages,

@@ -30,6 +30,8 @@ constexpr float kCardY = 353;
 constexpr float kTitleY = 38;
 constexpr float kTitleMargin = 25;
 constexpr float kPromptGap = 20;
+/// Between the board at rest and what it keeps clear of.
+constexpr float kClearGap = 16;
 constexpr float kLineGap = 5;
 constexpr float kPrizeTextRoom = 380;
 
@@ -43,7 +45,8 @@ constexpr TimeSpan kCarRaysGrowth = TimeSpan::FromMilliseconds(300);
 
 }  // namespace
 
-PrizeBoard::PrizeBoard(bool interactive) : ImageElement("prize_board"_region, "PrizeBoard") {
+PrizeBoard::PrizeBoard(bool interactive, const UiElement* keepClear)
+    : ImageElement("prize_board"_region, "PrizeBoard") {
     overlay_ = Add("Overlay");
     overlay_->SetSize(ScreenSize());
     overlay_->CentreInParent();
@@ -59,12 +62,21 @@ PrizeBoard::PrizeBoard(bool interactive) : ImageElement("prize_board"_region, "P
     prompt_ = AddLabel(*this, "Pick a card"_text, TopCentre(GetWidth() / 2, GetHeight() + kPromptGap), style);
     prompt_->SetVisible(false);
 
-    // On a screen too short for the prompt below the centred board, the board stands higher; its overlay
-    // comes down by as much, so that it still covers the screen.
-    const float roomBelow = (ScreenSize().y - GetHeight()) / 2;
-    lift_ = std::max(0.0f, 2 * kPromptGap + prompt_->GetHeight() - roomBelow);
+    // On a screen too short for the prompt below the centred board, the board stands higher, and where its
+    // top then reaches under what it keeps clear of, it moves aside as far as the screen allows. Its overlay
+    // moves back by as much, so that it still covers the screen.
+    const Vector2 screen = ScreenSize();
+    const float roomBelow = (screen.y - GetHeight()) / 2;
+    restCentre_ = screen / 2;
+    restCentre_.y -= std::max(0.0f, 2 * kPromptGap + prompt_->GetHeight() - roomBelow);
+    if (keepClear && restCentre_.y - GetHeight() / 2 < keepClear->GetBottom() + kClearGap) {
+        const float furthest = GetWidth() / 2 + kClearGap;
+        const float beside = keepClear->GetX() - kClearGap - GetWidth() / 2;
+        if (keepClear->GetX() > restCentre_.x)
+            restCentre_.x = std::max(furthest, std::min(restCentre_.x, beside));
+    }
     for (const UiElementPtr& covering : {overlay_, banner_}) {
-        covering->SetPosition(covering->GetPosition() + Vector2{0, lift_});
+        covering->SetPosition(covering->GetPosition() + screen / 2 - restCentre_);
     }
 }
 

@@ -18,8 +18,9 @@ class RewardSlotPanel;
 /// it off, and what the others held.
 class PrizeBoard : public ImageElement {
 public:
-    /// A board that is not interactive is a decoration.
-    explicit PrizeBoard(bool interactive);
+    /// A board that is not interactive is a decoration. Where the board at rest would reach under `keepClear`
+    /// (an element of the screen's frame, such as a balance in a top corner), it rests beside it.
+    explicit PrizeBoard(bool interactive, const UiElement* keepClear = nullptr);
 
     /// The prize has come to rest on the banner.
     Event<RewardKind> RewardRevealed;
@@ -27,8 +28,9 @@ public:
     Event<> CardPicked;
 
     const std::vector<std::shared_ptr<RewardSlotPanel>>& GetCards() const { return cards_; }
-    /// How far above the middle of the screen the board rests, to leave room for its prompt.
-    float GetLift() const { return lift_; }
+    /// Where the board's centre rests on the screen: in the middle, but higher where the screen is too short
+    /// for its prompt below, and to one side where it would then reach under what it keeps clear of.
+    Vector2 GetRestCentre() const { return restCentre_; }
     void ShowPrompt();
     void HideOverlay();
     void Dispose();
@@ -45,7 +47,7 @@ private:
     UiElementPtr banner_;
     UiElementPtr prompt_;
     UiElementPtr carEffect_;
-    float lift_ = 0;
+    Vector2 restCentre_;
     bool picked_ = false;
 };
 

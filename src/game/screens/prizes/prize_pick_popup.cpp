@@ -132,20 +132,20 @@ void PrizePickPopup::OnPickAgain() {
     second_.root->SetVisible(false);
     board_->HideOverlay();
     animations_ += StopOnRelease(board_->Animate<MoveToTween>(
-        kSlideTime, Vector2{-GetWidth() / 2, GetHeight() / 2 - board_->GetLift()}, [this] { ShowNewBoard(); },
+        kSlideTime, Vector2{-GetWidth() / 2, board_->GetRestCentre().y}, [this] { ShowNewBoard(); },
         EasingKind::EaseIn));
 }
 
 void PrizePickPopup::ShowNewBoard() {
     RemoveBoard();
-    const auto board = std::make_shared<PrizeBoard>(true);
-    const float restY = GetHeight() / 2 - board->GetLift();
-    board_ = AddAt(*this, board, MiddleLeft(GetWidth(), restY));
+    const auto board = std::make_shared<PrizeBoard>(true, balance_.get());
+    const Vector2 rest = board->GetRestCentre();
+    board_ = AddAt(*this, board, MiddleLeft(GetWidth(), rest.y));
     boardEvents_ += board_->CardPicked.Subscribe(
         [this] { Wallet::Instance->SpendSecondary(std::exchange(priceOwed_, 0)); });
     boardEvents_ += board_->RewardRevealed.Subscribe([this] { OnRewardRevealed(); });
     animations_ += StopOnRelease(board_->Animate<MoveToTween>(
-        kSlideTime, Vector2{GetWidth() / 2, restY}, [this] { board_->ShowPrompt(); }, EasingKind::EaseOut));
+        kSlideTime, rest, [this] { board_->ShowPrompt(); }, EasingKind::EaseOut));
     RestartFocus();
 }
 
