@@ -1,12 +1,18 @@
 #include "game/entities/controls/drive_input.hpp"
 
 #include "base/calendar.hpp"
+#include "engine/content/texture_atlas_manager.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/core/screen_metrics.hpp"
 #include "engine/input/input_manager.hpp"
 #include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "framework/input/input_hub.hpp"
+#include "game/core/display_metrics.hpp"
+#include "game/core/main_game.hpp"
+#include "game/entities/controls/control_helpers.hpp"
+#include "game/entities/controls/controls_footprint.hpp"
 #include "game/entities/controls/drive_run.hpp"
 #include "game/entities/messages/hint_step.hpp"
 #include "game/entities/messages/level_message.hpp"
@@ -229,6 +235,38 @@ TEST_F(Driving, AHintIgnoresEarlyTapsAndCaptionsCountStages) {
 
     manager.GetLevelData().captions = {{"Park", 0}, {"Park again", 0}};
     EXPECT_EQ(LevelMessage::ForCaption(1).text, "2/2  Park again");
+}
+
+TEST_F(Driving, TheFootprintOfTheControlsIsWhereTheyAreLaidOut) {
+    EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath("hud"));
+    for (const ControlsFootprint& footprint : kControlsFootprints) {
+        MainGame::SetUpResolution(footprint.pictureWidth, footprint.pictureHeight);
+        ASSERT_EQ(DisplayMetrics::ViewWidth, ControlsFootprint::kViewWidth);
+        ASSERT_EQ(DisplayMetrics::ViewHeight, static_cast<int>(footprint.viewHeight));
+        layer->SetSize(static_cast<float>(ScreenMetrics::VirtualWidth),
+                       static_cast<float>(ScreenMetrics::VirtualHeight));
+        input.reset();
+        Begin();
+        const std::pair<const char*, ControlsFootprint::Box> places[] = {
+            {"steering_wheel", footprint.wheel},      {"CarButton", footprint.carButton},
+            {"ActionButton", footprint.actionButton}, {"lever_track", footprint.leverTrack},
+            {"lever_knob", footprint.leverKnob},
+        };
+        for (const auto& [name, box] : places) {
+            const UiElementPtr element = layer->GetChild(name);
+            ASSERT_TRUE(element->IsVisible()) << name;
+            // From the virtual screen to the level's units.
+            const Vector2 topLeft = element->ToGlobal(0, 0) / ControlScale();
+            const Vector2 bottomRight = element->ToGlobal(element->GetSize()) / ControlScale();
+            for (const auto& [laidOut, expected] :
+                 {std::pair{topLeft.x, box.left}, std::pair{topLeft.y, box.top},
+                  std::pair{bottomRight.x, box.right}, std::pair{bottomRight.y, box.bottom}}) {
+                EXPECT_NEAR(laidOut, expected, 0.5f)
+                    << name << " at " << footprint.pictureWidth << "x" << footprint.pictureHeight;
+            }
+        }
+    }
+    MainGame::SetUpResolution(1024, 768);
 }
 
 }  // namespace

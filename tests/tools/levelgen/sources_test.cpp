@@ -80,18 +80,38 @@ TEST(RecipeSource, MistakesAreReportedWithTheirLine) {
 }
 
 TEST(RecipeSource, AStartUnderTheControlsMovesAheadOnTheGround) {
-    // Near the left edge the camera stops at the bounds, and the wheel covers the car.
-    const Map map = ReadYard("spot corner 130 400 0; spot wall 190 400 180");
-    const Pose corner = map.spots.at("corner");
-    ASSERT_TRUE(IsUnderControls(map.GetBounds(), corner, 80, {{corner, {80, 40}}}));
+    // Near the left edge the camera stops at the bounds, and the wheel covers the car. Near the bottom edge
+    // the taller view of a 4:3 picture lifts the wheel onto a car that a 16:9 one leaves clear.
+    const Map map = ReadYard("spot corner 130 400 0; spot wall 190 400 180; spot low 250 470 0");
+    const struct {
+        const char* spot;
+        bool wide, tall;  // under the controls at 16:9, and at 4:3
+    } cases[] = {{"corner", true, true}, {"low", false, true}, {"west", false, false}};
+    int shapesTried = 0;
+    for (const game::ControlsFootprint& shape : game::kControlsFootprints) {
+        if (shape.viewHeight != 576 && shape.viewHeight != 768) continue;
+        ++shapesTried;
+        for (const auto& c : cases) {
+            const Pose start = map.spots.at(c.spot);
+            EXPECT_EQ(
+                FindCoveringControls(map.GetBounds(), start, 80, {{start, {80, 40}}}, {&shape, 1}) != nullptr,
+                shape.viewHeight == 576 ? c.wide : c.tall)
+                << c.spot << " at " << shape.pictureWidth << "x" << shape.pictureHeight;
+        }
+    }
+    EXPECT_GE(shapesTried, 2);
 
-    const Layout layout = LayOutOn(map, "level 1 from=corner car=hatch_red\npark A4");
-    const PlacedVehicle& car = layout.vehicles.front();
-    EXPECT_GT(car.pose.at.x, corner.at.x);
-    EXPECT_NEAR(car.pose.at.y, corner.at.y, 1e-9);
-    EXPECT_FALSE(IsUnderControls(map.GetBounds(), car.pose, car.model->size.x, {car.GetBox()}));
+    for (const char* spot : {"corner", "low"}) {
+        const Pose start = map.spots.at(spot);
+        const Layout layout = LayOutOn(map, fmt::format("level 1 from={} car=hatch_red\npark A4", spot));
+        const PlacedVehicle& car = layout.vehicles.front();
+        EXPECT_GT(car.pose.at.x, start.at.x) << spot;
+        EXPECT_NEAR(car.pose.at.y, start.at.y, 1e-9) << spot;
+        EXPECT_EQ(FindCoveringControls(map.GetBounds(), car.pose, car.model->size.x, {car.GetBox()}), nullptr)
+            << spot;
+    }
     EXPECT_EQ(ErrorOf([&] { LayOutOn(map, "level 1 from=wall car=hatch_red\npark A4"); }),
-              "recipe.txt:1: level: the car starts under the controls on the screen");
+              "recipe.txt:1: level: the car starts under the controls on the screen of 1024 x 768");
 }
 
 TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {

@@ -158,6 +158,7 @@ private:
     /// and clear of the controls on the screen: a player must see the car they drive.
     template <class Places>
     Pose ClearOfControls(const Statement& s, const Pose& from, const Places& places) const {
+        const game::ControlsFootprint* covering = nullptr;
         for (double ahead = 0; ahead <= kFurthestStartMove; ahead += kStartStep) {
             const Pose place = from.Moved(ahead);
             std::vector<Box> boxes;
@@ -169,9 +170,11 @@ private:
                                       return (Region(box) - map_.free).GetArea() < 1;
                                   });
             if (!onGround) break;
-            if (!IsUnderControls(map_.GetBounds(), place, rig_.car->size.x, boxes)) return place;
+            covering = FindCoveringControls(map_.GetBounds(), place, rig_.car->size.x, boxes);
+            if (!covering) return place;
         }
-        s.Fail("the car starts under the controls on the screen");
+        s.Fail(fmt::format("the car starts under the controls on the screen of {} x {}",
+                           covering->pictureWidth, covering->pictureHeight));
     }
 
     void ReadStep(const Statement& s) {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "game/entities/controls/controls_footprint.hpp"
 #include "levelgen/geometry/shapes.hpp"
 
 namespace levelgen {
 
-/// Whether any of the boxes would lie under the steering wheel or the pedals when a level starts with the car
-/// standing at `car`, `carLength` long, in a level of `bounds`. This is the game in its default window of
-/// 1280 by 720, whose view of the level is 1024 by 576.
-bool IsUnderControls(const Box& bounds, const Pose& car, double carLength, const std::vector<Box>& boxes);
+/// The first shape of picture in which any of the boxes would lie under the on-screen controls when a level
+/// of `bounds` starts with the car standing at `car`, `carLength` long; none if the boxes are clear in all of
+/// them.
+const game::ControlsFootprint* FindCoveringControls(
+    const Box& bounds, const Pose& car, double carLength, const std::vector<Box>& boxes,
+    std::span<const game::ControlsFootprint> footprints = game::kControlsFootprints);
 
 }  // namespace levelgen
