@@ -79,26 +79,72 @@ protected:
     std::optional<DriveInput> input;
 };
 
-TEST_F(Driving, TheLaterKeyWinsAndShiftBoosts) {
-    Begin();
+TEST(KeyDriving, TheWheelTurnsAtARateAndComesBackAndTheThrottleClosesAtOnce) {
+    using enum DriveAction;
+    constexpr DriveAction kNone = DriveAction::Action;  // drives nothing
     const struct {
-        Keys key;
-        bool down;
+        DriveAction action;
+        bool pressed;
+        double seconds;  // then passes
+        float steering;
         float throttle;
-    } script[] = {{Keys::Up, true, 0.6f},         {Keys::S, true, -0.6f}, {Keys::S, false, 0.6f},
-                  {Keys::LeftShift, true, 1},     {Keys::Up, false, 0},   {Keys::Down, true, -1},
-                  {Keys::LeftShift, false, -0.6f}};
+    } script[] = {
+        {Right, true, 0.1, 0.2f, 0},  // a tap steers a little
+        {Right, false, 0.025, 0.1f, 0},
+        {kNone, false, 1, 0, 0},       // and the wheel comes back to the centre, no further
+        {Right, true, 1, 1, 0},        // a held key goes to full lock, no further
+        {Left, true, 0.125, 0.5f, 0},  // the later key wins: back at the centre's rate
+        {kNone, false, 0.375, -0.5f, 0},
+        {Left, false, 0.375, 0.5f, 0},  // the earlier one takes over again
+        {Right, false, 0.125, 0, 0},
+        {Forward, true, 0.35, 0, 0.3f},  // the throttle opens gently
+        {kNone, false, 1, 0, 0.6f},
+        {Boost, true, 0, 0, 1},
+        {Back, true, 0, 0, 0},  // reversing first closes the throttle, which brakes
+        {kNone, false, 0.35, 0, -0.5f},
+        {Boost, false, 0, 0, -0.3f},
+        {Back, false, 0, 0, 0},
+        {kNone, false, 0.7, 0, 0.6f},
+        {Forward, false, 0, 0, 0},
+    };
+    KeyDriving keys;
     for (const auto& line : script) {
-        Key(line.key, line.down);
-        EXPECT_EQ(car->GetThrottle(), line.throttle);
+        SCOPED_TRACE(
+            fmt::format("{} {} then {} s", static_cast<int>(line.action), line.pressed, line.seconds));
+        keys.Set(line.action, line.pressed);
+        // In frames, as the game updates it.
+        for (double left = line.seconds; left > 1e-9; left -= kFixedStep.GetTotalSeconds())
+            keys.Update(TimeSpan::FromSeconds(std::min(left, kFixedStep.GetTotalSeconds())));
+        EXPECT_NEAR(keys.GetSteering(), line.steering, 1e-4);
+        EXPECT_NEAR(keys.GetThrottle(), line.throttle, 1e-4);
     }
 
-    Key(Keys::Right, true);
-    EXPECT_FLOAT_EQ(car->GetSteering(), 0.3f);
+    keys.Set(Forward, true);
+    keys.Set(Left, true);
+    keys.Neutralise();
+    keys.Update(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(keys.GetThrottle(), 0) << "until the next press";
+    EXPECT_EQ(keys.GetSteering(), 0);
+    keys.Set(Right, true);
+    keys.Update(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(keys.GetSteering(), 1);
+}
+
+TEST_F(Driving, KeysDriveTheCarAndAPauseFreezesThem) {
+    Begin();
+    Key(Keys::W, true);
+    Key(Keys::D, true);
+    const float steering = car->GetSteering();
+    const float throttle = car->GetThrottle();
+    EXPECT_GT(steering, 0);
+    EXPECT_LT(steering, 0.1f);
+    EXPECT_GT(throttle, 0);
     paused = true;
-    EXPECT_FLOAT_EQ(SettledSteering(), 0.3f);
+    EXPECT_EQ(SettledSteering(), steering);
+    EXPECT_EQ(car->GetThrottle(), throttle);
     paused = false;
     EXPECT_EQ(SettledSteering(), 1);
+    EXPECT_EQ(car->GetThrottle(), 0.6f);
 
     input->SetEnabled(false);
     EXPECT_EQ(SettledSteering(), 0);

@@ -123,7 +123,7 @@ done
 wait_for "the pause button" 78 50 "$blue" 5
 
 # Forward along the lane to the bay at its end, in three pushes that each leave the car at rest.
-for push in 1.5 0.8 0.8; do
+for push in 1.5 1.0 1.0; do
     hold Up "$push"
     sleep 3
 done

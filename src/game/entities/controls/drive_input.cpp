@@ -262,6 +262,7 @@ float DriveInput::SmoothSteering(float current, float target) {
 void DriveInput::Update(TimeSpan elapsed) {
     if (elapsed != TimeSpan::Zero()) {
         activeSource_->Update(elapsed);
+        keys_.Update(elapsed);
         steeringOut_ =
             SmoothSteering(steeringOut_, sourceSteering_ != 0 ? sourceSteering_ : keys_.GetSteering());
         const float throttle = keys_.GetThrottle() != 0 ? keys_.GetThrottle() : screenThrottle_;
