@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/line_breaking.hpp"
 #include "base/utf8.hpp"
 #include "engine/content/bitmap_font_file.hpp"
-#include "engine/text/line_breaking.hpp"
 
 namespace engine {
 

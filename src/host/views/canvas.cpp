@@ -6,7 +6,12 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/line_breaking.hpp"
+#include "base/utf8.hpp"
 #include "host/views/text_layout.hpp"
 
 namespace host {
@@ -17,6 +22,8 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
 /// The game's fonts are a little bolder than the face's boldest weight.
 constexpr double kEmboldening = 0.03;   // of the size
 constexpr double kOutlineWidth = 0.16;  // of the size
+/// Points a line may take beyond the measured width of its words.
+constexpr float kWrapSlack = 1;
 
 struct Straight {
     explicit Straight(Color color) {
@@ -81,25 +88,74 @@ void DrawPart(cairo_t* context, const Surface& surface, const Box& from, const B
     cairo_restore(context);
 }
 
+/// Keeps Pango from ending a line where the game's own texts may not: Pango would also break Korean between
+/// syllables, and after hyphens and slashes.
+void KeepToTheGamesBreaks(const TextLayout& layout) {
+    int count = 0;
+    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout.Get(), &count);
+    const std::string_view text = pango_layout_get_text(layout.Get());
+    std::vector<std::size_t> starts;  // of each character, in bytes, and the end
+    std::u32string characters;
+    for (std::string_view rest = text; !rest.empty();) {
+        starts.push_back(text.size() - rest.size());
+        characters.push_back(TakeCodePoint(rest));
+    }
+    starts.push_back(text.size());
+
+    PangoAttrList* list = pango_attr_list_new();
+    for (std::size_t i = 1; i < characters.size() && i < static_cast<std::size_t>(count); ++i) {
+        if (!breaks[i].is_line_break || breaks[i].is_mandatory_break || characters[i - 1] == U' ') continue;
+        if (CanBreakBetween(characters[i - 1], characters[i])) continue;
+        // Pango keeps the inside of the stretch together: here, the gap between its two characters.
+        PangoAttribute* together = pango_attr_allow_breaks_new(FALSE);
+        together->start_index = static_cast<guint>(starts[i - 1]);
+        together->end_index = static_cast<guint>(starts[i + 1]);
+        pango_attr_list_insert(list, together);
+    }
+    pango_layout_set_attributes(layout.Get(), list);
+    pango_attr_list_unref(list);
+}
+
 TextLayout LayOut(std::string_view text, const TextStyle& style, float width) {
-    TextLayout layout(text, style.size, true);
+    float size = style.size;
+    TextLayout layout(text, size, true);
     if (width <= 0) return layout;
-    if (style.shrinkToFit && layout.GetSize().x > width)
-        layout = TextLayout(text, style.size * (width - 1) / layout.GetSize().x, true);
+    if (style.shrinkToFit && layout.GetSize().x > width) {
+        size *= (width - 1) / layout.GetSize().x;
+        layout = TextLayout(text, size, true);
+    }
     constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     pango_layout_set_alignment(layout.Get(), kAlignments[static_cast<int>(style.align)]);
     pango_layout_set_width(layout.Get(), pango_units_from_double(width));
     pango_layout_set_wrap(layout.Get(), PANGO_WRAP_WORD_CHAR);
     if (!style.shrinkToFit) pango_layout_set_line_spacing(layout.Get(), 1.2f);
+    KeepToTheGamesBreaks(layout);
+    if (pango_layout_get_line_count(layout.Get()) < 2) return layout;
+
+    // The lines are shared out evenly, as the game's own wrapped texts are.
+    const float longestWord =
+        std::ceil(TextLayout(OneWordPerLine(text), size, true).GetSize().x) + kWrapSlack;
+    const auto heightAt = [&layout](float narrower) {
+        pango_layout_set_width(layout.Get(), pango_units_from_double(narrower));
+        return layout.GetSize().y;
+    };
+    const float height = layout.GetSize().y;
+    heightAt(BalanceLines(heightAt, width, height, longestWord));
     return layout;
 }
 
 Vector2 GetTextOrigin(const TextLayout& layout, const TextStyle& style, const Box& box) {
-    return {box.x, style.centreVertically ? box.y + (box.height - layout.GetSize().y) / 2 : box.y};
+    // A text whose lines were shared out evenly is aligned in a narrower width than its box's.
+    const int laidOutIn = pango_layout_get_width(layout.Get());
+    const float spare = laidOutIn < 0 ? 0 : box.width - static_cast<float>(pango_units_to_double(laidOutIn));
+    constexpr float kShares[] = {0, 0.5f, 1};
+    return {box.x + spare * kShares[static_cast<int>(style.align)],
+            style.centreVertically ? box.y + (box.height - layout.GetSize().y) / 2 : box.y};
 }
 
 void Underline(const TextLayout& layout, const std::vector<TextSpan>& spans) {
-    PangoAttrList* list = pango_attr_list_new();
+    PangoAttrList* kept = pango_layout_get_attributes(layout.Get());
+    PangoAttrList* list = kept ? pango_attr_list_copy(kept) : pango_attr_list_new();
     for (const TextSpan& span : spans) {
         constexpr int kTo16Bits = 0x101;
         for (PangoAttribute* attribute :

@@ -1,9 +1,12 @@
-#include "engine/text/line_breaking.hpp"
+#include "base/line_breaking.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
-namespace engine {
+#include "base/utf8.hpp"
+
+namespace base {
 namespace {
 
 struct CharacterRange {
@@ -41,4 +44,26 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     return !Contains(kNeverStartsLine, after) && !Contains(kNeverEndsLine, before);
 }
 
-}  // namespace engine
+std::string OneWordPerLine(std::string_view text) {
+    const std::u32string characters = DecodeUtf8(text);
+    std::string lines;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0 && characters[i - 1] != U' ' && CanBreakBetween(characters[i - 1], characters[i]))
+            lines += '\n';
+        AppendUtf8(lines, characters[i] == U' ' ? U'\n' : characters[i]);
+    }
+    return lines;
+}
+
+float BalanceLines(const std::function<float(float width)>& heightAt, float width, float height,
+                   float narrowest) {
+    float fits = width;
+    float tooNarrow = std::min(narrowest, width) - 1;
+    while (fits - tooNarrow > 1) {
+        const float middle = std::floor((fits + tooNarrow) / 2);
+        (heightAt(middle) <= height ? fits : tooNarrow) = middle;
+    }
+    return fits;
+}
+
+}  // namespace base

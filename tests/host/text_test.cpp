@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/views/canvas.hpp"
+
+namespace host {
+namespace {
+
+float WidthOf(const std::string& text) {
+    return MeasureText(text, {}).x;
+}
+
+/// The height of so many lines of a word wrapped at that width.
+float HeightOf(int lines, const std::string& word, float width) {
+    std::string text = word;
+    for (int i = 1; i < lines; ++i) text += "\n" + word;
+    return MeasureText(text, {}, width).y;
+}
+
+TEST(HostText, BreaksWhereTheGamesTextsBreakAndSharesTheLinesOutEvenly) {
+    const struct {
+        const char* text;
+        /// Room for this much of the text on a line, and one point more.
+        const char* room;
+        int lines;
+        /// As wide as the widest line of the text wrapped into the narrowest box that keeps its lines.
+        const char* widest;
+    } cases[] = {
+        // Filled line by line, the last word would stand alone.
+        {"aaaa bbbb cccc dddd", "aaaa bbbb cccc", 2, "aaaa bbbb"},
+        // Chinese breaks between any two characters.
+        {"停好车再见了朋友们好", "停好车再见了朋", 2, "停好车再见"},
+        // Korean breaks only at spaces, never between the syllables of a word.
+        {"가나다 라마바사아자", "가나다 라마바", 2, "라마바사아자"},
+        // Fits as it is.
+        {"aaaa bbbb", "aaaa bbbb cccc", 1, "aaaa bbbb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float room = WidthOf(c.room) + 1;
+        const Vector2 size = MeasureText(c.text, {}, room);
+        EXPECT_EQ(size.y, HeightOf(c.lines, c.widest, room));
+        EXPECT_NEAR(size.x, WidthOf(c.widest), 1.5f);
+    }
+}
+
+TEST(HostText, ACentredTextSharedOutEvenlyStaysInTheMiddleOfItsBox) {
+    constexpr float kWidth = 300;
+    constexpr float kHeight = 100;
+    const std::string text = "Each account on this computer keeps its own progress.";
+    ASSERT_LT(MeasureText(text, {}, kWidth).x, kWidth - 40) << "the lines are not shared out";
+
+    Canvas canvas({kWidth, kHeight}, 1);
+    canvas.DrawText(text, {.color = Color::White, .align = TextAlign::Centre}, {0, 0, kWidth, kHeight});
+    const Image image = canvas.ToImage();
+    int left = image.width;
+    int right = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left);
+    EXPECT_NEAR(left + right + 1, image.width, 4) << left << " to " << right;
+}
+
+}  // namespace
+}  // namespace host
