@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/views/canvas.hpp"
+#include "host/web/html_page.hpp"
 
 namespace host {
 namespace {
@@ -65,6 +66,23 @@ TEST(HostText, ACentredTextSharedOutEvenlyStaysInTheMiddleOfItsBox) {
     }
     ASSERT_GE(right, left);
     EXPECT_NEAR(left + right + 1, image.width, 4) << left << " to " << right;
+}
+
+TEST(HostText, APageBreaksWhereTheGamesTextsBreakAndCanShareItsLinesOut) {
+    // A text on one line is as narrow as it can be.
+    const auto widthOf = [](const std::string& text) {
+        return BalanceHtmlLines("<p>" + text + "</p>", 2000);
+    };
+    const float words = widthOf("aaaa bbbb cccc");
+    EXPECT_NEAR(BalanceHtmlLines("<p>aaaa bbbb cccc dddd</p>", words + 1), widthOf("aaaa bbbb"), 2);
+    // No word is narrowed into overflowing.
+    EXPECT_GE(BalanceHtmlLines("<p>aaaaaaaaaaaa bb</p>", widthOf("aaaaaaaaaaaa b")), widthOf("aaaaaaaaaaaa"));
+    // Japanese breaks between characters, kana too, and the two lines of ten characters take five each.
+    const float japanese = widthOf("ありがとうございます");
+    const float shared = BalanceHtmlLines("<p>ありがとうございます</p>", japanese * 0.7f);
+    EXPECT_NEAR(shared, japanese / 2, 2);
+    const HtmlPage page("<p>ありがとうございます</p>", "", {japanese * 0.7f, 200}, {});
+    EXPECT_LE(page.GetSize().x, japanese * 0.7f);
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
+#include <limits>
 #include <map>
+#include <string>
+#include <string_view>
 
+#include "base/line_breaking.hpp"
 #include "base/strings.hpp"
+#include "base/utf8.hpp"
 #include "host/net/url.hpp"
 #include "host/views/text_layout.hpp"
 
@@ -20,6 +26,8 @@ constexpr int kLargestFontSize = 400;
 constexpr int kBoldWeight = 600;
 constexpr int kLargestImageSide = 2048;
 constexpr int kMostTiles = 256;
+/// Those of the base style's body, on both sides.
+constexpr float kBodyMargins = 2 * 16;
 
 constexpr const char* kBaseStyle = R"(
     html, body, div, p, h1, h2, h3, h4, ul, ol, hr, header, footer, main, section, article, center { display: block }
@@ -180,6 +188,33 @@ private:
         clicked = Url::Resolve(url, target);
     }
 
+    /// The page's words are what a line may not break: a line ends at a space, and in Chinese and Japanese
+    /// also between two characters, as in the game's own texts.
+    void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                    const std::function<void(const char*)>& onSpace) override {
+        std::string word;
+        char32_t last = 0;
+        const auto endWord = [&] {
+            if (!word.empty()) onWord(word.c_str());
+            word.clear();
+        };
+        for (std::string_view rest = text; !rest.empty();) {
+            const char32_t character = TakeCodePoint(rest);
+            if (character == U' ' || character == U'\t' || character == U'\n' || character == U'\r' ||
+                character == U'\f') {
+                endWord();
+                std::string space;
+                AppendUtf8(space, character);
+                onSpace(space.c_str());
+            } else {
+                if (!word.empty() && CanBreakBetween(last, character)) endWord();
+                AppendUtf8(word, character);
+            }
+            last = character;
+        }
+        endWord();
+    }
+
     void transform_text(litehtml::tstring& text, litehtml::text_transform transform) override {
         if (transform == litehtml::text_transform_uppercase) text = ToUpper(text);
         if (transform == litehtml::text_transform_lowercase) text = ToLower(text);
@@ -281,6 +316,17 @@ std::optional<std::string> HtmlPage::FindLink(Vector2 point) {
     container_->document->on_lbutton_down(x, y, x, y, ignored);
     container_->document->on_lbutton_up(x, y, x, y, ignored);
     return std::exchange(container_->clicked, std::nullopt);
+}
+
+float BalanceHtmlLines(const std::string& fragment, float width) {
+    const auto heightAt = [&fragment](float narrower) {
+        const float viewport = std::floor(narrower) + kBodyMargins;
+        const HtmlPage page(fragment, "", {viewport, viewport}, [](const std::string&) { return nullptr; });
+        // A word wider than its line sticks out of the page: so narrow is too narrow.
+        return page.GetSize().x > viewport ? std::numeric_limits<float>::infinity() : page.GetSize().y;
+    };
+    const float height = heightAt(width);
+    return std::isinf(height) ? width : BalanceLines(heightAt, width, height, 1);
 }
 
 }  // namespace host

@@ -38,4 +38,8 @@ private:
     std::unique_ptr<Container> container_;
 };
 
+/// The narrowest width, up to `width`, at which an HTML fragment takes no more lines than it does at `width`
+/// and no word of it overflows: its lines shared out evenly, as the game's own wrapped texts are.
+float BalanceHtmlLines(const std::string& fragment, float width);
+
 }  // namespace host

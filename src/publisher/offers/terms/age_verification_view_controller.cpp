@@ -1,10 +1,13 @@
 #include "publisher/offers/terms/age_verification_view_controller.hpp"
 
+#include <cmath>
+
 #include "base/calendar.hpp"
 #include "base/parse.hpp"
 #include "host/host.hpp"
 #include "host/views/modal_presenter.hpp"
 #include "host/views/sheet.hpp"
+#include "host/web/html_page.hpp"
 #include "publisher/offers/support/html_text.hpp"
 #include "publisher/offers/support/label_truncation.hpp"
 #include "publisher/offers/terms/age_slider.hpp"
@@ -73,6 +76,7 @@ void AgeVerificationViewController::AddBackground(float logoTop) {
 }
 
 void AgeVerificationViewController::AddDeclaration(const Box& frame) {
+    declarationPlace_ = frame;
     termsWebView_ = &Add<WebView>(frame);
     termsWebView_->SetBackground(Color::Transparent);
     termsWebView_->SetScrollEnabled(false);
@@ -81,7 +85,17 @@ void AgeVerificationViewController::AddDeclaration(const Box& frame) {
         Host::Instance->OpenUrl(url);
         return false;
     });
-    termsWebView_->LoadHtml(DeclarationText());
+    LoadDeclaration();
+}
+
+void AgeVerificationViewController::LoadDeclaration() {
+    const std::string text = DeclarationText();
+    const float width = std::floor(BalanceHtmlLines(text, declarationPlace_.width));
+    termsWebView_->SetFrame(Box::Around(declarationPlace_.GetCentre(), {width, declarationPlace_.height}));
+    const Vector2 size = termsWebView_->GetFrame().GetSize();
+    termsWebView_->LoadHtml(WrapTextInDivElement(text, "table", static_cast<int>(size.x),
+                                                 static_cast<int>(size.y),
+                                                 bundle_.GetText("tendrivox_textDirection", "ltr")));
 }
 
 std::string AgeVerificationViewController::DeclarationText() const {
@@ -100,9 +114,7 @@ std::string AgeVerificationViewController::DeclarationText() const {
                               .verticalAlignment = "middle",
                               .outline = 1,
                               .outlineColor = uiConfig_.textOutlineColor};
-    return WrapTextInDivElement(ApplyStyleToText(html, style), "table", static_cast<int>(kDeclarationSize.x),
-                                static_cast<int>(kDeclarationSize.y),
-                                bundle_.GetText("tendrivox_textDirection", "ltr"));
+    return ApplyStyleToText(html, style);
 }
 
 void AgeVerificationViewController::AddAgeChooser(float top) {
@@ -151,7 +163,7 @@ void AgeVerificationViewController::StyleButton(Button& button, std::optional<Co
 
 void AgeVerificationViewController::ApplyUIChangesFromTerms(TermsSharedData sharedData) {
     sharedData_ = std::move(sharedData);
-    if (termsWebView_) termsWebView_->LoadHtml(DeclarationText());
+    if (termsWebView_) LoadDeclaration();
 }
 
 void AgeVerificationViewController::UpdateAge() {

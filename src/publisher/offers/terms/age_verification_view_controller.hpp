@@ -41,6 +41,9 @@ private:
                      const std::optional<NinePatchImage>& background) const;
     /// The declaration with its three links, styled for the page.
     std::string DeclarationText() const;
+    /// Shares the declaration's lines out evenly: the web view narrows about the middle of its place to the
+    /// width that keeps them.
+    void LoadDeclaration();
 
     void UpdateAge();
     bool UserHasMetAgeCriteriaIfNeeded() const;
@@ -67,6 +70,7 @@ private:
     AgeSlider* ageSlider_ = nullptr;
     TextView* ageText_ = nullptr;
     WebView* termsWebView_ = nullptr;
+    Box declarationPlace_;
 };
 
 }  // namespace offers
