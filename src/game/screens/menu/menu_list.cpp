@@ -36,7 +36,25 @@ int ChooseCardGap(float cardWidth, float room) {
     return kCardGaps[0];
 }
 
+float Along(const ScrollList& list, Vector2 vector) {
+    return list.GetOrientation() == Orientation::Vertical ? vector.y : vector.x;
+}
+
+/// Scrolls to a position, held where the first item starts or the last one ends.
+void ScrollWithinEnds(ScrollList& list, float position) {
+    if (list.GetItems().empty()) return;
+    const UiElement& last = *list.GetItems().back();
+    const float overflow = Along(list, last.GetPosition() + last.GetSize()) - Along(list, list.GetSize());
+    list.SetScrollPosition(std::clamp(position, -std::max(overflow, 0.0f), 0.0f));
+}
+
 }  // namespace
+
+void FollowMouseWheel(ScrollList& list) {
+    const float notches = Mouse::GetState().wheelNotches;
+    const bool covered = EngineServices::UiHost->GetInputRoot() != &list.GetRoot();
+    if (notches != 0 && !covered) ScrollWithinEnds(list, list.GetScrollPosition() + notches * kWheelStep);
+}
 
 MenuList::MenuList(Orientation orientation) : ScrollList("List") {
     SetOrientation(orientation);
@@ -83,11 +101,7 @@ void MenuList::Reveal(int index) {
 
 void MenuList::Update(const GameTime& gameTime) {
     ScrollList::Update(gameTime);
-    const float notches = Mouse::GetState().wheelNotches;
-    const bool covered = EngineServices::UiHost->GetInputRoot() != &GetRoot();
-    if (notches != 0 && !covered) {
-        ScrollWithinEnds(GetScrollPosition() + notches * kWheelStep);
-    }
+    FollowMouseWheel(*this);
 }
 
 bool MenuList::HandleNavigation(int dx, int dy, int repeat) {
@@ -97,10 +111,7 @@ bool MenuList::HandleNavigation(int dx, int dy, int repeat) {
 }
 
 void MenuList::ScrollWithinEnds(float position) {
-    if (GetItems().empty()) return;
-    const UiElement& last = *GetItems().back();
-    const float overflow = Along(last.GetPosition() + last.GetSize()) - Along(GetSize());
-    SetScrollPosition(std::clamp(position, -std::max(overflow, 0.0f), 0.0f));
+    game::ScrollWithinEnds(*this, position);
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@
 
 namespace game {
 
+/// Scrolls the list by this frame's turn of the mouse wheel, within its ends, unless a popup covers it. A
+/// screen whose list is no `MenuList` calls it in its update.
+void FollowMouseWheel(ScrollList& list);
+
 /// A scroll list that spans its parent, with a margin at both ends and centred across. It also follows the
 /// mouse wheel, and the controller's selection in either direction.
 class MenuList final : public ScrollList {

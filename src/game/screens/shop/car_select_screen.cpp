@@ -12,6 +12,7 @@
 #include "game/core/pacing/pacing_service.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/profile_root.hpp"
+#include "game/screens/menu/menu_list.hpp"
 #include "game/screens/popups/open_popup.hpp"
 #include "game/screens/prizes/prize_pick_popup.hpp"
 #include "game/screens/screen_parts.hpp"
@@ -83,7 +84,9 @@ void CarSelectScreen::UnloadContent() {
 }
 
 void CarSelectScreen::Update(const GameTime& gameTime) {
-    if (carList_) carList_->Update(gameTime);
+    if (!carList_) return;
+    carList_->Update(gameTime);
+    FollowMouseWheel(*carList_);
 }
 
 void CarSelectScreen::OpenPrizePick() {

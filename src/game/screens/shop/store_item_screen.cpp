@@ -16,6 +16,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/models/purchase_state.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/screens/menu/menu_list.hpp"
 #include "game/screens/screen_parts.hpp"
 #include "game/services/store/product_id.hpp"
 #include "game/services/store/store_catalog_item.hpp"
@@ -100,6 +101,7 @@ void StoreItemScreen::UnloadContent() {
 
 void StoreItemScreen::Update(const GameTime& gameTime) {
     cardList_->Update(gameTime);
+    FollowMouseWheel(*cardList_);
     FollowFocus();
 }
 
