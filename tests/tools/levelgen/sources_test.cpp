@@ -79,6 +79,29 @@ TEST(RecipeSource, MistakesAreReportedWithTheirLine) {
     }
 }
 
+TEST(RecipeSource, NeighboursAreInOtherPlacesAndAPackRepeatsNoStepFromMapToMap) {
+    const auto orderError = [](const std::vector<std::pair<const char*, const char*>>& files) {
+        std::map<int, Recipe> recipes;
+        for (const auto& [name, text] : files) ReadRecipes(Statement::Parse(text, name), recipes);
+        return ErrorOf([&] { CheckOrderOfMaps(recipes); });
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"level 11 a; level 12 b; level 13 c; level 14 a; level 15 c", "no error"},
+        {"level 11 a; level 12 b; level 13 b", "p.txt:1: level: the same map as level 12"},
+        {"level 11 a; level 12 b; level 13 c; level 14 a; level 15 b",
+         "p.txt:1: level: 'b' follows 'a' again, as in level 12"},
+        // The lessons may come back to a place, and a race may be where the last level was.
+        {"level 1 a; level 2 b; level 3 a; level 4 b; level 300 a; race 1 a; race 2 b; race 3 a", "no error"},
+        {"race 1 a; race 2 a", "p.txt:1: race: the same map as race 1"},
+    };
+    for (const auto& [text, error] : cases) EXPECT_EQ(orderError({{"p.txt", text}}), error) << text;
+    // Two packs may both step from one map to the other, but not into the same map across their border.
+    EXPECT_EQ(orderError({{"p.txt", "level 11 a; level 12 b"}, {"q.txt", "level 13 a; level 14 b"}}),
+              "no error");
+    EXPECT_EQ(orderError({{"p.txt", "level 11 a; level 12 b"}, {"q.txt", "level 13 b"}}),
+              "q.txt:1: level: the same map as level 12");
+}
+
 TEST(RecipeSource, AStartUnderTheControlsMovesAheadOnTheGround) {
     // Near the left edge the camera stops at the bounds, and the wheel covers the car. Near the bottom edge
     // the taller view of a 4:3 picture lifts the wheel onto a car that a 16:9 one leaves clear.

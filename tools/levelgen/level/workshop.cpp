@@ -23,6 +23,7 @@ Workshop::Workshop(std::filesystem::path sourceFolder, std::filesystem::path bun
         maps_[file.stem().string()].file = file;
     for (const auto& file : bake::ListSources(sourceFolder_ / "levels" / "recipes", ".txt"))
         ReadRecipes(Statement::Load(file), recipes_);
+    CheckOrderOfMaps(recipes_);
 }
 
 std::vector<std::string> Workshop::ListMaps() const {
