@@ -101,10 +101,6 @@ void MainThread::Pump(TimeSpan elapsed) {
     }
 }
 
-TimeSpan MainThread::GetTime() {
-    return GetQueue().now;
-}
-
 void MainThread::Reset() {
     Queue& queue = GetQueue();
     queue.kept.Clear();

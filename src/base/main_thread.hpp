@@ -26,9 +26,6 @@ public:
     /// pump, but tasks whose wait has ended resume in this one. If a call throws, the rest stay queued.
     static void Pump(TimeSpan elapsed = {});
 
-    /// The sum of all the time pumped.
-    static TimeSpan GetTime();
-
     /// Drops every waiting call and forgotten task, and sets the clock back to zero. For shutdown.
     static void Reset();
 

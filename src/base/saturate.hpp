@@ -16,8 +16,4 @@ constexpr int SaturatingAdd(int a, int b) {
     return SaturateToInt(std::int64_t{a} + b);
 }
 
-constexpr int SaturatingMultiply(int a, int b) {
-    return SaturateToInt(std::int64_t{a} * b);
-}
-
 }  // namespace base

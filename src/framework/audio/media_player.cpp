@@ -1,8 +1,6 @@
 #include "framework/audio/media_player.hpp"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 #include "framework/audio/audio_device.hpp"
@@ -68,10 +66,7 @@ void MediaPlayer::Play(const Song& song) {
     const bool audible = AudioDevice::Instance && AudioDevice::Instance->IsAvailable();
     stream_ = audible ? std::make_unique<Stream>(song) : nullptr;
     if (stream_ && !stream_->GetSource().IsValid()) stream_.reset();
-    if (stream_) {
-        stream_->GetSource().Set(AL_GAIN, volume_);
-        stream_->Feed();
-    }
+    if (stream_) stream_->Feed();
     SetState(MediaState::Playing);
 }
 
@@ -90,12 +85,6 @@ void MediaPlayer::Resume() {
 void MediaPlayer::Stop() {
     stream_.reset();
     SetState(MediaState::Stopped);
-}
-
-void MediaPlayer::SetVolume(float volume) {
-    if (std::isnan(volume)) return;
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (stream_) stream_->GetSource().Set(AL_GAIN, volume_);
 }
 
 void MediaPlayer::Update() {

@@ -29,10 +29,6 @@ public:
     void Stop();
     MediaState GetState() const { return state_; }
 
-    /// 0 to 1.
-    float GetVolume() const { return volume_; }
-    void SetVolume(float volume);
-
     /// A desktop mixes programs, so the game never has to give way to another's music.
     bool IsOtherAudioPlaying() const { return false; }
 
@@ -46,7 +42,6 @@ private:
 
     std::unique_ptr<Stream> stream_;
     MediaState state_ = MediaState::Stopped;
-    float volume_ = 1;
 };
 
 }  // namespace framework

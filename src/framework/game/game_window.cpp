@@ -81,10 +81,6 @@ void GameWindow::Destroy() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void GameWindow::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(window_, title.c_str());
-}
-
 void GameWindow::SetIcon(const Image& icon) {
     SDL_SetWindowIcon(window_, ToSdlSurface(icon).get());
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "framework/math/rectangle.hpp"
 
 struct SDL_Window;
@@ -28,7 +26,6 @@ public:
     Rectangle GetClientBounds() const { return {0, 0, pictureSize_.x, pictureSize_.y}; }
     DisplayOrientation GetCurrentOrientation() const { return DisplayOrientation::LandscapeRight; }
 
-    void SetTitle(const std::string& title);
     void SetIcon(const Image& icon);
     /// What dragging the window's corner does.
     void Resize(Point size);

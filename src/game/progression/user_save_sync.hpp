@@ -55,8 +55,7 @@ public:
     /// Wipes the current user's progress. Settings and purchases belong to the computer and stay.
     void ResetCurrentUser();
 
-    // Alerts for a signed-in player. Each answers whether it was shown.
-    static bool ShowUploadedNotice();
+    /// Tells a signed-in player that the progress came from the account; answers whether it was shown.
     static bool ShowRestoredNotice();
 
     void Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& userWriter) override;

@@ -76,9 +76,6 @@ public:
     unsigned GetIndex() const { return index_; }
     unsigned GetCorner() const { return corner_; }
     float GetTargetSpeed() const { return targetSpeed_; }
-    /// The floating state reads the target speed and moves the icon through these.
-    const float& TargetSpeedField() const { return targetSpeed_; }
-    Point2f& IconOffsetField() { return iconOffset_; }
     Point2f GetIconOffset() const { return iconOffset_; }
 
     Point2f GetIconRotation() const { return iconRotation_; }
