@@ -28,8 +28,8 @@ struct Recipe {
 void ReadRecipes(const std::vector<Statement>& statements, std::map<int, Recipe>& recipes);
 
 /// Fails unless neighbouring levels, and neighbouring races, are in different places, and unless within one
-/// file of recipes, which is a pack, no two maps follow each other twice in the same order after the lessons:
-/// a pack has a character rather than a round of places that comes again.
+/// file of recipes, which holds a pack or the packs of five, no two maps follow each other twice in the same
+/// order after the lessons: a pack has a character rather than a round of places that comes again.
 void CheckOrderOfMaps(const std::map<int, Recipe>& recipes);
 
 }  // namespace levelgen
