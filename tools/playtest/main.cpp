@@ -2,6 +2,8 @@
 #include <iostream>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "base/log.hpp"
 #include "base/strings.hpp"
 #include "playtest/verb.hpp"
@@ -21,6 +23,19 @@ CLI::App& AddCommand(CLI::App& parser, std::string_view name) {
     return *command;
 }
 
+/// A group says which commands it holds, so that the list of commands has no blank line.
+void DescribeGroups(CLI::App& parser) {
+    for (CLI::App* group : parser.get_subcommands({})) {
+        if (!group->get_description().empty()) continue;
+        std::string names;
+        for (const CLI::App* command : group->get_subcommands({})) {
+            if (!names.empty()) names += ", ";
+            names += command->get_name();
+        }
+        group->description(fmt::format("One of: {}", names));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,6 +46,7 @@ int main(int argc, char** argv) {
         command.description(verb->description);
         command.callback([&status, action = verb->setUp(command)] { status = action(); });
     }
+    DescribeGroups(parser);
 
     try {
         parser.parse(argc, argv);
