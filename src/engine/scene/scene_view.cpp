@@ -11,6 +11,7 @@
 #include "engine/scene/nodes/text_node.hpp"
 #include "engine/scene/performance_overlay.hpp"
 #include "framework/graphics/graphics_device.hpp"
+#include "framework/graphics/texture_2d.hpp"
 
 namespace engine {
 namespace {
@@ -53,6 +54,7 @@ void SceneView::Draw() {
     CollectVisible(context_.visibleArea);
     drawList_.SortByDepth();
     PlanCover();
+    PlanScreenTint();
 
     context_.spriteBatch = &spriteBatch_;
     if (StepMode) {
@@ -189,16 +191,68 @@ std::size_t SceneView::CountTints(std::size_t first) {
     return tints_.size();
 }
 
+void SceneView::PlanScreenTint() {
+    foldsScreenTint_ = false;
+    // The tint multiplies an opaque picture, and the colour of a cleared one cannot take it.
+    if (!hasCover_ || coverColor_ || device_.GetRenderTarget()) return;
+    const std::vector<DrawList::Item>& items = drawList_.items;
+    for (std::size_t index = cover_ + 1; index < items.size(); ++index) {
+        if (items[index].folded) continue;
+        if (const std::size_t tints = CountTints(index); tints > 0) {
+            FoldScreenTint(index, tints);
+            return;
+        }
+        // A node with a batch of its own may draw with any blend. The tint may weigh its colour by the
+        // target's alpha, which therefore has to stay as the cover left it.
+        const DisplayNode& node = *items[index].node;
+        const BlendState& blend = *GetBlendState(node);
+        if (node.OwnsBatch() || GetMultiplierFold(blend) == MultiplierFold::None || !KeepsTargetOpaque(blend))
+            return;
+    }
+}
+
+void SceneView::FoldScreenTint(std::size_t first, std::size_t count) {
+    const ScreenSpriteNode& sprite = *tints_.front();
+    const Texture2D& texture =
+        count == 1 ? *sprite.GetTexture() : tintProduct_.GetPicture(tints_, device_, spriteBatch_);
+    const RectangleF area = sprite.GetScreenArea();
+    const bool coversScreen = area.left <= 0 && area.top <= 0 && area.right >= device_.GetBackBufferWidth() &&
+                              area.bottom >= device_.GetBackBufferHeight();
+    if (!coversScreen || texture.IsDisposed() || texture.IsWhiteOnly()) return;
+    std::vector<DrawList::Item>& items = drawList_.items;
+    screenTint_ = {
+        .texture = &texture,
+        .source = count == 1 ? sprite.GetRegion()->GetSourceRectangle() : texture.GetBounds(),
+        .areaTopLeft = area.GetTopLeft(),
+        .areaSize = area.GetSize(),
+        .color =
+            SpriteBatch::ScaleColor(count == 1 ? sprite.GetTint() : Color::White, items[first].colorScale),
+    };
+    for (std::size_t index = first; index < first + count; ++index) items[index].folded = true;
+    screenTintEnd_ = first;
+    foldsScreenTint_ = true;
+}
+
 void SceneView::DrawBatched() {
     PerformanceOverlay* overlay = EngineServices::PerformanceOverlay;
+    // Also when a node throws, so that no other view takes the tint.
+    const struct TintScope {
+        GraphicsDevice& device;
+        ~TintScope() { device.SetScreenTint(nullptr); }
+    } tintScope{device_};
     // Null while the shared batch is closed.
     const BlendState* openBlend = nullptr;
     const std::vector<DrawList::Item>& items = drawList_.items;
     for (std::size_t index = hasCover_ ? cover_ : 0; index < items.size(); ++index) {
         const DrawList::Item& item = items[index];
+        if (foldsScreenTint_ && index == screenTintEnd_) {
+            if (std::exchange(openBlend, nullptr)) spriteBatch_.End();
+            device_.SetScreenTint(nullptr);
+        }
         if (item.folded) continue;
         DisplayNode& node = *item.node;
         const bool cover = hasCover_ && index == cover_;
+        if (cover && foldsScreenTint_) device_.SetScreenTint(&screenTint_);
         if (cover && coverColor_) {
             // One colour over the whole target is what clearing it gives, for next to nothing.
             if (std::exchange(openBlend, nullptr)) spriteBatch_.End();

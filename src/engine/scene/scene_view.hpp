@@ -15,6 +15,7 @@
 #include "engine/scene/render_view.hpp"
 #include "engine/scene/tint_product.hpp"
 #include "framework/graphics/basic_effect.hpp"
+#include "framework/graphics/graphics_device.hpp"
 #include "framework/graphics/sprite_batch.hpp"
 
 namespace engine {
@@ -27,7 +28,9 @@ class ScreenSpriteNode;
 /// The picture is that of drawing every node, for less: what lies beneath a node that hides the whole view is
 /// left out and that node is drawn without blending (or as a clear, if it is one colour), and a black shade
 /// over the whole view darkens the nodes beneath it instead of being drawn. Screen sprites that multiply the
-/// same part of the screen, one after the other, are drawn as one.
+/// same part of the screen, one after the other, are drawn as one; over a drawn cover, and when every node
+/// between them can take it (see GetMultiplierFold and KeepsTargetOpaque), they are not drawn at all, and the
+/// nodes beneath take their colour as they are drawn.
 ///
 /// A world point at the camera's position is the centre of the screen, and y grows downwards.
 class SceneView : public IRenderView {
@@ -95,7 +98,7 @@ private:
             DisplayNode* node;
             /// What the shades folded into it leave of its colour.
             float colorScale = 1;
-            /// A shade that has been folded into the nodes beneath it.
+            /// A shade or a screen tint that has been folded into the nodes beneath it.
             bool folded = false;
         };
 
@@ -112,6 +115,9 @@ private:
     void FoldShades();
     /// How many screen sprites from that item on multiply the same part of the screen, gathered in `tints_`.
     std::size_t CountTints(std::size_t first);
+    /// Finds the screen tint above the cover that the nodes between can take.
+    void PlanScreenTint();
+    void FoldScreenTint(std::size_t first, std::size_t count);
     void DrawBatched();
     void DrawStep();
 
@@ -129,6 +135,10 @@ private:
     RectangleF coverArea_;
     std::vector<const ScreenSpriteNode*> tints_;
     TintProduct tintProduct_;
+    /// The tint that the items from the cover up to `screenTintEnd_` take, while `foldsScreenTint_`.
+    ScreenTint screenTint_;
+    std::size_t screenTintEnd_ = 0;
+    bool foldsScreenTint_ = false;
     std::string name_;
     DisplayNodePtr camera_;
     DisplayNodePtr root_;

@@ -33,18 +33,23 @@ bool TintProduct::CanJoin(const ScreenSpriteNode& first, const ScreenSpriteNode&
 
 void TintProduct::Draw(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,
                        SpriteBatch& batch) {
+    const Texture2D& picture = GetPicture(sprites, device, batch);
+    const RectangleF area = sprites.front()->GetScreenArea();
+    const Vector2 scale = area.GetSize() / Vector2(picture.GetWidth(), picture.GetHeight());
+    batch.Begin(sprites.front()->GetBlendState());
+    batch.Draw(picture, area.GetTopLeft(), std::nullopt, Color::White, 0, {}, scale);
+    batch.End();
+}
+
+const Texture2D& TintProduct::GetPicture(std::span<const ScreenSpriteNode* const> sprites,
+                                         GraphicsDevice& device, SpriteBatch& batch) {
     wanted_.clear();
     for (const ScreenSpriteNode* sprite : sprites) {
         wanted_.push_back(
             {sprite->GetTexture(), sprite->GetRegion()->GetSourceRectangle(), sprite->GetTint()});
     }
     if (wanted_ != parts_ || !picture_ || picture_->IsDisposed()) Bake(sprites, device, batch);
-
-    const RectangleF area = sprites.front()->GetScreenArea();
-    const Vector2 scale = area.GetSize() / Vector2(picture_->GetWidth(), picture_->GetHeight());
-    batch.Begin(sprites.front()->GetBlendState());
-    batch.Draw(*picture_, area.GetTopLeft(), std::nullopt, Color::White, 0, {}, scale);
-    batch.End();
+    return *picture_;
 }
 
 void TintProduct::Bake(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,

@@ -33,6 +33,10 @@ public:
 
     /// The batch must be closed, and the target the back buffer.
     void Draw(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device, SpriteBatch& batch);
+    /// The product, to be stretched over the first sprite's screen area; made again only when a sprite shows
+    /// something else. The batch must be closed, and the target the back buffer.
+    const Texture2D& GetPicture(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,
+                                SpriteBatch& batch);
 
     /// Lets go of the picture.
     void Clear();

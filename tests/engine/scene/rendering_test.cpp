@@ -248,6 +248,68 @@ TEST_F(Rendering, ScreenSpritesThatMultiplyTheSameAreaAreDrawnAsOne) {
     EXPECT_EQ(drawCalls(), 2) << "each over a part of its own";
 }
 
+TEST_F(Rendering, AScreenTintOverADrawnCoverIsFoldedIntoTheNodesBeneathIt) {
+    static constexpr BlendState kMultiply{Blend::DestinationColor, Blend::InverseDestinationAlpha};
+    static constexpr BlendState kDarken{Blend::DestinationColor, Blend::Zero, Blend::Zero, Blend::One};
+    // Where a target has an alpha channel, the tint lets through what this makes transparent.
+    static constexpr BlendState kCutOut{Blend::DestinationColor, Blend::Zero};
+    // What it brightens may reach white, where a tint over it would still darken.
+    static constexpr BlendState kBrighten{Blend::DestinationColor, Blend::One};
+    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
+    const auto placeAt = [&](float depth, Vector2 position, const TextureRegionPtr& region) {
+        const auto node = Place<SpriteNode>(position, region);
+        node->SetDepth(depth);
+        return node;
+    };
+    placeAt(-3, {160, 90}, MakeRegion(320, 180, Color(200, 100, 40)));
+    placeAt(-2, {50, 50}, MakeRegion(8, 8))->SetAlpha(0.5f);
+    const auto darken = placeAt(-2, {250, 50}, MakeRegion(8, 8, Color::Gray));
+    darken->SetBlendState(&kDarken);
+    placeAt(1, {160, 150}, MakeRegion(8, 8, Color::Lime));
+    // Its left half takes half the blue, its right half half the red.
+    Image picture(8, 4, Color(128, 255, 255));
+    for (int y = 0; y < picture.height; ++y) std::fill_n(&picture.At(0, y), 4, Color(255, 255, 128));
+    const auto tint = Place<ScreenSpriteNode>({0, 0}, MakeRegion(picture));
+    tint->SetScale(40, 45);
+    tint->SetBlendState(&kMultiply);
+
+    const auto expectTinted = [this](std::string_view how) {
+        const Image frame = Draw();
+        EXPECT_TRUE(IsNear(frame.At(20, 100), {200, 100, 20})) << how;
+        EXPECT_TRUE(IsNear(frame.At(300, 100), {100, 100, 40})) << how;
+        EXPECT_TRUE(IsNear(frame.At(50, 50), {228, 178, 74})) << how << ": half white";
+        EXPECT_TRUE(IsNear(frame.At(250, 50), {50, 50, 20})) << how << ": darkened";
+        EXPECT_TRUE(IsNear(frame.At(160, 150), Color::Lime)) << how << ": above the tint";
+    };
+    expectTinted("folded");
+    EXPECT_EQ(drawCalls(), 4) << "the cover, the half white, the darkened and the green square";
+
+    // A node that draws by itself may blend in any way, so the tint is drawn; the picture is the same.
+    const auto own = Place<ScreenSpriteNode>({300, 170}, MakeRegion(4, 4, Color::Red));
+    own->SetDepth(-1);
+    expectTinted("drawn");
+    EXPECT_EQ(drawCalls(), 6);
+    own->SetParent(nullptr);
+
+    darken->SetBlendState(&kBrighten);
+    EXPECT_TRUE(IsNear(Draw().At(250, 50), {128, 150, 60})) << "red brightened to white, then halved";
+    EXPECT_EQ(drawCalls(), 5) << "a blend that the tint cannot go into";
+    darken->SetBlendState(&kCutOut);
+    Draw();
+    EXPECT_EQ(drawCalls(), 5) << "a blend that changes the target's opacity";
+    darken->SetBlendState(&kDarken);
+
+    // Two tints are folded as their product.
+    const auto second = Place<ScreenSpriteNode>({0, 0}, MakeRegion(8, 4, Color::Gray));
+    second->SetScale(40, 45);
+    second->SetBlendState(&kMultiply);
+    Draw();
+    const Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(20, 100), {100, 50, 10}));
+    EXPECT_TRUE(IsNear(frame.At(300, 100), {50, 50, 20}));
+    EXPECT_EQ(drawCalls(), 4) << "once the product is made";
+}
+
 TEST_F(Rendering, RectanglesTilesAndPolygons) {
     const auto ground = Place<TextureNode>({0, 0});
     ground->SetTexture(
