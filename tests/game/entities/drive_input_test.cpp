@@ -285,18 +285,34 @@ TEST_F(Driving, AHintIgnoresEarlyTapsAndCaptionsCountStages) {
 
 TEST_F(Driving, TheFootprintOfTheControlsIsWhereTheyAreLaidOut) {
     EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath("hud"));
-    for (const ControlsFootprint& footprint : kControlsFootprints) {
-        MainGame::SetUpResolution(footprint.pictureWidth, footprint.pictureHeight);
+    const auto find = [](Point picture) {
+        return &*std::ranges::find_if(kControlsFootprints, [&](const ControlsFootprint& footprint) {
+            return footprint.pictureWidth == picture.x && footprint.pictureHeight == picture.y;
+        });
+    };
+    std::vector<std::pair<Point, const ControlsFootprint*>> pictures;
+    for (const ControlsFootprint& footprint : kControlsFootprints)
+        pictures.emplace_back(Point{footprint.pictureWidth, footprint.pictureHeight}, &footprint);
+    // Wider pictures lay out as the one of 1280 pixels with their shape.
+    for (const auto& [wider, like] : {std::pair{Point{1920, 1080}, Point{1280, 720}},
+                                      {Point{2560, 1440}, Point{1280, 720}},
+                                      {Point{1600, 1200}, Point{1280, 960}},
+                                      {Point{1680, 1050}, Point{1280, 800}}}) {
+        pictures.emplace_back(wider, find(like));
+    }
+
+    for (const auto& [picture, footprint] : pictures) {
+        MainGame::SetUpResolution(picture.x, picture.y);
         ASSERT_EQ(DisplayMetrics::ViewWidth, ControlsFootprint::kViewWidth);
-        ASSERT_EQ(DisplayMetrics::ViewHeight, static_cast<int>(footprint.viewHeight));
+        ASSERT_EQ(DisplayMetrics::ViewHeight, static_cast<int>(footprint->viewHeight));
         layer->SetSize(static_cast<float>(ScreenMetrics::VirtualWidth),
                        static_cast<float>(ScreenMetrics::VirtualHeight));
         input.reset();
         Begin();
         const std::pair<const char*, ControlsFootprint::Box> places[] = {
-            {"steering_wheel", footprint.wheel},      {"CarButton", footprint.carButton},
-            {"ActionButton", footprint.actionButton}, {"lever_track", footprint.leverTrack},
-            {"lever_knob", footprint.leverKnob},
+            {"steering_wheel", footprint->wheel},      {"CarButton", footprint->carButton},
+            {"ActionButton", footprint->actionButton}, {"lever_track", footprint->leverTrack},
+            {"lever_knob", footprint->leverKnob},
         };
         for (const auto& [name, box] : places) {
             const UiElementPtr element = layer->GetChild(name);
@@ -307,8 +323,7 @@ TEST_F(Driving, TheFootprintOfTheControlsIsWhereTheyAreLaidOut) {
             for (const auto& [laidOut, expected] :
                  {std::pair{topLeft.x, box.left}, std::pair{topLeft.y, box.top},
                   std::pair{bottomRight.x, box.right}, std::pair{bottomRight.y, box.bottom}}) {
-                EXPECT_NEAR(laidOut, expected, 0.5f)
-                    << name << " at " << footprint.pictureWidth << "x" << footprint.pictureHeight;
+                EXPECT_NEAR(laidOut, expected, 0.5f) << name << " at " << picture.x << "x" << picture.y;
             }
         }
     }
