@@ -15,8 +15,9 @@ using levelgen::Vec;
 constexpr double kUnitsPerMetre = 20;
 constexpr int kHalvings = 20;
 constexpr int kStepsPerKeyChange = 4;
-/// A steering key is held for a wanted share of the lock from this size on.
-constexpr double kKeySteeringThreshold = 0.22;
+/// The keys turn the wheel at a rate, so a steering key is held while the wheel is more than this short of
+/// where the follower wants it; let go, the wheel comes back towards the centre.
+constexpr double kKeySteeringTolerance = 0.05;
 
 /// How far to move an axis for the game to read `wanted`.
 float GetAxisPosition(double wanted, float deadZone) {
@@ -99,15 +100,18 @@ void Autopilot::ReleaseKeys() {
         driver_.GetInput().SendKey(key, false);
 }
 
-/// Keys are on or off, so the speed comes from tapping them.
+/// Keys are on or off, so the speed comes from tapping them, and the wheel from holding one until it has
+/// turned far enough.
 void Autopilot::PressKeys(const levelgen::Controls& controls) {
     if (run_.GetStepCount() % kStepsPerKeyChange != 0) return;
     const CarController& car = *run_.GetCurrentCar();
     const double wanted = controls.throttle * GetModel(car).topSpeed * (controls.throttle < 0 ? 0.5 : 1);
     const double speed = car.GetForwardSpeed() * kUnitsPerMetre;
+    const double steering = car.GetSteering();
+    const double aim = controls.steering;
     InputHub& input = driver_.GetInput();
-    input.SendKey(Keys::Left, controls.steering < -kKeySteeringThreshold);
-    input.SendKey(Keys::Right, controls.steering > kKeySteeringThreshold);
+    input.SendKey(Keys::Left, aim < 0 && steering > aim + kKeySteeringTolerance);
+    input.SendKey(Keys::Right, aim > 0 && steering < aim - kKeySteeringTolerance);
     input.SendKey(Keys::Up, wanted > 0 && speed < wanted);
     input.SendKey(Keys::Down, wanted < 0 && speed > wanted);
 }
