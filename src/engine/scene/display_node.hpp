@@ -163,7 +163,6 @@ public:
     bool IsOutside(const RectangleF& area) const;
 
     bool IsWorldDirty() const { return worldDirty_; }
-    bool IsLocalDirty() const { return localDirty_; }
 
     // Drawing
 

@@ -49,7 +49,6 @@ public:
     /// Multiplies the colour but not the alpha of every sprite from now on, across Begin and End: the sprites
     /// come out as if a black layer of opacity 1 - scale lay over them.
     void SetColorScale(float scale) { colorScale_ = scale; }
-    float GetColorScale() const { return colorScale_; }
     /// A premultiplied colour so scaled.
     static Color ScaleColor(Color color, float scale);
 

@@ -28,7 +28,6 @@ public:
 
     /// A random id of this installation, kept in the data folder; it names the player to nobody.
     std::string GetClientId();
-    std::size_t GetQueuedCount() const { return queue_.size(); }
 
 private:
     AnalyticsService() = default;
@@ -56,7 +55,6 @@ public:
     void Send(const std::string& hitType, const std::map<std::string, std::string>& hitFields);
     /// When allowed, every hit also carries the advertising id, as `adid`, while there is one.
     void SetAllowAdvertisingIdCollection(bool allow) { allowAdvertisingId_ = allow; }
-    bool IsAdvertisingIdCollectionAllowed() const { return allowAdvertisingId_; }
 
 private:
     bool IsSampled();
