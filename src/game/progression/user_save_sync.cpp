@@ -280,6 +280,10 @@ void UserSaveSync::ResetCurrentUser() {
     GameManager::Instance->RaiseChanged();
 }
 
+bool UserSaveSync::ShowUploadedNotice() {
+    return ShowNotice("Your progress is saved to your account."_text);
+}
+
 bool UserSaveSync::ShowRestoredNotice() {
     return ShowNotice("Your progress was loaded from your account."_text);
 }

@@ -55,7 +55,8 @@ public:
     /// Wipes the current user's progress. Settings and purchases belong to the computer and stay.
     void ResetCurrentUser();
 
-    /// Tells a signed-in player that the progress came from the account; answers whether it was shown.
+    // Alerts for a signed-in player. Each answers whether it was shown.
+    static bool ShowUploadedNotice();
     static bool ShowRestoredNotice();
 
     void Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& userWriter) override;

@@ -215,5 +215,19 @@ TEST_F(Social, ARefusedMessageShowsTheServersReason) {
     EXPECT_EQ(alerts.at(0).message, "The message could not be posted: too long");
 }
 
+TEST_F(Social, TheAccountNoticesAreShownOnlyWhileSignedIn) {
+    EXPECT_FALSE(UserSaveSync::ShowUploadedNotice());
+    EXPECT_FALSE(UserSaveSync::ShowRestoredNotice());
+    EXPECT_TRUE(alerts.empty());
+
+    LogIn();
+    alerts.clear();
+    EXPECT_TRUE(UserSaveSync::ShowUploadedNotice());
+    EXPECT_TRUE(UserSaveSync::ShowRestoredNotice());
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0].message, "Your progress is saved to your account.");
+    EXPECT_EQ(alerts[1].message, "Your progress was loaded from your account.");
+}
+
 }  // namespace
 }  // namespace game
