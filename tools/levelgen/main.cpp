@@ -48,7 +48,9 @@ int SolveLevels(Workshop& workshop, const std::vector<int>& numbers) {
 int ReportLevels(const Workshop& workshop, const std::vector<int>& numbers) {
     return ForEachLevel(numbers, [&](int number) {
         const Layout layout = workshop.GetLayout(number);
-        return Describe(layout, workshop.GetCourse(layout));
+        std::string line = Describe(layout, workshop.GetCourse(layout));
+        for (const std::string& hidden : layout.hiddenTargets) line += "\n    " + hidden;
+        return line;
     });
 }
 
@@ -66,7 +68,9 @@ int main(int argc, char** argv) {
     app.add_option("--sources", sources, "The folder of sources");
     app.add_option("--output", bundle, "The bundle's folder");
     auto* solve = app.add_subcommand("solve", "Plan a way through levels and store it beside the recipes");
-    auto* report = app.add_subcommand("report", "Print how hard levels are, measured from their solutions");
+    auto* report = app.add_subcommand(
+        "report",
+        "Print how hard levels are, measured from their solutions, and the targets that the controls cover");
     auto* maps = app.add_subcommand("maps", "Save pictures of maps with the names of their bays and spots");
     for (auto* command : {solve, report})
         command->add_option("levels", range, "FIRST [LAST]; races are 301 to 330")->expected(0, 2);

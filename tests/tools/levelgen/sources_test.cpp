@@ -137,6 +137,29 @@ TEST(RecipeSource, AStartUnderTheControlsMovesAheadOnTheGround) {
               "recipe.txt:1: level: the car starts under the controls on the screen of 1024 x 768");
 }
 
+TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
+    // At the right edge the camera stops at the bounds, and the lever covers a bay there: as the level
+    // starts, and still once the car stands in it.
+    const Map map = ReadYard("lot 1000 360 100 80; bays R 1000 400 1 right size=96,60");
+    const struct {
+        const char* bay;
+        const char* hidden;  // empty when clear
+    } cases[] = {
+        {"A2", ""},
+        {"R1",
+         "recipe.txt:2: the target lies under the controls on the screen of 1024 x 768 as the level starts"},
+    };
+    for (const auto& c : cases) {
+        const std::string steps = fmt::format("\npark {}", c.bay);
+        EXPECT_EQ(LayOutOn(map, "level 11 from=west car=hatch_red" + steps).hiddenTargets,
+                  std::vector<std::string>(*c.hidden ? 1 : 0, c.hidden))
+            << c.bay;
+        EXPECT_EQ(ErrorOf([&] { LayOutOn(map, "level 1 from=west car=hatch_red" + steps); }),
+                  *c.hidden ? std::string(c.hidden).insert(14, "park: ") : "no error")
+            << c.bay;
+    }
+}
+
 TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {
     const Map map = ReadYard();
     const Layout layout =

@@ -59,7 +59,9 @@ public:
         for (const Statement& step : recipe_.steps) {
             ReadStep(step);
             step.RequireAllUsed();
+            stageSources_.resize(layout_.stages.size(), &step);
         }
+        CheckTargetsInView();
         if (!layout_.stages.empty() &&
             layout_.stages.front().area.Overlaps(layout_.vehicles.front().GetBox()))
             header.Fail("the car starts on its target");
@@ -175,6 +177,40 @@ private:
         }
         s.Fail(fmt::format("the car starts under the controls on the screen of {} x {}",
                            covering->pictureWidth, covering->pictureHeight));
+    }
+
+    /// A player must see where to go: each target as the level starts, and once the car stands in it. The
+    /// lessons fail on a hidden target; the later levels' are listed, for `levelgen report`.
+    void CheckTargetsInView() {
+        const Box bounds = map_.GetBounds();
+        const PlacedVehicle& first = layout_.vehicles.front();
+        const Vec start = GetRestingAim(first.pose, first.model->size.x);
+        for (std::size_t i = 0; i < layout_.stages.size(); ++i) {
+            const Stage& stage = layout_.stages[i];
+            if (stage.kind == Stage::Kind::Checkpoint) continue;
+            const double length = stage.rig.car->size.x;
+            std::vector<std::pair<const char*, Vec>> aims = {{"as the level starts", start}};
+            if (stage.kind == Stage::Kind::Drop) {
+                // Backing a trailer in, the camera watches the trailer.
+                const Pose car = stage.rig.GetCarPose(stage.rig.PlaceTrailer(stage.area.pose, 0));
+                aims.emplace_back("once the trailer stands in it", stage.area.pose.at);
+                aims.emplace_back("once the trailer stands in it", GetRestingAim(car, length));
+            } else {
+                // The camera looks the way that the car last drove.
+                aims.emplace_back("once the car stands in it", GetRestingAim(stage.area.pose, length));
+                aims.emplace_back("once the car stands in it", GetRestingAim(stage.area.pose, length, true));
+            }
+            for (const auto& [when, aim] : aims) {
+                const auto covering = FindAllCoveringControls(bounds, aim, {stage.area}, true);
+                if (covering.empty()) continue;
+                const std::string problem =
+                    fmt::format("the target lies under the controls on the screen of {} x {} {}",
+                                covering.front()->pictureWidth, covering.front()->pictureHeight, when);
+                if (layout_.number <= kLessonCount) stageSources_[i]->Fail(problem);
+                layout_.hiddenTargets.push_back(stageSources_[i]->GetLocation().ToString() + ": " + problem);
+                break;
+            }
+        }
     }
 
     void ReadStep(const Statement& s) {
@@ -464,6 +500,7 @@ private:
     std::vector<const Bay*> targets_;
     std::vector<Box> reserved_;  ///< kept clear of parked cars and clutter
     std::vector<Presence> presences_;
+    std::vector<const Statement*> stageSources_;
 };
 
 }  // namespace

@@ -65,6 +65,8 @@ struct Layout {
     std::vector<Stage> stages;
     std::vector<Leg> legs;
     std::optional<Leg> secondStart;  ///< a race's first leg from its other starting place
+    /// Targets that the on-screen controls partly cover, as the level starts or once the car stands in them.
+    std::vector<std::string> hiddenTargets;
 
     bool IsRace() const { return number > kCareerLevelCount; }
 };
