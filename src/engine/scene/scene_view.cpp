@@ -212,22 +212,16 @@ void SceneView::PlanScreenTint() {
 }
 
 void SceneView::FoldScreenTint(std::size_t first, std::size_t count) {
-    const ScreenSpriteNode& sprite = *tints_.front();
-    const Texture2D& texture =
-        count == 1 ? *sprite.GetTexture() : tintProduct_.GetPicture(tints_, device_, spriteBatch_);
-    const RectangleF area = sprite.GetScreenArea();
+    const RectangleF area = tints_.front()->GetScreenArea();
     const bool coversScreen = area.left <= 0 && area.top <= 0 && area.right >= device_.GetBackBufferWidth() &&
                               area.bottom >= device_.GetBackBufferHeight();
-    if (!coversScreen || texture.IsDisposed() || texture.IsWhiteOnly()) return;
-    std::vector<DrawList::Item>& items = drawList_.items;
+    if (!coversScreen || tints_.front()->GetTexture()->IsDisposed()) return;
     screenTint_ = {
-        .texture = &texture,
-        .source = count == 1 ? sprite.GetRegion()->GetSourceRectangle() : texture.GetBounds(),
+        .picture = &tintProduct_.GetPixels(tints_, device_, spriteBatch_),
         .areaTopLeft = area.GetTopLeft(),
         .areaSize = area.GetSize(),
-        .color =
-            SpriteBatch::ScaleColor(count == 1 ? sprite.GetTint() : Color::White, items[first].colorScale),
     };
+    std::vector<DrawList::Item>& items = drawList_.items;
     for (std::size_t index = first; index < first + count; ++index) items[index].folded = true;
     screenTintEnd_ = first;
     foldsScreenTint_ = true;
@@ -235,11 +229,11 @@ void SceneView::FoldScreenTint(std::size_t first, std::size_t count) {
 
 void SceneView::DrawBatched() {
     PerformanceOverlay* overlay = EngineServices::PerformanceOverlay;
-    // Also when a node throws, so that no other view takes the tint.
+    // Also when a node throws, so that the next pass starts without the tint.
     const struct TintScope {
-        GraphicsDevice& device;
-        ~TintScope() { device.SetScreenTint(nullptr); }
-    } tintScope{device_};
+        SpriteBatch& batch;
+        ~TintScope() { batch.SetScreenTint(nullptr); }
+    } tintScope{spriteBatch_};
     // Null while the shared batch is closed.
     const BlendState* openBlend = nullptr;
     const std::vector<DrawList::Item>& items = drawList_.items;
@@ -247,12 +241,12 @@ void SceneView::DrawBatched() {
         const DrawList::Item& item = items[index];
         if (foldsScreenTint_ && index == screenTintEnd_) {
             if (std::exchange(openBlend, nullptr)) spriteBatch_.End();
-            device_.SetScreenTint(nullptr);
+            spriteBatch_.SetScreenTint(nullptr);
         }
         if (item.folded) continue;
         DisplayNode& node = *item.node;
         const bool cover = hasCover_ && index == cover_;
-        if (cover && foldsScreenTint_) device_.SetScreenTint(&screenTint_);
+        if (cover && foldsScreenTint_) spriteBatch_.SetScreenTint(&screenTint_);
         if (cover && coverColor_) {
             // One colour over the whole target is what clearing it gives, for next to nothing.
             if (std::exchange(openBlend, nullptr)) spriteBatch_.End();

@@ -15,7 +15,6 @@
 #include "engine/scene/render_view.hpp"
 #include "engine/scene/tint_product.hpp"
 #include "framework/graphics/basic_effect.hpp"
-#include "framework/graphics/graphics_device.hpp"
 #include "framework/graphics/sprite_batch.hpp"
 
 namespace engine {
@@ -30,7 +29,7 @@ class ScreenSpriteNode;
 /// over the whole view darkens the nodes beneath it instead of being drawn. Screen sprites that multiply the
 /// same part of the screen, one after the other, are drawn as one; over a drawn cover, and when every node
 /// between them can take it (see GetMultiplierFold and KeepsTargetOpaque), they are not drawn at all, and the
-/// nodes beneath take their colour as they are drawn.
+/// nodes beneath take their colour in the corners of their quads (SpriteBatch::SetScreenTint).
 ///
 /// A world point at the camera's position is the centre of the screen, and y grows downwards.
 class SceneView : public IRenderView {

@@ -33,23 +33,34 @@ bool TintProduct::CanJoin(const ScreenSpriteNode& first, const ScreenSpriteNode&
 
 void TintProduct::Draw(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,
                        SpriteBatch& batch) {
-    const Texture2D& picture = GetPicture(sprites, device, batch);
+    Update(sprites, device, batch);
     const RectangleF area = sprites.front()->GetScreenArea();
-    const Vector2 scale = area.GetSize() / Vector2(picture.GetWidth(), picture.GetHeight());
+    const Vector2 scale = area.GetSize() / Vector2(picture_->GetWidth(), picture_->GetHeight());
     batch.Begin(sprites.front()->GetBlendState());
-    batch.Draw(picture, area.GetTopLeft(), std::nullopt, Color::White, 0, {}, scale);
+    batch.Draw(*picture_, area.GetTopLeft(), std::nullopt, Color::White, 0, {}, scale);
     batch.End();
 }
 
-const Texture2D& TintProduct::GetPicture(std::span<const ScreenSpriteNode* const> sprites,
-                                         GraphicsDevice& device, SpriteBatch& batch) {
+const Image& TintProduct::GetPixels(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,
+                                    SpriteBatch& batch) {
+    Update(sprites, device, batch);
+    if (!hasPixels_) {
+        pixels_.width = picture_->GetPixelWidth();
+        pixels_.height = picture_->GetPixelHeight();
+        pixels_.pixels = picture_->GetData();
+        hasPixels_ = true;
+    }
+    return pixels_;
+}
+
+void TintProduct::Update(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,
+                         SpriteBatch& batch) {
     wanted_.clear();
     for (const ScreenSpriteNode* sprite : sprites) {
         wanted_.push_back(
             {sprite->GetTexture(), sprite->GetRegion()->GetSourceRectangle(), sprite->GetTint()});
     }
     if (wanted_ != parts_ || !picture_ || picture_->IsDisposed()) Bake(sprites, device, batch);
-    return *picture_;
 }
 
 void TintProduct::Bake(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,
@@ -77,11 +88,14 @@ void TintProduct::Bake(std::span<const ScreenSpriteNode* const> sprites, Graphic
     batch.End();
     device.SetRenderTarget(nullptr);
     parts_ = wanted_;
+    hasPixels_ = false;
 }
 
 void TintProduct::Clear() {
     picture_.reset();
     parts_.clear();
+    pixels_ = {};
+    hasPixels_ = false;
 }
 
 }  // namespace engine

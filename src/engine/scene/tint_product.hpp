@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/prelude.hpp"
+#include "framework/graphics/image.hpp"
 #include "framework/math/color.hpp"
 #include "framework/math/rectangle.hpp"
 
@@ -33,10 +34,10 @@ public:
 
     /// The batch must be closed, and the target the back buffer.
     void Draw(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device, SpriteBatch& batch);
-    /// The product, to be stretched over the first sprite's screen area; made again only when a sprite shows
-    /// something else. The batch must be closed, and the target the back buffer.
-    const Texture2D& GetPicture(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,
-                                SpriteBatch& batch);
+    /// The texels of the product, to be stretched over the first sprite's screen area; made again only when a
+    /// sprite shows something else. The batch must be closed, and the target the back buffer.
+    const Image& GetPixels(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device,
+                           SpriteBatch& batch);
 
     /// Lets go of the picture.
     void Clear();
@@ -51,10 +52,15 @@ private:
     };
 
     void Bake(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device, SpriteBatch& batch);
+    /// Bakes the picture unless it is up to date.
+    void Update(std::span<const ScreenSpriteNode* const> sprites, GraphicsDevice& device, SpriteBatch& batch);
 
     std::vector<Part> parts_;
     std::vector<Part> wanted_;
     std::unique_ptr<RenderTarget2D> picture_;
+    /// Read back from the picture when first asked for.
+    Image pixels_;
+    bool hasPixels_ = false;
 };
 
 }  // namespace engine

@@ -83,12 +83,9 @@ Rectangle GetGlPictureArea(const GameWindow& window) {
 
 /// The GL objects that all drawing goes through.
 struct GraphicsDevice::Pipeline {
-    ShaderProgram plain{ShaderProgram::Kind::Plain, false};
-    ShaderProgram textured{ShaderProgram::Kind::Textured, false};
-    ShaderProgram opacity{ShaderProgram::Kind::Opacity, false};
-    ShaderProgram tintedPlain{ShaderProgram::Kind::Plain, true};
-    ShaderProgram tintedTextured{ShaderProgram::Kind::Textured, true};
-    ShaderProgram tintedOpacity{ShaderProgram::Kind::Opacity, true};
+    ShaderProgram plain{ShaderProgram::Kind::Plain};
+    ShaderProgram textured{ShaderProgram::Kind::Textured};
+    ShaderProgram opacity{ShaderProgram::Kind::Opacity};
     GLuint vertices = 0;
     GLuint meshIndices = 0;
     GLuint quadIndices = 0;
@@ -215,48 +212,15 @@ void GraphicsDevice::BindTexture(const Texture2D& texture, SamplerState sampler)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
 }
 
-void GraphicsDevice::ApplyScreenTint(const ShaderProgram& program) {
-    const ScreenTint& tint = *screenTint_;
-    const Texture2D& texture = *tint.texture;
-    const Vector2 uvPerUnit =
-        Vector2(texture.GetDensity()) / Vector2(texture.GetPixelWidth(), texture.GetPixelHeight());
-    const Vector2 uvFrom = tint.source.GetLocation().ToVector2() * uvPerUnit;
-    const Vector2 uvPerPixel = tint.source.GetSize().ToVector2() * uvPerUnit / tint.areaSize;
-    // From normalised device coordinates through back-buffer pixels, whose rows go down, to the texture.
-    const Vector2 half = backBufferSize_.ToVector2() / 2;
-    const float map[4] = {half.x * uvPerPixel.x, -half.y * uvPerPixel.y,
-                          uvFrom.x + (half.x - tint.areaTopLeft.x) * uvPerPixel.x,
-                          uvFrom.y + (half.y - tint.areaTopLeft.y) * uvPerPixel.y};
-    const auto channel = [](std::uint8_t value) { return static_cast<float>(value) / Color::White.a; };
-    const float color[3] = {channel(tint.color.r), channel(tint.color.g), channel(tint.color.b)};
-    program.SetScreenTint(map, color);
-}
-
 bool GraphicsDevice::Prepare(const DrawState& state, std::span<const Vertex> vertices) {
-    bool tinted = false;
-    if (screenTint_) {
-        if (renderTarget_) throw std::logic_error("a screen tint is set while drawing on a target");
-        const MultiplierFold fold = GetMultiplierFold(*state.blend);
-        if (fold == MultiplierFold::None) throw std::logic_error("a screen tint cannot go into this blend");
-        tinted = fold == MultiplierFold::Source;
-    }
-    if (tinted) {
-        if (screenTint_->texture->IsDisposed()) return false;
-        // Before the sprite's own texture, which may be the same and then keeps its own sampler.
-        glActiveTexture(GL_TEXTURE0 + ShaderProgram::kScreenTintUnit);
-        BindTexture(*screenTint_->texture, SamplerState::LinearClamp);
-        glActiveTexture(GL_TEXTURE0);
-    }
     if (state.texture) {
         if (state.texture->IsDisposed()) return false;
         BindTexture(*state.texture, state.sampler);
     }
-    const bool whiteOnly = state.texture && state.texture->IsWhiteOnly();
-    const ShaderProgram& program = !state.texture ? (tinted ? pipeline_->tintedPlain : pipeline_->plain)
-                                   : whiteOnly    ? (tinted ? pipeline_->tintedOpacity : pipeline_->opacity)
-                                               : (tinted ? pipeline_->tintedTextured : pipeline_->textured);
+    const ShaderProgram& program = !state.texture                 ? pipeline_->plain
+                                   : state.texture->IsWhiteOnly() ? pipeline_->opacity
+                                                                  : pipeline_->textured;
     program.Use(GetClipCorrection() * state.transform);
-    if (tinted) ApplyScreenTint(program);
     SetBlend(*state.blend);
 
     Upload(GL_ARRAY_BUFFER, pipeline_->vertices, vertices);

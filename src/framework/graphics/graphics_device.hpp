@@ -18,24 +18,12 @@ namespace framework {
 class BasicEffect;
 class GameWindow;
 class RenderTarget2D;
-class ShaderProgram;
 class Texture2D;
 
 /// What has been drawn since the frame began.
 struct GraphicsMetrics {
     int drawCalls = 0;
     int primitives = 0;
-};
-
-/// A picture that multiplies the colour of everything drawn on the back buffer while it is set, as if it lay
-/// over the finished picture with a multiplying blend: the texture's `source`, in its units, stretched over
-/// an area of back-buffer pixels, which must cover the whole back buffer, times `color`.
-struct ScreenTint {
-    const Texture2D* texture = nullptr;
-    Rectangle source;
-    Vector2 areaTopLeft;
-    Vector2 areaSize;
-    Color color = Color::White;
 };
 
 /// Draws into the window's GL context. The back buffer keeps its start size and is opaque; a resized window
@@ -59,10 +47,6 @@ public:
     void SetRenderTarget(RenderTarget2D* target);
     RenderTarget2D* GetRenderTarget() const { return renderTarget_; }
     void Clear(Color color);
-    /// Null for none. The tint must live until it is replaced. Draws on the back buffer then take it in the
-    /// way that their blend allows (see GetMultiplierFold); one whose blend allows none throws
-    /// std::logic_error, and so does one on a render target.
-    void SetScreenTint(const ScreenTint* tint) { screenTint_ = tint; }
 
     /// Draw with the effect last applied, premultiplied alpha and a wrapping sampler. The spans may be longer
     /// than the primitives need; one that is too short throws std::invalid_argument.
@@ -104,7 +88,6 @@ private:
     void BindTarget();
     void BindTexture(const Texture2D& texture, SamplerState sampler);
     void SetBlend(const BlendState& blend);
-    void ApplyScreenTint(const ShaderProgram& program);
     Matrix GetClipCorrection() const;
 
     GameWindow& window_;
@@ -114,7 +97,6 @@ private:
     bool wrapsAnySize_ = false;
     bool hasWideIndices_ = false;
     RenderTarget2D* renderTarget_ = nullptr;
-    const ScreenTint* screenTint_ = nullptr;
     DrawState appliedEffect_;
     std::shared_ptr<Texture2D> appliedTexture_;
     GraphicsMetrics metrics_;

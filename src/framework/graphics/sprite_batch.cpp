@@ -21,14 +21,43 @@ struct Area {
     Vector2 size;
 };
 
-constexpr std::size_t kCornersPerQuad = 4;
-
 Area GetSourceArea(const Texture2D& texture, const std::optional<Rectangle>& source) {
     const Rectangle area = source.value_or(texture.GetBounds());
     return {area.GetLocation().ToVector2(), area.GetSize().ToVector2()};
 }
 
+/// A premultiplied colour times a multiplier, its alpha unchanged.
+Color Multiply(Color color, Color by) {
+    const auto channel = [](std::uint8_t value, std::uint8_t factor) {
+        return static_cast<int>((value * factor + Color::White.a / 2) / Color::White.a);
+    };
+    return {channel(color.r, by.r), channel(color.g, by.g), channel(color.b, by.b), color.a};
+}
+
 }  // namespace
+
+Color ScreenTint::Sample(Vector2 pixel) const {
+    const Image& image = *picture;
+    // Texel centres lie half a texel inside the picture's edges, and it is clamped beyond them.
+    const Vector2 at = (pixel - areaTopLeft) / areaSize * Vector2(image.width, image.height) - Vector2(0.5f);
+    const auto split = [](float value, int size) {
+        const float clamped = std::clamp(value, 0.0f, static_cast<float>(size - 1));
+        const int low = std::min(static_cast<int>(clamped), size - 1);
+        return std::pair{low, clamped - static_cast<float>(low)};
+    };
+    const auto [x, fx] = split(at.x, image.width);
+    const auto [y, fy] = split(at.y, image.height);
+    const int x1 = std::min(x + 1, image.width - 1);
+    const int y1 = std::min(y + 1, image.height - 1);
+    const auto channel = [&](std::uint8_t Color::*part) {
+        const float top = std::lerp(static_cast<float>(image.At(x, y).*part),
+                                    static_cast<float>(image.At(x1, y).*part), fx);
+        const float bottom = std::lerp(static_cast<float>(image.At(x, y1).*part),
+                                       static_cast<float>(image.At(x1, y1).*part), fx);
+        return static_cast<int>(std::lround(std::lerp(top, bottom, fy)));
+    };
+    return {channel(&Color::r), channel(&Color::g), channel(&Color::b), Color::White.a};
+}
 
 Color SpriteBatch::ScaleColor(Color color, float scale) {
     const auto channel = [scale](std::uint8_t value) { return static_cast<int>(std::lround(value * scale)); };
@@ -41,12 +70,29 @@ void SpriteBatch::Begin(const BlendState* blend, SamplerState sampler, const Bas
     blend_ = blend ? blend : &BlendState::AlphaBlend;
     sampler_ = sampler;
     effect_ = effect;
+    UpdateTintTransform();
     corners_.clear();
     quadRuns_.clear();
     quadBoxes_.clear();
     previousInRun_.clear();
     runs_.clear();
     reordered_ = false;
+}
+
+void SpriteBatch::SetScreenTint(const ScreenTint* tint) {
+    screenTint_ = tint;
+    if (open_) UpdateTintTransform();
+}
+
+void SpriteBatch::UpdateTintTransform() {
+    if (!screenTint_) return;
+    const Rectangle viewport = device_.GetViewport();
+    const Vector2 half(static_cast<float>(viewport.width) / 2, static_cast<float>(viewport.height) / 2);
+    const Matrix transform = effect_ ? effect_->GetWorldViewProjection()
+                                     : BasicEffect::CreatePixelProjection(viewport.width, viewport.height);
+    // Normalised device coordinates go up, pixels down.
+    toPixels_ = Matrix::CreateTranslation(half) * Matrix::CreateScale(half.x, -half.y) *
+                device_.GetClipCorrection() * transform;
 }
 
 void SpriteBatch::End() {
@@ -129,18 +175,75 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
         rotation == 0 ? Vector2::UnitX : Vector2(std::cos(rotation), std::sin(rotation));
     const Vector2 across = direction * scale.x;
     const Vector2 down = Vector2(-direction.y, direction.x) * scale.y;
+    const auto corner = [&](float x, float y, Vector2 uv) {
+        return Corner{position + across * (x - origin.x) + down * (y - origin.y), uv, tint};
+    };
+    const Corner corners[kCornersPerQuad] = {
+        corner(0, 0, uvFrom),
+        corner(area.size.x, 0, {uvTo.x, uvFrom.y}),
+        corner(0, area.size.y, {uvFrom.x, uvTo.y}),
+        corner(area.size.x, area.size.y, uvTo),
+    };
+    if (!screenTint_) {
+        AddQuad(texture, corners);
+        return;
+    }
+    switch (GetMultiplierFold(*blend_)) {
+        case MultiplierFold::Source: AddTintedQuad(texture, corners); break;
+        case MultiplierFold::Destination: AddQuad(texture, corners); break;
+        case MultiplierFold::None: throw std::logic_error("a screen tint cannot go into this blend");
+    }
+}
+
+void SpriteBatch::AddTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad]) {
+    const Vector2 from = toPixels_.Transform(corners[0].position);
+    const Vector2 across = toPixels_.Transform(corners[1].position) - from;
+    const Vector2 down = toPixels_.Transform(corners[2].position) - from;
+    const auto countPieces = [](float pixels) {
+        return std::clamp(static_cast<int>(std::ceil(pixels / kTintPiecePixels)), 1, kMostTintPieces);
+    };
+    const int columns = countPieces(across.Length());
+    const int rows = countPieces(down.Length());
+    const Rectangle viewport = device_.GetViewport();
+    // A sprite is a parallelogram, so a point at a share of each side is a sum of the sides' shares.
+    const auto at = [&](int column, int row) {
+        const float s = static_cast<float>(column) / static_cast<float>(columns);
+        const float t = static_cast<float>(row) / static_cast<float>(rows);
+        const Vector2 pixel = from + across * s + down * t;
+        return Corner{
+            corners[0].position + (corners[1].position - corners[0].position) * s +
+                (corners[2].position - corners[0].position) * t,
+            corners[0].uv + (corners[1].uv - corners[0].uv) * s + (corners[2].uv - corners[0].uv) * t,
+            Multiply(corners[0].color, screenTint_->Sample(pixel)),
+        };
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vector2 a = from + across * (static_cast<float>(column) / static_cast<float>(columns)) +
+                              down * (static_cast<float>(row) / static_cast<float>(rows));
+            const Vector2 b = a + across / static_cast<float>(columns) + down / static_cast<float>(rows);
+            const Vector2 c = a + across / static_cast<float>(columns);
+            const Vector2 d = a + down / static_cast<float>(rows);
+            const Vector2 low = Vector2::Min(Vector2::Min(a, b), Vector2::Min(c, d));
+            const Vector2 high = Vector2::Max(Vector2::Max(a, b), Vector2::Max(c, d));
+            // A piece off the screen shows nothing.
+            if (high.x < 0 || high.y < 0 || low.x > static_cast<float>(viewport.width) ||
+                low.y > static_cast<float>(viewport.height))
+                continue;
+            AddQuad(texture,
+                    {at(column, row), at(column + 1, row), at(column, row + 1), at(column + 1, row + 1)});
+        }
+    }
+}
+
+void SpriteBatch::AddQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad]) {
     Vector2 low(std::numeric_limits<float>::max());
     Vector2 high(std::numeric_limits<float>::lowest());
-    const auto addCorner = [&](float x, float y, Vector2 uv) {
-        const Vector2 corner = position + across * (x - origin.x) + down * (y - origin.y);
-        low = Vector2::Min(low, corner);
-        high = Vector2::Max(high, corner);
-        corners_.push_back({Vector3(corner, 0), tint, uv});
-    };
-    addCorner(0, 0, uvFrom);
-    addCorner(area.size.x, 0, {uvTo.x, uvFrom.y});
-    addCorner(0, area.size.y, {uvFrom.x, uvTo.y});
-    addCorner(area.size.x, area.size.y, uvTo);
+    for (const Corner& corner : corners) {
+        low = Vector2::Min(low, corner.position);
+        high = Vector2::Max(high, corner.position);
+        corners_.push_back({Vector3(corner.position, 0), corner.color, corner.uv});
+    }
 
     const Box box{low, high};
     const std::size_t run = ChooseRun(texture, box);

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "framework/graphics/blend_state.hpp"
+#include "framework/graphics/image.hpp"
 #include "framework/graphics/sampler_state.hpp"
 #include "framework/graphics/vertex.hpp"
+#include "framework/math/matrix.hpp"
 #include "framework/math/rectangle.hpp"
 
 namespace framework {
@@ -29,6 +31,17 @@ constexpr SpriteEffects operator|(SpriteEffects a, SpriteEffects b) {
 constexpr bool HasFlag(SpriteEffects effects, SpriteEffects flag) {
     return (static_cast<int>(effects) & static_cast<int>(flag)) != 0;
 }
+
+/// A picture laid over the whole back buffer that multiplies the colours beneath it: `picture`, of
+/// premultiplied multipliers, stretched over an area of back-buffer pixels that covers the back buffer.
+struct ScreenTint {
+    const Image* picture = nullptr;
+    Vector2 areaTopLeft;
+    Vector2 areaSize;
+
+    /// The multiplier at a point of the back buffer, filtered between texel centres as a GPU does.
+    Color Sample(Vector2 pixel) const;
+};
 
 /// Collects sprites between Begin and End and draws them, one draw call for each run that shares a texture.
 /// A sprite joins an earlier run of its texture when it overlaps nothing drawn since, so the picture is that
@@ -52,6 +65,14 @@ public:
     /// A premultiplied colour so scaled.
     static Color ScaleColor(Color color, float scale);
 
+    /// From now on, across Begin and End, the sprites drawn on the back buffer come out as if the tint lay
+    /// over the finished picture: where the blend lets the drawn colour carry it (see GetMultiplierFold),
+    /// each corner takes the tint at its place on the screen, and a large sprite is cut into pieces for it; a
+    /// blend that lets through the tint's colour unchanged needs none, and a blend that allows neither throws
+    /// std::logic_error at Draw. The effect's matrices are then read at Begin, and must not change until End.
+    /// Null for none; the tint must live until it is replaced.
+    void SetScreenTint(const ScreenTint* tint);
+
     /// The source (all of the texture when absent; it may reach beyond it) and the origin, which is relative
     /// to the source, are in the texture's units. The sprite is scaled and rotated about the origin, which
     /// lands on the position. Scales may be negative. A flip mirrors the picture within its rectangle.
@@ -68,6 +89,7 @@ public:
     GraphicsDevice& GetGraphicsDevice() const { return device_; }
 
 private:
+    static constexpr std::size_t kCornersPerQuad = 4;
     /// How far back a sprite looks for a run of its texture.
     static constexpr std::size_t kRunsToLookBack = 64;
     /// A longer run counts as overlapping whatever its box overlaps.
@@ -94,6 +116,24 @@ private:
         std::uint32_t lastQuad;
     };
 
+    /// The most pieces on each side of a sprite that takes a screen tint, and the longest side of a piece in
+    /// pixels: short enough that a smooth tint varies almost linearly along it.
+    static constexpr int kMostTintPieces = 32;
+    static constexpr float kTintPiecePixels = 64;
+
+    /// A corner at the texture's coordinates.
+    struct Corner {
+        Vector2 position;
+        Vector2 uv;
+        Color color;
+    };
+
+    /// Adds one quad, in the order top left, top right, bottom left, bottom right.
+    void AddQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad]);
+    /// Cuts the quad where needed and gives each corner the tint beneath it.
+    void AddTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad]);
+    void UpdateTintTransform();
+
     /// The run that a sprite of that texture and box joins; a new one when none may take it.
     std::size_t ChooseRun(const Texture2D& texture, const Box& box);
     bool OverlapsAnyOf(const Run& run, const Box& box) const;
@@ -106,6 +146,9 @@ private:
     SamplerState sampler_ = SamplerState::LinearClamp;
     const BasicEffect* effect_ = nullptr;
     float colorScale_ = 1;
+    const ScreenTint* screenTint_ = nullptr;
+    /// From the batch's coordinates to back-buffer pixels, while a tint is set.
+    Matrix toPixels_;
     std::vector<VertexPositionColorTexture> corners_;
     /// The run of each sprite, in call order.
     std::vector<std::uint32_t> quadRuns_;

@@ -266,9 +266,11 @@ TEST_F(Rendering, AScreenTintOverADrawnCoverIsFoldedIntoTheNodesBeneathIt) {
     const auto darken = placeAt(-2, {250, 50}, MakeRegion(8, 8, Color::Gray));
     darken->SetBlendState(&kDarken);
     placeAt(1, {160, 150}, MakeRegion(8, 8, Color::Lime));
-    // Its left half takes half the blue, its right half half the red.
+    // Its left half takes half the blue, its top right quarter half the red, its bottom right one half the
+    // red and the green.
     Image picture(8, 4, Color(128, 255, 255));
     for (int y = 0; y < picture.height; ++y) std::fill_n(&picture.At(0, y), 4, Color(255, 255, 128));
+    for (int y = 2; y < picture.height; ++y) std::fill_n(&picture.At(4, y), 4, Color(128, 128, 255));
     const auto tint = Place<ScreenSpriteNode>({0, 0}, MakeRegion(picture));
     tint->SetScale(40, 45);
     tint->SetBlendState(&kMultiply);
@@ -276,11 +278,13 @@ TEST_F(Rendering, AScreenTintOverADrawnCoverIsFoldedIntoTheNodesBeneathIt) {
     const auto expectTinted = [this](std::string_view how) {
         const Image frame = Draw();
         EXPECT_TRUE(IsNear(frame.At(20, 100), {200, 100, 20})) << how;
-        EXPECT_TRUE(IsNear(frame.At(300, 100), {100, 100, 40})) << how;
+        EXPECT_TRUE(IsNear(frame.At(300, 30), {100, 100, 40})) << how;
+        EXPECT_TRUE(IsNear(frame.At(300, 150), {100, 50, 40})) << how;
         EXPECT_TRUE(IsNear(frame.At(50, 50), {228, 178, 74})) << how << ": half white";
         EXPECT_TRUE(IsNear(frame.At(250, 50), {50, 50, 20})) << how << ": darkened";
         EXPECT_TRUE(IsNear(frame.At(160, 150), Color::Lime)) << how << ": above the tint";
     };
+    Draw();  // makes the picture that the sprites read the tint from
     expectTinted("folded");
     EXPECT_EQ(drawCalls(), 4) << "the cover, the half white, the darkened and the green square";
 
@@ -306,7 +310,7 @@ TEST_F(Rendering, AScreenTintOverADrawnCoverIsFoldedIntoTheNodesBeneathIt) {
     Draw();
     const Image frame = Draw();
     EXPECT_TRUE(IsNear(frame.At(20, 100), {100, 50, 10}));
-    EXPECT_TRUE(IsNear(frame.At(300, 100), {50, 50, 20}));
+    EXPECT_TRUE(IsNear(frame.At(300, 30), {50, 50, 20}));
     EXPECT_EQ(drawCalls(), 4) << "once the product is made";
 }
 
