@@ -147,7 +147,8 @@ TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
     } cases[] = {
         {"A2", ""},
         {"R1",
-         "recipe.txt:2: the target lies under the controls on the screen of 1024 x 768 as the level starts"},
+         "recipe.txt:2: park: the target lies under the controls on the screen of 1024 x 768 as the level "
+         "starts"},
     };
     for (const auto& c : cases) {
         const std::string steps = fmt::format("\npark {}", c.bay);
@@ -155,9 +156,22 @@ TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
                   std::vector<std::string>(*c.hidden ? 1 : 0, c.hidden))
             << c.bay;
         EXPECT_EQ(ErrorOf([&] { LayOutOn(map, "level 1 from=west car=hatch_red" + steps); }),
-                  *c.hidden ? std::string(c.hidden).insert(14, "park: ") : "no error")
+                  *c.hidden ? c.hidden : "no error")
             << c.bay;
     }
+
+    // Where the start shows a target beside the lever, the car starts nearer to it.
+    const Map wide =
+        ReadMap("map \"Wide\" 2000 800\nlot 100 300 1800 200; bays R 1000 500 2 down\nspot west 260 400 0",
+                "city_wide.map", GetShippedLevels().GetScenery());
+    const Layout moved = LayOutOn(wide, "level 11 from=west car=hatch_red\npark R1");
+    EXPECT_EQ(moved.hiddenTargets, std::vector<std::string>{});
+    EXPECT_GT(moved.vehicles.front().pose.at.x, 400);
+    EXPECT_LE(moved.vehicles.front().pose.at.x, 660);
+    EXPECT_EQ(FindAllCoveringControls(wide.GetBounds(), GetRestingAim(wide.spots.at("west"), 90),
+                                      {moved.stages.front().area}, true)
+                  .size(),
+              game::kControlsFootprints.size());
 }
 
 TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {

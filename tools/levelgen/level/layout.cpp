@@ -46,12 +46,15 @@ const std::vector<std::string> kParkedColours = {"white", "white",  "white",  "s
 
 class LayoutBuilder {
 public:
-    LayoutBuilder(const Recipe& recipe, const Map& map, const Scenery& scenery, const Fleet& fleet)
+    /// `startAhead`: the car starts at least this far ahead of its spot.
+    LayoutBuilder(const Recipe& recipe, const Map& map, const Scenery& scenery, const Fleet& fleet,
+                  double startAhead = 0)
         : recipe_(recipe),
           map_(map),
           scenery_(scenery),
           fleet_(fleet),
-          dice_(map.name, std::llround(recipe.header.Option("seed", recipe.number))) {}
+          dice_(map.name, std::llround(recipe.header.Option("seed", recipe.number))),
+          startAhead_(startAhead) {}
 
     Layout Build() {
         const Statement& header = recipe_.header;
@@ -79,6 +82,9 @@ public:
         }
         return std::move(layout_);
     }
+
+    /// A target that the start shows under the controls, where the car may start further ahead.
+    bool MayMoveStartToShowTarget() const { return startMayMove_ && hiddenAtStart_; }
 
 private:
     /// Something that is in the way during some of the legs only.
@@ -127,6 +133,7 @@ private:
         layout_.night = s.Flag("night");
         room_ = s.Option("room", kDefaultRoom);
         const Pose from = TakePlace(s, s.Text("from"));
+        startMayMove_ = !layout_.IsRace() && map_.spots.contains(s.Text("from"));
         if (layout_.IsRace()) {
             rig_.car = &GetLargestCatalogueCar(fleet_);
             // The outer car starts ahead, so that both have the same way to go.
@@ -161,7 +168,7 @@ private:
     template <class Places>
     Pose ClearOfControls(const Statement& s, const Pose& from, const Places& places) const {
         const game::ControlsFootprint* covering = nullptr;
-        for (double ahead = 0; ahead <= kFurthestStartMove; ahead += kStartStep) {
+        for (double ahead = startAhead_; ahead <= kFurthestStartMove; ahead += kStartStep) {
             const Pose place = from.Moved(ahead);
             std::vector<Box> boxes;
             for (const Pose& pose : places(place)) {
@@ -175,12 +182,12 @@ private:
             covering = FindCoveringControls(map_.GetBounds(), place, rig_.car->size.x, boxes);
             if (!covering) return place;
         }
+        if (!covering) s.Fail("the car starts off the ground");
         s.Fail(fmt::format("the car starts under the controls on the screen of {} x {}",
                            covering->pictureWidth, covering->pictureHeight));
     }
 
-    /// A player must see where to go: each target as the level starts, and once the car stands in it. The
-    /// lessons fail on a hidden target; the later levels' are listed, for `levelgen report`.
+    /// A player must see where to go: each target as the level starts, and once the car stands in it.
     void CheckTargetsInView() {
         const Box bounds = map_.GetBounds();
         const PlacedVehicle& first = layout_.vehicles.front();
@@ -200,14 +207,17 @@ private:
                 aims.emplace_back("once the car stands in it", GetRestingAim(stage.area.pose, length));
                 aims.emplace_back("once the car stands in it", GetRestingAim(stage.area.pose, length, true));
             }
-            for (const auto& [when, aim] : aims) {
+            for (std::size_t j = 0; j < aims.size(); ++j) {
+                const auto& [when, aim] = aims[j];
                 const auto covering = FindAllCoveringControls(bounds, aim, {stage.area}, true);
                 if (covering.empty()) continue;
                 const std::string problem =
                     fmt::format("the target lies under the controls on the screen of {} x {} {}",
                                 covering.front()->pictureWidth, covering.front()->pictureHeight, when);
-                if (layout_.number <= kLessonCount) stageSources_[i]->Fail(problem);
-                layout_.hiddenTargets.push_back(stageSources_[i]->GetLocation().ToString() + ": " + problem);
+                const Statement& source = *stageSources_[i];
+                layout_.hiddenTargets.push_back(
+                    fmt::format("{}: {}: {}", source.GetLocation().ToString(), source.GetKeyword(), problem));
+                hiddenAtStart_ = hiddenAtStart_ || j == 0;
                 break;
             }
         }
@@ -501,6 +511,9 @@ private:
     std::vector<Box> reserved_;  ///< kept clear of parked cars and clutter
     std::vector<Presence> presences_;
     std::vector<const Statement*> stageSources_;
+    double startAhead_ = 0;
+    bool startMayMove_ = false;
+    bool hiddenAtStart_ = false;
 };
 
 }  // namespace
@@ -510,7 +523,26 @@ Box GetGateBar(const Closure& gate) {
 }
 
 Layout LayOut(const Recipe& recipe, const Map& map, const Scenery& scenery, const Fleet& fleet) {
-    return LayoutBuilder(recipe, map, scenery, fleet).Build();
+    LayoutBuilder builder(recipe, map, scenery, fleet);
+    Layout layout = builder.Build();
+    // The target comes clear of the controls as the start moves towards it, until the ground ends there.
+    for (double ahead = kStartStep; builder.MayMoveStartToShowTarget() && ahead <= kFurthestStartMove;
+         ahead += kStartStep) {
+        try {
+            LayoutBuilder moved(recipe, map, scenery, fleet, ahead);
+            Layout layoutMoved = moved.Build();
+            if (!moved.MayMoveStartToShowTarget()) {
+                layout = std::move(layoutMoved);
+                break;
+            }
+        } catch (const bake::SourceError&) {
+            break;
+        }
+    }
+    // The lessons must show where to go; `levelgen report` lists the later levels that do not.
+    if (layout.number <= kLessonCount && !layout.hiddenTargets.empty())
+        throw bake::SourceError({}, layout.hiddenTargets.front());
+    return layout;
 }
 
 }  // namespace levelgen
