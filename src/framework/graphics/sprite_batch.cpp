@@ -40,23 +40,30 @@ Color ScreenTint::Sample(Vector2 pixel) const {
     const Image& image = *picture;
     // Texel centres lie half a texel inside the picture's edges, and it is clamped beyond them.
     const Vector2 at = (pixel - areaTopLeft) / areaSize * Vector2(image.width, image.height) - Vector2(0.5f);
+    struct Split {
+        int low;
+        int high;
+        float fraction;
+    };
     const auto split = [](float value, int size) {
         const float clamped = std::clamp(value, 0.0f, static_cast<float>(size - 1));
         const int low = std::min(static_cast<int>(clamped), size - 1);
-        return std::pair{low, clamped - static_cast<float>(low)};
+        return Split{low, std::min(low + 1, size - 1), clamped - static_cast<float>(low)};
     };
-    const auto [x, fx] = split(at.x, image.width);
-    const auto [y, fy] = split(at.y, image.height);
-    const int x1 = std::min(x + 1, image.width - 1);
-    const int y1 = std::min(y + 1, image.height - 1);
-    const auto channel = [&](std::uint8_t Color::*part) {
-        const float top = std::lerp(static_cast<float>(image.At(x, y).*part),
-                                    static_cast<float>(image.At(x1, y).*part), fx);
-        const float bottom = std::lerp(static_cast<float>(image.At(x, y1).*part),
-                                       static_cast<float>(image.At(x1, y1).*part), fx);
-        return static_cast<int>(std::lround(std::lerp(top, bottom, fy)));
+    const Split column = split(at.x, image.width);
+    const Split row = split(at.y, image.height);
+    const Color topLeft = image.At(column.low, row.low);
+    const Color topRight = image.At(column.high, row.low);
+    const Color bottomLeft = image.At(column.low, row.high);
+    const Color bottomRight = image.At(column.high, row.high);
+    const auto mix = [&column, &row](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+        const float top = std::lerp(static_cast<float>(a), static_cast<float>(b), column.fraction);
+        const float bottom = std::lerp(static_cast<float>(c), static_cast<float>(d), column.fraction);
+        return static_cast<int>(std::lround(std::lerp(top, bottom, row.fraction)));
     };
-    return {channel(&Color::r), channel(&Color::g), channel(&Color::b), Color::White.a};
+    return {mix(topLeft.r, topRight.r, bottomLeft.r, bottomRight.r),
+            mix(topLeft.g, topRight.g, bottomLeft.g, bottomRight.g),
+            mix(topLeft.b, topRight.b, bottomLeft.b, bottomRight.b), Color::White.a};
 }
 
 Color SpriteBatch::ScaleColor(Color color, float scale) {
