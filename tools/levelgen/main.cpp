@@ -25,6 +25,12 @@ std::string Describe(const Layout& layout, const Course& course) {
         d.leastRoom);
 }
 
+std::string ListHiddenTargets(const Layout& layout) {
+    std::string lines;
+    for (const std::string& hidden : layout.hiddenTargets) lines += "\n    " + hidden;
+    return lines;
+}
+
 int SolveLevels(Workshop& workshop, const std::vector<int>& numbers) {
     std::map<int, Solution> solutions;
     std::mutex mutex;
@@ -37,6 +43,7 @@ int SolveLevels(Workshop& workshop, const std::vector<int>& numbers) {
         if (layout.IsRace())
             line += fmt::format("  second start {:+.0f}",
                                 MeasureLength(TraceCourse(layout, solution, true)) - MeasureLength(course));
+        line += ListHiddenTargets(layout);
         const std::scoped_lock lock(mutex);
         solutions[number] = solution;
         return line;
@@ -48,9 +55,7 @@ int SolveLevels(Workshop& workshop, const std::vector<int>& numbers) {
 int ReportLevels(const Workshop& workshop, const std::vector<int>& numbers) {
     return ForEachLevel(numbers, [&](int number) {
         const Layout layout = workshop.GetLayout(number);
-        std::string line = Describe(layout, workshop.GetCourse(layout));
-        for (const std::string& hidden : layout.hiddenTargets) line += "\n    " + hidden;
-        return line;
+        return Describe(layout, workshop.GetCourse(layout)) + ListHiddenTargets(layout);
     });
 }
 

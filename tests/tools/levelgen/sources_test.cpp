@@ -147,7 +147,8 @@ TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
     } cases[] = {
         {"A2", ""},
         {"R1",
-         "recipe.txt:2: park: the target lies under the controls on the screen of 1024 x 768 as the level "
+         "recipe.txt:2: park: the target of stage 1 lies under the controls on the screen of 1024 x 768 as "
+         "the level "
          "starts"},
     };
     for (const auto& c : cases) {

@@ -212,8 +212,8 @@ private:
                 const auto covering = FindAllCoveringControls(bounds, aim, {stage.area}, true);
                 if (covering.empty()) continue;
                 const std::string problem =
-                    fmt::format("the target lies under the controls on the screen of {} x {} {}",
-                                covering.front()->pictureWidth, covering.front()->pictureHeight, when);
+                    fmt::format("the target of stage {} lies under the controls on the screen of {} x {} {}",
+                                i + 1, covering.front()->pictureWidth, covering.front()->pictureHeight, when);
                 const Statement& source = *stageSources_[i];
                 layout_.hiddenTargets.push_back(
                     fmt::format("{}: {}: {}", source.GetLocation().ToString(), source.GetKeyword(), problem));
