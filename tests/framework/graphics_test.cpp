@@ -242,6 +242,29 @@ TEST_F(Graphics, AWhitePictureFileKeepsOnlyItsOpacityAndDrawsAsBefore) {
     EXPECT_EQ(frame.At(0, 0), Color::Blue) << "a clear one shows what lies below";
 }
 
+TEST_F(Graphics, ALargeWhitePictureKeepsItsLastRowsOfOpacity) {
+    // Large enough that the decoder's buffer, which the opacity reuses, spans many memory pages.
+    const support::TemporaryFolder folder;
+    Image glyphs(256, 64);
+    for (int y = 0; y < glyphs.height; ++y) {
+        for (int x = 0; x < glyphs.width; ++x) glyphs.At(x, y) = Color::White * ((x + 3 * y) % 200 / 255.0f);
+    }
+    SavePng(glyphs, folder / "page.png");
+    const Texture2D page(device, folder / "page.png");
+    ASSERT_TRUE(page.IsWhiteOnly());
+
+    device.Clear(Color::Black);
+    batch.Begin();
+    batch.Draw(page, Vector2::Zero, Rectangle{glyphs.width - 64, glyphs.height - 48, 64, 48});
+    batch.End();
+    const Image frame = platform.Capture();
+    for (const Point at : {Point{0, 0}, Point{63, 47}, Point{17, 29}, Point{40, 46}}) {
+        const int opacity = glyphs.At(glyphs.width - 64 + at.x, glyphs.height - 48 + at.y).a;
+        EXPECT_TRUE(IsNear(frame.At(at.x, at.y), Color(opacity, opacity, opacity)))
+            << "at " << at.x << "," << at.y;
+    }
+}
+
 TEST_F(Graphics, ARenderTargetIsUprightAndGivesTheViewportBack) {
     RenderTarget2D target(device, 16, 16);
     device.SetRenderTarget(&target);

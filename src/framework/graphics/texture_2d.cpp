@@ -15,6 +15,9 @@
 #include "framework/graphics/graphics_device.hpp"
 #include "framework/graphics/image.hpp"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace framework {
 namespace {
 
@@ -24,6 +27,14 @@ std::size_t CountPixels(Point size) {
 
 bool IsOpaquePixel(Color pixel) {
     return pixel.a == Color::White.a;
+}
+
+/// Gives the whole memory pages between the two back to the system; they read as zeros after.
+void ReleasePages(void* from, void* to) {
+    static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(from) + pageSize - 1) / pageSize * pageSize;
+    const auto last = reinterpret_cast<std::uintptr_t>(to) / pageSize * pageSize;
+    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 }  // namespace
@@ -95,8 +106,9 @@ void Texture2D::CreateFromFile(const std::filesystem::path& file, const std::str
     if (whiteOnly_) sourceFile_ = Bundle::Resolve(file);
 }
 
-/// Uses the pixels' memory for the opacity of a white picture, so that a large one, such as a font page,
-/// costs no more than its decoded picture while it goes to the device.
+/// Uses the pixels' memory for the opacity of a white picture, and gives the three quarters it no longer
+/// needs back to the system, so that a large one, such as a font page, costs no more than its decoded
+/// picture while it goes to the device.
 void Texture2D::CreateFromPixels(std::span<Color> pixels) const {
     // White texels at every opacity, as a font's glyphs are, keep the same value in all four premultiplied
     // channels: their opacity alone holds them, a quarter of what the picture costs in colour. The device
@@ -111,6 +123,7 @@ void Texture2D::CreateFromPixels(std::span<Color> pixels) const {
     // Each opacity lands at or before the texel it comes from, which has been read by then.
     auto* texels = reinterpret_cast<std::uint8_t*>(pixels.data());
     for (std::size_t i = 0; i < pixels.size(); ++i) texels[i] = pixels[i].a;
+    ReleasePages(texels + pixels.size(), pixels.data() + pixels.size());
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     SetFiltering();

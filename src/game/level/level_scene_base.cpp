@@ -1,5 +1,7 @@
 #include "game/level/level_scene_base.hpp"
 
+#include <malloc.h>
+
 #include <array>
 #include <utility>
 
@@ -36,6 +38,9 @@ LevelSceneBase::~LevelSceneBase() = default;
 void LevelSceneBase::LoadStage(bool race) {
     LogInfo("Loading {}", GetKey());
     LevelNodes::ReleaseCutImages();
+    // What the last level freed goes back to the system before this one decodes its map, which for a moment
+    // is held both decoded and as a texture.
+    malloc_trim(0);
     for (const char* atlas : kAtlases) Atlases::Load(atlas);
     EngineServices::AnimationLibrary->AddAll(XmlKeyFrameFactory::LoadFile(kAnimationFile));
 
