@@ -47,7 +47,8 @@ std::optional<Image> DecodeImage(std::string_view bytes, int maxSide = kMaxImage
 
 /// Decodes as DecodeImage does, but lends the premultiplied pixels, rows from the top without padding, to
 /// `use` in the decoder's own buffer, which it may change: a texture made from them needs no second copy of
-/// the picture in memory. False when DecodeImage would give nothing.
+/// the picture in memory. The bytes are read no more by then, and `use` may free them. False when DecodeImage
+/// would give nothing.
 bool DecodeImage(std::string_view bytes, const std::function<void(Color* pixels, Point size)>& use,
                  int maxSide = kMaxImageSide);
 

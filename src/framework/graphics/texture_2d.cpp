@@ -55,7 +55,7 @@ Texture2D::Texture2D(GraphicsDevice& device, const Image& image)
 
 Texture2D::Texture2D(GraphicsDevice& device, const std::filesystem::path& file)
     : device_(device), deviceAlive_(device.pipeline_) {
-    const std::string bytes = Bundle::ReadAll(file);
+    std::string bytes = Bundle::ReadAll(file);
     const std::optional<ImageHeader> header = ReadImageHeader(bytes);
     if (!header) throw ContentLoadError(file, "is not a picture");
     try {
@@ -66,7 +66,7 @@ Texture2D::Texture2D(GraphicsDevice& device, const std::filesystem::path& file)
     if (device.deferTextureLoads_) {
         pendingFile_ = Bundle::Resolve(file);
     } else {
-        CreateFromFile(file, bytes);
+        CreateFromFile(file, std::move(bytes));
     }
 }
 
@@ -95,9 +95,10 @@ void Texture2D::SetSize(Point pixelSize, float density) {
 }
 
 /// Straight from the decoder's buffer, which saves a copy of a picture that may take tens of megabytes.
-void Texture2D::CreateFromFile(const std::filesystem::path& file, const std::string& bytes) const {
+void Texture2D::CreateFromFile(const std::filesystem::path& file, std::string bytes) const {
     bool changed = false;
     const bool decoded = DecodeImage(bytes, [&](Color* pixels, Point size) {
+        std::string().swap(bytes);  // decoded: the file's memory is free for the texture
         changed = size != pixelSize_;
         if (!changed) CreateFromPixels({pixels, CountPixels(size)});
     });

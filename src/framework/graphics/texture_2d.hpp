@@ -71,7 +71,7 @@ private:
     void SetSize(Point pixelSize, float density);
     static void SetFiltering();
     void Create(const Color* pixels) const;
-    void CreateFromFile(const std::filesystem::path& file, const std::string& bytes) const;
+    void CreateFromFile(const std::filesystem::path& file, std::string bytes) const;
     void CreateFromPixels(std::span<Color> pixels) const;
 
     GraphicsDevice& device_;
