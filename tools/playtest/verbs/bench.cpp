@@ -72,6 +72,8 @@ struct BenchOptions {
     std::string language;
     /// Only the peak memory, over the same way through the game, for a figure in another language.
     bool memoryOnly = false;
+    /// Only the menu screens, each with its own ratio.
+    bool menusOnly = false;
 };
 
 /// The value at that share of the sorted values, 0.5 for the median.
@@ -231,8 +233,8 @@ struct MenuFigures {
     std::string slowestName;
 };
 
-/// Every menu screen of the gallery, which holds them all at once.
-MenuFigures MeasureGallery(Driver& driver, Floor& floor) {
+/// Every menu screen of the gallery, which holds them all at once; each one's ratio is printed if asked.
+MenuFigures MeasureGallery(Driver& driver, Floor& floor, bool printEach) {
     const auto gallery = std::make_shared<PagedScene>();
     EngineServices::SceneManager->RequestSwitch(gallery, true);
     driver.Advance(2);
@@ -241,6 +243,7 @@ MenuFigures MeasureGallery(Driver& driver, Floor& floor) {
     MenuFigures figures{0, {}};
     for (int page = 1; page <= gallery->GetPageCount(); ++page, gallery->NextPage()) {
         const double median = MeasureScreen(driver, floor);
+        if (printEach) fmt::print("menu_screen_ratio {} {:.3f}\n", gallery->GetPage().GetName(), median);
         if (median > figures.slowestRatio) figures = {median, gallery->GetPage().GetName()};
     }
     fmt::print("menu_screens {}\n", gallery->GetPageCount() + 1);
@@ -345,7 +348,7 @@ int Bench(const BenchOptions& options) {
     const std::filesystem::path game =
         options.game.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brellivantor"
                              : options.game;
-    const StartFigures start = options.memoryOnly ? StartFigures{} : MeasureStart(game);
+    const StartFigures start = options.memoryOnly || options.menusOnly ? StartFigures{} : MeasureStart(game);
 
     DriverOptions driverOptions = options.driver;
     driverOptions.drawEveryFrame = true;  // and so textures are loaded as the game loads them
@@ -360,6 +363,14 @@ int Bench(const BenchOptions& options) {
     settings.albumHelpPending = settings.raceHelpPending = false;
     if (!options.language.empty()) ChooseLanguage(options.language);
     MenuFigures menus{MeasureScreen(driver, floor), "main-menu"};
+    if (options.menusOnly) {
+        fmt::print("menu_screen_ratio main-menu {:.3f}\n", menus.slowestRatio);
+        const MenuFigures gallery = MeasureGallery(driver, floor, true);
+        if (gallery.slowestRatio > menus.slowestRatio) menus = gallery;
+        fmt::print("menu_slowest {}\n", menus.slowestName);
+        Print("menu_frame_ratio", menus.slowestRatio);
+        return EXIT_SUCCESS;
+    }
     const int level = ChooseBusiestLevel(options.level);
     fmt::print("level {}\n", level);
     const LevelFigures driving = MeasureLevel(driver, floor, level);
@@ -370,7 +381,7 @@ int Bench(const BenchOptions& options) {
         Print("peak_rss_mb", peakRssMb);
         return EXIT_SUCCESS;
     }
-    const MenuFigures gallery = MeasureGallery(driver, floor);
+    const MenuFigures gallery = MeasureGallery(driver, floor, false);
     if (gallery.slowestRatio > menus.slowestRatio) menus = gallery;
     fmt::print("menu_slowest {}\n", menus.slowestName);
     const double largeFontsPeakMb = MeasurePeakIn(kLargeFontsLanguage, options);
@@ -412,6 +423,8 @@ Verb::Action SetUp(CLI::App& command) {
                        "Play in this language, such as ja or zh-Hans (default: English)");
     command.add_flag("--memory-only", options->memoryOnly,
                      "Print only peak_rss_mb, over the same way through the game");
+    command.add_flag("--menus-only", options->menusOnly,
+                     "Measure only the menu screens, and print the ratio of each");
     return [options] { return Bench(*options); };
 }
 
