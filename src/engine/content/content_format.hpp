@@ -16,8 +16,11 @@ inline constexpr const char* kXmlSuffix = ".xml";
 ///
 ///     <atlas>
 ///       <image name="coin.png" texture="shared_0.png" x="2" y="2" width="30" height="30"
-///              trimX="3" trimY="5" untrimmedWidth="40" untrimmedHeight="40"/>
+///              trimX="3" trimY="5" untrimmedWidth="40" untrimmedHeight="40"
+///              opaqueX="4" opaqueY="4" opaqueWidth="22" opaqueHeight="20"/>
 ///     </atlas>
+///
+/// The opaque rectangle, from the region's top left, is opaque wherever it is sampled, filtering included.
 namespace atlas {
 inline constexpr const char* kFolder = "atlases/";
 inline constexpr const char* kRoot = "atlas";
@@ -32,6 +35,10 @@ inline constexpr const char* kTrimX = "trimX";
 inline constexpr const char* kTrimY = "trimY";
 inline constexpr const char* kUntrimmedWidth = "untrimmedWidth";
 inline constexpr const char* kUntrimmedHeight = "untrimmedHeight";
+inline constexpr const char* kOpaqueX = "opaqueX";
+inline constexpr const char* kOpaqueY = "opaqueY";
+inline constexpr const char* kOpaqueWidth = "opaqueWidth";
+inline constexpr const char* kOpaqueHeight = "opaqueHeight";
 }  // namespace atlas
 
 /// A bitmap font in the BMFont XML format: `<folder><font>.fnt`, with its one page beside it. All numbers are

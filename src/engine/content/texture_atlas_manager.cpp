@@ -71,9 +71,12 @@ void TextureAtlasManager::LoadAtlas(std::string_view file) {
             const Point trim{ReadOr(entry, atlas::kTrimX, 0), ReadOr(entry, atlas::kTrimY, 0)};
             const Point untrimmedSize{ReadOr(entry, atlas::kUntrimmedWidth, source->width),
                                       ReadOr(entry, atlas::kUntrimmedHeight, source->height)};
-            regions_.insert_or_assign(
-                names->key, std::make_shared<TextureRegion>(content_.LoadTexture(names->texturePath), *source,
-                                                            trim, untrimmedSize));
+            auto region = std::make_shared<TextureRegion>(content_.LoadTexture(names->texturePath), *source,
+                                                          trim, untrimmedSize);
+            region->SetOpaqueArea(
+                {source->x + ReadOr(entry, atlas::kOpaqueX, 0), source->y + ReadOr(entry, atlas::kOpaqueY, 0),
+                 ReadOr(entry, atlas::kOpaqueWidth, 0), ReadOr(entry, atlas::kOpaqueHeight, 0)});
+            regions_.insert_or_assign(names->key, std::move(region));
         }
     });
 }

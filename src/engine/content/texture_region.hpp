@@ -23,11 +23,24 @@ public:
     TextureRegion(std::shared_ptr<Texture2D> texture, const Rectangle& source, Point trim,
                   Point untrimmedSize);
 
+    /// A new texture or source forgets the opaque area.
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<Texture2D> texture) {
+        texture_ = std::move(texture);
+        opaqueArea_ = {};
+    }
 
     const Rectangle& GetSourceRectangle() const { return source_; }
-    void SetSourceRectangle(const Rectangle& source) { source_ = source; }
+    void SetSourceRectangle(const Rectangle& source) {
+        source_ = source;
+        opaqueArea_ = {};
+    }
+
+    /// The part of the source, in the texture's units, that is opaque wherever it is sampled, so that what is
+    /// drawn from it hides what lies beneath. Empty when none is known.
+    const Rectangle& GetOpaqueArea() const { return opaqueArea_; }
+    /// Kept within the source.
+    void SetOpaqueArea(const Rectangle& area);
 
     int GetUntrimmedWidth() const { return untrimmedSize_.x; }
     int GetUntrimmedHeight() const { return untrimmedSize_.y; }
@@ -55,6 +68,7 @@ private:
     Rectangle source_;
     Point trim_;
     Point untrimmedSize_;
+    Rectangle opaqueArea_;
     bool ownsTexture_ = false;
 };
 

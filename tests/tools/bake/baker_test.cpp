@@ -90,6 +90,32 @@ TEST_F(BakerTest, AtlasRegionsAreTrimmedInUnitsAndExtruded) {
     EXPECT_EQ(page.GetRow(read(tile, "y") * 2 - 2)[read(tile, "x") * 2 - 2], 0xFFFF0000);
 }
 
+TEST_F(BakerTest, AnAtlasRecordsTheLargestPartOfEachRegionThatIsOpaqueWhereverSampled) {
+    // Filtering blends a texel beside a clear one, so the opaque part keeps a texel from any edge but the
+    // region's own, beyond which the edge is repeated; it is whole units from the trimmed region's corner.
+    BakeArt(
+        "<picture name='two' width='20' height='20' trim='false'>"
+        "<rect x='2' y='3' width='14' height='12' fill='@red'/><rect x='17' width='2' height='20' "
+        "fill='@red'/>"
+        "</picture>"
+        "<picture name='trimmed' width='10' height='10'><rect x='2' y='3' width='6' height='4' fill='@red'/>"
+        "</picture>"
+        "<picture name='full' width='6' height='4' trim='false'><rect width='6' height='4' fill='@red'/>"
+        "</picture>"
+        "<picture name='clear' width='6' height='6'><rect width='6' height='6' fill='@red/90'/></picture>");
+    const XmlSource atlas(content / "atlases/ui.xml");
+    const auto opaque = [&](const char* name) {
+        const pugi::xml_node entry = atlas.GetRoot().find_child_by_attribute("name", name);
+        return std::array{entry.attribute("opaqueX").as_int(-1), entry.attribute("opaqueY").as_int(-1),
+                          entry.attribute("opaqueWidth").as_int(-1),
+                          entry.attribute("opaqueHeight").as_int(-1)};
+    };
+    EXPECT_EQ(opaque("two.png"), (std::array{3, 4, 12, 10}));
+    EXPECT_EQ(opaque("trimmed.png"), (std::array{2, 2, 4, 2}));
+    EXPECT_EQ(opaque("full.png"), (std::array{0, 0, 6, 4}));
+    EXPECT_EQ(opaque("clear.png"), (std::array{-1, -1, -1, -1}));
+}
+
 TEST_F(BakerTest, OnlyWhatChangedIsBakedAgainAndAlwaysToTheSameBytes) {
     const std::string region =
         "<picture name='a' width='9' height='9'><circle r='4' shadow='1 1 1 0.5'/></picture>";

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "bake/core/packing.hpp"
 #include "bake/core/source_files.hpp"
@@ -16,7 +19,7 @@ namespace {
 
 namespace format = engine::format;
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 /// How far each region's edge is repeated outwards, so that filtering never picks up a neighbour.
 constexpr int kExtrusionUnits = 2;
 /// Well below a full texture, because packing leaves gaps.
@@ -80,6 +83,51 @@ Box FindUsedCells(const Image& image, int cellTexels) {
             std::min(image.GetHeight() / cellTexels, bottom / cellTexels + 2) - y};
 }
 
+/// The largest rectangle of wholly opaque texels inside the area, in texels; empty when there is none.
+Box FindOpaqueTexels(const Image& image, const Box& area) {
+    // Each row is the base of a histogram of the opaque runs that end on it; the largest rectangle under a
+    // histogram is found with a stack of rising bars.
+    std::vector<int> heights(static_cast<std::size_t>(area.width) + 1, 0);
+    std::vector<int> rising;
+    Box best{};
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const std::uint32_t* row = image.GetRow(y) + area.x;
+        for (int x = 0; x < area.width; ++x) heights[x] = row[x] >> 24 == 0xFF ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= area.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((x - left) * height > best.width * best.height)
+                    best = {area.x + left, y - height + 1, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+/// The part of the cut, in whole units from its top left, that is opaque wherever it is sampled: bilinear
+/// filtering reaches half a texel beyond the point sampled, so a texel is kept clear of any edge that is not
+/// the cut's own, beyond which the extruded texels repeat it. Empty when there is none.
+Box FindOpaqueUnits(const Image& image, const Box& cutTexels, double density) {
+    const Box texels = FindOpaqueTexels(image, cutTexels);
+    if (texels.width == 0) return {};
+    const auto inner = [&](int from, int to, int cutFrom, int cutTo) {
+        const int low = from == cutFrom ? from : from + 1;
+        const int high = to == cutTo ? to : to - 1;
+        return std::pair{static_cast<int>(std::ceil((low - cutFrom) / density)),
+                         static_cast<int>(std::floor((high - cutFrom) / density))};
+    };
+    const auto [left, right] =
+        inner(texels.x, texels.x + texels.width, cutTexels.x, cutTexels.x + cutTexels.width);
+    const auto [top, bottom] =
+        inner(texels.y, texels.y + texels.height, cutTexels.y, cutTexels.y + cutTexels.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 Box Scale(const Box& box, int factor) {
     return {box.x * factor, box.y * factor, box.width * factor, box.height * factor};
 }
@@ -94,8 +142,8 @@ void CopyExtruded(const Image& source, const Box& cut, const Image& page, const 
     }
 }
 
-void Describe(pugi::xml_node entry, const Picture& picture, const Page& page, const Box& cut,
-              const Box& slot) {
+void Describe(pugi::xml_node entry, const Picture& picture, const Page& page, const Box& cut, const Box& slot,
+              const Box& opaque) {
     namespace atlas = format::atlas;
     entry.append_attribute(atlas::kName) = (picture.name + format::kImageSuffix).c_str();
     entry.append_attribute(atlas::kTexture) = page.file.c_str();
@@ -103,11 +151,17 @@ void Describe(pugi::xml_node entry, const Picture& picture, const Page& page, co
     entry.append_attribute(atlas::kY) = slot.y + kExtrusionUnits;
     entry.append_attribute(atlas::kWidth) = cut.width;
     entry.append_attribute(atlas::kHeight) = cut.height;
-    if (cut.width == picture.width && cut.height == picture.height) return;
-    entry.append_attribute(atlas::kTrimX) = cut.x;
-    entry.append_attribute(atlas::kTrimY) = cut.y;
-    entry.append_attribute(atlas::kUntrimmedWidth) = picture.width;
-    entry.append_attribute(atlas::kUntrimmedHeight) = picture.height;
+    if (cut.width != picture.width || cut.height != picture.height) {
+        entry.append_attribute(atlas::kTrimX) = cut.x;
+        entry.append_attribute(atlas::kTrimY) = cut.y;
+        entry.append_attribute(atlas::kUntrimmedWidth) = picture.width;
+        entry.append_attribute(atlas::kUntrimmedHeight) = picture.height;
+    }
+    if (opaque.width == 0) return;
+    entry.append_attribute(atlas::kOpaqueX) = opaque.x;
+    entry.append_attribute(atlas::kOpaqueY) = opaque.y;
+    entry.append_attribute(atlas::kOpaqueWidth) = opaque.width;
+    entry.append_attribute(atlas::kOpaqueHeight) = opaque.height;
 }
 
 Image BakePage(const Page& page, pugi::xml_node atlas) {
@@ -117,12 +171,14 @@ Image BakePage(const Page& page, pugi::xml_node atlas) {
     std::vector<Image> images(page.pictures.size());
     std::vector<Box> cuts(images.size());
     std::vector<Box> slots(images.size());
+    std::vector<Box> opaque(images.size());
     ParallelFor(images.size(), [&](std::size_t i) {
         const Picture& picture = *page.pictures[i];
         images[i] = Render(picture);
         cuts[i] = picture.trim ? FindUsedCells(images[i], cellTexels)
                                : Box{0, 0, picture.width / cellUnits, picture.height / cellUnits};
         slots[i] = {0, 0, cuts[i].width + margins, cuts[i].height + margins};
+        opaque[i] = FindOpaqueUnits(images[i], Scale(cuts[i], cellTexels), page.density);
     });
 
     const Box size = Scale(Pack(slots, kLongestTextureSide / cellTexels), cellTexels);
@@ -130,7 +186,7 @@ Image BakePage(const Page& page, pugi::xml_node atlas) {
     for (std::size_t i = 0; i < images.size(); ++i) {
         CopyExtruded(images[i], Scale(cuts[i], cellTexels), texture, Scale(slots[i], cellTexels));
         Describe(atlas.append_child(format::atlas::kEntry), *page.pictures[i], page,
-                 Scale(cuts[i], cellUnits), Scale(slots[i], cellUnits));
+                 Scale(cuts[i], cellUnits), Scale(slots[i], cellUnits), opaque[i]);
     }
     return texture;
 }
