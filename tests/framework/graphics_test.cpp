@@ -102,6 +102,71 @@ TEST_F(Graphics, ATransparentSpriteIsLeftOutAndTheColourScaleDarkensAllButAlpha)
     EXPECT_TRUE(IsNear(frame.At(12, 4), {64, 64, 64})) << "a quarter of white over black";
 }
 
+TEST_F(Graphics, WhatOpaqueSpritesHideIsLeftOutAndThePictureStaysThatOfCallOrder) {
+    Image noise(9, 7);
+    for (int i = 0; i < std::ssize(noise.pixels); ++i)
+        noise.pixels[i] = Color(i * 37 % 256, i * 101 % 256, i * 53 % 256) * 0.75f;
+    const Texture2D translucent(device, noise);
+    // Opaque but for a clear border, wider on the right, which filtering blends into the texels beside it.
+    Image framed(8, 8, Color::Transparent);
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 6; ++x) framed.At(x, y) = Color::Yellow;
+    }
+    const Texture2D frame(device, framed);
+    const Rectangle framedOpaque{2, 2, 3, 4};
+    const Texture2D red(device, Image(1, 1, Color::Red));
+    const auto draw = [&](bool batchEach) {
+        const auto sprite = [&](auto&&... arguments) {
+            if (batchEach) batch.Begin();
+            batch.Draw(arguments...);
+            if (batchEach) batch.End();
+        };
+        if (!batchEach) batch.Begin();
+        // Beneath: stretched, mirrored by a flip and by a negative scale, and one wholly hidden.
+        sprite(translucent, Vector2(90, 60), std::nullopt, Color::White, 0.f, Vector2::Zero,
+               Vector2(-9, -7.5f), SpriteEffects::FlipVertically, Rectangle{});
+        sprite(translucent, Vector2(2, 30), Rectangle{1, 1, 7, 5}, Color::White, 0.f, Vector2::Zero,
+               Vector2(6.5f, 5), SpriteEffects::FlipHorizontally, Rectangle{});
+        sprite(red, Vector2(36, 26), std::nullopt, Color::White, 0.f, Vector2::Zero, Vector2(10),
+               SpriteEffects::None, Rectangle{});
+        // Above: an opaque texture, the opaque middle of a framed one, and what hides nothing: a turned
+        // sprite, a translucent tint and a texture with no opaque area named.
+        sprite(quarters, Vector2(30, 20), std::nullopt, Color::White, 0.f, Vector2::Zero, Vector2(1.5f),
+               SpriteEffects::None, Rectangle{});
+        sprite(frame, Vector2(50, 4), std::nullopt, Color::White, 0.f, Vector2::Zero, Vector2(5.5f),
+               SpriteEffects::FlipHorizontally, framedOpaque);
+        sprite(frame, Vector2(20, 50), std::nullopt, Color::White, 0.f, Vector2::Zero, Vector2(3),
+               SpriteEffects::None, Rectangle{});
+        sprite(quarters, Vector2(74, 40), std::nullopt, Color::White, 0.3f, Vector2(8, 8), Vector2(1.2f),
+               SpriteEffects::None, Rectangle{});
+        sprite(quarters, Vector2(6, 4), std::nullopt, Color::White * 0.9f, 0.f, Vector2::Zero, Vector2(1.5f),
+               SpriteEffects::None, Rectangle{});
+        if (!batchEach) batch.End();
+    };
+
+    draw(true);
+    const Image expected = platform.Capture();
+    device.BeginFrame();
+    device.Clear(Color::Black);
+    draw(false);
+    const Image frameDrawn = platform.Capture();
+    EXPECT_EQ(device.GetMetrics().drawCalls, 4) << "the red sprite's run is left out";
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            ASSERT_TRUE(IsNear(frameDrawn.At(x, y), expected.At(x, y), 1)) << x << ", " << y;
+        }
+    }
+
+    device.Clear(Color::Black);
+    batch.Begin();
+    batch.Draw(red, Rectangle{0, 0, 40, 40});
+    Texture2D gone(device, MakeQuarters(20));
+    batch.Draw(gone, Vector2::Zero);
+    gone.Dispose();
+    batch.End();
+    EXPECT_EQ(platform.Capture().At(20, 20), Color::Red) << "a disposed texture hides nothing";
+}
+
 TEST_F(Graphics, ATextureKnowsWhetherItIsOpaqueOrTheWhitePixel) {
     EXPECT_TRUE(white.IsWhitePixel());
     EXPECT_FALSE(Texture2D(device, Image(1, 1, Color::Red)).IsWhitePixel());

@@ -1,6 +1,7 @@
 #include "framework/graphics/sprite_batch.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -82,6 +83,9 @@ void SpriteBatch::Begin(const BlendState* blend, SamplerState sampler, const Bas
     quadRuns_.clear();
     quadBoxes_.clear();
     previousInRun_.clear();
+    quadOpaque_.clear();
+    quadUpright_.clear();
+    anyOpaque_ = false;
     runs_.clear();
     reordered_ = false;
 }
@@ -115,11 +119,14 @@ void SpriteBatch::End() {
         .sampler = sampler_,
     };
     const bool textured = !effect_ || effect_->IsTextureEnabled();
-    std::span<const VertexPositionColorTexture> rest = GetCornersByRun();
-    for (const Run& run : runs_) {
-        const auto corners = rest.first(run.quadCount * kCornersPerQuad);
+    // Without a texture every sprite is its tint, and only the textures know what is opaque.
+    const bool cut = textured && anyOpaque_ && CutHidden();
+    std::span<const VertexPositionColorTexture> rest = GetCornersByRun(cut);
+    for (std::size_t index = 0; index < runs_.size(); ++index) {
+        const Run& run = runs_[index];
+        const auto corners = rest.first(runQuads_[index] * kCornersPerQuad);
         rest = rest.subspan(corners.size());
-        if (textured && run.texture->IsDisposed()) continue;
+        if (corners.empty() || (textured && run.texture->IsDisposed())) continue;
         // The white pixel changes no colour, and sampling it costs as much as any texture.
         state.texture = textured && !run.texture->IsWhitePixel() ? run.texture : nullptr;
         device_.DrawQuads(state, corners);
@@ -146,26 +153,175 @@ bool SpriteBatch::OverlapsAnyOf(const Run& run, const Box& box) const {
     return false;
 }
 
-std::span<const VertexPositionColorTexture> SpriteBatch::GetCornersByRun() {
-    if (!reordered_) return corners_;
+SpriteBatch::Box SpriteBatch::MapOpaqueArea(const Rectangle& opaqueArea, Vector2 areaLocation,
+                                            Vector2 areaSize, Vector2 position, Vector2 origin, Vector2 scale,
+                                            SpriteEffects effects) {
+    // From the source's top left, within it.
+    const Vector2 location = opaqueArea.GetLocation().ToVector2() - areaLocation;
+    Vector2 from = Vector2::Max(location, Vector2::Zero);
+    Vector2 to = Vector2::Min(location + opaqueArea.GetSize().ToVector2(), areaSize);
+    if (!(from.x < to.x && from.y < to.y)) return {};
+    // A flip mirrors the texels within the sprite's rectangle.
+    if (HasFlag(effects, SpriteEffects::FlipHorizontally)) {
+        from.x = areaSize.x - std::exchange(to.x, areaSize.x - from.x);
+    }
+    if (HasFlag(effects, SpriteEffects::FlipVertically)) {
+        from.y = areaSize.y - std::exchange(to.y, areaSize.y - from.y);
+    }
+    const Vector2 a = position + (from - origin) * scale;
+    const Vector2 b = position + (to - origin) * scale;
+    return {Vector2::Min(a, b), Vector2::Max(a, b)};
+}
+
+bool SpriteBatch::CutHidden() {
+    remains_.assign(quadBoxes_.size(), Remains{});
+    pieces_.clear();
+    covers_.clear();
+    bool anyCut = false;
+    for (std::size_t quad = quadBoxes_.size(); quad-- > 0;) {
+        const Box& box = quadBoxes_[quad];
+        if (quadUpright_[quad] && !covers_.empty() && coversBox_.Overlaps(box)) {
+            remains_[quad] = CutAway(box);
+            anyCut = anyCut || remains_[quad].count != Remains::kWhole;
+        }
+        // A disposed texture draws nothing, and so hides nothing.
+        const Box& opaque = quadOpaque_[quad];
+        if (!opaque.IsEmpty() && !runs_[quadRuns_[quad]].texture->IsDisposed()) AddCover(opaque);
+    }
+    return anyCut;
+}
+
+SpriteBatch::Remains SpriteBatch::CutAway(const Box& box) {
+    const std::size_t first = pieces_.size();
+    pieces_.push_back(box);
+    bool cut = false;
+    for (std::size_t cover = covers_.size(); cover-- > 0 && pieces_.size() > first;) {
+        const Box over = covers_[cover];
+        if (!over.Overlaps(box)) continue;
+        for (std::size_t index = first; index < pieces_.size();) {
+            const Box piece = pieces_[index];
+            const Box hidden = Box::Intersect(piece, over);
+            if (hidden.IsEmpty()) {
+                ++index;
+            } else if (over.Contains(piece)) {
+                pieces_[index] = pieces_.back();
+                pieces_.pop_back();
+                cut = true;
+            } else if (hidden.GetArea() < kLeastCut || pieces_.size() - first + 3 > kMostPieces) {
+                ++index;
+            } else {
+                // The bands above and below the hidden part, across the whole piece, and what lies beside it.
+                const std::array<Box, 4> around{
+                    Box{piece.low, {piece.high.x, hidden.low.y}},
+                    Box{{piece.low.x, hidden.high.y}, piece.high},
+                    Box{{piece.low.x, hidden.low.y}, {hidden.low.x, hidden.high.y}},
+                    Box{{hidden.high.x, hidden.low.y}, {piece.high.x, hidden.high.y}},
+                };
+                bool replaced = false;
+                for (const Box& part : around) {
+                    if (part.IsEmpty()) continue;
+                    if (std::exchange(replaced, true)) {
+                        pieces_.push_back(part);
+                    } else {
+                        pieces_[index] = part;
+                    }
+                }
+                cut = true;
+                ++index;  // what took its place lies outside the cover
+            }
+        }
+    }
+    if (!cut) {
+        pieces_.resize(first);
+        return {};
+    }
+    return {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(pieces_.size() - first)};
+}
+
+void SpriteBatch::AddCover(const Box& cover) {
+    coversBox_ = covers_.empty() ? cover
+                                 : Box{Vector2::Min(coversBox_.low, cover.low),
+                                       Vector2::Max(coversBox_.high, cover.high)};
+    // The pieces of a nine-patch leave their opaque parts side by side, edge to edge: joined, they are
+    // compared with every sprite beneath once.
+    covers_.push_back(cover);
+    while (covers_.size() > 1) {
+        const Box& last = covers_.back();
+        Box& before = covers_[covers_.size() - 2];
+        const bool sameRows = last.low.y == before.low.y && last.high.y == before.high.y &&
+                              last.low.x <= before.high.x && before.low.x <= last.high.x;
+        const bool sameColumns = last.low.x == before.low.x && last.high.x == before.high.x &&
+                                 last.low.y <= before.high.y && before.low.y <= last.high.y;
+        if (!before.Contains(last) && !last.Contains(before) && !sameRows && !sameColumns) break;
+        before = {Vector2::Min(before.low, last.low), Vector2::Max(before.high, last.high)};
+        covers_.pop_back();
+    }
+    if (covers_.size() > kMostCovers) {
+        const auto smallest = std::ranges::min_element(
+            covers_, [](const Box& a, const Box& b) { return a.GetArea() < b.GetArea(); });
+        *smallest = covers_.back();
+        covers_.pop_back();
+    }
+}
+
+std::span<const VertexPositionColorTexture> SpriteBatch::GetCornersByRun(bool cut) {
+    runQuads_.clear();
+    for (const Run& run : runs_) runQuads_.push_back(cut ? 0 : run.quadCount);
+    if (!cut && !reordered_) return corners_;
+    const auto countOf = [&](std::size_t quad) -> std::size_t {
+        const Remains& left = remains_[quad];
+        return left.count == Remains::kWhole ? 1 : left.count;
+    };
+    if (cut) {
+        for (std::size_t quad = 0; quad < quadRuns_.size(); ++quad)
+            runQuads_[quadRuns_[quad]] += countOf(quad);
+    }
     runStarts_.clear();
     std::size_t start = 0;
-    for (const Run& run : runs_) {
+    for (const std::size_t quads : runQuads_) {
         runStarts_.push_back(start);
-        start += run.quadCount * kCornersPerQuad;
+        start += quads * kCornersPerQuad;
     }
-    sortedCorners_.resize(corners_.size());
+    sortedCorners_.resize(start);
     for (std::size_t quad = 0; quad < quadRuns_.size(); ++quad) {
         std::size_t& next = runStarts_[quadRuns_[quad]];
-        std::copy_n(corners_.begin() + static_cast<std::ptrdiff_t>(quad * kCornersPerQuad), kCornersPerQuad,
-                    sortedCorners_.begin() + static_cast<std::ptrdiff_t>(next));
-        next += kCornersPerQuad;
+        if (!cut || remains_[quad].count == Remains::kWhole) {
+            std::copy_n(corners_.begin() + static_cast<std::ptrdiff_t>(quad * kCornersPerQuad),
+                        kCornersPerQuad, sortedCorners_.begin() + static_cast<std::ptrdiff_t>(next));
+            next += kCornersPerQuad;
+            continue;
+        }
+        const Remains& left = remains_[quad];
+        for (std::uint32_t piece = left.first; piece < left.first + left.count; ++piece) {
+            AddCornersOfPiece(quad, pieces_[piece], &sortedCorners_[next]);
+            next += kCornersPerQuad;
+        }
     }
     return sortedCorners_;
 }
 
+void SpriteBatch::AddCornersOfPiece(std::size_t quad, const Box& piece,
+                                    VertexPositionColorTexture* to) const {
+    // A piece takes its texture coordinates from where its corners lie between the sprite's. Its own corners
+    // are the cuts' coordinates themselves, so that no pixel on an edge between pieces can fall through.
+    const VertexPositionColorTexture* corner = &corners_[quad * kCornersPerQuad];
+    const Vector2 from(corner[0].position.x, corner[0].position.y);
+    const Vector2 size = Vector2(corner[3].position.x, corner[3].position.y) - from;
+    const Vector2 uvFrom = corner[0].textureCoordinate;
+    const Vector2 uvSize = corner[3].textureCoordinate - uvFrom;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const Vector2 position(column == 0 ? piece.low.x : piece.high.x,
+                                   row == 0 ? piece.low.y : piece.high.y);
+            to[row * 2 + column] = {Vector3(position, corner[0].position.z), corner[0].color,
+                                    uvFrom + (position - from) / size * uvSize};
+        }
+    }
+}
+
 void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::optional<Rectangle>& source,
-                       Color tint, float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects) {
+                       Color tint, float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects,
+                       const Rectangle& opaqueArea) {
     if (!open_) throw std::logic_error("SpriteBatch::Draw was called without Begin");
     if (colorScale_ != 1) tint = ScaleColor(tint, colorScale_);
     if (tint == Color::Transparent && blend_ == &BlendState::AlphaBlend) return;
@@ -191,13 +347,27 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
         corner(0, area.size.y, {uvFrom.x, uvTo.y}),
         corner(area.size.x, area.size.y, uvTo),
     };
+    // Under the default blend an opaque pixel replaces the one beneath; without blending any pixel does.
+    // The pieces of a tinted sprite differ in colour from corner to corner, and are neither cut nor
+    // counted as hiding anything.
+    const bool upright = rotation == 0;
+    Box opaque{};
+    if (upright && blend_ == &BlendState::Opaque) {
+        opaque = {Vector2::Min(corners[0].position, corners[3].position),
+                  Vector2::Max(corners[0].position, corners[3].position)};
+    } else if (upright && blend_ == &BlendState::AlphaBlend && tint.a == Color::White.a) {
+        opaque = texture.IsOpaque()
+                     ? Box{Vector2::Min(corners[0].position, corners[3].position),
+                           Vector2::Max(corners[0].position, corners[3].position)}
+                     : MapOpaqueArea(opaqueArea, area.location, area.size, position, origin, scale, effects);
+    }
     if (!screenTint_) {
-        AddQuad(texture, corners);
+        AddQuad(texture, corners, opaque, upright);
         return;
     }
     switch (GetMultiplierFold(*blend_)) {
         case MultiplierFold::Source: AddTintedQuad(texture, corners); break;
-        case MultiplierFold::Destination: AddQuad(texture, corners); break;
+        case MultiplierFold::Destination: AddQuad(texture, corners, opaque, upright); break;
         case MultiplierFold::None: throw std::logic_error("a screen tint cannot go into this blend");
     }
 }
@@ -243,7 +413,8 @@ void SpriteBatch::AddTintedQuad(const Texture2D& texture, const Corner (&corners
     }
 }
 
-void SpriteBatch::AddQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad]) {
+void SpriteBatch::AddQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad],
+                          const Box& opaque, bool upright) {
     Vector2 low(std::numeric_limits<float>::max());
     Vector2 high(std::numeric_limits<float>::lowest());
     for (const Corner& corner : corners) {
@@ -253,6 +424,10 @@ void SpriteBatch::AddQuad(const Texture2D& texture, const Corner (&corners)[kCor
     }
 
     const Box box{low, high};
+    const bool covers = opaque.GetArea() >= kLeastCover;
+    anyOpaque_ = anyOpaque_ || covers;
+    quadOpaque_.push_back(covers ? opaque : Box{});
+    quadUpright_.push_back(upright);
     const std::size_t run = ChooseRun(texture, box);
     Run& joined = runs_[run];
     joined.box = {Vector2::Min(joined.box.low, low), Vector2::Max(joined.box.high, high)};

@@ -15,7 +15,8 @@ void FlippableNode::DrawRegion(DrawContext& context, const TextureRegion& region
                                Vector2 scale) const {
     if (!region.GetTexture()) return;
     context.spriteBatch->Draw(*region.GetTexture(), GetWorldPosition(), region.GetSourceRectangle(),
-                              GetTint(), GetWorldRotation(), origin, scale, GetSpriteEffects());
+                              GetTint(), GetWorldRotation(), origin, scale, GetSpriteEffects(),
+                              region.GetOpaqueArea());
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ void NinePatchSprite::Draw(DrawContext& context) {
     const Vector2 centre = GetWorldPosition();
     const Vector2 scale = GetWorldScale();
     const Color tint = GetTint();
+    const Rectangle& opaqueArea = GetRegion()->GetOpaqueArea();
     for (const Band& row : rows_) {
         for (const Band& column : columns_) {
             const Rectangle source{column.sourceStart, row.sourceStart, column.sourceLength,
@@ -36,7 +37,8 @@ void NinePatchSprite::Draw(DrawContext& context) {
             if (source.IsEmpty()) continue;
             context.spriteBatch->Draw(*texture, centre + Vector2(column.offset, row.offset) * scale, source,
                                       tint, GetWorldRotation(), source.GetSize().ToVector2() / 2,
-                                      Vector2(column.stretch, row.stretch) * scale, GetSpriteEffects());
+                                      Vector2(column.stretch, row.stretch) * scale, GetSpriteEffects(),
+                                      opaqueArea);
         }
     }
 }
