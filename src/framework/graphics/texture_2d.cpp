@@ -32,9 +32,11 @@ bool IsOpaquePixel(Color pixel) {
 /// Gives the whole memory pages between the two back to the system; they read as zeros after.
 void ReleasePages(void* from, void* to) {
     static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(from) + pageSize - 1) / pageSize * pageSize;
-    const auto last = reinterpret_cast<std::uintptr_t>(to) / pageSize * pageSize;
-    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    // Moved along the pointers themselves, so that the compiler keeps track of what they point into.
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(from);
+    char* first = static_cast<char*>(from) + (pageSize - start % pageSize) % pageSize;
+    char* last = static_cast<char*>(to) - reinterpret_cast<std::uintptr_t>(to) % pageSize;
+    if (first < last) madvise(first, static_cast<std::size_t>(last - first), MADV_DONTNEED);
 }
 
 }  // namespace
