@@ -201,14 +201,13 @@ SpriteBatch::Remains SpriteBatch::CutAway(const Box& box) {
         for (std::size_t index = first; index < pieces_.size();) {
             const Box piece = pieces_[index];
             const Box hidden = Box::Intersect(piece, over);
-            if (hidden.IsEmpty()) {
-                ++index;
-            } else if (over.Contains(piece)) {
+            if (!hidden.IsEmpty() && over.Contains(piece)) {
                 pieces_[index] = pieces_.back();
                 pieces_.pop_back();
                 cut = true;
-            } else if (hidden.GetArea() < kLeastCut || pieces_.size() - first + 3 > kMostPieces) {
-                ++index;
+            } else if (hidden.IsEmpty() || hidden.GetArea() < kLeastCut ||
+                       pieces_.size() - first + 3 > kMostPieces) {
+                ++index;  // untouched, too little hidden, or in as many pieces as it may be
             } else {
                 // The bands above and below the hidden part, across the whole piece, and what lies beside it.
                 const std::array<Box, 4> around{
