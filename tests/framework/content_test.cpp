@@ -1,7 +1,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "base/log.hpp"
@@ -95,6 +97,74 @@ TEST(Image, DecodingIsBoundedAndSurvivesDamage) {
             }
         }
     }
+}
+
+/// Noise on the left, smooth shades on the right, so that the encoder uses each of its row filters.
+Image MakeMixedImage(int width, int height) {
+    Image image(width, height);
+    unsigned noise = 7;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1103515245 + 12345;
+            const int shade = (x * 5 + y * 3) % 256;
+            image.At(x, y) = x < width / 2 ? Color::FromNonPremultiplied(noise >> 8 & 255, noise >> 16 & 255,
+                                                                         noise >> 24, (noise >> 4 & 3) * 85)
+                                           : Color(shade, 255 - shade, y % 256);
+        }
+    }
+    return image;
+}
+
+std::string EncodeRgbPng(const Image& image) {
+    const SdlSurface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 0, SDL_PIXELFORMAT_RGB24));
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            auto* texel = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 3;
+            const Color c = image.At(x, y);
+            texel[0] = c.r, texel[1] = c.g, texel[2] = c.b;
+        }
+    }
+    std::string bytes(image.pixels.size() * 4 + 4096, '\0');
+    SDL_RWops* output = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_EQ(IMG_SavePNG_RW(surface.get(), output, SDL_FALSE), 0);
+    bytes.resize(SDL_RWtell(output));
+    SDL_RWclose(output);
+    return bytes;
+}
+
+TEST(Image, StripsGiveTheDecodedPictureOrNothing) {
+    const auto quiet = AddLogSink([](LogLevel, std::string_view) {});
+    const Image mixed = MakeMixedImage(41, 23);
+    const std::string rgb = EncodeRgbPng(mixed);
+    ASSERT_EQ(rgb[25], 2) << "a file of RGB rows";
+    for (const std::string& file : {EncodePng(mixed), rgb}) {
+        std::vector<Color> pixels;
+        std::vector<int> tops;
+        const auto collect = [&](std::span<Color> strip, int top) {
+            pixels.insert(pixels.end(), strip.begin(), strip.end());
+            tops.push_back(top);
+            return true;
+        };
+        EXPECT_EQ(DecodePngStrips(file, 5, collect), StripDecode::Done);
+        EXPECT_EQ(pixels, DecodeImage(file).value().pixels);
+        EXPECT_EQ(tops, (std::vector<int>{0, 5, 10, 15, 20}));
+        EXPECT_EQ(DecodePngStrips(file, 5, [](std::span<Color>, int) { return false; }),
+                  StripDecode::Stopped);
+
+        for (std::size_t i = 0; i < file.size(); i += 3) {
+            std::string damaged = file;
+            damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+            const auto ignore = [](std::span<Color>, int) { return true; };
+            EXPECT_NE(DecodePngStrips(damaged, 5, ignore), StripDecode::Done) << "a byte changed at " << i;
+            EXPECT_NE(DecodePngStrips(file.substr(0, i), 5, ignore), StripDecode::Done) << "cut at " << i;
+        }
+    }
+    const auto never = [](std::span<Color>, int) -> bool { throw std::logic_error("a strip of nothing"); };
+    std::string interlaced = EncodePng(mixed);
+    interlaced[28] = 1;
+    for (const std::string& other : {std::string("rubbish"), interlaced})
+        EXPECT_EQ(DecodePngStrips(other, 5, never), StripDecode::Unsupported);
 }
 
 TEST(PrivateStore, KeepsFilesInsideTheDataFolder) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/files.hpp"
 #include "framework/game/game_window.hpp"
 #include "framework/graphics/basic_effect.hpp"
 #include "framework/graphics/graphics_device.hpp"
@@ -328,6 +329,17 @@ TEST_F(Graphics, ALargeWhitePictureKeepsItsLastRowsOfOpacity) {
         EXPECT_TRUE(IsNear(frame.At(at.x, at.y), Color(opacity, opacity, opacity)))
             << "at " << at.x << "," << at.y;
     }
+}
+
+TEST_F(Graphics, ALargeColouredPictureFileReachesTheDeviceWhole) {
+    const support::TemporaryFolder folder;
+    Image picture(300, 500, Color::Lime);
+    for (int y = 0; y < picture.height; ++y) picture.At(y % picture.width, y) = Color(y % 256, 0, 9, 200);
+    SavePng(picture, folder / "map.png");
+    const Texture2D map(device, folder / "map.png");
+    EXPECT_FALSE(map.IsWhiteOnly());
+    EXPECT_FALSE(map.IsOpaque());
+    EXPECT_EQ(map.GetData(), DecodeImage(ReadFile(folder / "map.png").value()).value().pixels);
 }
 
 TEST_F(Graphics, ARenderTargetIsUprightAndGivesTheViewportBack) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -157,6 +158,128 @@ bool DecodeImage(std::string_view bytes, const std::function<void(Color* pixels,
     SDL_Surface& surface = *decoded->surface;
     use(static_cast<Color*>(surface.pixels), {surface.w, surface.h});
     return true;
+}
+
+namespace {
+
+/// The filter of a PNG row undone, in place, given the row above (zeros above the first).
+bool Unfilter(std::uint8_t filter, std::span<std::uint8_t> row, std::span<const std::uint8_t> above,
+              std::size_t channels) {
+    const auto left = [&](std::size_t i) { return i >= channels ? row[i - channels] : 0; };
+    const auto upperLeft = [&](std::size_t i) { return i >= channels ? above[i - channels] : 0; };
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        int predicted = 0;
+        switch (filter) {
+            case 0: return true;
+            case 1: predicted = left(i); break;
+            case 2: predicted = above[i]; break;
+            case 3: predicted = (left(i) + above[i]) / 2; break;
+            case 4: {
+                const int a = left(i);
+                const int b = above[i];
+                const int c = upperLeft(i);
+                const int p = a + b - c;
+                const int pa = std::abs(p - a);
+                const int pb = std::abs(p - b);
+                const int pc = std::abs(p - c);
+                predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                break;
+            }
+            default: return false;
+        }
+        row[i] = static_cast<std::uint8_t>(row[i] + predicted);
+    }
+    return true;
+}
+
+struct Inflater {
+    z_stream stream{};
+    Inflater() {
+        if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+    }
+    ~Inflater() { inflateEnd(&stream); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+};
+
+}  // namespace
+
+StripDecode DecodePngStrips(std::string_view bytes, int stripRows,
+                            const std::function<bool(std::span<Color> pixels, int top)>& use) {
+    constexpr std::size_t kWidthAt = kPngSignature.size() + 2 * kPngFieldSize;
+    if (!bytes.starts_with(kPngSignature) || bytes.size() < kPngHeaderEnd) return StripDecode::Unsupported;
+    const std::optional<ImageHeader> header = ReadImageHeader(bytes);
+    const std::string_view fields = bytes.substr(kWidthAt + 2 * kPngFieldSize, kPngHeaderSize - 8);
+    // Depth, colour type, compression, filter method, interlacing.
+    if (!header || fields[0] != 8 || (fields[1] != 2 && fields[1] != 6) || fields[2] != 0 || fields[3] != 0 ||
+        fields[4] != 0) {
+        return StripDecode::Unsupported;
+    }
+    const auto [width, height] = header->size;
+    if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide || stripRows < 1)
+        return StripDecode::Unsupported;
+
+    const auto damaged = [](std::string_view reason) {
+        LogWarning("Cannot decode a picture: {}", reason);
+        return StripDecode::Damaged;
+    };
+    const std::size_t channels = fields[1] == 6 ? 4 : 3;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+    std::vector<std::uint8_t> above(rowBytes, 0);
+    std::vector<std::uint8_t> row(rowBytes + 1);  // after its filter
+    std::vector<Color> strip(static_cast<std::size_t>(width) * std::min(stripRows, height));
+    std::size_t filled = 0;
+    int rowsDone = 0;
+    int stripTop = 0;
+    Inflater inflater;
+    z_stream& stream = inflater.stream;
+
+    std::string_view chunks = bytes.substr(kPngSignature.size());
+    while (chunks.size() >= kPngChunkOverhead) {
+        const std::size_t length = ReadBigEndian(chunks.substr(0, kPngFieldSize));
+        if (length > chunks.size() - kPngChunkOverhead) break;
+        const std::string_view typed = chunks.substr(kPngFieldSize, kPngFieldSize + length);
+        std::uint32_t checksum = 0;
+        for (const char byte : chunks.substr(2 * kPngFieldSize + length, kPngFieldSize))
+            checksum = checksum << 8 | static_cast<unsigned char>(byte);
+        chunks.remove_prefix(kPngChunkOverhead + length);
+        if (crc32_z(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()) != checksum)
+            return damaged("a chunk fails its checksum");
+        if (typed.starts_with("IEND")) break;
+        if (!typed.starts_with("IDAT")) continue;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(typed.data() + kPngFieldSize));
+        stream.avail_in = static_cast<uInt>(length);
+        while (stream.avail_in > 0 && rowsDone < height) {
+            stream.next_out = row.data() + filled;
+            stream.avail_out = static_cast<uInt>(row.size() - filled);
+            const int status = inflate(&stream, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END) return damaged("its pixels do not inflate");
+            filled = row.size() - stream.avail_out;
+            if (filled < row.size()) {
+                if (status == Z_STREAM_END) return damaged("its pixels end early");
+                continue;
+            }
+            filled = 0;
+            const std::span<std::uint8_t> texels = std::span(row).subspan(1);
+            if (!Unfilter(row[0], texels, above, channels)) return damaged("a row has an unknown filter");
+            Color* out = strip.data() + static_cast<std::size_t>(rowsDone - stripTop) * width;
+            for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+                const std::uint8_t* texel = texels.data() + x * channels;
+                const int alpha = channels == 4 ? texel[3] : kOpaque;
+                out[x] = alpha == kOpaque ? Color(texel[0], texel[1], texel[2], kOpaque)
+                                          : Color::FromNonPremultiplied(texel[0], texel[1], texel[2], alpha);
+            }
+            std::copy(texels.begin(), texels.end(), above.begin());
+            ++rowsDone;
+            if (rowsDone - stripTop == stripRows || rowsDone == height) {
+                const std::span<Color> done =
+                    std::span(strip).first(static_cast<std::size_t>(rowsDone - stripTop) * width);
+                if (!use(done, stripTop)) return StripDecode::Stopped;
+                stripTop = rowsDone;
+            }
+        }
+    }
+    return rowsDone == height ? StripDecode::Done : damaged("it is cut short");
 }
 
 SdlSurface ToSdlSurface(const Image& image) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,16 @@ std::optional<Image> DecodeImage(std::string_view bytes, int maxSide = kMaxImage
 /// would give nothing.
 bool DecodeImage(std::string_view bytes, const std::function<void(Color* pixels, Point size)>& use,
                  int maxSide = kMaxImageSide);
+
+enum class StripDecode { Done, Stopped, Unsupported, Damaged };
+
+/// Decodes a PNG file of 8-bit RGB or RGBA rows without interlacing a strip of rows at a time, so that no
+/// whole picture need be held: `use` gets the premultiplied pixels of each strip, top strip first, with the
+/// row where it starts, and stops the decoding by returning false. Unsupported, before any strip, for every
+/// other file, which DecodeImage reads; Damaged, and a log line, when the file proves broken, perhaps after
+/// some strips.
+StripDecode DecodePngStrips(std::string_view bytes, int stripRows,
+                            const std::function<bool(std::span<Color> pixels, int top)>& use);
 
 /// The bytes of a PNG file that DecodeImage reads back, density included.
 std::string EncodePng(const Image& image);

@@ -29,6 +29,9 @@ bool IsOpaquePixel(Color pixel) {
     return pixel.a == Color::White.a;
 }
 
+/// A picture goes to the device in strips of about this size as it is decoded.
+constexpr std::size_t kStripBytes = std::size_t{1} << 18;
+
 /// Gives the whole memory pages between the two back to the system; they read as zeros after.
 void ReleasePages(void* from, void* to) {
     static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -98,6 +101,9 @@ void Texture2D::SetSize(Point pixelSize, float density) {
 
 /// Straight from the decoder's buffer, which saves a copy of a picture that may take tens of megabytes.
 void Texture2D::CreateFromFile(const std::filesystem::path& file, std::string bytes) const {
+    const std::optional<ImageHeader> header = ReadImageHeader(bytes);
+    if (header && header->size != pixelSize_) throw ContentLoadError(file, "has changed");
+    if (CreateInStrips(file, bytes)) return;
     bool changed = false;
     const bool decoded = DecodeImage(bytes, [&](Color* pixels, Point size) {
         std::string().swap(bytes);  // decoded: the file's memory is free for the texture
@@ -107,6 +113,38 @@ void Texture2D::CreateFromFile(const std::filesystem::path& file, std::string by
     if (!decoded) throw ContentLoadError(file, "is a damaged picture");
     if (changed) throw ContentLoadError(file, "has changed");
     if (whiteOnly_) sourceFile_ = Bundle::Resolve(file);
+}
+
+/// A coloured picture goes to the device a strip at a time as it is decoded, so that it is never held whole
+/// beside its texture. False, with nothing made, for a file that the strips cannot read or whose top strip is
+/// white: a white picture may keep only its opacity, which only the whole picture can tell.
+bool Texture2D::CreateInStrips(const std::filesystem::path& file, std::string_view bytes) const {
+    const int stripRows = std::max(1, static_cast<int>(kStripBytes / (sizeof(Color) * pixelSize_.x)));
+    const StripDecode result = DecodePngStrips(bytes, stripRows, [this](std::span<Color> pixels, int top) {
+        if (top == 0) {
+            if (std::ranges::all_of(pixels, [](Color c) { return c.r == c.a && c.g == c.a && c.b == c.a; }))
+                return false;
+            whiteOnly_ = false;
+            opaque_ = true;
+            whitePixel_ = pixelSize_ == Point{1, 1} && pixels[0] == Color::White;
+            glGenTextures(1, &handle_);
+            glBindTexture(GL_TEXTURE_2D, handle_);
+            SetFiltering();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.x, pixelSize_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+        }
+        opaque_ = opaque_ && std::ranges::all_of(pixels, IsOpaquePixel);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixelSize_.x,
+                        static_cast<int>(pixels.size()) / pixelSize_.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+        return true;
+    });
+    if (result == StripDecode::Damaged) {
+        if (handle_ != 0) glDeleteTextures(1, &handle_);
+        handle_ = 0;
+        throw ContentLoadError(file, "is a damaged picture");
+    }
+    return result == StripDecode::Done;
 }
 
 /// Uses the pixels' memory for the opacity of a white picture, and gives the three quarters it no longer

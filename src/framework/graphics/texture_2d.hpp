@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/content/asset.hpp"
@@ -73,6 +74,7 @@ private:
     void Create(const Color* pixels) const;
     void CreateFromFile(const std::filesystem::path& file, std::string bytes) const;
     void CreateFromPixels(std::span<Color> pixels) const;
+    bool CreateInStrips(const std::filesystem::path& file, std::string_view bytes) const;
 
     GraphicsDevice& device_;
     std::weak_ptr<const void> deviceAlive_;
