@@ -122,9 +122,15 @@ for _ in $(seq 15); do
 done
 wait_for "the pause button" 78 50 "$blue" 5
 
-# Forward along the lane to the bay at its end, in three pushes that each leave the car at rest.
-for push in 1.5 1.0 1.0; do
+# Forward along the lane towards the bay at its end, in two pushes that each leave the car at rest, then
+# short ones until the car stands wholly inside it and the level ends (the pause button goes).
+for push in 1.5 1.0; do
     hold Up "$push"
+    sleep 3
+done
+for _ in $(seq 5); do
+    shows 78 50 "$blue" || break
+    hold Up 0.4
     sleep 3
 done
 
