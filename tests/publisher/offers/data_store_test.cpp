@@ -41,6 +41,16 @@ TEST_F(DataStoreTest, EveryKindOfValueComesBack) {
     EXPECT_TRUE(DataStore(file).GetDictionary().empty());
 }
 
+TEST(PropertyListTest, ADictionaryWithAMemberNamedLikeADateStaysADictionary) {
+    // Read from a damaged file or reply, such dictionaries must still be written back as lists that read
+    // again.
+    for (const char* text : {R"({"$date": 5})", R"({"$date": false, "name": "value"})",
+                             R"({"inner": {"$date": 5, "other": 1}, "when": {"$date": 7}})"}) {
+        const Json values = Json::parse(text);
+        EXPECT_EQ(DecodePropertyList(EncodePropertyList(values)), values) << text;
+    }
+}
+
 TEST_F(DataStoreTest, TheLastOfManyBackgroundWritesWins) {
     constexpr int kWrites = 2000;
     {

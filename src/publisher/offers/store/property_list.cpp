@@ -21,8 +21,17 @@ constexpr int kDeepestNesting = 16;
 using OwnedNode = std::unique_ptr<void, decltype(&plist_free)>;
 using OwnedBytes = std::unique_ptr<void, decltype(&std::free)>;
 
-plist_t ToNode(const Json& value) {
-    if (const auto seconds = ReadInteger(value, kDateKey)) return plist_new_date(*seconds, 0);
+/// A date is an object whose only member is its whole seconds; a dictionary that merely has a member of that
+/// name stays a dictionary.
+bool IsDate(const Json& value) {
+    return value.is_object() && value.size() == 1 && value.begin().key() == kDateKey &&
+           value.begin()->is_number();
+}
+
+/// The root of a list is always a dictionary, or it could not be read again.
+plist_t ToNode(const Json& value, bool isRoot = false) {
+    if (const auto seconds = ReadInteger(value, kDateKey); seconds && !isRoot && IsDate(value))
+        return plist_new_date(*seconds, 0);
     if (value.is_boolean()) return plist_new_bool(value.get<bool>());
     // The library's integers are unsigned; a negative one goes as its 64 bits.
     if (value.is_number_integer())
@@ -175,7 +184,7 @@ std::optional<DateTime> ReadDate(const Json& object, std::string_view name) {
 }
 
 std::string EncodePropertyList(const Json& dictionary) {
-    const OwnedNode root(ToNode(dictionary), plist_free);
+    const OwnedNode root(ToNode(dictionary, true), plist_free);
     char* bytes = nullptr;
     std::uint32_t size = 0;
     plist_to_bin(root.get(), &bytes, &size);
