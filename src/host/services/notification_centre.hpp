@@ -28,7 +28,6 @@ public:
     bool IsAuthorized();
     /// Asks the player the first time only. The answer comes from the main-thread queue or from the prompt.
     void RequestAuthorization(std::function<void(bool)> completion);
-    bool IsAsking() const { return asking_; }
 
     /// One with the same tag is replaced.
     void Schedule(const Notification& notification);

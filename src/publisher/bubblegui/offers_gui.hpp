@@ -126,7 +126,6 @@ public:
     BubbleEvents& GetEvents() { return events_; }
     UpdateDelays& GetDelays() { return delays_; }
     GuiResources& GetResources() const { return *resources_; }
-    bool IsFadingOut() const { return fadingOut_; }
 
     /// The built-in bubble dictionary: every key a theme's "bubble.plist" may replace.
     static Json DefaultOfferInitialisationData();

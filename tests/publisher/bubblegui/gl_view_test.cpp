@@ -231,21 +231,16 @@ TEST_F(GlView, TheGamesPictureIsUnchangedOnceTheLayerIsHidden) {
     const Image shown = Frame();
     EXPECT_NE(shown.pixels, game.pixels);
 
-    view().SetHidden(true);
+    view().SetAlpha(0);
     const int draws = controller->draws;
     EXPECT_EQ(Frame().pixels, game.pixels);
     EXPECT_EQ(controller->draws, draws) << "hidden, it renders nothing";
     EXPECT_EQ(controller->updates, 2) << "but its scene goes on";
-
-    view().SetHidden(false);
-    view().SetAlpha(0);
-    EXPECT_EQ(Frame().pixels, game.pixels);
-    EXPECT_EQ(controller->draws, draws);
 }
 
 TEST_F(GlView, HiddenFromTheStartItMakesNoGlObjects) {
     const std::vector<int> before = testing::CountGlObjects();
-    view().SetHidden(true);
+    view().SetAlpha(0);
     AddSquare(Color::Red, {20, 20}, 30);
     const std::vector<int> withSquare = testing::CountGlObjects();
     DrawGame();

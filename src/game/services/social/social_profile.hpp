@@ -46,7 +46,6 @@ public:
     bool IsSessionReady() const { return HasUser() && !session_.empty(); }
     /// A client whose requests prove to the profile service who sends them.
     WebClient CreateAuthorizedClient() const;
-    DateTime GetSyncTime() const { return syncTime_; }
     void SetProgressPresenter(ProgressPresenter presenter) { progressPresenter_ = std::move(presenter); }
 
     /// The one record of that user. A name that is not empty replaces the known one.

@@ -75,10 +75,8 @@ public:
 
     void SetAlpha(float alpha) { alpha_ = alpha; }
     float GetAlpha() const { return alpha_; }
-    void SetHidden(bool hidden) { hidden_ = hidden; }
-    bool IsHidden() const { return hidden_; }
     /// Whether a frame would be rendered and laid over the game now.
-    bool IsShowing() const { return !hidden_ && alpha_ > 0; }
+    bool IsShowing() const { return alpha_ > 0; }
     /// What the last frame drew on; sprites add to it.
     DrawnArea& GetDrawnArea() { return drawnArea_; }
 
@@ -104,7 +102,6 @@ private:
     bool backgroundLayerActive_ = false;
     bool recreateBuffers_ = true;
     bool hasFrame_ = false;
-    bool hidden_ = false;
     float alpha_ = 1;
     Colour4f currentBackgroundColour_;
     Colour4f targetBackgroundColour_;

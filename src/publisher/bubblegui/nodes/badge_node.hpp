@@ -45,7 +45,6 @@ public:
     void SetAlphaMultiplier(float alpha) override;
 
     const std::string& GetTextString() const { return textString_; }
-    unsigned GetCorner() const { return corner_; }
     Point2f GetTargetScale() const { return targetScale_; }
     Point2f GetTargetPosition() const { return targetPosition_; }
     float GetTargetAlphaMultiplier() const { return targetAlphaMultiplier_; }

@@ -74,7 +74,6 @@ public:
     const std::vector<std::unique_ptr<Behaviour>>& GetBehaviours() const { return behaviours_; }
     const std::shared_ptr<offers::OfferData>& GetOffer() const { return offer_; }
     unsigned GetIndex() const { return index_; }
-    unsigned GetCorner() const { return corner_; }
     float GetTargetSpeed() const { return targetSpeed_; }
     Point2f GetIconOffset() const { return iconOffset_; }
 

@@ -38,14 +38,12 @@ public:
 
     void SetInvertedYAxis(bool inverted) { invertedYAxis_ = inverted; }
     bool GetMoved() const { return moved_; }
-    Point2f GetEmitterOffset() const { return {emitterOffsetX_, emitterOffsetY_}; }
     Point2f GetOriginalScale() const { return originalScale_; }
     float GetScaleCompensation() const { return scaleCompensation_; }
     void SetScaleCompensation(float compensation) { scaleCompensation_ = compensation; }
     /// The highlight emitter's initialisation dictionary.
     Json GetEmitterData() const;
     EmitterNode* GetEmitter() const { return emitter_.get(); }
-    BubbleNodeBehaviourIconPulse& GetPulse() { return *pulse_; }
 
 private:
     struct Oscillation {

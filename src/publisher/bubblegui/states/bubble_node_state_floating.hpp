@@ -55,11 +55,6 @@ public:
     void SetScaleCompensation(float compensation) { scaleCompensation_ = compensation; }
     bool IsHeld() const { return held_; }
     bool GetMoved() const { return moved_; }
-    bool CanPop() const { return canPop_; }
-    int GetPopMethod() const { return popMethod_; }
-    float GetSpeedDampen() const { return speedDampen_; }
-    float GetCollisionScale() const { return oscillationCollisionScale_; }
-    float GetExpandCurrentDuration() const { return expandCurrentDuration_; }
     float GetRecalculateAngleChangeDuration() const { return recalculateAngleChangeDuration_; }
 
 private:

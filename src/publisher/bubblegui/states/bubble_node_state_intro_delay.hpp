@@ -17,7 +17,6 @@ public:
 
     void SetNextState(std::string nextState) { nextState_ = std::move(nextState); }
     const std::string& GetNextState() const { return nextState_; }
-    double GetDelayTime() const { return delayTime_; }
 
 private:
     double currentTime_ = 0;

@@ -27,7 +27,6 @@ public:
     void Enter() override;
     std::string_view Update(double timestep, double nominalTimestepFactor) override;
 
-    float GetReleaseSpeed() const { return releaseSpeed_; }
     ReleaseType GetReleaseType() const { return releaseType_; }
 
 private:

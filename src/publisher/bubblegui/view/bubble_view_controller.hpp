@@ -55,7 +55,6 @@ public:
     const Matrix4& GetProjectionMatrix() const { return projectionMatrix_; }
     bool IsBackgroundLayerEnabled() const { return backgroundLayerEnabled_; }
     void SetBackgroundLayerEnabled(bool enabled) { backgroundLayerEnabled_ = enabled; }
-    bool IsGreyBackgroundAfterAutoReleaseEnabled() const { return enableGreyBackgroundAfterAutoRelease_; }
     unsigned GetOfferDisplayIndex() const { return offerDisplayIndex_; }
     unsigned GetNumberOfOffersFloating() const { return numberOfOffersFloating_; }
     Scenegraph& GetScene() { return scene_; }

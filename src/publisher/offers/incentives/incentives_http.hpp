@@ -41,7 +41,6 @@ public:
     bool IsEnabled() const;
 
     ClientFactory& GetClientFactory() const { return *clientFactory_; }
-    const std::string& GetIncentivesBaseUrl() const { return incentivesBaseUrl_; }
 
 private:
     void OnReply(const HttpResponse& response);

@@ -24,7 +24,6 @@ public:
     const std::string& GetBaseUrl() const { return baseUrl_; }
     const std::string& GetUserId() const { return userId_; }
     DataStore& GetDataStore() const { return *store_; }
-    const std::shared_ptr<DataStore>& GetSharedDataStore() const { return store_; }
     std::string GetUnameForDevice() const;
 
     /// Made on first use, and kept for as long as the factory.
