@@ -14,8 +14,6 @@ public:
     void Clear() { *this = {}; }
     /// The sprite quad (-1 to 1) under a projection and a model-view matrix.
     void AddQuad(const Matrix4& projection, const Matrix4& modelView);
-    /// Everything.
-    void AddAll() { minimum_ = {-1, -1}, maximum_ = {1, 1}; }
 
     bool IsEmpty() const { return !(minimum_.x < maximum_.x && minimum_.y < maximum_.y); }
     /// Clamped to clip space.

@@ -31,7 +31,6 @@ public:
 
     GLuint Get() const { return name_; }
     explicit operator bool() const { return name_ != 0; }
-    GlObjectKind GetKind() const { return kind_; }
     void Reset();
 
     /// How many objects of a kind exist now, in the whole program; for finding leaks.

@@ -29,7 +29,6 @@ public:
 
     /// The number of updates so far.
     std::int64_t GetNow() const { return now_; }
-    double GetSeconds() const { return static_cast<double>(now_) / kUpdatesPerSecond; }
     std::size_t GetPendingCount() const;
 
 private:
