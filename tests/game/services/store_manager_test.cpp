@@ -135,6 +135,26 @@ TEST_F(Store, TiersGetDearerAndEndAtThree) {
     EXPECT_EQ(Coins(), 100'000);
 }
 
+TEST_F(Store, EachLevelPackOpensItsOwnLevelsAndStaysOpen) {
+    Start();
+    const auto playable = [] {
+        std::vector<bool> open;
+        for (const int level : {61, 110, 111, 160, 171, 220})
+            open.push_back(ProfileRoot::Levels().IsLevelPlayable(level));
+        return open;
+    };
+    Shop().PurchaseItem(ProductId::kFirstLevelPack + 1);
+    Step(2);
+    EXPECT_EQ(playable(), (std::vector<bool>{false, false, true, true, false, false}));
+    Shop().PurchaseItem(ProductId::kFirstLevelPack + 2);
+    Step(2);
+    Restart();
+    EXPECT_EQ(playable(), (std::vector<bool>{false, false, true, true, true, true}));
+    Shop().PurchaseItem(ProductId::kFirstLevelPack);
+    Step(2);
+    EXPECT_EQ(playable(), std::vector<bool>(6, true));
+}
+
 TEST_F(Store, ARestoreBringsBackOnlyPermanentItems) {
     Start();
     for (const int id : {ProductId::kBundle, ProductId::kFirstCoinPack}) Shop().PurchaseItem(id);

@@ -37,8 +37,10 @@ void MigratePurchases(const LegacyState& state) {
     purchases.unlock0 = state.noAdsBought;
     purchases.extraUnlock = state.lastLifeBought;
 
+    static_assert(std::tuple_size_v<decltype(state.packsBought)> == LevelCatalog::PaidPackIndices.size());
     for (std::size_t pack = 0; pack < state.packsBought.size(); ++pack) {
-        if (state.packsBought[pack]) ProfileRoot::Levels().GetPaidPacks().at(pack)->SetUnlocked(true);
+        if (state.packsBought[pack])
+            ProfileRoot::Levels().SetPackUnlocked(LevelCatalog::PaidPackIndices[pack]);
     }
 }
 

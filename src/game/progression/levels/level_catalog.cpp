@@ -159,8 +159,8 @@ void LevelCatalog::SubscribeStore() {
 }
 
 void LevelCatalog::OnProductPurchased(int productId) {
-    for (PaidLevelPack* pack : paidPacks_) {
-        if (pack->GetProductId() == productId) pack->SetUnlocked(true);
+    for (std::size_t slot = 0; slot < PaidPackIndices.size(); ++slot) {
+        if (paidPacks_.at(slot)->GetProductId() == productId) SetPackUnlocked(PaidPackIndices.at(slot));
     }
 }
 

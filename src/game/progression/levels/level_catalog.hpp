@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     static constexpr int PaidPackIndex1 = 2;
     static constexpr int PaidPackIndex2 = 3;
     static constexpr int PaidPackIndex3 = 5;
+    /// The same, in the order of `GetPaidPacks`.
+    static constexpr std::array<int, 3> PaidPackIndices = {PaidPackIndex1, PaidPackIndex2, PaidPackIndex3};
 
     LevelCatalog();
 

@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int kLevelPackCount = 3;
 constexpr int kSecondaryPackAmount = 25;
 constexpr int kDoubledMultiplier = 2;
 constexpr int kFreeUsesInPack = 10;
@@ -112,8 +111,10 @@ StoreItemList StoreCatalogBuilder::Build(bool withAlternativePacks) {
     AddItem(items, ProductId::kBundle, GrantBundle);
     AddItem(items, ProductId::kNoAds, [] { Purchases().unlock0 = true; });
     AddItem(items, ProductId::kLastLife, [] { Purchases().extraUnlock = true; });
-    for (int id = ProductId::kFirstLevelPack; id < ProductId::kFirstLevelPack + kLevelPackCount; ++id) {
-        AddItem(items, id, [id] { ProfileRoot::Levels().OnProductPurchased(id); });
+    for (std::size_t pack = 0; pack < LevelCatalog::PaidPackIndices.size(); ++pack) {
+        const int position = LevelCatalog::PaidPackIndices.at(pack);
+        AddItem(items, ProductId::kFirstLevelPack + static_cast<int>(pack),
+                [position] { ProfileRoot::Levels().SetPackUnlocked(position); });
     }
     AddCoinPacks(items, ProductId::kFirstCoinPack, ConfigId::CoinPack0Amount);
     if (withAlternativePacks) {
