@@ -25,24 +25,10 @@ public:
 
     const std::shared_ptr<PhysicsWorld>& GetWorld() const { return world_; }
     ContactManager& GetContactManager() const { return world_->GetContactManager(); }
-    bool IsInStep() const { return world_->IsInStep(); }
 
-    // Shorthands for the present world; see `PhysicsWorld`.
-    void Register(PhysicsObject& object) { world_->Register(object); }
-    void Unregister(PhysicsObject& object) { world_->Unregister(object); }
+    // The world operations that act on the present world rather than on the one an object was made in.
     b2Body& CreateBody(b2BodyType type) { return world_->CreateBody(type); }
-    void RemoveBody(b2Body& body) { world_->RemoveBody(body); }
     void SetBodyEnabled(b2Body& body, bool enabled) { world_->SetBodyEnabled(body, enabled); }
-    b2RevoluteJoint& CreateRevoluteJoint(b2Body& first, b2Body& second, Vector2 anchorOnSecond) {
-        return world_->CreateRevoluteJoint(first, second, anchorOnSecond);
-    }
-    void RemoveJoint(b2Joint& joint) { world_->RemoveJoint(joint); }
-    void RayCast(const PhysicsWorld::RayCallback& callback, Vector2 start, Vector2 end) const {
-        world_->RayCast(callback, start, end);
-    }
-    void QueryArea(const PhysicsWorld::QueryCallback& callback, const RectangleF& area) const {
-        world_->QueryArea(callback, area);
-    }
 
     /// Developer tool: draws the bodies over the level.
     bool IsDebugViewEnabled() const { return debugViewEnabled_; }

@@ -130,7 +130,7 @@ TEST_F(Traffic, TheSensorFanStopsADriverToo) {
     EXPECT_GT(car->GetBodyPosition().x, 5);
     EXPECT_EQ(player.GetBodyPosition(), Vector2(15, 0)) << "not pushed";
     driver->ReleaseSensor();
-    physics.RemoveBody(*fan);
+    physics.GetWorld()->RemoveBody(*fan);
 }
 
 }  // namespace
