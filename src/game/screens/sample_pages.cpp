@@ -165,6 +165,12 @@ UiElementPtr CreateItemOffer() {
     return screen;
 }
 
+UiElementPtr CreateRunControls() {
+    const auto panel = std::make_shared<RunControlPanel>();
+    panel->SetMode(RunControlPanel::kModeWon);
+    return panel;
+}
+
 UiElementPtr CreateStrip() {
     return std::make_shared<CentredPage>(std::make_shared<TiledStrip>("strip_tile"_region, "Strip"), 0.0f);
 }
@@ -229,7 +235,7 @@ std::vector<SamplePage> GetLevelSamplePages() {
         Page<RunOutcomeBanner>("race-lost", false, true),
         Page<RunOutcomeBanner>("race-second", false, false),
         {"race-result", CreateRaceResult},
-        Page<RunControlPanel>("race-controls"),
+        {"race-controls", CreateRunControls},
         Page<PrizePickPopup>("prize-pick", false),
         Page<PrizePickPopup>("prize-pick-free", true),
         {"tiled-strip", CreateStrip},

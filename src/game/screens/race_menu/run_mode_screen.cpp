@@ -39,7 +39,8 @@ RunModeScreen::RunModeScreen(std::shared_ptr<RunSettings> settings)
     std::vector<UiElementPtr> cards = {carCard_};
     for (const RunChoice& choice : LevelRunManager::Instance->GetOptions()) {
         const auto card = std::make_shared<OfferCard>(choice, FormatText("Stake{0}", cards.size()));
-        lifetime_ += card->Clicked.Subscribe([this, &choice] { Choose(choice); });
+        lifetime_ +=
+            card->Clicked.Subscribe([this](const OfferCard& clicked) { Choose(clicked.GetOffer()); });
         cards.push_back(card);
     }
     AddList(Orientation::Horizontal);

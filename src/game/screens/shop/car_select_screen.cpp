@@ -59,6 +59,7 @@ void CarSelectScreen::BuildCarList() {
         for (std::size_t i = first; i < std::min(first + kCarsPerRow, cars.size()); ++i) {
             const auto cell = AddAt(*row, std::make_shared<CarSelectPanel>(*cars[i]), TopCentre(x, 0));
             lifetime_ += cell->LockedClicked.Subscribe([this] { OpenPrizePick(); });
+            cells_.push_back(cell);
             x += cellSize.x + kCellGap;
         }
         carList_->AddItem(row);
@@ -81,6 +82,8 @@ void CarSelectScreen::UnloadContent() {
     if (const auto popup = std::move(prizePopup_)) DismissPopup(*popup);
     if (const auto balance = std::move(balanceButton_)) balance->Release();
     if (const auto list = std::move(carList_)) list->SetParent(nullptr);
+    for (const auto& cell : cells_) cell->Release();
+    cells_.clear();
 }
 
 void CarSelectScreen::Update(const GameTime& gameTime) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "base/lifetime.hpp"
 #include "base/subscription.hpp"
@@ -14,6 +15,7 @@ class ScrollList;
 
 namespace game {
 
+class CarSelectPanel;
 class PrizePickPopup;
 class SecondaryCurrencyButton;
 
@@ -38,6 +40,8 @@ private:
     void OnHidden();
 
     std::shared_ptr<ScrollList> carList_;
+    /// In the catalogue's order.
+    std::vector<std::shared_ptr<CarSelectPanel>> cells_;
     std::shared_ptr<SecondaryCurrencyButton> balanceButton_;
     std::shared_ptr<PrizePickPopup> prizePopup_;
     /// A player who has just paid is spared the advertising break.
