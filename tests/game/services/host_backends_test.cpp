@@ -13,6 +13,7 @@
 #include "game/progression/profile_root.hpp"
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/services/ios/game_center_backend.hpp"
 #include "game/services/ios/game_center_operations.hpp"
 #include "game/services/ios/host_platform.hpp"
 #include "game/services/ios/ios_commands.hpp"
@@ -282,6 +283,44 @@ TEST_F(Online, WhatWasEarnedWhileSignedOutReachesTheGameServiceAtSignIn) {
     LeaderboardService::Instance->ShowAchievements();
     Step(2);
     EXPECT_NE(host::ReadTopModal().find("2 / 34"), std::string::npos) << host::ReadTopModal();
+}
+
+TEST_F(Online, TheGameServicesFriendsComeInOneLoadWithTheirScores) {
+    const Task<> signIn = LeaderboardService::Instance->SignInAsync();
+    Tap("Sign in");
+    ASSERT_TRUE(WaitUntil([&] { return signIn.IsCompleted(); }));
+
+    GameCenterBackend backend;
+    backend.StartAuthentication();
+    ASSERT_TRUE(WaitUntil([&] { return backend.IsAuthenticated(); }));
+    EXPECT_EQ(backend.GetPlayerAlias(), host_->GetGameService().GetLocalPlayer().alias);
+    std::vector<LeaderboardPlatform::PlayerList> loads;
+    Lifetime lifetime;
+    lifetime += backend.FriendPlayersLoaded.Subscribe([&](const auto& friends) { loads.push_back(friends); });
+    const Task<> first = backend.LoadFriendPlayers();
+    const Task<> second = backend.LoadFriendPlayers();
+    ASSERT_TRUE(WaitUntil([&] { return first.IsCompleted() && second.IsCompleted(); }));
+
+    ASSERT_EQ(loads.size(), 1u) << "a call during a load shares it";
+    ASSERT_FALSE(loads[0].empty());
+    for (const GameServicePlayerPtr& friendRecord : loads[0]) {
+        EXPECT_FALSE(friendRecord->IsLocal());
+        EXPECT_FALSE(friendRecord->GetDisplayName().empty());
+        EXPECT_GT(friendRecord->scores[0], 0) << "the rank board";
+        EXPECT_EQ(friendRecord->scores[2], 0) << "the spare board has no name on the service";
+    }
+    const Task<> again = backend.LoadFriendPlayers();
+    ASSERT_TRUE(WaitUntil([&] { return again.IsCompleted(); }));
+    EXPECT_EQ(loads.size(), 2u) << "a finished load is not handed out again";
+
+    GameCenterBackend signedOut;  // it never asked the service who plays
+    lifetime +=
+        signedOut.FriendPlayersLoaded.Subscribe([&](const auto& friends) { loads.push_back(friends); });
+    const Task<> none = signedOut.LoadFriendPlayers();
+    ASSERT_TRUE(WaitUntil([&] { return none.IsCompleted(); }));
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_TRUE(loads[2].empty());
+    EXPECT_EQ(signedOut.GetPlayerAlias(), "");
 }
 
 TEST_F(Online, TheSignInViewSpeaksTheLanguageChosenAfterStartUp) {
