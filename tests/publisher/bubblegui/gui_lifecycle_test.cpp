@@ -46,6 +46,22 @@ TEST_F(GuiDrawingTest, TextsAreDrawnAtTheScreensPixelsOnceTheLayerIsMade) {
     EXPECT_FLOAT_EQ(gui->GetResources().textures.GetOptions().pixelsPerPoint, view->GetPixelsPerPoint());
 }
 
+TEST_F(GuiDrawingTest, TheProjectionPutsTheOriginAtTheLowerLeftInPoints) {
+    Show();
+    Step(2);
+    const BubbleViewController& controller = gui->GetOfferGUIViewControllerImpl();
+    ASSERT_TRUE(controller.GetView());
+    const Point2f size = controller.GetView()->GetBounds().size;
+    const Matrix4& projection = controller.GetProjectionMatrix();
+    const Point2f lowerLeft = projection.Transform({0, 0});
+    const Point2f upperRight = projection.Transform(size);
+    EXPECT_FLOAT_EQ(lowerLeft.x, -1);
+    EXPECT_FLOAT_EQ(lowerLeft.y, -1);
+    EXPECT_FLOAT_EQ(upperRight.x, 1);
+    EXPECT_FLOAT_EQ(upperRight.y, 1);
+    EXPECT_FLOAT_EQ(projection.m[10], -1.0f / 1024) << "z runs from -1024 to 1024";
+}
+
 TEST_F(GuiDrawingTest, RestsWhileTheGameHasLostTheFocusAndStartsAfreshWhenItIsBack) {
     Show();
     BubbleViewController& controller = gui->GetOfferGUIViewControllerImpl();

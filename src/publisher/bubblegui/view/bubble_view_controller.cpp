@@ -127,15 +127,8 @@ void BubbleViewController::Update() {
 bool BubbleViewController::DoUpdateProjectionMatrix() {
     if (!updateProjectionMatrix_) return false;
     const Point2f size = GetView() ? GetView()->GetBounds().size : Point2f{};
-    projectionMatrix_ = {};
-    if (size.x > 0 && size.y > 0) {
-        projectionMatrix_.m[0] = 2 / size.x;
-        projectionMatrix_.m[5] = 2 / size.y;
-        projectionMatrix_.m[10] = -1 / kDepth;
-        projectionMatrix_.m[12] = -1;
-        projectionMatrix_.m[13] = -1;
-        projectionMatrix_.m[15] = 1;
-    }
+    projectionMatrix_ =
+        size.x > 0 && size.y > 0 ? Matrix4::Orthographic(0, size.x, 0, size.y, -kDepth, kDepth) : Matrix4{};
     updateProjectionMatrix_ = false;
     return true;
 }
