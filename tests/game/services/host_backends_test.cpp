@@ -313,6 +313,12 @@ TEST_F(Online, TheGameServicesFriendsComeInOneLoadWithTheirScores) {
     ASSERT_TRUE(WaitUntil([&] { return again.IsCompleted(); }));
     EXPECT_EQ(loads.size(), 2u) << "a finished load is not handed out again";
 
+    std::optional<std::vector<std::string>> ids;
+    lifetime += backend.FriendIdsLoaded.Subscribe([&](const auto& found) { ids = found; });
+    backend.LoadFriends();
+    ASSERT_TRUE(WaitUntil([&] { return ids.has_value(); }));
+    EXPECT_EQ(ids->size(), loads[0].size()) << "the same friends, by identifier";
+
     GameCenterBackend signedOut;  // it never asked the service who plays
     lifetime +=
         signedOut.FriendPlayersLoaded.Subscribe([&](const auto& friends) { loads.push_back(friends); });
