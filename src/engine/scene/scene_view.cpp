@@ -39,12 +39,9 @@ SceneView::SceneView(std::string name, GraphicsDevice& device)
     context_.effect = &effect_;
 }
 
-void SceneView::Draw() {
-    if (!enabled_ || root_->GetChildren().empty()) return;
-
-    // A node that threw in the last pass has left its batch open, and the error dialog still has to be drawn.
-    if (spriteBatch_.IsOpen()) spriteBatch_.End();
-
+bool SceneView::PlanDraw() {
+    planned_ = false;
+    if (!enabled_ || root_->GetChildren().empty()) return false;
     const Vector2 screen(device_.GetBackBufferWidth(), device_.GetBackBufferHeight());
     effect_.SetProjection(CreateProjection(device_));
     effect_.SetView(camera_->GetInverseWorldTransform());
@@ -55,6 +52,17 @@ void SceneView::Draw() {
     drawList_.SortByDepth();
     PlanCover();
     PlanScreenTint();
+    planned_ = true;
+    // A step draws one node, which need not be the cover; a target of its own is not the back buffer.
+    return hasCover_ && !StepMode && !device_.GetRenderTarget();
+}
+
+void SceneView::Draw() {
+    if (!std::exchange(planned_, false)) PlanDraw();
+    if (!enabled_ || root_->GetChildren().empty()) return;
+
+    // A node that threw in the last pass has left its batch open, and the error dialog still has to be drawn.
+    if (spriteBatch_.IsOpen()) spriteBatch_.End();
 
     context_.spriteBatch = &spriteBatch_;
     if (StepMode) {

@@ -74,6 +74,8 @@ public:
     /// The part of the world that the last pass showed.
     const RectangleF& GetVisibleArea() const { return context_.visibleArea; }
 
+    /// True when its opaque cover will hide the whole back buffer.
+    bool PlanDraw() override;
     void Draw() override;
 
     /// Lets go of all the nodes and draws nothing from then on.
@@ -144,6 +146,8 @@ private:
     NodeIndex spatialIndex_;
     bool enabled_ = true;
     int drawOrder_ = 0;
+    /// Whether PlanDraw has collected and planned the next Draw.
+    bool planned_ = false;
     std::size_t stepIndex_ = 0;
     DateTime stepTime_;
 };

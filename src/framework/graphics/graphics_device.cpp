@@ -149,6 +149,7 @@ void GraphicsDevice::Clear(Color color) {
     constexpr float kFull = 255;
     glClearColor(color.r / kFull, color.g / kFull, color.b / kFull, renderTarget_ ? color.a / kFull : 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    ++metrics_.clears;
 }
 
 void GraphicsDevice::BeginFrame() {

@@ -24,6 +24,7 @@ class Texture2D;
 struct GraphicsMetrics {
     int drawCalls = 0;
     int primitives = 0;
+    int clears = 0;
 };
 
 /// Draws into the window's GL context. The back buffer keeps its start size and is opaque; a resized window

@@ -211,6 +211,38 @@ TEST_F(Rendering, AnOpaqueCoverHidesWhatIsBeneathItAndTakesTheBlackShadesAboveIt
     EXPECT_TRUE(IsNear(Draw().At(20, 20), {64, 0, 64}));
 }
 
+TEST_F(Rendering, AFrameThatAViewCoversIsNotClearedFirst) {
+    const auto clears = [this] { return platform.GetGraphicsDevice().GetMetrics().clears; };
+    const auto cover = Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
+    // A view drawn later covers the frame as well as the first.
+    SceneView above("above", platform.GetGraphicsDevice());
+    above.GetCamera().SetPosition(160, 90);
+    const auto top = above.GetRoot().Add<SpriteNode>(MakeRegion(320, 180, Color::Red));
+    top->SetPosition(160, 90);
+    graphics.AddView(&above);
+    above.SetDrawOrder(1);
+    EXPECT_EQ(Draw().At(0, 0), Color::Red);
+    EXPECT_EQ(clears(), 0);
+
+    above.SetEnabled(false);
+    EXPECT_EQ(Draw().At(319, 179), Color::Blue);
+    EXPECT_EQ(clears(), 0);
+
+    // Without a cover, nothing of the last frame shows through.
+    cover->SetScale(0.5f, 0.5f);
+    Image frame = Draw();
+    EXPECT_EQ(clears(), 1);
+    EXPECT_EQ(frame.At(0, 0), Color::Black);
+    EXPECT_EQ(frame.At(160, 90), Color::Blue);
+
+    // A step draws one node at a time, which need not be the cover.
+    cover->SetScale(1, 1);
+    SceneView::StepMode = true;
+    Draw();
+    SceneView::StepMode = false;
+    EXPECT_EQ(clears(), 1);
+}
+
 TEST_F(Rendering, FlatColoursOverAFlatCoverComeToOneClear) {
     const auto place = [this](Color color) { Place<RectangleNode>({160, 90}, color)->SetSize(320, 180); };
     place(Color::Lime);
