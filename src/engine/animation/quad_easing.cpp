@@ -30,15 +30,15 @@ float EaseInOut(float a, float b, float t) {
 }
 
 Vector2 EaseIn(Vector2 a, Vector2 b, float t) {
-    return Ease(EasingKind::EaseIn, a, b, t);
+    return {EaseIn(a.x, b.x, t), EaseIn(a.y, b.y, t)};
 }
 
 Vector2 EaseOut(Vector2 a, Vector2 b, float t) {
-    return Ease(EasingKind::EaseOut, a, b, t);
+    return {EaseOut(a.x, b.x, t), EaseOut(a.y, b.y, t)};
 }
 
 Vector2 EaseInOut(Vector2 a, Vector2 b, float t) {
-    return Ease(EasingKind::EaseInOut, a, b, t);
+    return {EaseInOut(a.x, b.x, t), EaseInOut(a.y, b.y, t)};
 }
 
 }  // namespace QuadEasing
@@ -54,6 +54,12 @@ float Ease(EasingKind kind, float a, float b, float t) {
 }
 
 Vector2 Ease(EasingKind kind, Vector2 a, Vector2 b, float t) {
+    switch (kind) {
+        case EasingKind::EaseIn: return QuadEasing::EaseIn(a, b, t);
+        case EasingKind::EaseOut: return QuadEasing::EaseOut(a, b, t);
+        case EasingKind::EaseInOut: return QuadEasing::EaseInOut(a, b, t);
+        case EasingKind::Linear: break;
+    }
     return {Ease(kind, a.x, b.x, t), Ease(kind, a.y, b.y, t)};
 }
 

@@ -41,6 +41,10 @@ TEST(Easing, FollowsItsCurveAndStaysInRange) {
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(Ease(c.kind, c.from, c.to, c.t), c.expected)
             << static_cast<int>(c.kind) << " at " << c.t;
+        // A vector eases each of its coordinates on its own, the same way.
+        const Vector2 eased = Ease(c.kind, Vector2{c.from, c.to}, Vector2{c.to, c.from}, c.t);
+        EXPECT_FLOAT_EQ(eased.x, c.expected) << static_cast<int>(c.kind) << " at " << c.t;
+        EXPECT_FLOAT_EQ(eased.y, Ease(c.kind, c.to, c.from, c.t)) << static_cast<int>(c.kind);
     }
 }
 

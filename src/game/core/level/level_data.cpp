@@ -37,8 +37,8 @@ LevelTrigger* LevelData::FindTrigger(std::string_view triggerName) {
 
 void LevelData::ReplaceTriggers(const std::vector<LevelTrigger>& replacements) {
     for (const LevelTrigger& replacement : replacements) {
-        const auto old = std::ranges::find(triggers, replacement.name, &LevelTrigger::name);
-        if (old != triggers.end()) triggers.erase(old);
+        if (const LevelTrigger* old = FindTrigger(replacement.name))
+            triggers.erase(triggers.begin() + (old - triggers.data()));
     }
     triggers.insert(triggers.end(), replacements.begin(), replacements.end());
 }
