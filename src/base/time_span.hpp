@@ -33,9 +33,6 @@ public:
 
     constexpr double GetTotalMilliseconds() const { return In(kTicksPerMillisecond); }
     constexpr double GetTotalSeconds() const { return In(kTicksPerSecond); }
-    constexpr double GetTotalMinutes() const { return In(kTicksPerMinute); }
-    constexpr double GetTotalHours() const { return In(kTicksPerHour); }
-    constexpr double GetTotalDays() const { return In(kTicksPerDay); }
 
     // The fields of the span as a clock would show them.
     constexpr int GetDays() const { return static_cast<int>(ticks_ / kTicksPerDay); }

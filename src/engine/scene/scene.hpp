@@ -26,7 +26,6 @@ public:
     SceneManager& GetManager() const { return *manager_; }
 
     bool IsLoaded() const { return loaded_; }
-    void SetLoaded(bool loaded) { loaded_ = loaded; }
     bool IsActive() const { return active_; }
     void SetActive(bool active) { active_ = active; }
 

@@ -57,7 +57,6 @@ public:
     FontSet GetCurrentFontFlag() const;
     void SetStringsPath(std::string path) { stringsPath_ = std::move(path); }
 
-    const std::map<int, LanguageInfo>& GetLanguages() const { return languages_; }
     void AddLanguage(LanguageInfo language);
     /// The language whose culture the name is, or else the lowest id that answers to the name.
     std::optional<int> FindLanguage(std::string_view cultureName) const;

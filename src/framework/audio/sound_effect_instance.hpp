@@ -27,7 +27,6 @@ public:
     void Stop();
     SoundState GetState() const;
 
-    bool IsLooped() const { return looped_; }
     void SetLooped(bool looped);
     /// 0 to 1. Clamped; NaN is ignored.
     float GetVolume() const { return volume_; }

@@ -27,7 +27,6 @@ public:
     virtual ~ContentManager() = default;
 
     const std::string& GetRootDirectory() const { return rootDirectory_; }
-    void SetRootDirectory(std::string rootDirectory) { rootDirectory_ = std::move(rootDirectory); }
 
     /// Never null: throws ContentLoadError, also when the name is already loaded as another type.
     template <typename T>

@@ -24,7 +24,6 @@ public:
     void SetWorld(const Matrix& world) { world_ = world; }
     const Matrix& GetView() const { return view_; }
     void SetView(const Matrix& view) { view_ = view; }
-    const Matrix& GetProjection() const { return projection_; }
     void SetProjection(const Matrix& projection) { projection_ = projection; }
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }

@@ -17,7 +17,6 @@ struct Rectangle {
     constexpr int GetBottom() const { return y + height; }
     constexpr Point GetLocation() const { return {x, y}; }
     constexpr Point GetSize() const { return {width, height}; }
-    constexpr Point GetCenter() const { return {x + width / 2, y + height / 2}; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
 
     constexpr bool Contains(Point point) const {

@@ -25,7 +25,6 @@ public:
 
     /// The time of the latest update.
     const GameTime& GetGameTime() const { return gameTime_; }
-    void SetGameTime(const GameTime& gameTime) { gameTime_ = gameTime; }
 
     GameScenes& GetScenes() { return scenes_; }
 

@@ -13,7 +13,6 @@ class TaggedLogger : public Logger {
 public:
     /// "[Scheduler] " and "[engine::Scheduler] ". The logger's name starts as the short one.
     const std::string& GetShortTag() const { return shortTag_; }
-    const std::string& GetFullTag() const { return fullTag_; }
 
     void WriteLine(std::string_view message) override;
 

@@ -23,7 +23,6 @@ public:
 
     int GetFrameIndex() const { return frameIndex_; }
     int GetFrameCount() const { return static_cast<int>(frames_.size()); }
-    TimeSpan GetFrameDuration() const { return frameDuration_; }
 
     void Draw(DrawContext& context) override;
 

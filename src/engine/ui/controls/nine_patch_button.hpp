@@ -21,9 +21,7 @@ public:
     void SetRegion(TextureRegionPtr region);
     TextureRegionPtr GetRegion() const;
     void SetNormalColor(Color color);
-    Color GetNormalColor() const { return normalColor_; }
     void SetPressedColor(Color color);
-    Color GetPressedColor() const { return pressedColor_; }
 
 protected:
     NinePatchSprite& GetBackground() const { return *background_; }

@@ -21,7 +21,6 @@ public:
     void SetupBackground(float width, float height, int border);
     void SetRegion(TextureRegionPtr region);
     TextureRegionPtr GetRegion() const;
-    const NinePatchSprite& GetBackground() const { return *background_; }
 
 protected:
     void OnSizeChanged() override;

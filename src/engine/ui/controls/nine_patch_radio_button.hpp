@@ -16,7 +16,6 @@ public:
                          Color overlayColor, float width, float height, int border, std::string name = {});
 
     void UncheckSiblings() { UncheckSiblingsOfType<NinePatchRadioButton>(); }
-    const NinePatchSprite& GetOverlay() const { return *overlay_; }
 
 protected:
     bool CanToggle() const override { return !IsChecked(); }

@@ -23,9 +23,7 @@ public:
     TextureRegionPtr GetRegion() const;
     /// Tints the background at once, whatever the state.
     void SetNormalColor(Color color);
-    Color GetNormalColor() const { return normalColor_; }
     void SetPressedColor(Color color) { pressedColor_ = color; }
-    Color GetPressedColor() const { return pressedColor_; }
 
 protected:
     NinePatchSprite& GetBackground() const;

@@ -37,10 +37,6 @@ void LayerSet::ResetMode() {
     UseArrangements = false;
 }
 
-bool LayerSet::IsOrderedMode() {
-    return orderedMode;
-}
-
 LayerSet::LayerSet(SceneView& levelView)
     : view_(levelView), root_(std::make_shared<DisplayNode>(RectangleF::Infinite)) {
     for (std::size_t index = 0; index < counters_.size(); ++index) {

@@ -44,7 +44,6 @@ public:
     static void EnableOrderedMode();
     /// Back to plain mode, for the end of the game.
     static void ResetMode();
-    static bool IsOrderedMode();
     /// Makes glows brighten what is under them. In ordered mode they lie above the rest of their layer.
     static const BlendState SharedBlendState;
 

@@ -29,7 +29,6 @@ public:
 
     /// True once a load has finished.
     bool IsLoaded() const { return isLoaded_; }
-    void SetLoaded(bool loaded) { isLoaded_ = loaded; }
 
     /// True only when the state is on disk on return. So it is false when the save was refused
     /// (before the first load, after a failed one), when it failed, and when it was held back by

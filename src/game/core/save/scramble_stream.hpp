@@ -18,7 +18,6 @@ public:
 
     bool CanRead() const { return mode_ == Mode::Read; }
     bool CanWrite() const { return mode_ == Mode::Write; }
-    bool CanSeek() const { return GetPosition() >= 0; }
     std::int64_t GetLength() const;
     std::int64_t GetPosition() const;
     void SetPosition(std::int64_t position);

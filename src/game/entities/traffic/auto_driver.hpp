@@ -48,7 +48,6 @@ public:
     /// The car must stand within two of its lengths of that point.
     void InitState(DrivePath& path, float x, float y);
     DrivePath* GetPath() const { return path_; }
-    void SetPath(DrivePath* path) { path_ = path; }
     Vector2 GetTarget() const { return target_; }
     /// The path has ended, or the car has clearly missed its target.
     bool IsFinished() const { return finished_; }
@@ -65,7 +64,6 @@ public:
     /// The free share of the sensor range, 0 to 1, and what ends it.
     float GetClearance() const { return clearance_; }
     ObstacleClass GetObstacleClass() const { return obstacleClass_; }
-    float GetCarLength() const { return carLength_; }
 
     /// Whether the light is not green and meant for the way this car heads.
     bool IsAlignedWith(const TrafficLightComponent& light) const;

@@ -37,7 +37,6 @@ public:
 
     const std::string& GetEngineLoopSound() const { return engineLoopSound_; }
     const std::string& GetStarterSound() const { return starterSound_; }
-    std::string_view GetSignalSound() const { return signalSound_; }
     /// Empty for most models.
     std::string_view GetHornSound() const { return hornSound_; }
 
