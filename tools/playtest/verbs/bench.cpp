@@ -74,6 +74,8 @@ struct BenchOptions {
     bool memoryOnly = false;
     /// Only the menu screens, each with its own ratio.
     bool menusOnly = false;
+    /// Only the figures of driving the level.
+    bool levelOnly = false;
 };
 
 /// The value at that share of the sorted values, 0.5 for the median.
@@ -348,7 +350,8 @@ int Bench(const BenchOptions& options) {
     const std::filesystem::path game =
         options.game.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brellivantor"
                              : options.game;
-    const StartFigures start = options.memoryOnly || options.menusOnly ? StartFigures{} : MeasureStart(game);
+    const StartFigures start =
+        options.memoryOnly || options.menusOnly || options.levelOnly ? StartFigures{} : MeasureStart(game);
 
     DriverOptions driverOptions = options.driver;
     driverOptions.drawEveryFrame = true;  // and so textures are loaded as the game loads them
@@ -374,6 +377,15 @@ int Bench(const BenchOptions& options) {
     const int level = ChooseBusiestLevel(options.level);
     fmt::print("level {}\n", level);
     const LevelFigures driving = MeasureLevel(driver, floor, level);
+    if (options.levelOnly) {
+        Print("level_frame_ratio", driving.medianRatio);
+        Print("level_frame_ms", driving.medianMs);
+        Print("frame_p99_ratio", driving.p99Ms / driving.medianMs);
+        Print("update_share", driving.updateMs / ToMilliseconds(kFixedStep));
+        Print("draw_calls", driving.drawCalls);
+        Print("frame_allocations", driving.allocations);
+        return EXIT_SUCCESS;
+    }
     const LoadFigures loads = MeasureLoads(driver);
     fmt::print("level_load_slowest {}\n", loads.slowestLevel);
     const double peakRssMb = ReadStatusMegabytes("VmHWM");
@@ -425,6 +437,8 @@ Verb::Action SetUp(CLI::App& command) {
                      "Print only peak_rss_mb, over the same way through the game");
     command.add_flag("--menus-only", options->menusOnly,
                      "Measure only the menu screens, and print the ratio of each");
+    command.add_flag("--level-only", options->levelOnly,
+                     "Measure only the driving of the level, and print its figures with its median frame");
     return [options] { return Bench(*options); };
 }
 
