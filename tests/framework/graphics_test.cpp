@@ -431,6 +431,55 @@ TEST_F(Graphics, AResizedWindowKeepsThePictureBetweenBlackBars) {
     EXPECT_EQ(bar, Color::Black);
 }
 
+TEST(ScreenTint, AnUprightSpriteIsCutWhereTheTintBendsAndEveryPixelTakesItsTint) {
+    const support::HeadlessPlatform platform{{320, 200}};
+    GraphicsDevice& device = platform.GetGraphicsDevice();
+    device.Clear(Color::Black);
+    SpriteBatch batch{device};
+    const Color grey(200, 200, 200);
+    const Texture2D texture(device, Image(4, 4, grey));
+    // Flat in the middle and darker towards the sides, bending further out in the lower rows.
+    Image picture(32, 20);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float out =
+                std::max(0.0f, std::abs(static_cast<float>(x) - 15.5f) - 3 - 0.3f * static_cast<float>(y));
+            picture.At(x, y) = Color(255 - static_cast<int>(out * 4), 255 - static_cast<int>(out * 2), 255);
+        }
+    }
+    const ScreenTint bending{&picture, {0, 0}, {320, 200}};
+    const Image flatPicture(4, 4, Color(128, 255, 64));
+    const ScreenTint flat{&flatPicture, {0, 0}, {320, 200}};
+    const auto draw = [&](const ScreenTint& tint) {
+        device.Clear(Color::Black);
+        batch.SetScreenTint(&tint);
+        batch.Begin(&BlendState::Opaque);
+        batch.Draw(texture, Rectangle{-10, -7, 340, 215});  // past every edge
+        batch.End();
+        batch.SetScreenTint(nullptr);
+        return platform.Capture();
+    };
+
+    // Rows of 64 pixels, each in one piece where the tint does not bend, which leaves out what is off the
+    // screen.
+    draw(flat);
+    EXPECT_EQ(device.GetMetrics().primitives, 2 * 4);
+
+    const Image frame = draw(bending);
+    EXPECT_GT(device.GetMetrics().primitives, 2 * 4);
+    int strays = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const Color tint = bending.Sample({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            const Color wanted(grey.r * tint.r / 255, grey.g * tint.g / 255, grey.b * tint.b / 255);
+            if (!IsNear(frame.At(x, y), wanted, 4)) {
+                EXPECT_TRUE(IsNear(frame.At(x, y), wanted, 4)) << x << "," << y;
+                if (++strays > 5) return;
+            }
+        }
+    }
+}
+
 TEST(Texture, OutlivingItsDeviceHarmsNoLaterOne) {
     std::unique_ptr<Texture2D> survivor;
     {

@@ -104,6 +104,7 @@ void SpriteBatch::UpdateTintTransform() {
     // Normalised device coordinates go up, pixels down.
     toPixels_ = Matrix::CreateTranslation(half) * Matrix::CreateScale(half.x, -half.y) *
                 device_.GetClipCorrection() * transform;
+    tintPieces_.Update(*screenTint_, viewport.GetSize());
 }
 
 void SpriteBatch::End() {
@@ -375,6 +376,12 @@ void SpriteBatch::AddTintedQuad(const Texture2D& texture, const Corner (&corners
     const Vector2 from = toPixels_.Transform(corners[0].position);
     const Vector2 across = toPixels_.Transform(corners[1].position) - from;
     const Vector2 down = toPixels_.Transform(corners[2].position) - from;
+    // Along the screen's axes to within a thousandth of a pixel from end to end.
+    constexpr float kUpright = 1e-3f;
+    if (std::abs(across.y) < kUpright && std::abs(down.x) < kUpright && across.x != 0 && down.y != 0) {
+        AddUprightTintedQuad(texture, corners, from, across, down);
+        return;
+    }
     const auto countPieces = [](float pixels) {
         return std::clamp(static_cast<int>(std::ceil(pixels / kTintPiecePixels)), 1, kMostTintPieces);
     };
@@ -408,6 +415,42 @@ void SpriteBatch::AddTintedQuad(const Texture2D& texture, const Corner (&corners
                 continue;
             AddQuad(texture,
                     {at(column, row), at(column + 1, row), at(column, row + 1), at(column + 1, row + 1)});
+        }
+    }
+}
+
+void SpriteBatch::AddUprightTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad],
+                                       Vector2 from, Vector2 across, Vector2 down) {
+    const Rectangle viewport = device_.GetViewport();
+    const float left = std::max(std::min(from.x, from.x + across.x), 0.0f);
+    const float right = std::min(std::max(from.x, from.x + across.x), static_cast<float>(viewport.width));
+    const float top = std::max(std::min(from.y, from.y + down.y), 0.0f);
+    const float bottom = std::min(std::max(from.y, from.y + down.y), static_cast<float>(viewport.height));
+    if (!(left < right && top < bottom)) return;  // off the screen
+    const auto at = [&](float x, float y) {
+        const float s = (x - from.x) / across.x;
+        const float t = (y - from.y) / down.y;
+        return Corner{
+            corners[0].position + (corners[1].position - corners[0].position) * s +
+                (corners[2].position - corners[0].position) * t,
+            corners[0].uv + (corners[1].uv - corners[0].uv) * s + (corners[2].uv - corners[0].uv) * t,
+            Multiply(corners[0].color, screenTint_->Sample({x, y})),
+        };
+    };
+    // The rows meet where no pixel has its centre, so the corners of one row that lie on the side of a piece
+    // of the next leave no pixel uncovered.
+    for (int row = 0; row < tintPieces_.GetRowCount(); ++row) {
+        const float rowTop = std::max(top, tintPieces_.GetRowTop(row));
+        const float rowBottom = std::min(bottom, tintPieces_.GetRowTop(row + 1));
+        if (!(rowTop < rowBottom)) continue;
+        float pieceLeft = left;
+        for (const float column : tintPieces_.GetColumns(row)) {
+            if (column <= pieceLeft) continue;
+            const float pieceRight = std::min(column, right);
+            AddQuad(texture, {at(pieceLeft, rowTop), at(pieceRight, rowTop), at(pieceLeft, rowBottom),
+                              at(pieceRight, rowBottom)});
+            pieceLeft = pieceRight;
+            if (pieceLeft >= right) break;
         }
     }
 }

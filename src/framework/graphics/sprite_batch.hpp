@@ -11,6 +11,7 @@
 #include "framework/graphics/blend_state.hpp"
 #include "framework/graphics/image.hpp"
 #include "framework/graphics/sampler_state.hpp"
+#include "framework/graphics/tint_pieces.hpp"
 #include "framework/graphics/vertex.hpp"
 #include "framework/math/matrix.hpp"
 #include "framework/math/rectangle.hpp"
@@ -138,8 +139,9 @@ private:
         std::uint32_t lastQuad;
     };
 
-    /// The most pieces on each side of a sprite that takes a screen tint, and the longest side of a piece in
-    /// pixels: short enough that a smooth tint varies almost linearly along it.
+    /// The most pieces on each side of a turned sprite that takes a screen tint, and the longest side of a
+    /// piece in pixels: short enough that a smooth tint varies almost linearly along it. An upright sprite is
+    /// cut where `tintPieces_` says.
     static constexpr int kMostTintPieces = 32;
     static constexpr float kTintPiecePixels = 64;
 
@@ -157,6 +159,10 @@ private:
                  bool upright = false);
     /// Cuts the quad where needed and gives each corner the tint beneath it.
     void AddTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad]);
+    /// The same for a quad whose sides run along the screen's, from that corner and along those sides in
+    /// pixels; what lies off the screen is left out.
+    void AddUprightTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad],
+                              Vector2 from, Vector2 across, Vector2 down);
     void UpdateTintTransform();
 
     /// What is left of a sprite once what hides it is cut away.
@@ -192,6 +198,7 @@ private:
     const ScreenTint* screenTint_ = nullptr;
     /// From the batch's coordinates to back-buffer pixels, while a tint is set.
     Matrix toPixels_;
+    TintPieces tintPieces_;
     std::vector<VertexPositionColorTexture> corners_;
     /// The run of each sprite, in call order.
     std::vector<std::uint32_t> quadRuns_;
