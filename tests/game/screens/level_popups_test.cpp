@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/time_span.hpp"
 #include "engine/content/texture_region.hpp"
@@ -13,6 +19,10 @@
 #include "framework/input/game_pad.hpp"
 #include "framework/input/keys.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/main_game.hpp"
+#include "game/entities/controls/control_helpers.hpp"
+#include "game/entities/controls/controls_footprint.hpp"
+#include "game/entities/messages/level_message.hpp"
 #include "game/level/run/level_play_state.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
 #include "game/progression/levels/rank_table.hpp"
@@ -34,6 +44,7 @@
 #include "game/screens/results/level_results_popup.hpp"
 #include "game/screens/results/rate_prompt_popup.hpp"
 #include "game/screens/tiled_strip.hpp"
+#include "game/ui/style/placement.hpp"
 #include "popup_fixture.hpp"
 
 namespace game {
@@ -153,6 +164,65 @@ TEST_F(LevelPopups, ABurstOfNoticesKeepsToTwoStripsAndShowsEachInTurn) {
     EXPECT_EQ(strips(), 0u);
     EXPECT_EQ(panel->GetHeight(), 0);
     panel->Detach();
+}
+
+TEST_F(LevelPopups, TheFootprintOfTheBarAndTheCaptionIsWhereTheyAreLaidOut) {
+    using Box = ControlsFootprint::Box;
+    // From the virtual screen to the level's units.
+    const auto boxOf = [](const UiElement& element) {
+        const Vector2 topLeft = element.ToGlobal(0, 0) / ControlScale();
+        const Vector2 bottomRight = element.ToGlobal(element.GetSize()) / ControlScale();
+        return Box{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    };
+    const auto expectNear = [](const Box& laidOut, const Box& expected, const std::string& what) {
+        for (const auto& [got, wanted] : {std::pair{laidOut.left, expected.left},
+                                          {laidOut.top, expected.top},
+                                          {laidOut.right, expected.right},
+                                          {laidOut.bottom, expected.bottom}})
+            EXPECT_NEAR(got, wanted, 0.5f) << what;
+    };
+    const auto within = [](const Box& inner, const Box& outer) {
+        return inner.left >= outer.left - 0.5f && inner.top >= outer.top - 0.5f &&
+               inner.right <= outer.right + 0.5f && inner.bottom <= outer.bottom + 0.5f;
+    };
+    std::vector<std::pair<Point, const ControlsFootprint*>> pictures;
+    for (const ControlsFootprint& footprint : kControlsFootprints)
+        pictures.emplace_back(Point{footprint.pictureWidth, footprint.pictureHeight}, &footprint);
+    // Wider pictures lay out as the one of 1280 pixels with their shape.
+    pictures.emplace_back(Point{1920, 1080}, &kControlsFootprints.back());
+
+    LevelPlayState run;
+    GameManager::Instance->GetLevelData().captions = {{"Park in the marked bay", 1000}};
+    for (const auto& [picture, footprint] : pictures) {
+        const std::string where = fmt::format(" at {}x{}", picture.x, picture.y);
+        MainGame::SetUpResolution(picture.x, picture.y);
+        layer->SetSize(ScreenSize());
+        for (const bool race : {false, true}) {
+            const auto panel =
+                layer->Add<InLevelPanel>([] { return 5; }, run, race, [] { return Vector2(); });
+            panel->Refresh();
+            expectNear(boxOf(panel->GetBar()), footprint->topBar, "bar" + where);
+            expectNear(boxOf(panel->GetPauseButton()), footprint->pauseButton, "pause" + where);
+            // Nothing else of the bar reaches further into the level.
+            for (const UiElementPtr& part : playtest::FindAll(*panel, [&](const UiElement& e) {
+                     return &e != panel.get() && e.GetName() != "GhostMarker";
+                 })) {
+                EXPECT_TRUE(std::ranges::any_of(footprint->GetTopBoxes(),
+                                                [&](const Box& box) { return within(boxOf(*part), box); }))
+                    << part->GetName() << (race ? " in a race" : "") << where;
+            }
+            panel->Detach();
+        }
+
+        const auto notices = layer->Add<NoticePanel>([] { return true; });
+        notices->ShowNow(LevelMessage::ForCaption(0));
+        Step();
+        ASSERT_EQ(notices->GetChildren().size(), 1u);
+        expectNear(boxOf(*notices->GetChildren().front()), footprint->caption, "caption" + where);
+        notices->Detach();
+        notices->SetParent(nullptr);
+    }
+    MainGame::SetUpResolution(1280, 720);
 }
 
 TEST_F(LevelPopups, TheCrashOverlayPlaysAgainAfterItWasStopped) {
