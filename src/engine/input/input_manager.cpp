@@ -63,10 +63,6 @@ PointerKind ToPointerKind(TouchLocationState state) {
     }
 }
 
-void Remove(const KeyBindingToken& token) {
-    if (const auto binding = token.lock()) binding->MarkRemoved();
-}
-
 }  // namespace
 
 InputManager::InputManager(Game& game)
@@ -101,12 +97,13 @@ void InputManager::Update(const GameTime& gameTime) {
 }
 
 Subscription InputManager::BindKey(Keys key, KeyHandler handler) {
-    return Subscription::OnReset([token = AddKeyHandler({}, key, std::move(handler))] { Remove(token); });
+    return Subscription::OnReset(
+        [token = AddKeyHandler({}, key, std::move(handler))] { RemoveKeyHandler(token); });
 }
 
 Subscription InputManager::BindKeyRepeat(Keys key, KeyRepeatHandler handler) {
     return Subscription::OnReset(
-        [token = AddKeyRepeatHandler({}, key, std::move(handler))] { Remove(token); });
+        [token = AddKeyRepeatHandler({}, key, std::move(handler))] { RemoveKeyHandler(token); });
 }
 
 KeyBindingToken InputManager::AddKeyHandler(std::string tag, Keys key, KeyHandler handler) {
@@ -119,7 +116,7 @@ KeyBindingToken InputManager::AddKeyRepeatHandler(std::string tag, Keys key, Key
 }
 
 void InputManager::RemoveKeyHandler(const KeyBindingToken& token) {
-    Remove(token);
+    if (const auto binding = token.lock()) binding->MarkRemoved();
 }
 
 void InputManager::RemoveKeyHandlers(std::string_view tag) {

@@ -47,7 +47,8 @@ public:
     /// A binding that lasts until it is removed by its token or by its owner's tag.
     KeyBindingToken AddKeyHandler(std::string tag, Keys key, KeyHandler handler);
     KeyBindingToken AddKeyRepeatHandler(std::string tag, Keys key, KeyRepeatHandler handler);
-    void RemoveKeyHandler(const KeyBindingToken& token);
+    /// Needs no manager: a binding's handle may outlive the one that made it.
+    static void RemoveKeyHandler(const KeyBindingToken& token);
     void RemoveKeyHandlers(std::string_view tag);
     bool HasKeyHandlers(std::string_view tag) const;
 

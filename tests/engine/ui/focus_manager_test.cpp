@@ -66,6 +66,12 @@ TEST_F(Focus, WithoutAControllerOnlyBackWorksAndArrowsAreLeftForDriving) {
     EXPECT_EQ(TakeNotes(), "B back");
     Connect(false);
     EXPECT_EQ(Focused(), "none");
+
+    // A disposed manager gives all its keys back.
+    host.GetFocusManager().Dispose();
+    Connect();
+    for (const Keys key : {Keys::Right, Keys::Enter, Keys::Escape, Keys::Back}) HitKey(key);
+    EXPECT_EQ(TakeNotes(), "steer");
 }
 
 TEST_F(Focus, TheGridIsSearchedStraightAheadAndThenToTheSides) {
