@@ -236,7 +236,8 @@ void UiHost::ClearGestureTarget() {
 }
 
 UiElement* UiHost::GetElementAt(float x, float y) const {
-    return layers_.empty() ? nullptr : layers_.back()->GetVisibleChildAt(x, y);
+    // Gestures walk the visible children only; this asks for whatever lies there.
+    return layers_.empty() ? nullptr : layers_.back()->GetChildAt(x, y);
 }
 
 void UiHost::OnOffsetChanged(Vector2 offset) {

@@ -64,7 +64,7 @@ public:
     /// Sends every gesture to this element alone.
     void SetGestureTarget(ElementRef element);
     void ClearGestureTarget();
-    /// The top layer's visible direct child at a point.
+    /// The top layer's direct child at a point, visible or not.
     UiElement* GetElementAt(float x, float y) const;
 
     /// Call when the virtual screen has moved within the window.

@@ -64,6 +64,13 @@ TEST_F(Touches, ADisabledOrHiddenButtonNeverClicks) {
     }
 }
 
+TEST_F(Touches, TheElementAtAPointIsFoundAlsoWhileHidden) {
+    EXPECT_EQ(host.GetElementAt(kOnButton.x, kOnButton.y), button.get());
+    EXPECT_EQ(host.GetElementAt(kOnSecond.x, kOnSecond.y), nullptr);
+    button->SetVisible(false);
+    EXPECT_EQ(host.GetElementAt(kOnButton.x, kOnButton.y), button.get());
+}
+
 TEST_F(Touches, PreviewsGoDownTheTreeAndHandlingComesBackUp) {
     const auto below = AddBox(*layer, "below", {500, 0, 100, 100});
     const auto inner = AddBox(*below, "inner", {0, 0, 100, 100});
