@@ -13,6 +13,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,9 +38,14 @@
 #include "framework/game/game_window.hpp"
 #include "framework/input/game_pad.hpp"
 #include "framework/input/keys.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/save/json_file_store.hpp"
 #include "game/core/save/save_file.hpp"
+#include "game/level/level_scene_base.hpp"
 #include "game/level/menu/menu_scene.hpp"
+#include "game/level/race/level_run_manager.hpp"
+#include "game/level/race/level_scene_b.hpp"
+#include "game/level/run/level_play_state.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/screens/menu/screen_names.hpp"
 #include "game/ui/bases/navigable_screen.hpp"
@@ -47,7 +53,9 @@
 #include "host/views/modal.hpp"
 #include "host/views/modal_presenter.hpp"
 #include "host/views/modal_query.hpp"
+#include "levelgen/level/recipe.hpp"
 #include "localservices/local_services.hpp"
+#include "playtest/driver/autopilot.hpp"
 #include "playtest/driver/player.hpp"
 #include "playtest/driver/ui_query.hpp"
 #include "playtest/verb.hpp"
@@ -112,9 +120,24 @@ const std::array<Named<localservices::Fault>, 5> kFaults = {{{"Fail", localservi
                                                              {"CloseEarly", localservices::Fault::CloseEarly},
                                                              {"Rubbish", localservices::Fault::Rubbish},
                                                              {"None", localservices::Fault::None}}};
-/// What a player taps to leave whatever is in the way, in this order.
-constexpr std::array<const char*, 12> kWaysOut = {"Close", "Cancel",   "Not now", "No",   "Later",   "Menu",
-                                                  "OK",    "Continue", "Skip",    "Done", "Decline", "Back"};
+/// What a player taps to go further into the game: to play, to race, on to the next level.
+constexpr std::array<const char*, 5> kWaysIn = {"Play", "Levels", "Race", "Next level", "Car"};
+/// A run is taken over only near its start, where the solution begins: within so many steps of it.
+constexpr int kLatestTakeOver = 300;
+/// How often a run that has just begun is driven along its solution, in 8ths.
+constexpr int kDrivenRuns = 7;
+/// One drive in so many is reckless, and it lasts a minute at most.
+constexpr int kRecklessDrives = 6;
+constexpr int kLongestRecklessDrive = 60 * 60;
+/// How long a drive may go on; most levels are won far sooner.
+constexpr int kLongestDrive = 4 * 60 * 60;
+/// How often other input is mixed into a drive: once in so many frames, or never.
+constexpr std::array<int, 4> kMixedInputEvery = {0, 900, 300, 90};
+/// What a player taps to leave whatever is in the way, in this order. A free prize pick is left only once a
+/// card has been picked.
+constexpr std::array<const char*, 14> kWaysOut = {"Close",   "Cancel", "Not now",  "No",      "Later",
+                                                  "Menu",    "OK",     "Continue", "Skip",    "Done",
+                                                  "Decline", "Back",   "Free",     "CardBack"};
 
 /// The last actions, kept where a crash handler can still print them.
 std::deque<std::string> recentActions;
@@ -172,6 +195,23 @@ MenuScene* GetMenu() {
     return dynamic_cast<MenuScene*>(EngineServices::SceneManager->GetCurrent().get());
 }
 
+LevelSceneBase* GetLevelScene() {
+    return dynamic_cast<LevelSceneBase*>(EngineServices::SceneManager->GetCurrent().get());
+}
+
+/// Whether the level takes the controls now, with nothing in front of it.
+bool IsDriving(const LevelPlayState& run) {
+    return run.GetState() == RunState::Running && !run.IsPaused() && !GetTopModal() &&
+           EngineServices::UiHost->GetInputRoot() == EngineServices::UiHost->GetTopLayer();
+}
+
+/// The number of the level in play, as the level sources count: races follow the career.
+int GetSourceLevel(const LevelSceneBase& scene) {
+    if (dynamic_cast<const LevelSceneB*>(&scene))
+        return levelgen::kCareerLevelCount + LevelRunManager::Instance->GetLevelNumber();
+    return GameManager::Instance->GetCurrentLevel();
+}
+
 /// Sends random input at the whole game and watches what it does.
 class Monkey {
 public:
@@ -183,10 +223,11 @@ public:
         std::int64_t nextCheck = options_.checkEvery;
         std::int64_t nextDraw = kDrawEvery;
         while (driver_.GetFrameCount() < options_.frames) {
-            Act();
+            if (!DriveOn()) Act();
             runFrame = driver_.GetFrameCount();
             if (driver_.GetGame().IsExitRequested()) {
                 Remember("the game closed; it starts again");
+                EndDrive();
                 driver_.Restart();
                 player_.StartToMenu();
             }
@@ -196,7 +237,8 @@ public:
                 driver_.Draw();
                 nextDraw = runFrame + kDrawEvery;
             }
-            if (runFrame >= nextCheck) {
+            // A level that is being driven is checked once the drive is over.
+            if (runFrame >= nextCheck && !drive_) {
                 CheckSave();
                 ReturnToMainMenu();
                 nextCheck = driver_.GetFrameCount() + options_.checkEvery;
@@ -219,10 +261,102 @@ private:
         recentActions.push_back(fmt::format("{:>8} {}", runFrame, action));
     }
 
+    // --- driving along a level's solution ---
+
+    /// A level in play, driven by the autopilot, with other input mixed in now and then.
+    struct Drive {
+        const LevelSceneBase* scene = nullptr;
+        const LevelPlayState* run = nullptr;
+        /// None for a reckless drive, which holds the pedal and the wheel at random and so loses lives.
+        std::unique_ptr<Autopilot> pilot;
+        std::int64_t until = 0;
+        int mixEvery = 0;
+        int lastStep = 0;
+        int holdLeft = 0;
+    };
+
+    /// Steps the level along its solution and true, or false when it is the monkey's turn.
+    bool DriveOn() {
+        LevelSceneBase* scene = GetLevelScene();
+        LevelPlayState* run = scene ? scene->GetPlayState() : nullptr;
+        if (drive_ &&
+            (scene != drive_->scene || run != drive_->run || run->GetStepCount() < drive_->lastStep ||
+             run->GetState() > RunState::Running || driver_.GetFrameCount() >= drive_->until)) {
+            Remember(fmt::format("the drive ends: {}", !run ? "the level was left"
+                                                       : run->GetState() == RunState::Finished ? "won"
+                                                       : run->GetState() == RunState::Lost     ? "lost"
+                                                                                               : "let go"));
+            EndDrive();
+        }
+        // Each run is offered to the autopilot once, near its start. A retry starts the count again.
+        const int steps = run ? run->GetStepCount() : 0;
+        const bool unseen = run != offeredRun_ || steps < offeredStep_;
+        offeredRun_ = run;
+        offeredStep_ = steps;
+        if (!drive_ && unseen && run && steps < kLatestTakeOver && run->GetStageIndex() == 0 &&
+            run->GetState() <= RunState::Running && run->GetCurrentCar() && random_.Next(8) < kDrivenRuns)
+            StartDrive(*scene, *run);
+        if (!drive_ || !IsDriving(*run)) return false;
+        if (drive_->mixEvery > 0 && random_.Next(drive_->mixEvery) == 0) return false;
+        drive_->pilot ? drive_->pilot->Step() : DriveRecklessly();
+        drive_->lastStep = run->GetStepCount();
+        return true;
+    }
+
+    void DriveRecklessly() {
+        if (--drive_->holdLeft <= 0) {
+            const bool back = random_.Next(4) == 0;
+            const int wheel = random_.Next(3);
+            drive_->holdLeft = random_.Next(20, 120);
+            InputHub& input = driver_.GetInput();
+            input.SendKey(Keys::Up, !back);
+            input.SendKey(Keys::Down, back);
+            input.SendKey(Keys::Left, wheel == 1);
+            input.SendKey(Keys::Right, wheel == 2);
+        }
+        driver_.Advance();
+    }
+
+    void EndDrive() {
+        if (drive_ && !drive_->pilot) {
+            for (const Keys key : {Keys::Up, Keys::Down, Keys::Left, Keys::Right})
+                driver_.GetInput().SendKey(key, false);
+        }
+        drive_.reset();
+    }
+
+    void StartDrive(LevelSceneBase& scene, LevelPlayState& run) {
+        const int level = GetSourceLevel(scene);
+        if (level < 1 || level > levelgen::kLevelCount) return;
+        // Mostly to the end; sometimes only a stretch, for the monkey to carry on from.
+        const int frames = random_.Next(4) == 0 ? random_.Next(60, 1800) : kLongestDrive;
+        const int mixEvery = kMixedInputEvery[random_.Next(static_cast<int>(kMixedInputEvery.size()))];
+        const std::string mixed = mixEvery > 0 ? fmt::format("once in {} frames", mixEvery) : "never";
+        if (random_.Next(kRecklessDrives) == 0) {
+            const int reckless = std::min(frames, kLongestRecklessDrive);
+            Remember(fmt::format("drive level {} recklessly for {} frames, other input {}", level, reckless,
+                                 mixed));
+            drive_.emplace(Drive{.scene = &scene,
+                                 .run = &run,
+                                 .until = driver_.GetFrameCount() + reckless,
+                                 .mixEvery = mixEvery});
+            return;
+        }
+        const auto hands = random_.Next(2) == 0 ? Autopilot::Hands::Controller : Autopilot::Hands::Keys;
+        Remember(fmt::format("drive level {} along its solution with the {} for {} frames, other input {}",
+                             level, hands == Autopilot::Hands::Keys ? "keys" : "controller", frames, mixed));
+        drive_.emplace(Drive{.scene = &scene,
+                             .run = &run,
+                             .pilot = std::make_unique<Autopilot>(driver_, run, level, hands),
+                             .until = driver_.GetFrameCount() + frames,
+                             .mixEvery = mixEvery});
+    }
+
     // --- the actions ---
 
     void Act() {
         const int roll = random_.Next(1000);
+        if (roll < 120) return TapWayIn();
         if (roll < 380) return TapElement();
         if (roll < 470) return TapAnywhere();
         if (roll < 540) return Drag();
@@ -263,6 +397,32 @@ private:
         const UiElement& chosen = *found[random_.Next(static_cast<int>(found.size()))];
         Remember(fmt::format("tap {} #{} \"{}\"", chosen.GetTypeName(), chosen.GetName(),
                              chosen.GetDisplayedText()));
+        driver_.Tap(chosen);
+    }
+
+    /// What leads on: to play, the next level, the races, a car. Otherwise any control.
+    void TapWayIn() {
+        UiElement* root = EngineServices::UiHost->GetInputRoot();
+        if (GetTopModal() || !root) return TapElement();
+        std::vector<std::string> words;
+        for (const char* english : kWaysIn) words.insert(words.end(), {english, Translate(english)});
+        // On the list of levels, the first that is not yet won.
+        const LevelProgress& progress = GameManager::Instance->GetLevelProgress();
+        for (int level = 1; level <= levelgen::kCareerLevelCount; ++level) {
+            if (progress.IsCompleted(level)) continue;
+            words.push_back(fmt::format("Level{}", level));
+            break;
+        }
+        const auto ways = FindAll(*root, [&words](const UiElement& each) {
+            return each.IsEnabled() && dynamic_cast<const ClickableControl*>(&each) &&
+                   (std::ranges::find(words, each.GetName()) != words.end() ||
+                    std::ranges::find(words, each.GetDisplayedText()) != words.end());
+        });
+        if (ways.empty()) return TapElement();
+        const UiElement& chosen = *ways[random_.Next(static_cast<int>(ways.size()))];
+        Remember(fmt::format("tap the way in {} #{} \"{}\"", chosen.GetTypeName(), chosen.GetName(),
+                             chosen.GetDisplayedText()));
+        player_.ScrollTo(chosen);
         driver_.Tap(chosen);
     }
 
@@ -423,6 +583,7 @@ private:
     /// Leaves with what a player would use, and fails when nothing leads to the main menu.
     void ReturnToMainMenu() {
         Remember("the way back to the main menu is tried");
+        EndDrive();
         for (int step = 0; step < kMostWaysBack; ++step) {
             if (driver_.AdvanceUntil(IsAtMainMenu, TimeSpan::FromSeconds(1.5))) return;
             if (step % 4 == 3 || !TakeWayOut()) driver_.PressKey(step % 3 == 2 ? Keys::Back : Keys::Escape);
@@ -483,6 +644,10 @@ private:
     std::map<std::string, int> reached_;
     std::string last_;
     std::vector<std::string> errors_;
+    std::optional<Drive> drive_;
+    /// The run last seen, and its steps then.
+    const LevelPlayState* offeredRun_ = nullptr;
+    int offeredStep_ = 0;
 };
 
 int RunMonkey(const MonkeyOptions& options) {
