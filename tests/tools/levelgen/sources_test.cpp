@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kYard[] = R"(map "Yard" 1100 800
 lot 100 300 900 200; bays A 300 300 6 up
-spot west 260 400 0; block middle 420 400 0 200
+spot west 260 390 0; block middle 420 400 0 200
 )";
 
 Map ReadYard(const std::string& more = {}) {
@@ -116,9 +116,9 @@ TEST(RecipeSource, AStartUnderTheControlsMovesAheadOnTheGround) {
         ++shapesTried;
         for (const auto& c : cases) {
             const Pose start = map.spots.at(c.spot);
-            EXPECT_EQ(
-                FindCoveringControls(map.GetBounds(), start, 80, {{start, {80, 40}}}, {&shape, 1}) != nullptr,
-                shape.viewHeight == 576 ? c.wide : c.tall)
+            EXPECT_EQ(static_cast<bool>(FindCoveringControls(map.GetBounds(), start, 80, {{start, {80, 40}}},
+                                                             false, {&shape, 1})),
+                      shape.viewHeight == 576 ? c.wide : c.tall)
                 << c.spot << " at " << shape.pictureWidth << "x" << shape.pictureHeight;
         }
     }
@@ -126,30 +126,42 @@ TEST(RecipeSource, AStartUnderTheControlsMovesAheadOnTheGround) {
 
     for (const char* spot : {"corner", "low"}) {
         const Pose start = map.spots.at(spot);
-        const Layout layout = LayOutOn(map, fmt::format("level 1 from={} car=hatch_red\npark A4", spot));
+        const Layout layout = LayOutOn(map, fmt::format("level 11 from={} car=hatch_red\npark A4", spot));
         const PlacedVehicle& car = layout.vehicles.front();
         EXPECT_GT(car.pose.at.x, start.at.x) << spot;
         EXPECT_NEAR(car.pose.at.y, start.at.y, 1e-9) << spot;
-        EXPECT_EQ(FindCoveringControls(map.GetBounds(), car.pose, car.model->size.x, {car.GetBox()}), nullptr)
+        EXPECT_FALSE(FindCoveringControls(map.GetBounds(), car.pose, car.model->size.x, {car.GetBox()}, true))
             << spot;
     }
-    EXPECT_EQ(ErrorOf([&] { LayOutOn(map, "level 1 from=wall car=hatch_red\npark A4"); }),
+    EXPECT_EQ(ErrorOf([&] { LayOutOn(map, "level 11 from=wall car=hatch_red\npark A4"); }),
               "recipe.txt:1: level: the car starts under the controls on the screen of 1024 x 768");
 }
 
 TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
     // At the right edge the camera stops at the bounds, and the lever covers a bay there: as the level
-    // starts, and still once the car stands in it.
-    const Map map = ReadYard("lot 1000 360 100 80; bays R 1000 400 1 right size=96,60");
+    // starts, and still once the car stands in it. At the top edge the bar covers a bay in the same way. The
+    // caption below the bar hides a bay only where nothing of the bay shows beside it: as the level starts
+    // in a 16:9 picture, C1 lies within it and D1 reaches below it.
+    const Map map = ReadYard(
+        "lot 1000 360 100 80; bays R 1000 400 1 right size=96,60; lot 300 20 300 120; bays T 320 140 1 up "
+        "size=100,60; bays C 500 240 1 up parallel size=120,60; bays D 700 270 1 up parallel size=120,60");
     const struct {
         const char* bay;
         const char* hidden;  // empty when clear
     } cases[] = {
-        {"A2", ""},
+        {"D1", ""},
         {"R1",
          "recipe.txt:2: park: the target of stage 1 lies under the controls on the screen of 1024 x 768 as "
          "the level "
          "starts"},
+        {"T1",
+         "recipe.txt:2: park: the target of stage 1 lies under the top bar on the screen of 1024 x 768 as "
+         "the "
+         "level starts"},
+        {"C1",
+         "recipe.txt:2: park: the target of stage 1 lies under the caption on the screen of 1024 x 576 as "
+         "the "
+         "level starts"},
     };
     for (const auto& c : cases) {
         const std::string steps = fmt::format("\npark {}", c.bay);
@@ -170,7 +182,7 @@ TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
     EXPECT_GT(moved.vehicles.front().pose.at.x, 400);
     EXPECT_LE(moved.vehicles.front().pose.at.x, 660);
     EXPECT_EQ(FindAllCoveringControls(wide.GetBounds(), GetRestingAim(wide.spots.at("west"), 90),
-                                      {moved.stages.front().area}, true)
+                                      {moved.stages.front().area}, true, false)
                   .size(),
               game::kControlsFootprints.size());
 }

@@ -167,7 +167,7 @@ private:
     /// and clear of the controls on the screen: a player must see the car they drive.
     template <class Places>
     Pose ClearOfControls(const Statement& s, const Pose& from, const Places& places) const {
-        const game::ControlsFootprint* covering = nullptr;
+        ScreenCover covering;
         for (double ahead = startAhead_; ahead <= kFurthestStartMove; ahead += kStartStep) {
             const Pose place = from.Moved(ahead);
             std::vector<Box> boxes;
@@ -179,13 +179,17 @@ private:
                                       return (Region(box) - map_.free).GetArea() < 1;
                                   });
             if (!onGround) break;
-            covering = FindCoveringControls(map_.GetBounds(), place, rig_.car->size.x, boxes);
+            covering =
+                FindCoveringControls(map_.GetBounds(), place, rig_.car->size.x, boxes, ShowsCaptions());
             if (!covering) return place;
         }
         if (!covering) s.Fail("the car starts off the ground");
-        s.Fail(fmt::format("the car starts under the controls on the screen of {} x {}",
-                           covering->pictureWidth, covering->pictureHeight));
+        s.Fail(fmt::format("the car starts under {} on the screen of {} x {}", covering.part,
+                           covering.footprint->pictureWidth, covering.footprint->pictureHeight));
     }
+
+    /// A stage's caption shows below the bar for a while as the stage begins; a race has none.
+    bool ShowsCaptions() const { return !layout_.IsRace(); }
 
     /// A player must see where to go: each target as the level starts, and once the car stands in it.
     void CheckTargetsInView() {
@@ -209,11 +213,14 @@ private:
             }
             for (std::size_t j = 0; j < aims.size(); ++j) {
                 const auto& [when, aim] = aims[j];
-                const auto covering = FindAllCoveringControls(bounds, aim, {stage.area}, true);
+                // The first stage's caption shows as the level starts.
+                const auto covering =
+                    FindAllCoveringControls(bounds, aim, {stage.area}, true, j == 0 && ShowsCaptions());
                 if (covering.empty()) continue;
-                const std::string problem =
-                    fmt::format("the target of stage {} lies under the controls on the screen of {} x {} {}",
-                                i + 1, covering.front()->pictureWidth, covering.front()->pictureHeight, when);
+                const ScreenCover& first = covering.front();
+                const std::string problem = fmt::format(
+                    "the target of stage {} lies under {} on the screen of {} x {} {}", i + 1, first.part,
+                    first.footprint->pictureWidth, first.footprint->pictureHeight, when);
                 const Statement& source = *stageSources_[i];
                 layout_.hiddenTargets.push_back(
                     fmt::format("{}: {}: {}", source.GetLocation().ToString(), source.GetKeyword(), problem));

@@ -22,42 +22,64 @@ Box ToBox(const Footprint::Box& box) {
     return Box::FromCorner(box.left, box.top, box.right - box.left, box.bottom - box.top).Grown(kMargin);
 }
 
-/// `at` is in the view, from its top left corner.
-bool IsCovered(const Footprint& footprint, Vec at) {
+/// What covers `at`, which is in the view, from its top left corner: the controls or the bar; null for
+/// nothing.
+const char* CoverAt(const Footprint& footprint, Vec at) {
     const Box wheel = ToBox(footprint.wheel);
-    if (Length(at - wheel.pose.at) < wheel.size.x / 2) return true;
-    return std::ranges::any_of(footprint.GetBoxes(),
-                               [&](const Footprint::Box& box) { return ToBox(box).Contains(at); });
+    const auto inAny = [&](const auto& boxes) {
+        return std::ranges::any_of(boxes, [&](const Footprint::Box& box) { return ToBox(box).Contains(at); });
+    };
+    if (Length(at - wheel.pose.at) < wheel.size.x / 2 || inAny(footprint.GetBoxes())) return "the controls";
+    if (inAny(footprint.GetTopBoxes())) return "the top bar";
+    return nullptr;
 }
 
-bool Covers(const Footprint& footprint, const Box& bounds, Vec aim, const std::vector<Box>& boxes,
-            bool whole) {
+/// Calls `visit` with points of the box, in the view whose top left corner is at `corner`, until it answers
+/// true: along the box's outline, and across its inside too when `whole` is set. Answers whether one did.
+template <class Visit>
+bool AnySample(const Box& box, Vec corner, bool whole, const Visit& visit) {
+    const auto along = [&](Vec from, Vec to) {
+        const int steps = std::max(1, static_cast<int>(Length(to - from) / kSampleSpacing));
+        for (int step = 0; step < steps; ++step)
+            if (visit(Lerp(from, to, static_cast<double>(step) / steps) - corner)) return true;
+        return false;
+    };
+    const Points corners = box.GetCorners();
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        if (along(corners[i], corners[(i + 1) % corners.size()])) return true;
+    if (!whole) return false;
+    // Lines across the box from its first side to the side opposite.
+    const int lines = static_cast<int>(Length(corners[3] - corners[0]) / kSampleSpacing);
+    for (int line = 1; line < lines; ++line) {
+        const double share = static_cast<double>(line) / lines;
+        if (along(Lerp(corners[0], corners[3], share), Lerp(corners[1], corners[2], share))) return true;
+    }
+    return false;
+}
+
+const char* Covers(const Footprint& footprint, const Box& bounds, Vec aim, const std::vector<Box>& boxes,
+                   bool whole, bool caption) {
     const Vec view{Footprint::kViewWidth, footprint.viewHeight};
     const Vec low = bounds.pose.at - bounds.size * 0.5 + view * 0.5;
     const Vec high = bounds.pose.at + bounds.size * 0.5 - view * 0.5;
     const Vec corner = Vec{Confine(aim.x, low.x, high.x), Confine(aim.y, low.y, high.y)} - view * 0.5;
-    const auto coveredAlong = [&](Vec from, Vec to) {
-        const int steps = std::max(1, static_cast<int>(Length(to - from) / kSampleSpacing));
-        for (int step = 0; step < steps; ++step) {
-            if (IsCovered(footprint, Lerp(from, to, static_cast<double>(step) / steps) - corner)) return true;
-        }
-        return false;
-    };
+    const Box captionBox = ToBox(footprint.caption);
     for (const Box& box : boxes) {
-        const Points corners = box.GetCorners();
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            if (coveredAlong(corners[i], corners[(i + 1) % corners.size()])) return true;
-        }
-        if (!whole) continue;
-        // Lines across the box from its first side to the side opposite.
-        const int lines = static_cast<int>(Length(corners[3] - corners[0]) / kSampleSpacing);
-        for (int line = 1; line < lines; ++line) {
-            const double share = static_cast<double>(line) / lines;
-            if (coveredAlong(Lerp(corners[0], corners[3], share), Lerp(corners[1], corners[2], share)))
-                return true;
-        }
+        const char* part = nullptr;
+        AnySample(box, corner, whole, [&](Vec at) { return (part = CoverAt(footprint, at)) != nullptr; });
+        if (part) return part;
+        if (!caption) continue;
+        // The caption is see-through and leaves after a few seconds: it hides a box only where nothing of the
+        // box shows beside it.
+        bool underCaption = false;
+        const bool shows = AnySample(box, corner, whole, [&](Vec at) {
+            const bool inCaption = captionBox.Contains(at);
+            underCaption = underCaption || inCaption;
+            return !inCaption && at.x >= 0 && at.y >= 0 && at.x <= view.x && at.y <= view.y;
+        });
+        if (underCaption && !shows) return "the caption";
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -66,21 +88,26 @@ Vec GetRestingAim(const Pose& car, double carLength, bool backwards) {
     return car.Moved((backwards ? -kLookAhead : kLookAhead) * carLength).at;
 }
 
-std::vector<const Footprint*> FindAllCoveringControls(const Box& bounds, Vec aim,
-                                                      const std::vector<Box>& boxes, bool whole,
-                                                      std::span<const Footprint> footprints) {
-    std::vector<const Footprint*> covering;
-    for (const Footprint& footprint : footprints)
-        if (Covers(footprint, bounds, aim, boxes, whole)) covering.push_back(&footprint);
+std::vector<ScreenCover> FindAllCoveringControls(const Box& bounds, Vec aim, const std::vector<Box>& boxes,
+                                                 bool whole, bool caption,
+                                                 std::span<const Footprint> footprints) {
+    std::vector<ScreenCover> covering;
+    for (const Footprint& footprint : footprints) {
+        if (const char* part = Covers(footprint, bounds, aim, boxes, whole, caption))
+            covering.push_back({&footprint, part});
+    }
     return covering;
 }
 
-const Footprint* FindCoveringControls(const Box& bounds, const Pose& car, double carLength,
-                                      const std::vector<Box>& boxes, std::span<const Footprint> footprints) {
+ScreenCover FindCoveringControls(const Box& bounds, const Pose& car, double carLength,
+                                 const std::vector<Box>& boxes, bool caption,
+                                 std::span<const Footprint> footprints) {
     const Vec aim = GetRestingAim(car, carLength);
-    for (const Footprint& footprint : footprints)
-        if (Covers(footprint, bounds, aim, boxes, false)) return &footprint;
-    return nullptr;
+    for (const Footprint& footprint : footprints) {
+        if (const char* part = Covers(footprint, bounds, aim, boxes, false, caption))
+            return {&footprint, part};
+    }
+    return {};
 }
 
 }  // namespace levelgen

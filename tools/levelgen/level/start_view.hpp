@@ -12,18 +12,29 @@ namespace levelgen {
 /// forwards, or backwards when `backwards` is set.
 Vec GetRestingAim(const Pose& car, double carLength, bool backwards = false);
 
-/// The shapes of picture in which any of the boxes would lie under the on-screen controls while the camera
-/// aims at `aim`, within `bounds`. `whole` looks at the boxes' insides as well as their outlines, for things
+/// What covers a place on the screen in one shape of picture.
+struct ScreenCover {
+    const game::ControlsFootprint* footprint = nullptr;
+    /// "the controls", "the top bar" or "the caption", for messages.
+    const char* part = nullptr;
+
+    explicit operator bool() const { return footprint != nullptr; }
+};
+
+/// The shapes of picture in which any of the boxes would lie partly under the on-screen controls or the bar
+/// across the top while the camera aims at `aim`, within `bounds`. When `caption` is set, a box that the
+/// stage's caption covers where nothing of it shows beside the caption counts too: the caption is see-through
+/// and leaves after a few seconds. `whole` looks at the boxes' insides as well as their outlines, for things
 /// that the wheel could hide entirely.
-std::vector<const game::ControlsFootprint*> FindAllCoveringControls(
-    const Box& bounds, Vec aim, const std::vector<Box>& boxes, bool whole,
+std::vector<ScreenCover> FindAllCoveringControls(
+    const Box& bounds, Vec aim, const std::vector<Box>& boxes, bool whole, bool caption,
     std::span<const game::ControlsFootprint> footprints = game::kControlsFootprints);
 
-/// The first shape of picture in which any of the boxes would lie under the on-screen controls when a level
-/// of `bounds` starts with the car standing at `car`, `carLength` long; none if the boxes are clear in all of
-/// them.
-const game::ControlsFootprint* FindCoveringControls(
-    const Box& bounds, const Pose& car, double carLength, const std::vector<Box>& boxes,
+/// The first shape of picture in which any of the boxes would lie under the on-screen controls or the bar,
+/// or under the caption as above when `caption` is set, when a level of `bounds` starts with the car standing
+/// at `car`, `carLength` long; none if the boxes are clear in all of them.
+ScreenCover FindCoveringControls(
+    const Box& bounds, const Pose& car, double carLength, const std::vector<Box>& boxes, bool caption,
     std::span<const game::ControlsFootprint> footprints = game::kControlsFootprints);
 
 }  // namespace levelgen
