@@ -21,13 +21,19 @@ constexpr float kHalfPixel = 0.5f;
 /// How far, in pixels, a cover may stop short of the view's edge: less than to the centres of the pixels
 /// there.
 constexpr float kCoverSlack = 0.4f;
+/// A still background is kept only where it costs more to draw than the picture that would stand for it
+/// (see SpriteBatch::GetCostWithin), by a margin. A cleared cover costs next to nothing.
+constexpr float kLeastStillCost = 1.15f;
 
 }  // namespace
+
+SceneView::~SceneView() = default;
 
 SceneView::SceneView(std::string name, GraphicsDevice& device)
     : device_(device),
       effect_(device),
       spriteBatch_(device),
+      stillBatch_(device),
       name_(std::move(name)),
       camera_(std::make_shared<DisplayNode>()),
       root_(std::make_shared<DisplayNode>(RectangleF::Infinite)),
@@ -52,6 +58,7 @@ bool SceneView::PlanDraw() {
     drawList_.SortByDepth();
     PlanCover();
     PlanScreenTint();
+    PlanStillBackground();
     planned_ = true;
     // A step draws one node, which need not be the cover; a target of its own is not the back buffer.
     return hasCover_ && !StepMode && !device_.GetRenderTarget();
@@ -63,6 +70,7 @@ void SceneView::Draw() {
 
     // A node that threw in the last pass has left its batch open, and the error dialog still has to be drawn.
     if (spriteBatch_.IsOpen()) spriteBatch_.End();
+    if (stillBatch_.IsOpen()) stillBatch_.Discard();
 
     context_.spriteBatch = &spriteBatch_;
     if (StepMode) {
@@ -73,8 +81,17 @@ void SceneView::Draw() {
     context_.spriteBatch = nullptr;
 }
 
+void SceneView::SetKeepsStillBackground(bool keeps) {
+    keepsStill_ = keeps;
+    if (!keeps) {
+        still_ = {};
+        stillPicture_.reset();
+    }
+}
+
 void SceneView::Dispose() {
     enabled_ = false;
+    SetKeepsStillBackground(false);
     tintProduct_.Clear();
     spatialIndex_.Clear();
     while (!root_->GetChildren().empty()) root_->GetChildren().back()->SetParent(nullptr);
@@ -155,6 +172,7 @@ void SceneView::FoldShades() {
         const std::optional<Color> flat = takesScale(node) ? node.GetFlatColorOver(coverArea_) : std::nullopt;
         if (flat && flat->r == 0 && flat->g == 0 && flat->b == 0) {
             item.folded = true;
+            item.shade = true;
             item.colorScale = 1 - static_cast<float>(flat->a) / Color::White.a;
             lastShade = index;
             plainBelow = false;
@@ -235,6 +253,96 @@ void SceneView::FoldScreenTint(std::size_t first, std::size_t count) {
     foldsScreenTint_ = true;
 }
 
+void SceneView::PlanStillBackground() {
+    stillEnd_ = 0;
+    // A screen tint colours the nodes by their place on the screen, and a step draws one node at a time.
+    if (!keepsStill_ || !hasCover_ || foldsScreenTint_ || StepMode || device_.GetRenderTarget()) return;
+    const std::vector<DrawList::Item>& items = drawList_.items;
+    std::size_t end = cover_ + 1;
+    // Every node up to the first shade goes through the shared batch with the default blend, so they all
+    // take the same colour scale; a run of screen sprites is drawn by itself.
+    for (std::size_t index = cover_ + 1; index < items.size() && !items[index].shade; ++index) {
+        const DisplayNode& node = *items[index].node;
+        if (items[index].folded) continue;
+        if (node.OwnsBatch() || GetBlendState(node) != &BlendState::AlphaBlend || CountTints(index) > 0)
+            break;
+        end = index + 1;
+    }
+    stillEnd_ = end;
+}
+
+bool SceneView::DrawStillBackground() {
+    const std::vector<DrawList::Item>& items = drawList_.items;
+    const float scale = items[cover_].colorScale;
+    // The cover goes through a batch of its own, the rest through the shared batch, where the nodes above
+    // can still hide parts of it. They draw in their own colours; the shades above darken the whole.
+    if (!coverColor_) {
+        stillBatch_.Begin(&BlendState::Opaque, kSamplerState, &effect_);
+        context_.spriteBatch = &stillBatch_;
+        items[cover_].node->Draw(context_);
+        context_.spriteBatch = &spriteBatch_;
+    }
+    spriteBatch_.SetColorScale(1);
+    spriteBatch_.Begin(DefaultBlendState, kSamplerState, &effect_);
+    for (std::size_t index = cover_ + 1; index < stillEnd_; ++index) {
+        if (!items[index].folded) items[index].node->Draw(context_);
+    }
+
+    const RectangleF& visible = context_.visibleArea;
+    const Vector2 low(visible.left, visible.top);
+    const Vector2 high(visible.right, visible.bottom);
+    const float unitsPerPixel = std::abs(camera_->GetScale().x);
+    const float cost = (coverColor_ ? 0 : stillBatch_.GetCostWithin(low, high, unitsPerPixel)) +
+                       spriteBatch_.GetCostWithin(low, high, unitsPerPixel);
+    const bool worth =
+        cost >= kLeastStillCost * (high.x - low.x) * (high.y - low.y) && device_.CanCopyBackBuffer();
+    const bool same = still_.coverColor == coverColor_ &&
+                      still_.transform == effect_.GetWorldViewProjection() &&
+                      (coverColor_ || stillBatch_.Matches(still_.cover)) && spriteBatch_.Matches(still_.rest);
+    if (!worth || !same) {
+        // Changing, or cheap: drawn as it is, and remembered to be compared with the next frame.
+        still_.drawn = false;
+        still_.coverColor = coverColor_;
+        still_.transform = effect_.GetWorldViewProjection();
+        if (coverColor_) {
+            device_.Clear(SpriteBatch::ScaleColor(*coverColor_, scale));
+        } else {
+            stillBatch_.CopyTo(still_.cover);
+            stillBatch_.ScaleColorsSoFar(scale);
+            stillBatch_.End();
+        }
+        spriteBatch_.CopyTo(still_.rest);
+        spriteBatch_.ScaleColorsSoFar(scale);
+        return true;
+    }
+    const Rectangle viewport = device_.GetViewport();
+    if (!still_.drawn) {
+        // The same as in the last frame: it is likely to stay so, and is kept, as it is drawn on the screen.
+        if (coverColor_) {
+            device_.Clear(*coverColor_);
+        } else {
+            stillBatch_.End();
+        }
+        spriteBatch_.End();
+        if (!stillPicture_ || stillPicture_->GetPixelWidth() != viewport.width ||
+            stillPicture_->GetPixelHeight() != viewport.height) {
+            stillPicture_.reset();
+            stillPicture_ = std::make_unique<Texture2D>(device_, viewport.width, viewport.height);
+        }
+        device_.CopyBackBufferTo(*stillPicture_);
+        still_.drawn = true;
+    } else {
+        if (!coverColor_) stillBatch_.Discard();
+        spriteBatch_.Discard();
+    }
+    // Each texel lands on its pixel, so the picture comes out as it was drawn.
+    stillBatch_.Begin(&BlendState::Opaque, SamplerState::LinearClamp);
+    stillBatch_.Draw(*stillPicture_, Rectangle{0, 0, viewport.width, viewport.height}, std::nullopt,
+                     SpriteBatch::ScaleColor(Color::White, scale), 0, {}, SpriteEffects::FlipVertically);
+    stillBatch_.End();
+    return false;
+}
+
 void SceneView::DrawBatched() {
     PerformanceOverlay* overlay = EngineServices::PerformanceOverlay;
     // Also when a node throws, so that the next pass starts without the tint.
@@ -245,7 +353,17 @@ void SceneView::DrawBatched() {
     // Null while the shared batch is closed.
     const BlendState* openBlend = nullptr;
     const std::vector<DrawList::Item>& items = drawList_.items;
-    for (std::size_t index = hasCover_ ? cover_ : 0; index < items.size(); ++index) {
+    std::size_t first = hasCover_ ? cover_ : 0;
+    if (stillEnd_ > 0) {
+        if (DrawStillBackground()) openBlend = DefaultBlendState;
+        if (overlay) {
+            for (std::size_t index = cover_; index < stillEnd_; ++index) {
+                if (!items[index].folded) overlay->CountDrawnItem(*items[index].node);
+            }
+        }
+        first = stillEnd_;
+    }
+    for (std::size_t index = first; index < items.size(); ++index) {
         const DrawList::Item& item = items[index];
         if (foldsScreenTint_ && index == screenTintEnd_) {
             if (std::exchange(openBlend, nullptr)) spriteBatch_.End();

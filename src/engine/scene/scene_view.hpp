@@ -31,6 +31,10 @@ class ScreenSpriteNode;
 /// between them can take it (see GetMultiplierFold and KeepsTargetOpaque), they are not drawn at all, and the
 /// nodes beneath take their colour in the corners of their quads (SpriteBatch::SetScreenTint).
 ///
+/// A view may keep a still background: what lies from the cover up to the first shade (or up to the top,
+/// where there is none) is drawn once into a texture of the screen's size while it stays the same from frame
+/// to frame, and that texture stands for it, at the cost of one opaque picture drawn 1:1.
+///
 /// A world point at the camera's position is the centre of the screen, and y grows downwards.
 class SceneView : public IRenderView {
 public:
@@ -49,12 +53,16 @@ public:
     static inline TimeSpan StepInterval = TimeSpan::FromMilliseconds(100);
 
     SceneView(std::string name, GraphicsDevice& device);
+    ~SceneView() override;
 
     const std::string& GetName() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
     int GetDrawOrder() const override { return drawOrder_; }
     void SetDrawOrder(int drawOrder) { drawOrder_ = drawOrder; }
+
+    /// Off by default: a background that changes from time to time costs one more picture when it settles.
+    void SetKeepsStillBackground(bool keeps);
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -101,6 +109,8 @@ private:
             float colorScale = 1;
             /// A shade or a screen tint that has been folded into the nodes beneath it.
             bool folded = false;
+            /// A black shade so folded.
+            bool shade = false;
         };
 
         void push_back(const DisplayNodePtr& node);  // NOLINT(readability-identifier-naming)
@@ -119,6 +129,11 @@ private:
     /// Finds the screen tint above the cover that the nodes between can take.
     void PlanScreenTint();
     void FoldScreenTint(std::size_t first, std::size_t count);
+    /// Finds the end of the still background, if the view keeps one.
+    void PlanStillBackground();
+    /// Draws the items from the cover up to `stillEnd_`, from the kept picture where that is the same; true
+    /// when they wait in the shared batch, open with the default blend, for the nodes above.
+    bool DrawStillBackground();
     void DrawBatched();
     void DrawStep();
 
@@ -140,6 +155,20 @@ private:
     ScreenTint screenTint_;
     std::size_t screenTintEnd_ = 0;
     bool foldsScreenTint_ = false;
+    /// The still background, when it is kept: the items before `stillEnd_` from the cover on, what they drew
+    /// in the last frame, and whether `stillPicture_` holds it.
+    struct StillBackground {
+        SpriteBatch::Record cover;
+        SpriteBatch::Record rest;
+        std::optional<Color> coverColor;
+        Matrix transform;
+        bool drawn = false;
+    };
+    bool keepsStill_ = false;
+    std::size_t stillEnd_ = 0;
+    SpriteBatch stillBatch_;
+    StillBackground still_;
+    std::unique_ptr<Texture2D> stillPicture_;
     std::string name_;
     DisplayNodePtr camera_;
     DisplayNodePtr root_;

@@ -125,6 +125,8 @@ Rectangle GraphicsDevice::GetViewport() const {
 
 void GraphicsDevice::SetRenderTarget(RenderTarget2D* target) {
     if (target && target->IsDisposed()) throw std::invalid_argument("the render target has been disposed");
+    // Whatever is drawn from now on changes it.
+    if (target) target->MarkChanged();
     renderTarget_ = target;
     BindTarget();
 }
@@ -289,6 +291,20 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType type, std::span<con
                                                std::span<const int> indices, int primitiveCount) {
     const std::span unsignedIndices(reinterpret_cast<const std::uint32_t*>(indices.data()), indices.size());
     DrawUserIndexedPrimitives(type, vertices, unsignedIndices, primitiveCount);
+}
+
+bool GraphicsDevice::CanCopyBackBuffer() const {
+    return !renderTarget_ && GetGlPictureArea(window_).GetSize() == backBufferSize_;
+}
+
+void GraphicsDevice::CopyBackBufferTo(Texture2D& texture) {
+    if (!CanCopyBackBuffer() || texture.IsDisposed() ||
+        Point{texture.GetPixelWidth(), texture.GetPixelHeight()} != backBufferSize_)
+        throw std::logic_error("the back buffer cannot be copied into that texture");
+    const Rectangle area = GetGlPictureArea(window_);
+    glBindTexture(GL_TEXTURE_2D, texture.GetHandle());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, area.x, area.y, area.width, area.height);
+    texture.MarkChanged();
 }
 
 Image GraphicsDevice::GetBackBufferData() {

@@ -60,6 +60,13 @@ public:
 
     /// The frame drawn so far, at the back buffer's size, top row first and opaque. Read it before the swap.
     Image GetBackBufferData();
+    /// Whether CopyBackBufferTo can copy: not while a render target is set or the window shows the picture
+    /// at another size than the back buffer's.
+    bool CanCopyBackBuffer() const;
+    /// Copies the frame drawn so far into a texture of the back buffer's size on the device, bottom row first
+    /// (drawn with SpriteEffects::FlipVertically, it comes out the right way up). Throws std::logic_error
+    /// where it cannot.
+    void CopyBackBufferTo(Texture2D& texture);
 
     /// Starts a frame: resets the metrics and the state and blacks out the bars beside the picture.
     void BeginFrame();

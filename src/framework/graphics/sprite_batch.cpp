@@ -134,6 +134,58 @@ void SpriteBatch::End() {
     }
 }
 
+void SpriteBatch::Discard() {
+    if (!open_) throw std::logic_error("SpriteBatch::Discard was called without Begin");
+    open_ = false;
+}
+
+bool SpriteBatch::Matches(const Record& record) const {
+    if (record.blend != blend_ || record.sampler != sampler_ || record.corners.size() != corners_.size() ||
+        record.textures.size() != quadRuns_.size()) {
+        return false;
+    }
+    for (std::size_t quad = 0; quad < quadRuns_.size(); ++quad) {
+        if (record.textures[quad] != runs_[quadRuns_[quad]].texture->GetContentVersion()) return false;
+    }
+    return std::equal(corners_.begin(), corners_.end(), record.corners.begin(),
+                      [](const VertexPositionColorTexture& a, const VertexPositionColorTexture& b) {
+                          return a.position == b.position && a.color == b.color &&
+                                 a.textureCoordinate == b.textureCoordinate;
+                      });
+}
+
+void SpriteBatch::CopyTo(Record& record) const {
+    record.corners.assign(corners_.begin(), corners_.end());
+    record.textures.clear();
+    for (const std::uint32_t run : quadRuns_)
+        record.textures.push_back(runs_[run].texture->GetContentVersion());
+    record.blend = blend_;
+    record.sampler = sampler_;
+}
+
+void SpriteBatch::ScaleColorsSoFar(float scale) {
+    if (scale == 1) return;
+    for (VertexPositionColorTexture& corner : corners_) corner.color = ScaleColor(corner.color, scale);
+}
+
+float SpriteBatch::GetCostWithin(Vector2 low, Vector2 high, float unitsPerPixel) const {
+    constexpr float kShrunk = 2;
+    constexpr float kShrunkCost = 1.2f;
+    const Box within{low, high};
+    float cost = 0;
+    for (std::size_t quad = 0; quad < quadBoxes_.size(); ++quad) {
+        const Box& box = quadBoxes_[quad];
+        const Texture2D& texture = *runs_[quadRuns_[quad]].texture;
+        const Vector2 uv = corners_[quad * kCornersPerQuad + 3].textureCoordinate -
+                           corners_[quad * kCornersPerQuad].textureCoordinate;
+        const float texels = std::abs(uv.x * uv.y) * static_cast<float>(texture.GetPixelWidth()) *
+                             static_cast<float>(texture.GetPixelHeight());
+        const float pixels = box.GetArea() / (unitsPerPixel * unitsPerPixel);
+        cost += Box::Intersect(box, within).GetArea() * (texels >= kShrunk * pixels ? kShrunkCost : 1);
+    }
+    return cost;
+}
+
 std::size_t SpriteBatch::ChooseRun(const Texture2D& texture, const Box& box) {
     const std::size_t oldest = runs_.size() > kRunsToLookBack ? runs_.size() - kRunsToLookBack : 0;
     for (std::size_t index = runs_.size(); index > oldest; --index) {

@@ -59,7 +59,29 @@ public:
     void Begin(const BlendState* blend = nullptr, SamplerState sampler = SamplerState::LinearClamp,
                const BasicEffect* effect = nullptr);
     void End();
+    /// Closes the batch without drawing anything.
+    void Discard();
     bool IsOpen() const { return open_; }
+
+    /// The sprites given since Begin, as they were given, so that a later batch can tell whether it would
+    /// draw the same picture.
+    struct Record {
+        std::vector<VertexPositionColorTexture> corners;
+        /// The content version of each sprite's texture (Texture2D::GetContentVersion).
+        std::vector<std::uint64_t> textures;
+        const BlendState* blend = nullptr;
+        SamplerState sampler = SamplerState::LinearClamp;
+    };
+    /// Whether the sprites so far are those of the record, with the same blend, sampling and textures.
+    bool Matches(const Record& record) const;
+    /// Keeps its buffers, so that a steady frame allocates nothing.
+    void CopyTo(Record& record) const;
+    /// Multiplies the colour but not the alpha of the sprites so far, as SetColorScale would have.
+    void ScaleColorsSoFar(float scale);
+    /// Roughly what drawing the sprites so far costs the software renderer within the box from low to high:
+    /// the area of the boxes around them there, in the batch's coordinates, counted again where they
+    /// overlap, and a fifth more for sprites that read twice as many texels as they cover pixels or more.
+    float GetCostWithin(Vector2 low, Vector2 high, float unitsPerPixel) const;
 
     /// Multiplies the colour but not the alpha of every sprite from now on, across Begin and End: the sprites
     /// come out as if a black layer of opacity 1 - scale lay over them.

@@ -224,6 +224,7 @@ void Texture2D::SetData(const Rectangle& pixelArea, std::span<const Color> pixel
     whitePixel_ = whitePixel_ && pixels.front() == Color::White;
     glTexSubImage2D(GL_TEXTURE_2D, 0, pixelArea.x, pixelArea.y, pixelArea.width, pixelArea.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.data());
+    MarkChanged();
 }
 
 std::vector<Color> Texture2D::GetData() const {
@@ -253,6 +254,13 @@ void Texture2D::Dispose() {
     }
     handle_ = 0;
     pendingFile_.clear();
+    MarkChanged();
+}
+
+std::uint64_t Texture2D::NextContentVersion() {
+    // Textures are made and changed on the main thread only.
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 }  // namespace framework

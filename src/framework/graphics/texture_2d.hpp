@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -65,12 +66,18 @@ public:
     /// Whether it is a single white texel, which tints nothing: what is drawn from it needs no texture.
     bool IsWhitePixel() const;
 
+    /// Differs from that of every other texture, and changes whenever its texels may have: by SetData, by
+    /// drawing into it as a render target (see MarkChanged) and by Dispose.
+    std::uint64_t GetContentVersion() const { return contentVersion_; }
+    void MarkChanged() { contentVersion_ = NextContentVersion(); }
+
 protected:
     bool IsDeviceAlive() const { return !deviceAlive_.expired(); }
 
 private:
     void SetSize(Point pixelSize, float density);
     static void SetFiltering();
+    static std::uint64_t NextContentVersion();
     void Create(const Color* pixels) const;
     void CreateFromFile(const std::filesystem::path& file, std::string bytes) const;
     void CreateFromPixels(std::span<Color> pixels) const;
@@ -89,6 +96,7 @@ private:
     mutable bool whitePixel_ = false;
     /// The file whose decoding waits for the first use, when the device defers loads.
     mutable std::filesystem::path pendingFile_;
+    std::uint64_t contentVersion_ = NextContentVersion();
 };
 
 }  // namespace framework

@@ -243,6 +243,43 @@ TEST_F(Rendering, AFrameThatAViewCoversIsNotClearedFirst) {
     EXPECT_EQ(clears(), 1);
 }
 
+TEST_F(Rendering, AStillBackgroundIsDrawnFromAPictureWhileItStaysTheSame) {
+    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
+    // The largest difference in any channel of any pixel.
+    const auto differ = [](const Image& a, const Image& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+                most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+            }
+        }
+        return most;
+    };
+    Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
+    const auto region = MakeRegion(160, 90, Color::Red);
+    // Its edges fall on the centres of pixels, where a picture drawn other than on the screen could differ.
+    const auto beneath = Place<SpriteNode>({80.5f, 45.5f}, region);
+    Place<RectangleNode>({160, 90}, Color::Black * 0.5f)->SetSize(320, 180);
+    Place<SpriteNode>({300, 170}, MakeRegion(8, 8));
+    const Image plain = Draw();
+    EXPECT_EQ(drawCalls(), 3);
+    view.SetKeepsStillBackground(true);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_LE(differ(Draw(), plain), 1) << "frame " << frame;
+    EXPECT_EQ(drawCalls(), 2) << "the picture of what lies beneath the shade, and the white square";
+
+    // What changes beneath the shade shows at once: a node that moves, new texels in the same texture.
+    beneath->SetPosition(240, 135);
+    Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(240, 135), {128, 0, 0}));
+    EXPECT_TRUE(IsNear(frame.At(40, 20), {0, 0, 128}));
+    Draw();
+    EXPECT_TRUE(IsNear(Draw().At(240, 135), {128, 0, 0}));
+    region->GetTexture()->SetData(Image(160, 90, Color::Lime).pixels);
+    frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(240, 135), {0, 128, 0}));
+    EXPECT_TRUE(IsNear(frame.At(300, 170), {255, 255, 255}));
+}
+
 TEST_F(Rendering, FlatColoursOverAFlatCoverComeToOneClear) {
     const auto place = [this](Color color) { Place<RectangleNode>({160, 90}, color)->SetSize(320, 180); };
     place(Color::Lime);
