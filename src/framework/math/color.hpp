@@ -25,14 +25,6 @@ struct Color {
     static constexpr Color FromFloats(float red, float green, float blue, float alpha = 1) {
         return {Truncate(red * 255), Truncate(green * 255), Truncate(blue * 255), Truncate(alpha * 255)};
     }
-    /// An opaque colour from 0xRRGGBB.
-    static constexpr Color FromRgb(std::uint32_t rgb) {
-        return {ByteOf(rgb, 2), ByteOf(rgb, 1), ByteOf(rgb, 0)};
-    }
-    /// Red is the lowest byte and alpha the highest.
-    static constexpr Color FromPacked(std::uint32_t packed) {
-        return {ByteOf(packed, 0), ByteOf(packed, 1), ByteOf(packed, 2), ByteOf(packed, 3)};
-    }
     static constexpr Color FromNonPremultiplied(int red, int green, int blue, int alpha) {
         return {(red * alpha + 127) / 255, (green * alpha + 127) / 255, (blue * alpha + 127) / 255, alpha};
     }
@@ -67,9 +59,6 @@ private:
     /// NaN gives 0.
     static constexpr int Truncate(float value) {
         return value >= 255 ? 255 : (value > 0 ? static_cast<int>(value) : 0);
-    }
-    static constexpr int ByteOf(std::uint32_t value, int index) {
-        return static_cast<int>(value >> (8 * index) & 0xff);
     }
 };
 

@@ -35,7 +35,6 @@ public:
     /// Publishes the newest sample as the current value; zero while there is none.
     void Read();
 
-    bool IsDataValid() const { return dataValid_; }
     const AccelerometerReading& GetCurrentValue() const { return currentValue_; }
     void SetCurrentValue(const AccelerometerReading& reading);
     Event<const AccelerometerReading&> CurrentValueChanged;
