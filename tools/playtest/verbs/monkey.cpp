@@ -120,7 +120,8 @@ const std::array<Named<localservices::Fault>, 5> kFaults = {{{"Fail", localservi
                                                              {"CloseEarly", localservices::Fault::CloseEarly},
                                                              {"Rubbish", localservices::Fault::Rubbish},
                                                              {"None", localservices::Fault::None}}};
-/// What a player taps to go further into the game: to play, to race, on to the next level.
+/// What a player taps to go further into the game: to play, to race, on to the next level. A locked pack of
+/// levels is a way in too.
 constexpr std::array<const char*, 5> kWaysIn = {"Play", "Levels", "Race", "Next level", "Car"};
 /// A run is taken over only near its start, where the solution begins: within so many steps of it.
 constexpr int kLatestTakeOver = 300;
@@ -413,10 +414,12 @@ private:
             words.push_back(fmt::format("Level{}", level));
             break;
         }
+        // And the packs still locked, further down that list.
         const auto ways = FindAll(*root, [&words](const UiElement& each) {
             return each.IsEnabled() && dynamic_cast<const ClickableControl*>(&each) &&
                    (std::ranges::find(words, each.GetName()) != words.end() ||
-                    std::ranges::find(words, each.GetDisplayedText()) != words.end());
+                    std::ranges::find(words, each.GetDisplayedText()) != words.end() ||
+                    each.GetName().starts_with("Pack"));
         });
         if (ways.empty()) return TapElement();
         const UiElement& chosen = *ways[random_.Next(static_cast<int>(ways.size()))];
