@@ -1,5 +1,8 @@
 #include "playtest/driver/autopilot.hpp"
 
+#include <cmath>
+#include <tuple>
+
 #include "engine/input/dead_zones.hpp"
 #include "game/entities/controls/control_helpers.hpp"
 #include "game/entities/traffic/traffic_light_component.hpp"
@@ -15,9 +18,9 @@ using levelgen::Vec;
 constexpr double kUnitsPerMetre = 20;
 constexpr int kHalvings = 20;
 constexpr int kStepsPerKeyChange = 4;
-/// The keys turn the wheel at a rate, so a steering key is held while the wheel is more than this short of
-/// where the follower wants it; let go, the wheel comes back towards the centre.
-constexpr double kKeySteeringTolerance = 0.05;
+/// Keys bring the wheel where the follower wants it only a moment later, and on average, so with keys the
+/// follower takes bends and reverses this much slower: the car then strays less from its way meanwhile.
+constexpr double kKeyPace = 0.5;
 
 /// How far to move an axis for the game to read `wanted`.
 float GetAxisPosition(double wanted, float deadZone) {
@@ -34,6 +37,26 @@ const levelgen::VehicleModel& GetModel(const CarController& car) {
     return Autopilot::GetWorkshop().GetFleet().at(car.GetTemplate().name);
 }
 
+levelgen::Pace Slowed(levelgen::Pace pace, double share) {
+    pace.reverseSpeed *= share;
+    // The same bends at a lower speed.
+    pace.cornering *= share * share;
+    return pace;
+}
+
+/// Where the keys hold the wheel on average until the next key change, with `side` held (-1 left, 0 none,
+/// 1 right).
+double GetMeanSteering(KeyDriving keys, int side) {
+    keys.Set(DriveAction::Left, side < 0);
+    keys.Set(DriveAction::Right, side > 0);
+    double sum = 0;
+    for (int i = 0; i < kStepsPerKeyChange; ++i) {
+        keys.Update(kFixedStep);
+        sum += keys.GetSteering();
+    }
+    return sum / kStepsPerKeyChange;
+}
+
 }  // namespace
 
 const levelgen::Workshop& Autopilot::GetWorkshop() {
@@ -48,7 +71,8 @@ Autopilot::Autopilot(Driver& driver, LevelPlayState& run, int level, Hands hands
         return Length(layout_.vehicles[start].pose.at - GetPose(car).at);
     };
     const bool second = layout_.IsRace() && distanceTo(1) < distanceTo(0);
-    follower_.emplace(layout_, GetWorkshop().GetCourse(layout_, second), pace,
+    follower_.emplace(layout_, GetWorkshop().GetCourse(layout_, second),
+                      hands_ == Hands::Keys ? Slowed(pace, kKeyPace) : pace,
                       layout_.IsRace() ? &GetModel(car) : nullptr);
     if (hands_ == Hands::Controller) driver_.GetInput().SendGamePadConnected(true);
 }
@@ -98,22 +122,33 @@ void Autopilot::MoveController(const levelgen::Controls& controls) {
 void Autopilot::ReleaseKeys() {
     for (const Keys key : {Keys::Left, Keys::Right, Keys::Up, Keys::Down})
         driver_.GetInput().SendKey(key, false);
+    // As the game's keys do when it pauses.
+    keys_.Neutralise();
 }
 
-/// Keys are on or off, so the speed comes from tapping them, and the wheel from holding one until it has
-/// turned far enough.
+/// Keys are on or off, so the speed comes from tapping them. The wheel turns at a rate while a key is held
+/// and comes back to the centre when it is let go: of holding the left key, the right one or neither, take
+/// what keeps the wheel nearest to where the follower wants it until the next change.
 void Autopilot::PressKeys(const levelgen::Controls& controls) {
-    if (run_.GetStepCount() % kStepsPerKeyChange != 0) return;
-    const CarController& car = *run_.GetCurrentCar();
-    const double wanted = controls.throttle * GetModel(car).topSpeed * (controls.throttle < 0 ? 0.5 : 1);
-    const double speed = car.GetForwardSpeed() * kUnitsPerMetre;
-    const double steering = car.GetSteering();
-    const double aim = controls.steering;
-    InputHub& input = driver_.GetInput();
-    input.SendKey(Keys::Left, aim < 0 && steering > aim + kKeySteeringTolerance);
-    input.SendKey(Keys::Right, aim > 0 && steering < aim - kKeySteeringTolerance);
-    input.SendKey(Keys::Up, wanted > 0 && speed < wanted);
-    input.SendKey(Keys::Down, wanted < 0 && speed > wanted);
+    if (run_.GetStepCount() % kStepsPerKeyChange == 0) {
+        const CarController& car = *run_.GetCurrentCar();
+        const double wanted = controls.throttle * GetModel(car).topSpeed * (controls.throttle < 0 ? 0.5 : 1);
+        const double speed = car.GetForwardSpeed() * kUnitsPerMetre;
+        int side = 0;
+        double miss = HUGE_VAL;
+        for (const int candidate : {-1, 0, 1}) {
+            const double candidateMiss = std::abs(GetMeanSteering(keys_, candidate) - controls.steering);
+            if (candidateMiss < miss) std::tie(side, miss) = std::pair(candidate, candidateMiss);
+        }
+        keys_.Set(DriveAction::Left, side < 0);
+        keys_.Set(DriveAction::Right, side > 0);
+        InputHub& input = driver_.GetInput();
+        input.SendKey(Keys::Left, side < 0);
+        input.SendKey(Keys::Right, side > 0);
+        input.SendKey(Keys::Up, wanted > 0 && speed < wanted);
+        input.SendKey(Keys::Down, wanted < 0 && speed > wanted);
+    }
+    keys_.Update(kFixedStep);
 }
 
 void Autopilot::Step() {

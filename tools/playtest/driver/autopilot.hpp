@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/entities/controls/key_driving.hpp"
 #include "levelgen/level/workshop.hpp"
 #include "levelgen/route/follower.hpp"
 #include "playtest/driver/driver.hpp"
@@ -18,7 +19,7 @@ class Autopilot {
 public:
     enum class Hands {
         Controller,  ///< a stick and two triggers
-        Keys,        ///< the arrow keys, changed fifteen times a second at most
+        Keys,        ///< the arrow keys, changed fifteen times a second at most, slower in bends
     };
 
     /// `run` must be at its start. Races are the levels 301 to 330. A controller is plugged in while this
@@ -50,6 +51,8 @@ private:
     levelgen::Layout layout_;
     std::optional<levelgen::Follower> follower_;
     int lastStep_ = -1;
+    /// The game's keys as this pilot holds them, to foresee where they take the wheel.
+    KeyDriving keys_;
 };
 
 }  // namespace playtest
