@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/log.hpp"
 #include "game/core/models/settings.hpp"
 #include "game/core/save/fallback_key_value_reader.hpp"
 #include "game/core/save/json_file_store.hpp"
@@ -83,9 +84,16 @@ TEST(KeyValueStore, TheRootComesBeforeTheUsersOwnSection) {
     root.SetRoot(Json::parse(R"({"a":1,"users":{"7":{"a":2,"b":3},"8":{"c":4}}})"));
     KeyValueStoreAdapter user(root, 7);
     FallbackKeyValueReader both(root, user);
+    std::vector<std::string> lines;
+    const Subscription logging =
+        AddLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(ReadInt(both, "a"), 1);
     EXPECT_EQ(ReadInt(both, "b"), 3);
+    EXPECT_TRUE(lines.empty());
     EXPECT_FALSE(ReadInt(both, "c"));
+    // A key that neither has is reported once, by its kind and its name.
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("integer 'c'"), std::string::npos) << lines[0];
 }
 
 TEST(KeyValueStore, ARecorderCollectsAModelsDefaults) {

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "base/log.hpp"
 #include "engine/core/logging/static_registry.hpp"
 #include "engine/core/type_name.hpp"
 
@@ -29,6 +30,10 @@ void TaggedLogger::WriteLine(std::string_view message) {
     const std::string line = GetName() + std::string(message);
     StaticRegistry::GetOutput()->WriteLine(line);
     if (GetConsoleEcho()) std::clog << line << '\n';
+}
+
+void TaggedLogger::WriteIf(bool condition, std::string_view message) {
+    if (condition) base::WriteLog(base::LogLevel::Info, GetName() + std::string(message));
 }
 
 }  // namespace engine

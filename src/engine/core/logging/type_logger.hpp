@@ -15,6 +15,8 @@ public:
     const std::string& GetShortTag() const { return shortTag_; }
 
     void WriteLine(std::string_view message) override;
+    /// A diagnostic: the line goes with the game's own log lines and never to the console.
+    void WriteIf(bool condition, std::string_view message) override;
 
 protected:
     explicit TaggedLogger(std::type_index owner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/logging/logger.hpp"
 #include "game/core/save/key_value_reader.hpp"
 
 namespace game {
@@ -11,8 +12,7 @@ public:
     /// Development switch: a key that neither reader has is a failed assertion, not a log line.
     static inline bool UseConsole = false;
 
-    FallbackKeyValueReader(IKeyValueReader& primary, IKeyValueReader& secondary)
-        : primary_(primary), secondary_(secondary) {}
+    FallbackKeyValueReader(IKeyValueReader& primary, IKeyValueReader& secondary);
 
     int GetVersion() const override { return primary_.GetVersion(); }
     bool TryGet(std::string_view key, ValueKind kind, Json& value) override;
@@ -26,6 +26,7 @@ public:
 private:
     IKeyValueReader& primary_;
     IKeyValueReader& secondary_;
+    Logger& log_;
 };
 
 }  // namespace game
