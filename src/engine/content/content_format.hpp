@@ -17,10 +17,11 @@ inline constexpr const char* kXmlSuffix = ".xml";
 ///     <atlas>
 ///       <image name="coin.png" texture="shared_0.png" x="2" y="2" width="30" height="30"
 ///              trimX="3" trimY="5" untrimmedWidth="40" untrimmedHeight="40"
-///              opaqueX="4" opaqueY="4" opaqueWidth="22" opaqueHeight="20"/>
+///              opaqueX="4" opaqueY="4" opaqueWidth="22" opaqueHeight="20" clearCorner="8"/>
 ///     </atlas>
 ///
 /// The opaque rectangle, from the region's top left, is opaque wherever it is sampled, filtering included.
+/// So is each corner clear, as far as the line that cuts off that many units along both of its sides.
 namespace atlas {
 inline constexpr const char* kFolder = "atlases/";
 inline constexpr const char* kRoot = "atlas";
@@ -39,6 +40,7 @@ inline constexpr const char* kOpaqueX = "opaqueX";
 inline constexpr const char* kOpaqueY = "opaqueY";
 inline constexpr const char* kOpaqueWidth = "opaqueWidth";
 inline constexpr const char* kOpaqueHeight = "opaqueHeight";
+inline constexpr const char* kClearCorner = "clearCorner";
 }  // namespace atlas
 
 /// A bitmap font in the BMFont XML format: `<folder><font>.fnt`, with its one page beside it. All numbers are

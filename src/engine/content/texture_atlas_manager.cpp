@@ -76,6 +76,7 @@ void TextureAtlasManager::LoadAtlas(std::string_view file) {
             region->SetOpaqueArea(
                 {source->x + ReadOr(entry, atlas::kOpaqueX, 0), source->y + ReadOr(entry, atlas::kOpaqueY, 0),
                  ReadOr(entry, atlas::kOpaqueWidth, 0), ReadOr(entry, atlas::kOpaqueHeight, 0)});
+            region->SetClearCorner(ReadOr(entry, atlas::kClearCorner, 0));
             regions_.insert_or_assign(names->key, std::move(region));
         }
     });

@@ -23,17 +23,19 @@ public:
     TextureRegion(std::shared_ptr<Texture2D> texture, const Rectangle& source, Point trim,
                   Point untrimmedSize);
 
-    /// A new texture or source forgets the opaque area.
+    /// A new texture or source forgets the opaque area and the clear corners.
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture2D> texture) {
         texture_ = std::move(texture);
         opaqueArea_ = {};
+        clearCorner_ = 0;
     }
 
     const Rectangle& GetSourceRectangle() const { return source_; }
     void SetSourceRectangle(const Rectangle& source) {
         source_ = source;
         opaqueArea_ = {};
+        clearCorner_ = 0;
     }
 
     /// The part of the source, in the texture's units, that is opaque wherever it is sampled, so that what is
@@ -41,6 +43,11 @@ public:
     const Rectangle& GetOpaqueArea() const { return opaqueArea_; }
     /// Kept within the source.
     void SetOpaqueArea(const Rectangle& area);
+
+    /// How far along both sides each corner of the source is transparent wherever it is sampled, in units;
+    /// what lies beyond the line so cut off need not be drawn. 0 when none is known.
+    int GetClearCorner() const { return clearCorner_; }
+    void SetClearCorner(int units) { clearCorner_ = std::max(0, units); }
 
     int GetUntrimmedWidth() const { return untrimmedSize_.x; }
     int GetUntrimmedHeight() const { return untrimmedSize_.y; }
@@ -68,6 +75,7 @@ private:
     Point trim_;
     Point untrimmedSize_;
     Rectangle opaqueArea_;
+    int clearCorner_ = 0;
     bool ownsTexture_ = false;
 };
 

@@ -373,7 +373,7 @@ void SpriteBatch::AddCornersOfPiece(std::size_t quad, const Box& piece,
 
 void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::optional<Rectangle>& source,
                        Color tint, float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects,
-                       const Rectangle& opaqueArea) {
+                       const Rectangle& opaqueArea, float clearCorner) {
     if (!open_) throw std::logic_error("SpriteBatch::Draw was called without Begin");
     if (colorScale_ != 1) tint = ScaleColor(tint, colorScale_);
     if (tint == Color::Transparent && blend_ == &BlendState::AlphaBlend) return;
@@ -412,6 +412,28 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
                      ? Box{Vector2::Min(corners[0].position, corners[3].position),
                            Vector2::Max(corners[0].position, corners[3].position)}
                      : MapOpaqueArea(opaqueArea, area.location, area.size, position, origin, scale, effects);
+    }
+    const Vector2 size = area.size;
+    const float cut = std::min({clearCorner, size.x / 2, size.y / 2});
+    const bool cutsCorners = cut > 0 && blend_ == &BlendState::AlphaBlend &&
+                             std::abs(scale.x) * size.x >= kLeastCornerCutSide &&
+                             std::abs(scale.y) * size.y >= kLeastCornerCutSide &&
+                             2 * cut * cut >= kLeastCornerCutShare * size.x * size.y;
+    if (!screenTint_ && cutsCorners) {
+        // A top and a bottom trapezoid about the band between them; only the band keeps its edges along the
+        // axes, and the texture coordinates follow the positions as across the whole sprite.
+        const auto at = [&](float x, float y) {
+            return corner(x, y, uvFrom + Vector2(x, y) / size * (uvTo - uvFrom));
+        };
+        const Corner top[kCornersPerQuad] = {at(cut, 0), at(size.x - cut, 0), at(0, cut), at(size.x, cut)};
+        const Corner band[kCornersPerQuad] = {at(0, cut), at(size.x, cut), at(0, size.y - cut),
+                                              at(size.x, size.y - cut)};
+        const Corner bottom[kCornersPerQuad] = {at(0, size.y - cut), at(size.x, size.y - cut),
+                                                at(cut, size.y), at(size.x - cut, size.y)};
+        AddQuad(texture, top);
+        AddQuad(texture, band, opaque, upright);
+        AddQuad(texture, bottom);
+        return;
     }
     if (!screenTint_) {
         AddQuad(texture, corners, opaque, upright);

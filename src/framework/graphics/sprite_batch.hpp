@@ -101,11 +101,13 @@ public:
     /// to the source, are in the texture's units. The sprite is scaled and rotated about the origin, which
     /// lands on the position. Scales may be negative. A flip mirrors the picture within its rectangle.
     /// The opaque area, also in the texture's units, is a part of it that is opaque wherever it is sampled,
-    /// filtering included; a texture that is opaque throughout needs none.
+    /// filtering included; a texture that is opaque throughout needs none. Each corner of the source is
+    /// transparent wherever it is sampled as far as `clearCorner` units along both sides: a large sprite is
+    /// then drawn as the octagon without those corners, in three pieces.
     void Draw(const Texture2D& texture, Vector2 position, const std::optional<Rectangle>& source = {},
               Color tint = Color::White, float rotation = 0, Vector2 origin = {},
               Vector2 scale = Vector2::One, SpriteEffects effects = SpriteEffects::None,
-              const Rectangle& opaqueArea = {});
+              const Rectangle& opaqueArea = {}, float clearCorner = 0);
     /// Stretches the source to the destination's size; the origin lands on the destination's x and y.
     void Draw(const Texture2D& texture, const Rectangle& destination,
               const std::optional<Rectangle>& source = {}, Color tint = Color::White, float rotation = 0,
@@ -130,6 +132,10 @@ private:
     /// smallest give way.
     static constexpr float kLeastCover = 64;
     static constexpr std::size_t kMostCovers = 48;
+    /// A sprite leaves out its clear corners only where each side is so long, and the corners together
+    /// save at least that share of it.
+    static constexpr float kLeastCornerCutSide = 128;
+    static constexpr float kLeastCornerCutShare = 0.05f;
 
     /// The box around a sprite or sprites, in the batch's coordinates.
     struct Box {

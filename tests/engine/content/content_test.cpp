@@ -33,7 +33,7 @@ TEST_F(Content, AnAtlasLoadsItsCompleteEntriesAndUnloadsItsTextureOnce) {
         <other name="other.png" texture="page.png" x="0" y="0" width="4" height="4"/> stray text
         <image name="Button.Ok.png" texture="Page.png" x="10" y="20" width="30" height="40"
                trimX="2" trimY="3" untrimmedWidth="40" untrimmedHeight="50"
-               opaqueX="4" opaqueY="5" opaqueWidth="60" opaqueHeight="6"/>
+               opaqueX="4" opaqueY="5" opaqueWidth="60" opaqueHeight="6" clearCorner="3"/>
         <image name="plain" texture="page.png" x="0" y="0" width="4" height="6" trimX="?" untrimmedWidth="?"/>
     </atlas>)");
     atlases.LoadAtlas(TextureAtlasManager::AtlasPath("Menu"));
@@ -44,6 +44,8 @@ TEST_F(Content, AnAtlasLoadsItsCompleteEntriesAndUnloadsItsTextureOnce) {
     EXPECT_EQ(button->GetDrawOffset(true, false), Vector2(-8, -3));
     EXPECT_EQ(button->GetDrawOffset(false, true), Vector2(-2, -7));
     EXPECT_EQ(button->GetOpaqueArea(), (Rectangle{14, 25, 26, 6})) << "in the texture, within the region";
+    EXPECT_EQ(button->GetClearCorner(), 3);
+    EXPECT_EQ(atlases.GetRegion("plain")->GetClearCorner(), 0);
     EXPECT_EQ(atlases.GetRegion("plain")->GetUntrimmedSize(), Vector2(4, 6));
     EXPECT_TRUE(atlases.GetRegion("plain")->GetOpaqueArea().IsEmpty());
     EXPECT_EQ(atlases.GetRegion("plain")->GetTexture(), button->GetTexture());

@@ -280,6 +280,42 @@ TEST_F(Rendering, AStillBackgroundIsDrawnFromAPictureWhileItStaysTheSame) {
     EXPECT_TRUE(IsNear(frame.At(300, 170), {255, 255, 255}));
 }
 
+TEST_F(Rendering, ALargeSpriteWithClearCornersLeavesThemOutAndLooksTheSame) {
+    const auto primitives = [this] { return platform.GetGraphicsDevice().GetMetrics().primitives; };
+    // A disc of red in a square, whose corners are clear as far as 40 texels along each side.
+    Image disc(160, 160);
+    for (int y = 0; y < disc.height; ++y) {
+        for (int x = 0; x < disc.width; ++x) {
+            const float dx = static_cast<float>(x) - 79.5f;
+            const float dy = static_cast<float>(y) - 79.5f;
+            if (dx * dx + dy * dy < 80 * 80) disc.At(x, y) = Color::Red;
+        }
+    }
+    const auto region = MakeRegion(disc);
+    Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
+    const auto sprite = Place<SpriteNode>({160.25f, 90.5f}, region);
+    sprite->SetRotation(0.3f);
+    const Image whole = Draw();
+    const int wholePrimitives = primitives();
+    region->SetClearCorner(40);
+    const Image cut = Draw();
+    EXPECT_EQ(primitives(), wholePrimitives + 4) << "three pieces in the place of one";
+    for (int y = 0; y < cut.height; ++y) {
+        for (int x = 0; x < cut.width; ++x)
+            ASSERT_TRUE(IsNear(cut.At(x, y), whole.At(x, y), 1)) << x << ", " << y;
+    }
+    EXPECT_EQ(cut.At(160, 90), Color::Red);
+    EXPECT_EQ(cut.At(160, 5), Color::Blue);
+
+    // A small one is drawn whole: each piece costs the renderer a little, whatever its size.
+    sprite->SetScale(0.5f, 0.5f);
+    Draw();
+    const int small = primitives();
+    region->SetClearCorner(0);
+    Draw();
+    EXPECT_EQ(primitives(), small);
+}
+
 TEST_F(Rendering, FlatColoursOverAFlatCoverComeToOneClear) {
     const auto place = [this](Color color) { Place<RectangleNode>({160, 90}, color)->SetSize(320, 180); };
     place(Color::Lime);

@@ -116,6 +116,24 @@ TEST_F(BakerTest, AnAtlasRecordsTheLargestPartOfEachRegionThatIsOpaqueWhereverSa
     EXPECT_EQ(opaque("clear.png"), (std::array{-1, -1, -1, -1}));
 }
 
+TEST_F(BakerTest, AnAtlasRecordsHowFarEachCornerOfARegionIsClearWhereverSampled) {
+    BakeArt(
+        "<picture name='round' width='40' height='40' trim='false'><circle cx='20' cy='20' r='20' "
+        "fill='@red'/></picture>"
+        "<picture name='corner' width='40' height='40' trim='false'><circle cx='20' cy='20' r='20' "
+        "fill='@red'/><rect x='38' y='38' width='2' height='2' fill='@red'/></picture>"
+        "<picture name='square' width='40' height='40'><rect width='40' height='40' fill='@red'/></picture>");
+    const XmlSource atlas(content / "atlases/ui.xml");
+    const auto clear = [&](const char* name) {
+        return atlas.GetRoot().find_child_by_attribute("name", name).attribute("clearCorner").as_int(-1);
+    };
+    // The circle leaves 40 - 20 * sqrt(2), less than 12 units, along each side of a corner, less the reach of
+    // filtering beyond the edge of the circle.
+    EXPECT_EQ(clear("round.png"), 10);
+    EXPECT_EQ(clear("corner.png"), -1) << "one corner is drawn";
+    EXPECT_EQ(clear("square.png"), -1);
+}
+
 TEST_F(BakerTest, OnlyWhatChangedIsBakedAgainAndAlwaysToTheSameBytes) {
     const std::string region =
         "<picture name='a' width='9' height='9'><circle r='4' shadow='1 1 1 0.5'/></picture>";

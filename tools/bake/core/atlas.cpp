@@ -19,7 +19,7 @@ namespace {
 
 namespace format = engine::format;
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 /// How far each region's edge is repeated outwards, so that filtering never picks up a neighbour.
 constexpr int kExtrusionUnits = 2;
 /// Well below a full texture, because packing leaves gaps.
@@ -128,6 +128,28 @@ Box FindOpaqueUnits(const Image& image, const Box& cutTexels, double density) {
     return {left, top, right - left, bottom - top};
 }
 
+/// How far along both sides each corner of the cut is transparent wherever it is sampled, in whole units:
+/// the triangle cut off by the line through those points, 0 when that is less than a unit. A sample reaches
+/// the texels whose centres lie within a texel of it in each direction, and the extruded texels beside
+/// the cut repeat its edge one texel further out.
+int FindClearCornerUnits(const Image& image, const Box& cutTexels, double density) {
+    double nearest = cutTexels.width + cutTexels.height;
+    for (int y = 0; y < cutTexels.height; ++y) {
+        const std::uint32_t* row = image.GetRow(cutTexels.y + y) + cutTexels.x;
+        const double down = y + 0.5;
+        const double up = cutTexels.height - down;
+        for (int x = 0; x < cutTexels.width; ++x) {
+            if (row[x] >> 24 == 0) continue;
+            const double right = x + 0.5;
+            const double left = cutTexels.width - right;
+            nearest = std::min({nearest, right + down, left + down, right + up, left + up});
+        }
+    }
+    constexpr double kReach = 3;
+    const int units = static_cast<int>(std::floor((nearest - kReach) / density));
+    return std::clamp(units, 0, std::min(cutTexels.width, cutTexels.height) / 2);
+}
+
 Box Scale(const Box& box, int factor) {
     return {box.x * factor, box.y * factor, box.width * factor, box.height * factor};
 }
@@ -143,7 +165,7 @@ void CopyExtruded(const Image& source, const Box& cut, const Image& page, const 
 }
 
 void Describe(pugi::xml_node entry, const Picture& picture, const Page& page, const Box& cut, const Box& slot,
-              const Box& opaque) {
+              const Box& opaque, int clearCorner) {
     namespace atlas = format::atlas;
     entry.append_attribute(atlas::kName) = (picture.name + format::kImageSuffix).c_str();
     entry.append_attribute(atlas::kTexture) = page.file.c_str();
@@ -157,11 +179,13 @@ void Describe(pugi::xml_node entry, const Picture& picture, const Page& page, co
         entry.append_attribute(atlas::kUntrimmedWidth) = picture.width;
         entry.append_attribute(atlas::kUntrimmedHeight) = picture.height;
     }
-    if (opaque.width == 0) return;
-    entry.append_attribute(atlas::kOpaqueX) = opaque.x;
-    entry.append_attribute(atlas::kOpaqueY) = opaque.y;
-    entry.append_attribute(atlas::kOpaqueWidth) = opaque.width;
-    entry.append_attribute(atlas::kOpaqueHeight) = opaque.height;
+    if (opaque.width != 0) {
+        entry.append_attribute(atlas::kOpaqueX) = opaque.x;
+        entry.append_attribute(atlas::kOpaqueY) = opaque.y;
+        entry.append_attribute(atlas::kOpaqueWidth) = opaque.width;
+        entry.append_attribute(atlas::kOpaqueHeight) = opaque.height;
+    }
+    if (clearCorner > 0) entry.append_attribute(atlas::kClearCorner) = clearCorner;
 }
 
 Image BakePage(const Page& page, pugi::xml_node atlas) {
@@ -172,6 +196,7 @@ Image BakePage(const Page& page, pugi::xml_node atlas) {
     std::vector<Box> cuts(images.size());
     std::vector<Box> slots(images.size());
     std::vector<Box> opaque(images.size());
+    std::vector<int> clearCorners(images.size());
     ParallelFor(images.size(), [&](std::size_t i) {
         const Picture& picture = *page.pictures[i];
         images[i] = Render(picture);
@@ -179,6 +204,7 @@ Image BakePage(const Page& page, pugi::xml_node atlas) {
                                : Box{0, 0, picture.width / cellUnits, picture.height / cellUnits};
         slots[i] = {0, 0, cuts[i].width + margins, cuts[i].height + margins};
         opaque[i] = FindOpaqueUnits(images[i], Scale(cuts[i], cellTexels), page.density);
+        clearCorners[i] = FindClearCornerUnits(images[i], Scale(cuts[i], cellTexels), page.density);
     });
 
     const Box size = Scale(Pack(slots, kLongestTextureSide / cellTexels), cellTexels);
@@ -186,7 +212,7 @@ Image BakePage(const Page& page, pugi::xml_node atlas) {
     for (std::size_t i = 0; i < images.size(); ++i) {
         CopyExtruded(images[i], Scale(cuts[i], cellTexels), texture, Scale(slots[i], cellTexels));
         Describe(atlas.append_child(format::atlas::kEntry), *page.pictures[i], page,
-                 Scale(cuts[i], cellUnits), Scale(slots[i], cellUnits), opaque[i]);
+                 Scale(cuts[i], cellUnits), Scale(slots[i], cellUnits), opaque[i], clearCorners[i]);
     }
     return texture;
 }

@@ -16,7 +16,7 @@ void FlippableNode::DrawRegion(DrawContext& context, const TextureRegion& region
     if (!region.GetTexture()) return;
     context.spriteBatch->Draw(*region.GetTexture(), GetWorldPosition(), region.GetSourceRectangle(),
                               GetTint(), GetWorldRotation(), origin, scale, GetSpriteEffects(),
-                              region.GetOpaqueArea());
+                              region.GetOpaqueArea(), static_cast<float>(region.GetClearCorner()));
 }
 
 }  // namespace engine
