@@ -431,7 +431,7 @@ TEST_F(Graphics, AResizedWindowKeepsThePictureBetweenBlackBars) {
     EXPECT_EQ(bar, Color::Black);
 }
 
-TEST(ScreenTint, AnUprightSpriteIsCutWhereTheTintBendsAndEveryPixelTakesItsTint) {
+TEST(ScreenTint, ASpriteIsCutOnlyWhereTheTintBendsAndEveryPixelTakesItsTint) {
     const support::HeadlessPlatform platform{{320, 200}};
     GraphicsDevice& device = platform.GetGraphicsDevice();
     device.Clear(Color::Black);
@@ -464,6 +464,21 @@ TEST(ScreenTint, AnUprightSpriteIsCutWhereTheTintBendsAndEveryPixelTakesItsTint)
     // screen.
     draw(flat);
     EXPECT_EQ(device.GetMetrics().primitives, 2 * 4);
+
+    // A turned sprite of no more than 256 pixels stays whole where the tint runs straight across it, and a
+    // black one anywhere.
+    const auto drawTurned = [&](const ScreenTint& tint, Color color, Vector2 size) {
+        const int before = device.GetMetrics().primitives;
+        batch.SetScreenTint(&tint);
+        batch.Begin();
+        batch.Draw(texture, Vector2(160, 100), {}, color, 0.3f, {2, 2}, size / 4);
+        batch.End();
+        batch.SetScreenTint(nullptr);
+        return device.GetMetrics().primitives - before;
+    };
+    EXPECT_EQ(drawTurned(flat, grey, {200, 60}), 2);
+    EXPECT_GT(drawTurned(bending, grey, {200, 60}), 2 * 2) << "across the bends";
+    EXPECT_EQ(drawTurned(bending, Color::Black, {300, 100}), 2);
 
     const Image frame = draw(bending);
     EXPECT_GT(device.GetMetrics().primitives, 2 * 4);

@@ -450,6 +450,24 @@ void SpriteBatch::AddTintedQuad(const Texture2D& texture, const Corner (&corners
     const Vector2 from = toPixels_.Transform(corners[0].position);
     const Vector2 across = toPixels_.Transform(corners[1].position) - from;
     const Vector2 down = toPixels_.Transform(corners[2].position) - from;
+    // Black stays black under any tint, and over a small sprite the tint may run straight enough to be taken
+    // at its corners alone.
+    const Color color = corners[0].color;
+    const float longest = std::max(across.Length(), down.Length());
+    if (color.r == 0 && color.g == 0 && color.b == 0) {
+        AddQuad(texture, corners);
+        return;
+    }
+    if (longest <= kTintPiecePixels ||
+        (longest <= kWholeTintPixels &&
+         TintPieces::BlendsClosely(*screenTint_, from, across, down, kTintLookPixels))) {
+        const auto tinted = [&](const Corner& corner, Vector2 pixel) {
+            return Corner{corner.position, corner.uv, Multiply(corner.color, screenTint_->Sample(pixel))};
+        };
+        AddQuad(texture, {tinted(corners[0], from), tinted(corners[1], from + across),
+                          tinted(corners[2], from + down), tinted(corners[3], from + across + down)});
+        return;
+    }
     // Along the screen's axes to within a thousandth of a pixel from end to end.
     constexpr float kUpright = 1e-3f;
     if (std::abs(across.y) < kUpright && std::abs(down.x) < kUpright && across.x != 0 && down.y != 0) {

@@ -172,6 +172,10 @@ private:
     /// cut where `tintPieces_` says.
     static constexpr int kMostTintPieces = 32;
     static constexpr float kTintPiecePixels = 64;
+    /// A sprite no longer than this on either side stays whole where the tint, looked at so many pixels
+    /// apart, runs straight enough across it: every piece costs the renderer a little.
+    static constexpr float kWholeTintPixels = 256;
+    static constexpr float kTintLookPixels = 16;
 
     /// A corner at the texture's coordinates.
     struct Corner {

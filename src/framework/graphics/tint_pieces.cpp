@@ -13,10 +13,8 @@ namespace {
 /// renderer's tiles (64) and blocks (4).
 constexpr float kRowPixels = 64;
 constexpr float kColumnStep = 16;
-/// The tint is compared with the blend of a piece's corners at points so far apart, and may stray from it by
-/// so many levels of a channel: about as far as pieces of 64 pixels let it stray where it bends the most.
+/// The tint is compared with the blend of a piece's corners at points so far apart.
 constexpr float kSamplePixels = 4;
-constexpr float kMostStray = 3;
 /// Texels read along each side of the picture for its fingerprint.
 constexpr int kFingerprintTexels = 16;
 
@@ -30,36 +28,36 @@ Levels ToLevels(Color color) {
     return {static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b)};
 }
 
-/// Whether the tint across the piece stays near the blend of the tint at its corners, as the two triangles
-/// of a quad blend it: they meet on the diagonal from the top right corner to the bottom left one.
-bool BlendsClosely(const ScreenTint& tint, float left, float right, float top, float bottom) {
-    const Levels topLeft = ToLevels(tint.Sample({left, top}));
-    const Levels topRight = ToLevels(tint.Sample({right, top}));
-    const Levels bottomLeft = ToLevels(tint.Sample({left, bottom}));
-    const Levels bottomRight = ToLevels(tint.Sample({right, bottom}));
-    const float width = right - left;
-    const float height = bottom - top;
-    for (float y = top;; y = std::min(y + kSamplePixels, bottom)) {
-        const float t = (y - top) / height;
-        for (float x = left;; x = std::min(x + kSamplePixels, right)) {
-            const float s = (x - left) / width;
+}  // namespace
+
+bool TintPieces::BlendsClosely(const ScreenTint& tint, Vector2 from, Vector2 across, Vector2 down,
+                               float spacing) {
+    const Levels topLeft = ToLevels(tint.Sample(from));
+    const Levels topRight = ToLevels(tint.Sample(from + across));
+    const Levels bottomLeft = ToLevels(tint.Sample(from + down));
+    const Levels bottomRight = ToLevels(tint.Sample(from + across + down));
+    const auto countSteps = [spacing](Vector2 side) {
+        return std::max(1, static_cast<int>(std::ceil(side.Length() / spacing)));
+    };
+    const int columns = countSteps(across);
+    const int rows = countSteps(down);
+    for (int row = 0; row <= rows; ++row) {
+        const float t = static_cast<float>(row) / static_cast<float>(rows);
+        for (int column = 0; column <= columns; ++column) {
+            const float s = static_cast<float>(column) / static_cast<float>(columns);
             const auto blend = [s, t](float tl, float tr, float bl, float br) {
                 return s + t <= 1 ? tl + (tr - tl) * s + (bl - tl) * t
                                   : br + (bl - br) * (1 - s) + (tr - br) * (1 - t);
             };
-            const Levels actual = ToLevels(tint.Sample({x, y}));
+            const Levels actual = ToLevels(tint.Sample(from + across * s + down * t));
             if (std::abs(blend(topLeft.r, topRight.r, bottomLeft.r, bottomRight.r) - actual.r) > kMostStray ||
                 std::abs(blend(topLeft.g, topRight.g, bottomLeft.g, bottomRight.g) - actual.g) > kMostStray ||
                 std::abs(blend(topLeft.b, topRight.b, bottomLeft.b, bottomRight.b) - actual.b) > kMostStray)
                 return false;
-            if (x >= right) break;
         }
-        if (y >= bottom) break;
     }
     return true;
 }
-
-}  // namespace
 
 void TintPieces::Update(const ScreenTint& tint, Point screen) {
     const Key key = MakeKey(tint, screen);
@@ -115,7 +113,7 @@ void TintPieces::CutRow(const ScreenTint& tint, float top, float bottom, float w
         float bad = width + kColumnStep;
         while (good < width) {
             const float trial = std::min(left + 2 * (good - left), width);
-            if (!BlendsClosely(tint, left, trial, top, bottom)) {
+            if (!BlendsClosely(tint, {left, top}, {trial - left, 0}, {0, bottom - top}, kSamplePixels)) {
                 bad = trial;
                 break;
             }
@@ -124,7 +122,7 @@ void TintPieces::CutRow(const ScreenTint& tint, float top, float bottom, float w
         while (bad - good > kColumnStep) {
             const float middle = good + std::floor((bad - good) / 2 / kColumnStep) * kColumnStep;
             if (middle <= good) break;
-            if (BlendsClosely(tint, left, middle, top, bottom)) {
+            if (BlendsClosely(tint, {left, top}, {middle - left, 0}, {0, bottom - top}, kSamplePixels)) {
                 good = middle;
             } else {
                 bad = middle;

@@ -23,6 +23,16 @@ struct ScreenTint;
 /// found again when the tint's picture, its area or the screen changes.
 class TintPieces {
 public:
+    /// How many levels of a channel the tint may stray from the blend of its corners across a piece: about as
+    /// far as pieces of 64 pixels let it stray where it bends the most.
+    static constexpr float kMostStray = 3;
+
+    /// Whether the tint over the parallelogram of back-buffer pixels, looked at so many pixels apart, stays
+    /// near the blend of the tint at its corners, as the two triangles of a quad blend it: they meet on the
+    /// diagonal from the end of `across` to the end of `down`.
+    static bool BlendsClosely(const ScreenTint& tint, Vector2 from, Vector2 across, Vector2 down,
+                              float spacing);
+
     /// Finds the cuts for that tint over a screen of that size, unless they are known.
     void Update(const ScreenTint& tint, Point screen);
 
