@@ -65,7 +65,9 @@ bool SceneView::PlanDraw() {
 }
 
 void SceneView::Draw() {
-    if (!std::exchange(planned_, false)) PlanDraw();
+    // A plan serves one Draw only: what it collected may be gone by the next.
+    if (!planned_) PlanDraw();
+    planned_ = false;
     if (!enabled_ || root_->GetChildren().empty()) return;
 
     // A node that threw in the last pass has left its batch open, and the error dialog still has to be drawn.
