@@ -356,6 +356,11 @@ void SceneView::DrawBatched() {
     const BlendState* openBlend = nullptr;
     const std::vector<DrawList::Item>& items = drawList_.items;
     std::size_t first = hasCover_ ? cover_ : 0;
+    if (stillEnd_ == 0 && stillPicture_) {
+        // Nothing still to keep, as in a level beneath its controls: the picture's memory goes back.
+        stillPicture_.reset();
+        still_ = {};
+    }
     if (stillEnd_ > 0) {
         if (DrawStillBackground()) openBlend = DefaultBlendState;
         if (overlay) {
