@@ -412,6 +412,24 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
                      ? Box{Vector2::Min(corners[0].position, corners[3].position),
                            Vector2::Max(corners[0].position, corners[3].position)}
                      : MapOpaqueArea(opaqueArea, area.location, area.size, position, origin, scale, effects);
+    } else if (blend_ == &BlendState::AlphaBlend && tint.a == Color::White.a) {
+        // A turned sprite hides the largest upright box about the middle of its opaque part that fits in it,
+        // kept a little inside, so that no pixel on an edge of the box can fall through.
+        const Box local =
+            MapOpaqueArea(texture.IsOpaque() ? source.value_or(texture.GetBounds()) : opaqueArea,
+                          area.location, area.size, {}, origin, scale, effects);
+        if (!local.IsEmpty()) {
+            const Vector2 half = (local.high - local.low) / 2;
+            const Vector2 middle = local.low + half;
+            const Vector2 centre =
+                position + direction * middle.x + Vector2(-direction.y, direction.x) * middle.y;
+            const float cosine = std::abs(direction.x);
+            const float sine = std::abs(direction.y);
+            const float fits = std::min(half.x / (half.x * cosine + half.y * sine),
+                                        half.y / (half.x * sine + half.y * cosine));
+            const Vector2 inner = half * fits - Vector2(kTurnedCoverInset);
+            if (inner.x > 0 && inner.y > 0) opaque = {centre - inner, centre + inner};
+        }
     }
     const Vector2 size = area.size;
     const float cut = std::min({clearCorner, size.x / 2, size.y / 2});

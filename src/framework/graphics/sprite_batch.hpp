@@ -47,8 +47,9 @@ struct ScreenTint {
 /// Collects sprites between Begin and End and draws them, one draw call for each run that shares a texture.
 /// A sprite joins an earlier run of its texture when it overlaps nothing drawn since, so the picture is that
 /// of call order. A sprite that would change nothing (transparent, under the default blend) is left out, and
-/// so is the part of an upright sprite that upright opaque sprites drawn later hide: pixels cost far more
-/// than sprites. Its buffers are reused, so a steady frame allocates nothing.
+/// so is the part of an upright sprite that opaque sprites drawn later hide (a turned one, the upright box
+/// that fits in it): pixels cost far more than sprites. Its buffers are reused, so a steady frame allocates
+/// nothing.
 /// Textures and the effect must live until End. Calls out of order throw std::logic_error.
 class SpriteBatch {
 public:
@@ -132,6 +133,8 @@ private:
     /// smallest give way.
     static constexpr float kLeastCover = 64;
     static constexpr std::size_t kMostCovers = 48;
+    /// How far inside a turned sprite's opaque part the box that it hides is kept, in the batch's units.
+    static constexpr float kTurnedCoverInset = 1;
     /// A sprite leaves out its clear corners only where each side is so long, and the corners together
     /// save at least that share of it.
     static constexpr float kLeastCornerCutSide = 128;

@@ -316,6 +316,30 @@ TEST_F(Rendering, ALargeSpriteWithClearCornersLeavesThemOutAndLooksTheSame) {
     EXPECT_EQ(primitives(), small);
 }
 
+TEST_F(Rendering, ATurnedOpaqueSpriteHidesWhatLiesBeneathItWithoutAGap) {
+    const auto primitives = [this] { return platform.GetGraphicsDevice().GetMetrics().primitives; };
+    Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
+    Place<SpriteNode>({160, 90}, MakeRegion(200, 100, Color::Red));
+    const auto turned = Place<SpriteNode>({160.3f, 90.6f}, MakeRegion(90, 90, Color::Lime));
+    turned->SetAlpha(0.999f);  // lets through, so hides nothing
+    Draw();
+    const int whole = primitives();
+    for (const float turn : {0.4f, 1.1f, 2.5f}) {
+        turned->SetAlpha(1);
+        turned->SetRotation(turn);
+        const Image frame = Draw();
+        EXPECT_GT(primitives(), whole) << "the red sprite is cut about the hidden box";
+        // Beneath the turned sprite and around it, every pixel of the red sprite's rectangle is red or lime.
+        for (int y = 41; y < 139; ++y) {
+            for (int x = 61; x < 259; ++x) {
+                const Color pixel = frame.At(x, y);
+                ASSERT_TRUE(pixel.r == 255 || pixel.g == 255) << x << ", " << y << " at " << turn;
+            }
+        }
+        EXPECT_EQ(frame.At(160, 90), Color::Lime);
+    }
+}
+
 TEST_F(Rendering, FlatColoursOverAFlatCoverComeToOneClear) {
     const auto place = [this](Color color) { Place<RectangleNode>({160, 90}, color)->SetSize(320, 180); };
     place(Color::Lime);
