@@ -14,7 +14,7 @@ namespace {
 constexpr float kRowPixels = 64;
 constexpr float kColumnStep = 16;
 /// The tint is compared with the blend of a piece's corners at points so far apart.
-constexpr float kSamplePixels = 4;
+constexpr float kSamplePixels = 8;
 /// Texels read along each side of the picture for its fingerprint.
 constexpr int kFingerprintTexels = 16;
 
