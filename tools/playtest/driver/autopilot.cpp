@@ -17,7 +17,6 @@ using levelgen::Vec;
 
 constexpr double kUnitsPerMetre = 20;
 constexpr int kHalvings = 20;
-constexpr int kStepsPerKeyChange = 4;
 /// Keys bring the wheel where the follower wants it only a moment later, and on average, so with keys the
 /// follower takes bends and reverses this much slower: the car then strays less from its way meanwhile.
 constexpr double kKeyPace = 0.5;
@@ -58,6 +57,16 @@ double GetMeanSteering(KeyDriving keys, int side) {
 }
 
 }  // namespace
+
+int ChooseSteeringKey(const KeyDriving& keys, double wanted) {
+    int side = 0;
+    double miss = HUGE_VAL;
+    for (const int candidate : {-1, 0, 1}) {
+        const double candidateMiss = std::abs(GetMeanSteering(keys, candidate) - wanted);
+        if (candidateMiss < miss) std::tie(side, miss) = std::pair(candidate, candidateMiss);
+    }
+    return side;
+}
 
 const levelgen::Workshop& Autopilot::GetWorkshop() {
     static const levelgen::Workshop workshop;
@@ -126,20 +135,14 @@ void Autopilot::ReleaseKeys() {
     keys_.Neutralise();
 }
 
-/// Keys are on or off, so the speed comes from tapping them. The wheel turns at a rate while a key is held
-/// and comes back to the centre when it is let go: of holding the left key, the right one or neither, take
-/// what keeps the wheel nearest to where the follower wants it until the next change.
+/// Keys are on or off, so the speed comes from tapping them, and the wheel from holding one key or none at a
+/// time.
 void Autopilot::PressKeys(const levelgen::Controls& controls) {
     if (run_.GetStepCount() % kStepsPerKeyChange == 0) {
         const CarController& car = *run_.GetCurrentCar();
         const double wanted = controls.throttle * GetModel(car).topSpeed * (controls.throttle < 0 ? 0.5 : 1);
         const double speed = car.GetForwardSpeed() * kUnitsPerMetre;
-        int side = 0;
-        double miss = HUGE_VAL;
-        for (const int candidate : {-1, 0, 1}) {
-            const double candidateMiss = std::abs(GetMeanSteering(keys_, candidate) - controls.steering);
-            if (candidateMiss < miss) std::tie(side, miss) = std::pair(candidate, candidateMiss);
-        }
+        const int side = ChooseSteeringKey(keys_, controls.steering);
         keys_.Set(DriveAction::Left, side < 0);
         keys_.Set(DriveAction::Right, side > 0);
         InputHub& input = driver_.GetInput();

@@ -14,6 +14,15 @@ class LevelPlayState;
 
 namespace playtest {
 
+/// The frames between two changes of the keys that the autopilot holds: fifteen a second at most.
+inline constexpr int kStepsPerKeyChange = 4;
+
+/// Of holding the left key (-1), the right one (1) or neither (0) until the next change, the one that keeps
+/// the wheel of `keys` nearest on average to `wanted`. The keys turn the wheel at a rate while one is held
+/// and let it come back to the centre when it is let go, so a wheel between centre and lock is held by
+/// turns of pressing and letting go.
+int ChooseSteeringKey(const KeyDriving& keys, double wanted);
+
 /// Drives the level in play along its stored solution, with nothing but a player's inputs.
 class Autopilot {
 public:
