@@ -103,14 +103,19 @@ void Player::Tap(std::string_view nameOrText) {
 }
 
 void Player::ScrollTo(const UiElement& element) {
+    if (!TryScrollTo(element)) throw std::runtime_error("the list does not scroll to it");
+}
+
+bool Player::TryScrollTo(const UiElement& element) {
     const ScrollList* list = FindList(element);
     for (int turn = 0; list && !list->HitTest(CentreOf(element)); ++turn) {
-        if (turn == kMostWheelTurns) throw std::runtime_error("the list does not scroll to it");
+        if (turn == kMostWheelTurns) return false;
         const Vector2 offset = CentreOf(element) - CentreOf(*list);
         const float ahead = list->GetOrientation() == Orientation::Vertical ? offset.y : offset.x;
         driver_.GetInput().SendWheel(ahead > 0 ? -1.0f : 1.0f);
         driver_.Advance();
     }
+    return true;
 }
 
 void Player::Drag(std::string_view from, std::string_view to) {

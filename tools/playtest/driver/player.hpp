@@ -27,11 +27,13 @@ public:
     /// Sits through the splash until the main menu, and signs in if the game service asks.
     void StartToMenu();
     void ConnectController();
-    /// Turns the mouse wheel over the element's list until the element is in view.
-    void ScrollTo(const UiElement& element);
+    /// Turns the mouse wheel over the element's list until the element is in view; false when the list will
+    /// not bring it there.
+    [[nodiscard]] bool TryScrollTo(const UiElement& element);
 
 private:
     UiElementPtr WaitFor(std::string_view nameOrText);
+    void ScrollTo(const UiElement& element);
     bool StepFocusTowards(const UiElement& target);
 
     Driver& driver_;

@@ -425,7 +425,8 @@ private:
         const UiElement& chosen = *ways[random_.Next(static_cast<int>(ways.size()))];
         Remember(fmt::format("tap the way in {} #{} \"{}\"", chosen.GetTypeName(), chosen.GetName(),
                              chosen.GetDisplayedText()));
-        player_.ScrollTo(chosen);
+        // A row that its list cannot bring into view is out of reach.
+        if (!player_.TryScrollTo(chosen)) return Remember("it cannot be scrolled to");
         driver_.Tap(chosen);
     }
 
