@@ -418,7 +418,9 @@ void SceneView::DrawStep() {
     const Color textColor = text ? text->GetColor() : Color::White;
     if (text) text->SetColor(Color::White);
 
-    if (!node.OwnsBatch()) spriteBatch_.Begin(GetBlendState(node), SamplerState::LinearClamp, &effect_);
+    // The analyser takes a failed cast of the node's address for a null node, which a reference never is.
+    if (!node.OwnsBatch())  // NOLINT(clang-analyzer-core.CallAndMessage)
+        spriteBatch_.Begin(GetBlendState(node), SamplerState::LinearClamp, &effect_);
     node.Draw(context_);
     if (!node.OwnsBatch()) spriteBatch_.End();
 
