@@ -596,6 +596,15 @@ private:
             fmt::format("there is no way back to the main menu from:\n{}{}", DumpUi(), host::ReadTopModal()));
     }
 
+    /// The "OK" of the action button's badge flies the camera to a coin and back: it leads nowhere.
+    static bool IsOnActionButton(const std::string& text) {
+        const UiElementPtr found = FindOnTop(text);
+        for (const UiElement* each = found.get(); each; each = each->GetParent()) {
+            if (each->GetName() == "ActionButton") return true;
+        }
+        return false;
+    }
+
     bool TakeWayOut() {
         // Giving up the level is the way to the menu; other questions are declined.
         const UiElement* root = EngineServices::UiHost->GetInputRoot();
@@ -607,7 +616,7 @@ private:
         // By name, or by the words in the language chosen.
         for (const char* english : kWaysOut) {
             for (const std::string& text : {std::string(english), Translate(english)}) {
-                if (!Player::CanUse(text)) continue;
+                if (!Player::CanUse(text) || IsOnActionButton(text)) continue;
                 Remember(fmt::format("way back: tap \"{}\"", text));
                 driver_.Tap(text);
                 return true;
