@@ -85,11 +85,15 @@ TEST_F(ReplayTest, AFinishedDriveIsKeptWithOneSampleEachStepAndAnUnfinishedOneIs
     EXPECT_EQ(kept->GetPoints(), drive);
 }
 
-TEST_F(ReplayTest, TheGhostShowsASampleEachStepFadesNearTheCarAndFinishesOnce) {
+TEST_F(ReplayTest, TheGhostShowsASampleEachStepFadesNearTheCarAndArrivesOnceAtTheDrivesTime) {
     Begin();
     const auto target = Target({0, 75, 150, 300});
     int finished = 0;
-    lifetime += Recorder().GhostFinished.Subscribe([&] { ++finished; });
+    TimeSpan arrival;
+    lifetime += Recorder().GhostFinished.Subscribe([&] {
+        ++finished;
+        arrival = run.GetClock().total;
+    });
     Recorder().BeginGhostRun(target, run);
     ASSERT_NE(Recorder().GetGhostCar(), nullptr);
 
@@ -106,8 +110,13 @@ TEST_F(ReplayTest, TheGhostShowsASampleEachStepFadesNearTheCarAndFinishesOnce) {
         // The front wheels turn towards the headings to come.
         EXPECT_NEAR(Ghost().GetView().GetWheelAngle(), shown[step].steering * CarController::kFullLockDegrees,
                     1e-3f);
-        EXPECT_EQ(finished, step == 3 ? 1 : 0);
+        EXPECT_EQ(finished, 0);
     }
+    // Its driver finished on the step after the last sample, when the race clock reads the drive's duration.
+    Wait(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(arrival.GetTicks(), target->GetDuration().GetTicks());
+    EXPECT_EQ(run.GetStepCount(), target->GetSampleCount());
 
     // Exhausted, it stands at its last sample and fades out.
     Wait(80);

@@ -95,7 +95,7 @@ TEST_F(Race, BeatingTheBundledGhostPaysOnceAndKeepsTheDrive) {
     EXPECT_FALSE(GameManager::Instance->GetSettings().firstRunPending);
     const PathRecording* drive = ReplayRecorder::Instance->GetPreviousRecording();
     ASSERT_NE(drive, nullptr);
-    EXPECT_NEAR(drive->GetSampleCount(), steps, 1);
+    EXPECT_EQ(drive->GetSampleCount(), steps);
 }
 
 TEST_F(Race, IsLostWhenTheOpponentFromTheServiceArrivesFirst) {
@@ -107,7 +107,9 @@ TEST_F(Race, IsLostWhenTheOpponentFromTheServiceArrivesFirst) {
 
     ASSERT_TRUE(
         driver.AdvanceUntil([&] { return run.GetState() == RunState::Lost; }, TimeSpan::FromMinutes(4)));
-    EXPECT_NEAR(run.GetStepCount(), target.value->GetSampleCount(), 1);
+    // The race clock stops at the opponent's time, not a step short of it.
+    EXPECT_EQ(run.GetStepCount(), target.value->GetSampleCount());
+    EXPECT_EQ(run.GetClock().total.GetTicks(), target.value->GetDuration().GetTicks());
     driver.Advance(TimeSpan::FromSeconds(10));
     EXPECT_EQ(Wallet::Instance->GetSecondary(), gems);
     EXPECT_EQ(History(), "L");

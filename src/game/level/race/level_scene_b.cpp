@@ -146,6 +146,7 @@ void LevelSceneB::AskToLeave() {
 
 bool LevelSceneB::HasWon() const {
     if (playState_->GetState() != RunState::Finished) return false;
+    // A drive of k samples finished at step k, when the clock read its duration: an equal time loses.
     const int toBeat = target_ ? target_->GetSampleCount() : 0;
     return toBeat == 0 || playState_->GetStepCount() < toBeat;
 }

@@ -92,12 +92,24 @@ void ReplayRecorder::SetUpGhost() {
     ghostCar_ = EntityFactory::CreateGhostCar(FindGhostTemplate(ghostRecording_->carName),
                                               named ? opponent->GetDisplayName() : Translate("Rival"_text));
     ghostIndex_ = 0;
+    ghostArrived_ = false;
     playback_ += ghostRun_->Stepped.Subscribe([this] { StepGhost(); });
     StepGhost();
 }
 
 void ReplayRecorder::StepGhost() {
-    if (ghostIndex_ >= ghostRecording_->GetSampleCount()) return;
+    const int count = ghostRecording_->GetSampleCount();
+    if (ghostIndex_ >= count) {
+        // A drive that finished at step k holds k samples, the last of them taken a step before the finish:
+        // its driver arrives on the step after the one that shows that sample, as the race clock reaches
+        // the drive's duration. Arriving a step earlier would end the race with the player's clock a step
+        // short of the opponent's time.
+        if (count > 0 && !ghostArrived_) {
+            ghostArrived_ = true;
+            GhostFinished.Raise();
+        }
+        return;
+    }
     const CarController& ghost = *ghostCar_->Get<CarController>();
     const Vector2 position = ghostRecording_->GetPoints()[ghostIndex_];
     ghost.GetTransform().SetPosition(position);
@@ -108,9 +120,7 @@ void ReplayRecorder::StepGhost() {
         Vector2::Distance(position, ghostRun_->GetCurrentCar()->GetTransform().GetPosition());
     ghost.GetView().SetFade(std::lerp(kNearOpacity, kFarOpacity, std::min(distance / kFadeDistance, 1.0f)));
 
-    if (++ghostIndex_ < ghostRecording_->GetSampleCount()) return;
-    FadeGhostOut();
-    GhostFinished.Raise();
+    if (++ghostIndex_ == count) FadeGhostOut();
 }
 
 void ReplayRecorder::SteerGhost() {

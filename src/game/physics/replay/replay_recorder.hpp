@@ -19,7 +19,8 @@ class ReplayRecorder final : public PassiveComponent<ReplayRecorder> {
 public:
     explicit ReplayRecorder(Game& game) : PassiveComponent(game) {}
 
-    /// The ghost has shown its last sample.
+    /// The ghost's driver has arrived: on the step after the one that showed its last sample, when the race
+    /// clock reads the drive's duration. Never for a drive without samples.
     Event<> GhostFinished;
 
     void BeginRecording(const RunChoice& choice, int levelNumber, LevelPlayState& run);
@@ -59,6 +60,7 @@ private:
     std::shared_ptr<const PathRecording> ghostRecording_;
     EntityPtr ghostCar_;
     int ghostIndex_ = 0;
+    bool ghostArrived_ = false;
     float ghostSteering_ = 0;
 
     Lifetime recording_;
