@@ -564,6 +564,10 @@ private:
             return (void)Count("popup " + root->GetTypeName() +
                                (root->GetName().empty() ? "" : " #" + root->GetName()));
         }
+        // The crash overlay and a race's results stand in the level without taking the input.
+        for (const char* overlay : {"LevelOverlayScreen", "RaceResultPanel"}) {
+            if (Find(overlay)) return (void)Count(fmt::format("overlay {}", overlay));
+        }
         const MenuScene* menu = GetMenu();
         const NavigableScreen* screen = menu ? menu->GetCurrentScreen() : nullptr;
         Count(screen ? "screen " + screen->GetName() : "scene " + scene);
