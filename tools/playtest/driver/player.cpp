@@ -107,15 +107,18 @@ void Player::ScrollTo(const UiElement& element) {
 }
 
 bool Player::TryScrollTo(const UiElement& element) {
-    const ScrollList* list = FindList(element);
-    for (int turn = 0; list && !list->HitTest(CentreOf(element)); ++turn) {
+    // The list is found again after each frame, which may have rebuilt it or taken the element out of it.
+    const bool listed = FindList(element) != nullptr;
+    for (int turn = 0;; ++turn) {
+        const ScrollList* list = FindList(element);
+        if (!list) return !listed;
+        if (list->HitTest(CentreOf(element))) return true;
         if (turn == kMostWheelTurns) return false;
         const Vector2 offset = CentreOf(element) - CentreOf(*list);
         const float ahead = list->GetOrientation() == Orientation::Vertical ? offset.y : offset.x;
         driver_.GetInput().SendWheel(ahead > 0 ? -1.0f : 1.0f);
         driver_.Advance();
     }
-    return true;
 }
 
 void Player::Drag(std::string_view from, std::string_view to) {

@@ -28,7 +28,7 @@ public:
     void StartToMenu();
     void ConnectController();
     /// Turns the mouse wheel over the element's list until the element is in view; false when the list will
-    /// not bring it there.
+    /// not bring it there, or when the element leaves its list meanwhile.
     [[nodiscard]] bool TryScrollTo(const UiElement& element);
 
 private:
