@@ -40,10 +40,17 @@ bool FellBackOnInvisibleDriver() {
 /// heap once freed, and the process would hold on to the memory of every level's background; above this size
 /// they are always given back.
 constexpr int kLargestHeapBlock = 1 << 20;
+/// The software renderer takes blocks of 64 KB for the commands of every frame, half a megabyte of them at
+/// 1280x720, and frees them when the frame is drawn. The C library gives the free top of its heap back to the
+/// system once more than this lies there, and otherwise as a scene changes (ReturnFreeMemory): left at its
+/// default of 128 KB, it gave the blocks back in every frame, and the next frame faulted them in again, which
+/// cost the main thread a fifth of its drawing.
+constexpr int kLargestFreeHeapTop = 2 << 20;
 
 void KeepLargeBuffersOutOfTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargestFreeHeapTop);
 #endif
 }
 
