@@ -1,6 +1,7 @@
 #include "levelgen/route/follower.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace levelgen {
 namespace {
@@ -20,6 +21,34 @@ constexpr double kReachPerTopSpeed = 0.13;
 constexpr double kReverseGearing = 0.5;
 /// The tyres slip sideways by this angle for each unit a second of speed times curvature.
 constexpr double kSlipSeconds = 0.025;
+/// A stage is done as soon as the car stands within its target, so one that is not done by then never is.
+constexpr int kStepsBeforeRetake = 60;
+constexpr int kMostRetakes = 3;
+/// In car lengths: far enough to set the car straight again. A target is entered along its length, so there
+/// is room for that much.
+constexpr double kRetakeLength = 1.5;
+/// Of the speeds, each time that the end of a stage is taken again.
+constexpr double kRetakePace = 0.6;
+
+/// A straight way of `length` units that ends where `stroke` does, driven the same way.
+Stroke StraightInto(const Stroke& stroke, double length) {
+    Stroke straight{.rig = stroke.rig, .direction = stroke.direction, .endsStage = stroke.endsStage};
+    const Waypoint& end = stroke.waypoints.back();
+    const auto count = static_cast<std::size_t>(std::ceil(length / kWaypointSpacing));
+    for (std::size_t i = count + 1; i-- > 0;) {
+        const double before = static_cast<double>(i) * kWaypointSpacing;
+        straight.waypoints.push_back(
+            {stroke.rig.Roll(end.state, 0, -stroke.direction * before), 0, end.stage});
+    }
+    return straight;
+}
+
+/// The same way driven the other way round.
+Stroke Reversed(const Stroke& stroke) {
+    Stroke back{.rig = stroke.rig, .direction = -stroke.direction};
+    back.waypoints.assign(stroke.waypoints.rbegin(), stroke.waypoints.rend());
+    return back;
+}
 
 }  // namespace
 
@@ -39,6 +68,20 @@ void Follower::BeginStroke(std::size_t index) {
     lookout_.emplace(layout_, GetStroke());
     nearest_ = 0;
     stepsToWait_ = kStepsAtRest;
+    stepsStuck_ = 0;
+}
+
+void Follower::Retake() {
+    ++retakes_;
+    pace_.topSpeed *= kRetakePace;
+    pace_.reverseSpeed *= kRetakePace;
+    pace_.cornering *= kRetakePace * kRetakePace;
+
+    Stroke in = StraightInto(GetStroke(), kRetakeLength * rig_.car->size.x);
+    Stroke out = Reversed(in);
+    const auto next = course_.begin() + static_cast<std::ptrdiff_t>(stroke_ + 1);
+    course_.insert(course_.insert(next, std::move(in)), std::move(out));
+    BeginStroke(stroke_ + 1);
 }
 
 void Follower::PlanSpeeds() {
@@ -110,9 +153,14 @@ Controls Follower::Drive(const Sighting& sighting) {
     const RigState state{sighting.car.Moved(rig_.car->rearAxle),
                          sighting.trailerHeading.value_or(sighting.car.heading)};
     Locate(state);
-    if (GetEnd() - progress_ < kArrivalTolerance && std::abs(sighting.speed) < kStandingSpeed &&
-        (!GetStroke().endsStage || isDone(stroke_))) {
+    const bool standsAtEnd =
+        GetEnd() - progress_ < kArrivalTolerance && std::abs(sighting.speed) < kStandingSpeed;
+    if (standsAtEnd && (!GetStroke().endsStage || isDone(stroke_))) {
         BeginStroke(stroke_ + 1);
+        Locate(state);
+    } else if (standsAtEnd && !rig_.trailer && retakes_ < kMostRetakes &&
+               ++stepsStuck_ > kStepsBeforeRetake) {
+        Retake();
         Locate(state);
     }
     const double gearing = GetStroke().direction > 0 ? 1 : -kReverseGearing;

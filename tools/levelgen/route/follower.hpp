@@ -31,7 +31,9 @@ struct Controls {
     double throttle = 0;
 };
 
-/// Drives a course with nothing but steering and throttle, mending whatever drift the real car has.
+/// Drives a course with nothing but steering and throttle, mending whatever drift the real car has. A car
+/// without a trailer that stands at the end of a stage that is still not done has stopped askew or off to one
+/// side: it comes straight out of the target along its length and goes straight in again, more slowly.
 class Follower {
 public:
     /// The layout must outlive it. `car` drives in place of the one the course was planned for, as in a race.
@@ -44,6 +46,7 @@ public:
 
 private:
     void BeginStroke(std::size_t index);
+    void Retake();
     void PlanSpeeds();
     void Locate(const RigState& state);
     double Steer(const RigState& state, double speed) const;
@@ -65,6 +68,8 @@ private:
     std::size_t nearest_ = 0;
     double progress_ = 0;  ///< in waypoints
     int stepsToWait_ = 0;
+    int stepsStuck_ = 0;  ///< standing at the end of a stroke whose stage is not done
+    int retakes_ = 0;
 };
 
 }  // namespace levelgen
