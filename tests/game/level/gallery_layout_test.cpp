@@ -89,8 +89,8 @@ TEST_P(GalleryInLanguage, EveryPageAndItsHelpAreTidy) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GalleryInLanguage,
                          testing::Combine(testing::Values("de", "ru", "ja"),
-                                          testing::Values(Point{1024, 768}, Point{1280, 720},
-                                                          Point{2560, 1080})),
+                                          testing::Values(Point{960, 540}, Point{800, 600}, Point{1024, 768},
+                                                          Point{1280, 720}, Point{2560, 1080})),
                          [](const auto& info) {
                              const Point size = std::get<1>(info.param);
                              return fmt::format("{}_{}x{}", std::get<0>(info.param), size.x, size.y);

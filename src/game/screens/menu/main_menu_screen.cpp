@@ -53,6 +53,13 @@ float GetPlayRowBottom() {
     return ScreenSize().y - kMargin - kLockHeight / 2;
 }
 
+/// The edge buttons keep their size unless a column of them would not fit above the row of buttons, as on
+/// the lowest screens (below 581 units).
+float GetEdgeButtonSide() {
+    const float room = GetPlayRowBottom() - UiStyle::MenuBarButtonSize.y - kMargin;
+    return std::min(UiStyle::MenuEdgeButtonSize.y, room / kIconsInColumn - kMargin);
+}
+
 }  // namespace
 
 MainMenuScreen::MainMenuScreen()
@@ -125,13 +132,13 @@ void MainMenuScreen::AddEdgeIcons() {
             GoTo(ScreenNames::kStore));
 
     // One column at each edge, standing on the row of buttons.
-    const float height = (UiStyle::MenuEdgeButtonSize.y + kMargin) * kIconsInColumn;
+    const float height = (GetEdgeButtonSide() + kMargin) * kIconsInColumn;
     const float top = std::max(kMargin, GetPlayRowBottom() - UiStyle::MenuBarButtonSize.y - height);
     const auto middle = icons_.begin() + kIconsInColumn;
     ArrangeColumn({icons_.begin(), middle}, kMargin, TopLeft(kMargin, top));
     ArrangeColumn({middle, icons_.end()}, kMargin, TopRight(GetWidth() - kMargin, top));
     social_ = AddAt(*this, std::make_shared<SocialStatusPanel>(true, SocialButtonStyle::Icon),
-                    TopLeft(share_->GetRight() + kMargin, share_->GetY()));
+                    BottomLeft(share_->GetRight() + kMargin, share_->GetBottom()));
 }
 
 void MainMenuScreen::AddSale() {
@@ -143,8 +150,8 @@ void MainMenuScreen::AddSale() {
 
 UiElementPtr MainMenuScreen::AddIcon(const char* name, const char* icon, Color normal, Color pressed,
                                      std::function<void()> action) {
-    const Vector2 size = UiStyle::MenuEdgeButtonSize;
-    const auto button = Add<StyledIconButton>(icon, normal, pressed, size.x, size.y, name);
+    const float side = GetEdgeButtonSide();
+    const auto button = Add<StyledIconButton>(icon, normal, pressed, side, side, name);
     lifetime_ += button->Click.Subscribe(std::move(action));
     return icons_.emplace_back(button);
 }

@@ -1,5 +1,6 @@
 #include "game/screens/popups/store_popup.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,12 @@ StorePopup::StorePopup(float x, float y) : PopupBase("StorePopup") {
     lifetime_ += pack_->ButtonClicked.Subscribe([this] { BuyClicked.Raise(); });
     video_ = AddVideoCard();
     const float cardsTop = (GetHeight() - pack_->GetHeight()) / 2 + kCardsDrop;
-    AddLabel(*this, "You need more gems"_text, BottomCentre(GetWidth() / 2, cardsTop - kTitleGap),
-             {UiStyle::TitleFont, Color::White, kTitleWidth});
+    const auto title =
+        AddLabel(*this, "You need more gems"_text, BottomCentre(GetWidth() / 2, cardsTop - kTitleGap),
+                 {UiStyle::TitleFont, Color::White, kTitleWidth});
+    // On a low screen the title stands beside the balance, and a long one shrinks to keep clear of it.
+    if (title->GetY() < balance_->GetBottom())
+        title->SetRoom(std::min(kTitleWidth, 2 * (balance_->GetX() - kTitleGap - GetWidth() / 2)));
     lifetime_ += Shown.Subscribe([this] { Refresh(); });
 }
 

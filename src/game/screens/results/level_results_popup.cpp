@@ -34,6 +34,8 @@ namespace {
 
 // Units. All but the first are on the sheet.
 constexpr float kSheetOffset = -420;
+/// Above the sheet, which shrinks on a screen too low to leave this much.
+constexpr float kLeastRoomAboveSheet = 40;
 constexpr int kSheetTiles = 10;
 constexpr float kTitleTop = 64;
 constexpr float kFirstRowTop = 124;
@@ -95,7 +97,11 @@ void LevelResultsPopup::BuildSheet() {
     piece = AddImage(*sheet_, "sheet_cap"_region, TopLeft(piece->GetRight(), 0));
     piece->GetSpriteNode().SetFlipHorizontally(true);
     sheet_->SetSize(piece->GetRight(), piece->GetHeight());
-    BottomLeft(GetWidth() / 2 + kSheetOffset, GetHeight()).Apply(*sheet_);
+    const float scale = std::min(1.0f, (GetHeight() - kLeastRoomAboveSheet) / sheet_->GetHeight());
+    sheet_->SetScale(scale);
+    // The scale turns about the centre: the sheet keeps its left edge and stands on the screen's bottom.
+    const Vector2 shrink = sheet_->GetSize() * (1 - scale) / 2;
+    BottomLeft(GetWidth() / 2 + kSheetOffset - shrink.x, GetHeight() + shrink.y).Apply(*sheet_);
 }
 
 void LevelResultsPopup::BuildButtons() {
