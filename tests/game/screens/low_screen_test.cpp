@@ -9,6 +9,8 @@
 #include "engine/ui/controls/clickable_control.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/screens/menu/main_menu_screen.hpp"
+#include "game/screens/message_popup_factory.hpp"
+#include "game/screens/offers/product_offer_screen.hpp"
 #include "game/screens/popups/store_popup.hpp"
 #include "game/screens/results/level_results_popup.hpp"
 #include "game/ui/style/placement.hpp"
@@ -87,6 +89,13 @@ TEST_P(LowScreen, TheStoresTitleKeepsClearOfTheBalance) {
     ASSERT_TRUE(title);
     EXPECT_FALSE(Overlap(*title, *popup->FindChild("Gems")));
     EXPECT_FALSE(Overlap(*title, *popup->FindChild("GemPack")));
+}
+
+TEST_P(LowScreen, AnOffersFrameKeepsClearOfTheBackTab) {
+    const auto popup = Open(MessagePopupFactory::CreateNumberedPopup28());
+    const UiElement& frame = *popup->FindChild("Frame");
+    EXPECT_FALSE(Overlap(frame, *popup->FindChild("Back")));
+    EXPECT_LE(frame.GetBottom(), ScreenSize().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LowScreen,

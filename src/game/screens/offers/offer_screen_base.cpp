@@ -1,5 +1,6 @@
 #include "game/screens/offers/offer_screen_base.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/content_names.hpp"
@@ -39,7 +40,12 @@ UiElement* OfferScreenBase::GetFocusedElement() {
 }
 
 std::shared_ptr<TextButton> OfferScreenBase::AddBackButton(Event<OfferScreenBase&>& dismissed) {
-    return OnClick(lifetime_, AddBackTab(*this), [this, &dismissed] { dismissed.Raise(*this); });
+    const auto back = AddBackTab(*this);
+    // On a screen both narrow and low the frame would reach under the tab: it goes down, as far as there is
+    // room.
+    if (frame_->GetX() < back->GetRight() && frame_->GetY() < back->GetBottom())
+        frame_->SetY(std::min(back->GetBottom(), GetHeight() - frame_->GetHeight()));
+    return OnClick(lifetime_, back, [this, &dismissed] { dismissed.Raise(*this); });
 }
 
 std::shared_ptr<Label> OfferScreenBase::AddMessage(std::string_view textKey) {
