@@ -35,7 +35,7 @@ void UpdateWithRunningTweens(benchmark::State& state) {
     game.StepUpdate();
 
     const AllocationCounter allocations;
-    for (auto _ : state) game.StepUpdate();  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (auto _ : state) game.StepUpdate();  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
     const auto count = static_cast<double>(allocations.GetCount());
     const auto running = static_cast<std::int64_t>(EngineServices::AnimationManager->GetCount());
     ExpectAtMost(state, "allocations", count, 0);

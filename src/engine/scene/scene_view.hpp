@@ -113,7 +113,8 @@ private:
             bool shade = false;
         };
 
-        void push_back(const DisplayNodePtr& node);  // NOLINT(readability-identifier-naming)
+        /// Spelled as a container's, since the tree's search fills whatever it is given through it.
+        void push_back(const DisplayNodePtr& node);
         void SortByDepth();
 
         std::vector<Item> items;
