@@ -346,9 +346,11 @@ private:
         const auto hands = random_.Next(2) == 0 ? Autopilot::Hands::Controller : Autopilot::Hands::Keys;
         Remember(fmt::format("drive level {} along its solution with the {} for {} frames, other input {}",
                              level, hands == Autopilot::Hands::Keys ? "keys" : "controller", frames, mixed));
+        // Made beforehand: clang 16's analyser takes one made inside the initialiser below for a leak.
+        auto pilot = std::make_unique<Autopilot>(driver_, run, level, hands);
         drive_.emplace(Drive{.scene = &scene,
                              .run = &run,
-                             .pilot = std::make_unique<Autopilot>(driver_, run, level, hands),
+                             .pilot = std::move(pilot),
                              .until = driver_.GetFrameCount() + frames,
                              .mixEvery = mixEvery});
     }
