@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/screens/scenes/start_scene.hpp"
+#include "playtest/driver/ui_query.hpp"
 
 namespace playtest {
 
@@ -38,6 +39,15 @@ LevelScene& StartLevelFile(Driver& driver, const std::filesystem::path& file, in
         data.Clear();
         GameManager::Instance->ParseLevel(Json::parse(std::ifstream(file)));
     });
+}
+
+std::shared_ptr<PagedScene> OpenGallery(Driver& driver) {
+    auto gallery = std::make_shared<PagedScene>();
+    EngineServices::SceneManager->RequestSwitch(gallery, true);
+    driver.Advance(2);
+    gallery->ClosePanel();
+    Find("Pages")->SetVisible(false);
+    return gallery;
 }
 
 }  // namespace playtest

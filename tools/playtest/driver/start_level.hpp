@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "game/core/level/level_data.hpp"
 #include "game/level/career/level_scene.hpp"
+#include "game/level/menu/paged_scene.hpp"
 #include "playtest/driver/driver.hpp"
 
 namespace playtest {
@@ -17,5 +19,9 @@ LevelScene& StartLevel(Driver& driver, int level, const std::function<void(Level
 
 /// Plays a level file from anywhere on the disk as that career level.
 LevelScene& StartLevelFile(Driver& driver, const std::filesystem::path& file, int level);
+
+/// Opens the gallery of every menu screen on its first page, with its panel closed and its list of pages
+/// hidden, so that only the page shows.
+std::shared_ptr<PagedScene> OpenGallery(Driver& driver);
 
 }  // namespace playtest

@@ -19,8 +19,6 @@
 #include "base/calendar.hpp"
 #include "base/files.hpp"
 #include "bench/allocation_counter.hpp"
-#include "engine/core/engine_services.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "framework/graphics/graphics_device.hpp"
 #include "framework/graphics/sprite_batch.hpp"
 #include "framework/graphics/texture_2d.hpp"
@@ -237,11 +235,7 @@ struct MenuFigures {
 
 /// Every menu screen of the gallery, which holds them all at once; each one's ratio is printed if asked.
 MenuFigures MeasureGallery(Driver& driver, Floor& floor, bool printEach) {
-    const auto gallery = std::make_shared<PagedScene>();
-    EngineServices::SceneManager->RequestSwitch(gallery, true);
-    driver.Advance(2);
-    gallery->ClosePanel();
-    Find("Pages")->SetVisible(false);
+    const std::shared_ptr<PagedScene> gallery = OpenGallery(driver);
     MenuFigures figures{0, {}};
     for (int page = 1; page <= gallery->GetPageCount(); ++page, gallery->NextPage()) {
         const double median = MeasureScreen(driver, floor);

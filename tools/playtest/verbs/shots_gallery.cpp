@@ -7,7 +7,6 @@
 
 #include "base/time_span.hpp"
 #include "engine/core/engine_services.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "game/core/game_manager.hpp"
@@ -16,6 +15,7 @@
 #include "game/screens/popups/open_popup.hpp"
 #include "playtest/driver/driver.hpp"
 #include "playtest/driver/player.hpp"
+#include "playtest/driver/start_level.hpp"
 #include "playtest/driver/ui_query.hpp"
 #include "playtest/verb.hpp"
 
@@ -44,11 +44,7 @@ int SaveGallery(const GalleryOptions& options) {
     settings.albumHelpPending = settings.raceHelpPending = true;
     if (!options.language.empty()) ChooseLanguage(options.language);
 
-    const auto gallery = std::make_shared<PagedScene>();
-    EngineServices::SceneManager->RequestSwitch(gallery, true);
-    driver.Advance(2);
-    gallery->ClosePanel();
-    Find("Pages")->SetVisible(false);
+    const std::shared_ptr<PagedScene> gallery = OpenGallery(driver);
 
     std::filesystem::create_directories(options.outFolder);
     for (int page = 1; page <= gallery->GetPageCount(); ++page, gallery->NextPage()) {
