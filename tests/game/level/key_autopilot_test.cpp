@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/random_source.hpp"
 #include "game/entities/controls/key_driving.hpp"
+#include "game/entities/vehicle/car_controller.hpp"
+#include "game/level/career/level_scene.hpp"
+#include "game/level/run/level_play_state.hpp"
 #include "playtest/driver/autopilot.hpp"
+#include "playtest/driver/start_level.hpp"
 
 namespace game {
 namespace {
@@ -32,6 +37,30 @@ TEST(KeyAutopilot, HoldsTheWheelOnAverageWhereTheFollowerWantsItFromStraightToFu
         0.5 * playtest::kStepsPerKeyChange * kFixedStep.GetTotalSeconds() / KeyDriving::kSecondsToFullLock;
     for (const double wanted : {0.0, 0.1, 0.25, 0.4, 0.6, 0.8, 1.0, -0.3, -1.0})
         EXPECT_NEAR(HeldSteering(wanted), wanted, halfATurn + 1e-4) << wanted;
+}
+
+TEST(KeyAutopilot, ComesOutOfATargetThatItStandsInAskewAndGoesInAgain) {
+    playtest::Driver driver;
+    RandomSource::Shared().Seed(224);
+    LevelPlayState& run = *playtest::StartLevel(driver, 224).GetPlayState();
+    // Reversing a quarter faster than the keys do, the car stops by the farm's trailer askew and off to one
+    // side, which does not hitch it.
+    const levelgen::Pace brisk{.reverseSpeed = 75, .cornering = 187.5};
+    constexpr float kMoving = 0.5f;  // metres a second
+    int returns = 0;
+    bool forwards = true;
+    playtest::Autopilot autopilot(driver, run, 224, playtest::Autopilot::Hands::Keys, brisk);
+    const bool won = autopilot.DriveToEnd([&] {
+        const float speed = run.GetCurrentCar()->GetForwardSpeed();
+        if (run.GetStageIndex() == 0 && std::abs(speed) > kMoving && (speed > 0) != forwards) {
+            forwards = speed > 0;
+            returns += forwards ? 1 : 0;
+        }
+        return false;
+    });
+    EXPECT_TRUE(won);
+    // Off forwards, back to the trailer, and forwards again before the hitch.
+    EXPECT_GE(returns, 1);
 }
 
 }  // namespace

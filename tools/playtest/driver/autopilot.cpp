@@ -19,7 +19,7 @@ constexpr double kUnitsPerMetre = 20;
 constexpr int kHalvings = 20;
 /// Keys bring the wheel where the follower wants it only a moment later, and on average, so with keys the
 /// follower takes bends and reverses this much slower: the car then strays less from its way meanwhile.
-constexpr double kKeyPace = 0.5;
+constexpr double kKeyPace = 0.4;
 
 /// How far to move an axis for the game to read `wanted`.
 float GetAxisPosition(double wanted, float deadZone) {
