@@ -402,6 +402,13 @@ void SceneView::DrawBatched() {
         } else {
             node.Draw(context_);
         }
+        if (cover) {
+            // The cover, over the whole view, is the costliest layer to shade. Handed over at once, it is
+            // shaded on a software renderer's own threads while the rest of the frame is sent.
+            spriteBatch_.End();
+            openBlend = nullptr;
+            device_.Flush();
+        }
         if (overlay) overlay->CountDrawnItem(node);
     }
     spriteBatch_.SetColorScale(1);

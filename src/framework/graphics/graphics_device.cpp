@@ -175,6 +175,10 @@ void GraphicsDevice::ResetState() {
     BindTarget();
 }
 
+void GraphicsDevice::Flush() {
+    glFlush();
+}
+
 void GraphicsDevice::Finish() {
     glFinish();
 }

@@ -72,6 +72,9 @@ public:
     void BeginFrame();
     /// Sets up again all the GL state that drawing relies on. Call it after using GL directly.
     void ResetState();
+    /// Hands what is drawn so far to the driver without waiting for it. A software renderer then shades it on
+    /// its own threads while the game goes on with the frame.
+    void Flush();
     /// Waits until everything is drawn; for measurements.
     void Finish();
 
