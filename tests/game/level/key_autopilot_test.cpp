@@ -43,8 +43,8 @@ TEST(KeyAutopilot, ComesOutOfATargetThatItStandsInAskewAndGoesInAgain) {
     playtest::Driver driver;
     RandomSource::Shared().Seed(224);
     LevelPlayState& run = *playtest::StartLevel(driver, 224).GetPlayState();
-    // Reversing a quarter faster than the keys do, the car stops by the farm's trailer askew and off to one
-    // side, which does not hitch it.
+    // Taking bends and reversing a quarter faster than the keys do, the car stops by the farm's trailer askew
+    // and off to one side, which does not hitch it.
     const levelgen::Pace brisk{.reverseSpeed = 75, .cornering = 187.5};
     constexpr float kMoving = 0.5f;  // metres a second
     int returns = 0;
