@@ -43,9 +43,9 @@ TEST(KeyAutopilot, ComesOutOfATargetThatItStandsInAskewAndGoesInAgain) {
     playtest::Driver driver;
     RandomSource::Shared().Seed(224);
     LevelPlayState& run = *playtest::StartLevel(driver, 224).GetPlayState();
-    // Taking bends and reversing a quarter faster than the keys do, the car stops by the farm's trailer askew
-    // and off to one side, which does not hitch it.
-    const levelgen::Pace brisk{.reverseSpeed = 75, .cornering = 187.5};
+    // Taking bends and reversing three quarters faster than the keys do, the car stops by the farm's trailer
+    // askew and off to one side, which does not hitch it.
+    const levelgen::Pace brisk{.reverseSpeed = 105, .cornering = 367.5};
     constexpr float kMoving = 0.5f;  // metres a second
     int returns = 0;
     bool forwards = true;

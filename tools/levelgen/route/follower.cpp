@@ -7,8 +7,6 @@ namespace levelgen {
 namespace {
 
 constexpr double kFullLock = Radians(45);
-/// The wheel is smoothed and the tyres take a moment to bite, so the follower steers this far ahead.
-constexpr double kSteeringLagSeconds = 0.075;
 /// The wheel is turned before the car moves off.
 constexpr int kStepsAtRest = 10;
 constexpr double kCreepSpeed = 9;
@@ -116,7 +114,7 @@ double Follower::Steer(const RigState& state, double speed) const {
         stroke.rig.Roll(near.state, near.curvature, stroke.direction * beyond * kWaypointSpacing);
 
     const double ahead =
-        std::clamp(progress_ + std::abs(speed) * kSteeringLagSeconds / kWaypointSpacing, 0.0, GetEnd());
+        std::clamp(progress_ + std::abs(speed) * pace_.steeringLag / kWaypointSpacing, 0.0, GetEnd());
     const double planned = stroke.waypoints[static_cast<std::size_t>(ahead)].curvature;
     const double slip = kSlipSeconds * std::abs(speed) * stroke.direction * near.curvature;
     const double curvature =

@@ -13,6 +13,8 @@ struct Pace {
     double reverseSpeed = 60;
     double cornering = 120;  ///< sideways acceleration
     double braking = 220;
+    /// The wheel is smoothed and the tyres take a moment to bite, so the follower steers this far ahead.
+    double steeringLag = 0.075;
 };
 
 /// Everything the follower may know at one step. Poses are in the map's coordinates, whose origin is the top

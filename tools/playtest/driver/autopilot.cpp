@@ -20,6 +20,9 @@ constexpr int kHalvings = 20;
 /// Keys bring the wheel where the follower wants it only a moment later, and on average, so with keys the
 /// follower takes bends and reverses this much slower: the car then strays less from its way meanwhile.
 constexpr double kKeyPace = 0.4;
+/// A held key takes half a second to bring the wheel from the centre to full lock, so with keys the follower
+/// also steers this much further ahead.
+constexpr double kKeyLagSeconds = 0.1;
 
 /// How far to move an axis for the game to read `wanted`.
 float GetAxisPosition(double wanted, float deadZone) {
@@ -36,10 +39,11 @@ const levelgen::VehicleModel& GetModel(const CarController& car) {
     return Autopilot::GetWorkshop().GetFleet().at(car.GetTemplate().name);
 }
 
-levelgen::Pace Slowed(levelgen::Pace pace, double share) {
-    pace.reverseSpeed *= share;
+levelgen::Pace ForKeys(levelgen::Pace pace) {
+    pace.reverseSpeed *= kKeyPace;
     // The same bends at a lower speed.
-    pace.cornering *= share * share;
+    pace.cornering *= kKeyPace * kKeyPace;
+    pace.steeringLag += kKeyLagSeconds;
     return pace;
 }
 
@@ -81,7 +85,7 @@ Autopilot::Autopilot(Driver& driver, LevelPlayState& run, int level, Hands hands
     };
     const bool second = layout_.IsRace() && distanceTo(1) < distanceTo(0);
     follower_.emplace(layout_, GetWorkshop().GetCourse(layout_, second),
-                      hands_ == Hands::Keys ? Slowed(pace, kKeyPace) : pace,
+                      hands_ == Hands::Keys ? ForKeys(pace) : pace,
                       layout_.IsRace() ? &GetModel(car) : nullptr);
     if (hands_ == Hands::Controller) driver_.GetInput().SendGamePadConnected(true);
 }
