@@ -86,6 +86,7 @@ void Driver::Advance(int frames) {
         if (drawEveryFrame_ || game_->GetScenes().loading->IsActive() ||
             EngineServices::GraphicsUtility->IsAwaitingDraw())
             game_->StepDraw();
+        if (frameWatcher_) frameWatcher_();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/environment.hpp"
 #include "base/calendar.hpp"
@@ -62,6 +63,8 @@ public:
     void SetFocus(bool focused) { game_->SetActive(focused); }
 
     void Advance(int frames = 1);
+    /// Called after every frame that Advance plays, to watch each state however briefly it lasts.
+    void SetFrameWatcher(std::function<void()> watcher) { frameWatcher_ = std::move(watcher); }
     /// The updates run since the driver was made, over restarts.
     std::int64_t GetFrameCount() const { return frameCount_; }
     void Advance(TimeSpan time);
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<app::Application> application_;
     MainGame* game_ = nullptr;
     std::int64_t frameCount_ = 0;
+    std::function<void()> frameWatcher_;
 };
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -41,11 +42,13 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/save/json_file_store.hpp"
 #include "game/core/save/save_file.hpp"
+#include "game/entities/vehicle/car_controller.hpp"
 #include "game/level/level_scene_base.hpp"
 #include "game/level/menu/menu_scene.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/race/level_scene_b.hpp"
 #include "game/level/run/level_play_state.hpp"
+#include "game/physics/traffic/traffic_manager.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/screens/menu/screen_names.hpp"
 #include "game/ui/bases/navigable_screen.hpp"
@@ -57,6 +60,7 @@
 #include "localservices/local_services.hpp"
 #include "playtest/driver/autopilot.hpp"
 #include "playtest/driver/player.hpp"
+#include "playtest/driver/start_level.hpp"
 #include "playtest/driver/ui_query.hpp"
 #include "playtest/verb.hpp"
 
@@ -82,6 +86,8 @@ public:
 
 constexpr std::size_t kRememberedActions = 20;
 constexpr int kMostWaysBack = 40;
+/// Of drawing a level with a property at random.
+constexpr int kMostTries = 10;
 /// A drawn frame now and then, so that drawing meets every state too.
 constexpr int kDrawEvery = 30;
 /// Enough of a host view's first line to tell it from the others.
@@ -120,16 +126,36 @@ const std::array<Named<localservices::Fault>, 5> kFaults = {{{"Fail", localservi
                                                              {"CloseEarly", localservices::Fault::CloseEarly},
                                                              {"Rubbish", localservices::Fault::Rubbish},
                                                              {"None", localservices::Fault::None}}};
-/// What a player taps to go further into the game: to play, to race, on to the next level. A locked pack of
-/// levels is a way in too.
-constexpr std::array<const char*, 5> kWaysIn = {"Play", "Levels", "Race", "Next level", "Car"};
+/// What a player taps to go further into the game: to play, to race and start the race, on to the next level,
+/// the day's bonus level, and the button that shows the way in a level, which costs a use of it. A locked
+/// pack of levels and a race's stakes are ways in too.
+constexpr std::array<const char*, 8> kWaysIn = {"Play",  "Levels",     "Race",         "Next level",
+                                                "Start", "BonusLevel", "ActionButton", "Car"};
+constexpr std::array<const char*, 2> kWaysInByPrefix = {"Pack", "Stake"};
 /// A run is taken over only near its start, where the solution begins: within so many steps of it.
 constexpr int kLatestTakeOver = 300;
 /// How often a run that has just begun is driven along its solution, in 8ths.
 constexpr int kDrivenRuns = 7;
-/// One drive in so many is reckless, and it lasts a minute at most.
+/// Before a drive first takes the controls, the monkey only waits, but for once in so many frames.
+constexpr int kWaitsForTheStart = 60;
+/// One drive in so many is reckless, and it lasts a minute at most. In a level with traffic, one in so many
+/// is, and most of those make for the nearest car of the traffic.
 constexpr int kRecklessDrives = 6;
+constexpr int kRecklessDrivesInTraffic = 2;
+/// A drive along the solution asks for the way once in so many frames, as a player unsure of it does.
+constexpr int kAskTheWayEvery = 1200;
+/// At the main menu, once in so many actions, a level with traffic is started straight away, as though the
+/// career had come so far; the traffic comes only from the second pack on.
+constexpr int kTrafficLevelEvery = 60;
+constexpr int kFirstTrafficLevel = 12;
 constexpr int kLongestRecklessDrive = 60 * 60;
+/// Within this slope of straight ahead, a drive at the traffic leaves the wheel alone.
+constexpr float kRamDeadAngle = 0.1f;
+/// Below this speed, in metres a second, for so many frames, a drive at the traffic is stuck; it then backs
+/// away for so many.
+constexpr float kStuckSpeed = 0.5f;
+constexpr int kStuckFrames = 30;
+constexpr int kReverseFrames = 60;
 /// How long a drive may go on; most levels are won far sooner.
 constexpr int kLongestDrive = 4 * 60 * 60;
 /// How often other input is mixed into a drive: once in so many frames, or never.
@@ -220,6 +246,11 @@ public:
         : driver_(driver), player_(driver), options_(options), random_(options.driver.seed) {}
 
     void Run() {
+        // Every frame, so that what shows only for a moment is counted too.
+        driver_.SetFrameWatcher([this] {
+            CheckBalances();
+            Observe();
+        });
         player_.StartToMenu();
         std::int64_t nextCheck = options_.checkEvery;
         std::int64_t nextDraw = kDrawEvery;
@@ -232,8 +263,6 @@ public:
                 driver_.Restart();
                 player_.StartToMenu();
             }
-            CheckBalances();
-            Observe();
             if (runFrame >= nextDraw) {
                 driver_.Draw();
                 nextDraw = runFrame + kDrawEvery;
@@ -274,6 +303,11 @@ private:
         int mixEvery = 0;
         int lastStep = 0;
         int holdLeft = 0;
+        /// A reckless drive that steers at the traffic.
+        bool ram = false;
+        bool controller = false;
+        int stuckFor = 0;
+        int reverseLeft = 0;
     };
 
     /// Steps the level along its solution and true, or false when it is the monkey's turn.
@@ -297,14 +331,25 @@ private:
         if (!drive_ && unseen && run && steps < kLatestTakeOver && run->GetStageIndex() == 0 &&
             run->GetState() <= RunState::Running && run->GetCurrentCar() && random_.Next(8) < kDrivenRuns)
             StartDrive(*scene, *run);
-        if (!drive_ || !IsDriving(*run)) return false;
+        if (!drive_) return false;
+        if (!IsDriving(*run)) {
+            // Until it first takes the controls, as through a race's countdown, a driver mostly just waits.
+            if (drive_->lastStep > 0 || random_.Next(kWaitsForTheStart) == 0) return false;
+            driver_.Advance();
+            return true;
+        }
         if (drive_->mixEvery > 0 && random_.Next(drive_->mixEvery) == 0) return false;
-        drive_->pilot ? drive_->pilot->Step() : DriveRecklessly();
+        if (drive_->pilot && random_.Next(kAskTheWayEvery) == 0) {
+            AskTheWay();
+        } else {
+            drive_->pilot ? drive_->pilot->Step() : DriveRecklessly();
+        }
         drive_->lastStep = run->GetStepCount();
         return true;
     }
 
     void DriveRecklessly() {
+        if (drive_->ram && SteerAtTraffic()) return driver_.Advance();
         if (--drive_->holdLeft <= 0) {
             const bool back = random_.Next(4) == 0;
             const int wheel = random_.Next(3);
@@ -316,6 +361,54 @@ private:
             input.SendKey(Keys::Right, wheel == 2);
         }
         driver_.Advance();
+    }
+
+    /// Asks for the way as the hands on the controls would: the action button on the screen, or the
+    /// controller's Y. Each time costs one of the level's uses of it.
+    void AskTheWay() {
+        if (const UiElementPtr button = FindOnTop("ActionButton")) {
+            Remember("ask the way with the action button");
+            return driver_.Tap(*button);
+        }
+        if (!drive_->controller) return driver_.Advance();
+        Remember("ask the way with the controller's Y");
+        for (const bool down : {true, false}) {
+            driver_.GetInput().SendButton(Buttons::Y, down);
+            driver_.Advance();
+        }
+    }
+
+    /// Holds the pedal and turns the wheel towards the nearest car of the traffic; false when there is none.
+    bool SteerAtTraffic() {
+        const CarController* car = drive_->run->GetCurrentCar();
+        const TrafficManager* traffic = drive_->run->GetTraffic();
+        if (!car || !traffic || traffic->GetActiveCars().empty()) return false;
+        const Vector2 at = car->GetBodyPosition();
+        std::optional<Vector2> nearest;
+        for (const EntityPtr& entity : traffic->GetActiveCars()) {
+            const CarController* other = entity->Get<CarController>();
+            if (!other) continue;
+            const Vector2 each = other->GetBodyPosition();
+            if (!nearest || Vector2::DistanceSquared(each, at) < Vector2::DistanceSquared(*nearest, at))
+                nearest = each;
+        }
+        if (!nearest) return false;
+        // Where it is, seen from the driver's seat: ahead along the heading, and to the right across it.
+        const Vector2 gap = *nearest - at;
+        const float heading = car->GetHeading();
+        const float right = -gap.x * std::sin(heading) + gap.y * std::cos(heading);
+        const float ahead = gap.x * std::cos(heading) + gap.y * std::sin(heading);
+        const bool straight = ahead > 0 && std::abs(right) < kRamDeadAngle * ahead;
+        // Against a wall, it backs away for a moment, with the wheel the other way.
+        drive_->stuckFor = std::abs(car->GetForwardSpeed()) < kStuckSpeed ? drive_->stuckFor + 1 : 0;
+        if (drive_->stuckFor > kStuckFrames) drive_->reverseLeft = kReverseFrames;
+        const bool back = drive_->reverseLeft-- > 0;
+        InputHub& input = driver_.GetInput();
+        input.SendKey(Keys::Up, !back);
+        input.SendKey(Keys::Down, back);
+        input.SendKey(Keys::Left, !straight && (right < 0) != back);
+        input.SendKey(Keys::Right, !straight && (right >= 0) != back);
+        return true;
     }
 
     void EndDrive() {
@@ -333,14 +426,17 @@ private:
         const int frames = random_.Next(4) == 0 ? random_.Next(60, 1800) : kLongestDrive;
         const int mixEvery = kMixedInputEvery[random_.Next(static_cast<int>(kMixedInputEvery.size()))];
         const std::string mixed = mixEvery > 0 ? fmt::format("once in {} frames", mixEvery) : "never";
-        if (random_.Next(kRecklessDrives) == 0) {
+        const bool traffic = Autopilot::GetWorkshop().GetLayout(level).trafficSeconds > 0;
+        if (random_.Next(traffic ? kRecklessDrivesInTraffic : kRecklessDrives) == 0) {
             const int reckless = std::min(frames, kLongestRecklessDrive);
-            Remember(fmt::format("drive level {} recklessly for {} frames, other input {}", level, reckless,
-                                 mixed));
+            const bool ram = traffic && random_.Next(4) != 0;
+            Remember(fmt::format("drive level {} recklessly{} for {} frames, other input {}", level,
+                                 ram ? " into the traffic" : "", reckless, mixed));
             drive_.emplace(Drive{.scene = &scene,
                                  .run = &run,
                                  .until = driver_.GetFrameCount() + reckless,
-                                 .mixEvery = mixEvery});
+                                 .mixEvery = mixEvery,
+                                 .ram = ram});
             return;
         }
         const auto hands = random_.Next(2) == 0 ? Autopilot::Hands::Controller : Autopilot::Hands::Keys;
@@ -352,14 +448,16 @@ private:
                              .run = &run,
                              .pilot = std::move(pilot),
                              .until = driver_.GetFrameCount() + frames,
-                             .mixEvery = mixEvery});
+                             .mixEvery = mixEvery,
+                             .controller = hands == Autopilot::Hands::Controller});
     }
 
     // --- the actions ---
 
     void Act() {
+        if (IsAtMainMenu() && random_.Next(kTrafficLevelEvery) == 0) return StartTrafficLevel();
         const int roll = random_.Next(1000);
-        if (roll < 120) return TapWayIn();
+        if (roll < 180) return TapWayIn();
         if (roll < 380) return TapElement();
         if (roll < 470) return TapAnywhere();
         if (roll < 540) return Drag();
@@ -371,6 +469,17 @@ private:
         if (roll < 980) return Resize();
         if (roll < 990) return JumpCalendar();
         return Fault();
+    }
+
+    void StartTrafficLevel() {
+        for (int tries = 0; tries < kMostTries; ++tries) {
+            const int level = random_.Next(kFirstTrafficLevel, levelgen::kCareerLevelCount + 1);
+            if (Autopilot::GetWorkshop().GetLayout(level).trafficSeconds <= 0) continue;
+            Remember(fmt::format("start level {}, which has traffic", level));
+            StartLevel(driver_, level);
+            return driver_.Advance();
+        }
+        Wait();
     }
 
     Vector2 RandomPoint() {
@@ -416,15 +525,28 @@ private:
             words.push_back(fmt::format("Level{}", level));
             break;
         }
-        // And the packs still locked, further down that list.
+        // And the packs still locked, further down that list, and the stakes of a race.
         const auto ways = FindAll(*root, [&words](const UiElement& each) {
-            return each.IsEnabled() && dynamic_cast<const ClickableControl*>(&each) &&
+            return dynamic_cast<const ClickableControl*>(&each) &&
                    (std::ranges::find(words, each.GetName()) != words.end() ||
                     std::ranges::find(words, each.GetDisplayedText()) != words.end() ||
-                    each.GetName().starts_with("Pack"));
+                    std::ranges::any_of(kWaysInByPrefix, [&each](const char* prefix) {
+                        return each.GetName().starts_with(prefix);
+                    }));
         });
+        std::vector<const UiElement*> open;
+        for (const UiElementPtr& way : ways) {
+            if (way->IsEnabled()) open.push_back(way.get());
+        }
         if (ways.empty()) return TapElement();
-        const UiElement& chosen = *ways[random_.Next(static_cast<int>(ways.size()))];
+        // A way in that is not open yet, as a race's Start before its opponent is found, is waited for.
+        if (open.empty()) {
+            const int frames = random_.Next(30, 180);
+            Remember(
+                fmt::format("wait {} frames for the way in #{} to open", frames, ways.front()->GetName()));
+            return driver_.Advance(frames);
+        }
+        const UiElement& chosen = *open[random_.Next(static_cast<int>(open.size()))];
         Remember(fmt::format("tap the way in {} #{} \"{}\"", chosen.GetTypeName(), chosen.GetName(),
                              chosen.GetDisplayedText()));
         // A row that its list cannot bring into view is out of reach.
