@@ -271,6 +271,29 @@ TEST_F(ShopPopups, ABoxIsPaidForOnlyAfterYes) {
     EXPECT_EQ(Wallet::Instance->GetSecondary(), 2 * price);
 }
 
+// The popup of awards that the album opens closes at once when there is none. Its opener must then be closed
+// once, on every box and not only the first.
+TEST_F(ShopPopups, EachBoxOpenedClosesItsAlbumOnce) {
+    const int price = ProfileRoot::Items().GetPrice(ItemKind::Cars);
+    SetGems(2 * price);
+    ItemPurchaseFlow flow(false, 0, 0);
+    flow.Attach();
+    DragPiecesPopup* album = nullptr;
+    for (int box = 0; box < 2; ++box) {
+        flow.Start(ItemKind::Cars);
+        Tap(*playtest::Find("Buy"));
+        auto* shown = dynamic_cast<DragPiecesPopup*>(EngineServices::UiHost->GetInputRoot());
+        ASSERT_TRUE(shown);
+        if (!album) Note(shown->Closed, "closed");
+        album = shown;
+        Tap(*playtest::Find("Done"));
+        EXPECT_EQ(TakeNotes(), "closed") << "box " << box;
+        EXPECT_FALSE(dynamic_cast<DragPiecesPopup*>(EngineServices::UiHost->GetInputRoot()));
+    }
+    flow.Detach();
+    flow.Release();
+}
+
 TEST_F(ShopPopups, TheBoxOfferAnswersAController) {
     const int price = ProfileRoot::Items().GetPrice(ItemKind::Cars);
     SetGems(price);

@@ -214,6 +214,9 @@ void DragPiecesPopup::Finish() {
     ProfileRoot::Achievements().Report(AchievementKind::CompleteSets,
                                        ProfileRoot::Items().GetCompleteSetCount());
     GameManager::Instance->Save("album updated");
+    // Let go first: the awards may close as they open, and the last box's subscription would close them
+    // again.
+    awardsOpen_.Reset();
     awardsOpen_ = OpenPopup(awards_, [this] {
         awards_->ResetLists();
         RequestClose();
