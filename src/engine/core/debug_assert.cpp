@@ -7,7 +7,7 @@
 namespace engine {
 
 void DebugFail(std::string_view message, std::source_location where) {
-    base::LogWarning("Assertion failed at {}:{}. {}",
+    base::LogWarning("{} at {}:{}. {}", kFailedAssertion,
                      std::filesystem::path(where.file_name()).filename().string(), where.line(), message);
 }
 

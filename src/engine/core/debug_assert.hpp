@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// How each line that `DebugFail` logs begins.
+inline constexpr std::string_view kFailedAssertion = "Assertion failed";
+
 /// Reports a mistake of the caller or of the content in the log. The game goes on, in every build.
 void DebugFail(std::string_view message, std::source_location where = std::source_location::current());
 

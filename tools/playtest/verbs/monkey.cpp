@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,7 @@
 #include "base/log.hpp"
 #include "base/random_source.hpp"
 #include "base/time_span.hpp"
+#include "engine/core/debug_assert.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/core/screen_metrics.hpp"
 #include "engine/core/type_name.hpp"
@@ -246,8 +248,15 @@ public:
         : driver_(driver), player_(driver), options_(options), random_(options.driver.seed) {}
 
     void Run() {
+        // From any thread; the frame watcher reports it.
+        assertionSink_ = AddLogSink([this](LogLevel, std::string_view line) {
+            if (!line.starts_with(kFailedAssertion)) return;
+            const std::lock_guard lock(assertionMutex_);
+            if (failedAssertion_.empty()) failedAssertion_ = line;
+        });
         // Every frame, so that what shows only for a moment is counted too.
         driver_.SetFrameWatcher([this] {
+            CheckAssertions();
             CheckBalances();
             Observe();
         });
@@ -697,6 +706,11 @@ private:
         Count(screen ? "screen " + screen->GetName() : "scene " + scene);
     }
 
+    void CheckAssertions() {
+        const std::lock_guard lock(assertionMutex_);
+        if (!failedAssertion_.empty()) throw MonkeyFailure(std::exchange(failedAssertion_, {}));
+    }
+
     void CheckBalances() const {
         if (!Wallet::Instance) return;
         const int coins = Wallet::Instance->GetPrimary();
@@ -789,6 +803,9 @@ private:
     /// The run last seen, and its steps then.
     const LevelPlayState* offeredRun_ = nullptr;
     int offeredStep_ = 0;
+    std::mutex assertionMutex_;
+    std::string failedAssertion_;
+    Subscription assertionSink_;
 };
 
 int RunMonkey(const MonkeyOptions& options) {
