@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "base/main_thread.hpp"
 #include "bubble_fixture.hpp"
 #include "framework/graphics/graphics_device.hpp"
 #include "framework/graphics/sprite_batch.hpp"
@@ -55,6 +60,7 @@ public:
 
     void Update() override {
         ++updates;
+        if (onUpdate) onUpdate();
         scene.UpdateWithTimestep(GetTimeSinceLastUpdate(), GetTimeSinceLastUpdate() * 30);
         GetView()->UpdateWithTimestep(GetTimeSinceLastUpdate(), GetTimeSinceLastUpdate() * 30);
     }
@@ -70,6 +76,7 @@ public:
     Scenegraph scene;
     int updates = 0;
     int draws = 0;
+    std::function<void()> onUpdate;
 
 private:
     bool projectionChanged_ = true;
@@ -295,6 +302,56 @@ TEST_F(GlView, TicksThirtyTimesASecondAndRendersWhilePaused) {
     controller->StartUpdateAndRender();
     for (int update = 0; update < 60; ++update) view().Update({});
     EXPECT_EQ(controller->updates, 50) << "no such update method runs nothing";
+}
+
+TEST_F(GlView, UpdateMethodTwoTicksFromItsOwnThreadOnTheMainThreadAndStopsCleanly) {
+    using Clock = std::chrono::steady_clock;
+    // Game updates as fast as they come: with this method they must not tick.
+    const auto run = [&](std::chrono::milliseconds length) {
+        const auto end = Clock::now() + length;
+        while (Clock::now() < end) {
+            view().Update({});
+            MainThread::Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::thread::id> tickThreads;
+    controller->onUpdate = [&] { tickThreads.push_back(std::this_thread::get_id()); };
+
+    const struct {
+        std::uint8_t frameInterval;
+        int perSecond;
+    } rates[] = {{2, 30}, {4, 15}};
+    controller->SetUpdateMethod(2);
+    for (const auto& rate : rates) {
+        SCOPED_TRACE(rate.frameInterval);
+        controller->SetFrameInterval(rate.frameInterval);
+        const int before = controller->updates;
+        run(std::chrono::seconds(1));
+        const int ticks = controller->updates - before;
+        // Each tick is followed by a whole interval's sleep, so a second holds at most one more.
+        EXPECT_LE(ticks, rate.perSecond + 1);
+        EXPECT_GE(ticks, rate.perSecond * 8 / 10);
+    }
+    EXPECT_TRUE(std::ranges::all_of(tickThreads, [&](std::thread::id id) { return id == mainThread; }));
+
+    // Ticks that the thread queued before the stop are dropped with it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    controller->StopUpdateAndRender();
+    EXPECT_FALSE(controller->IsUpdating());
+    const int stopped = controller->updates;
+    run(std::chrono::milliseconds(300));
+    EXPECT_EQ(controller->updates, stopped);
+    EXPECT_GT(CountLogLines("Waiting for GUI thread to finish"), 0);
+
+    // A GUI torn down while its thread runs waits for the thread and leaves nothing queued behind.
+    controller->StartUpdateAndRender();
+    run(std::chrono::milliseconds(200));
+    EXPECT_GT(controller->updates, stopped);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    controller.reset();
+    MainThread::Pump();
 }
 
 TEST_F(GlView, WarnsOfATickTenTimesLaterThanExpected) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <thread>
 
+#include "base/lifetime.hpp"
 #include "publisher/bubblegui/prelude.hpp"
 
 namespace bubblegui {
@@ -14,15 +18,21 @@ protected:
     ~UpdateProxyDelegate() = default;
 };
 
-/// Makes the GUI's ticks out of the game's updates (60 a second): one tick for every `frameInterval` of them.
-/// The three update methods (0 display link, 1 timer, 2 own thread) all tick this way, on the main thread in
-/// the game's context; any other method value runs nothing.
+/// Makes the GUI's ticks. Methods 0 (display link) and 1 (timer) count the game's updates (60 a second):
+/// one tick for every `frameInterval` of them. Method 2 runs a thread of its own that sleeps
+/// `frameInterval` / 60 s after each tick, however long the tick took; the thread only keeps time, and
+/// every tick it makes is run on the main thread, from its queue. Any other method value runs nothing.
+///
+/// Main thread only. Stopping method 2 waits for its thread to end, and drops the ticks it left queued.
 class UpdateProxy {
 public:
     UpdateProxy(UpdateProxyDelegate* delegate, std::uint8_t method, std::uint8_t frameInterval);
+    UpdateProxy(const UpdateProxy&) = delete;
+    UpdateProxy& operator=(const UpdateProxy&) = delete;
+    ~UpdateProxy();
 
     void StartUpdating(std::uint8_t frameInterval);
-    void StopUpdating() { running_ = false; }
+    void StopUpdating();
     bool IsUpdating() const { return running_; }
     /// Does not restart a running proxy: stop it first.
     void SetUpdateMethod(std::uint8_t method) { updateMethod_ = method; }
@@ -33,11 +43,23 @@ public:
     void Advance();
 
 private:
+    void CreateThread(std::uint8_t frameInterval);
+    void DestroyThread();
+    void ThreadUpdate(const std::function<void()>& tick);
+    void Update();
+
     UpdateProxyDelegate* delegate_;
     std::uint8_t updateMethod_ = 0;
     std::uint8_t frameInterval_ = 2;
     bool running_ = false;
     int updatesSinceTick_ = 0;
+    /// Seconds that the thread sleeps after each tick.
+    double updateInterval_ = 2.0 / 60;
+    std::thread thread_;
+    std::atomic<bool> threadCancelled_ = false;
+    std::atomic<bool> threadFinished_ = false;
+    /// The thread's ticks that are still queued do nothing once it has been stopped.
+    Lifetime threadLifetime_;
 };
 
 }  // namespace bubblegui
