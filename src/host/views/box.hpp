@@ -30,4 +30,15 @@ struct Box {
     }
 };
 
+/// How far a picture's border reaches in from each of its edges, in points. The border keeps its size when
+/// the picture is stretched.
+struct Insets {
+    float top = 0;
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+
+    bool operator==(const Insets&) const = default;
+};
+
 }  // namespace host

@@ -241,13 +241,18 @@ void Canvas::DrawImage(const Image& image, const Box& box, float cornerRadius) {
              {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)}, box, cornerRadius);
 }
 
-void Canvas::DrawStretchedImage(const Image& image, const Box& box, Vector2 insets) {
+void Canvas::DrawStretchedImage(const Image& image, const Box& box, const Insets& insets) {
     const Surface surface = ToSurface(image);
     const Vector2 size(image.width, image.height);
-    const Vector2 source = Vector2::Min(insets * image.density, size / 2 - Vector2(0.5f, 0.5f));
-    const Vector2 target = Vector2::Min(insets, box.GetSize() / 2);
-    const Vector2 from[] = {{}, source, size - source, size};
-    const Vector2 to[] = {{}, target, box.GetSize() - target, box.GetSize()};
+    const Vector2 leading(insets.left, insets.top);
+    const Vector2 trailing(insets.right, insets.bottom);
+    // A border may take at most half of the picture, and half of the box.
+    const auto inPixels = [&](Vector2 border) {
+        return Vector2::Min(border * image.density, size / 2 - Vector2(0.5f, 0.5f));
+    };
+    const auto inBox = [&](Vector2 border) { return Vector2::Min(border, box.GetSize() / 2); };
+    const Vector2 from[] = {{}, inPixels(leading), size - inPixels(trailing), size};
+    const Vector2 to[] = {{}, inBox(leading), box.GetSize() - inBox(trailing), box.GetSize()};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vector2* lines, Vector2 origin) {

@@ -77,8 +77,8 @@ public:
     void Stroke(const std::vector<Vector2>& points, Color color, float thickness);
 
     void DrawImage(const Image& image, const Box& box, float cornerRadius = 0);
-    /// Stretches only the middle. The insets are in the image's units.
-    void DrawStretchedImage(const Image& image, const Box& box, Vector2 insets);
+    /// Draws the corners as they are, stretches the edges along themselves and the middle both ways.
+    void DrawStretchedImage(const Image& image, const Box& box, const Insets& insets);
 
     void DrawText(std::string_view text, const TextStyle& style, const Box& box,
                   const std::vector<TextSpan>& spans = {});

@@ -48,7 +48,7 @@ Button::Button(const Box& frame, std::string caption, Color color, std::function
       color_(color),
       onClick_(std::move(onClick)) {}
 
-void Button::SetBackground(Image image, Vector2 insets) {
+void Button::SetBackground(Image image, const Insets& insets) {
     background_ = std::move(image);
     insets_ = insets;
     Invalidate();

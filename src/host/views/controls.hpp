@@ -25,14 +25,15 @@ private:
 /// A picture that fills its frame. With insets, only its middle is stretched.
 class ImageView : public View {
 public:
-    ImageView(const Box& frame, Image image, std::optional<Vector2> insets = {})
+    /// With insets the picture is stretched as a nine-patch, else it is scaled.
+    ImageView(const Box& frame, Image image, std::optional<Insets> insets = {})
         : View(frame), image_(std::move(image)), insets_(insets) {}
 
 private:
     void Draw(Canvas& canvas) override;
 
     Image image_;
-    std::optional<Vector2> insets_;
+    std::optional<Insets> insets_;
 };
 
 /// Draws whatever its function draws.
@@ -54,7 +55,7 @@ public:
     Button(const Box& frame, std::string caption, Color color, std::function<void()> onClick);
 
     /// Shows a stretched picture in place of the colour.
-    void SetBackground(Image image, Vector2 insets);
+    void SetBackground(Image image, const Insets& insets);
     void SetCaptionStyle(const TextStyle& style) { captionStyle_ = style; }
     void SetCaption(std::string caption);
     void SetColor(Color color);
@@ -76,7 +77,7 @@ private:
     TextStyle captionStyle_;
     Color color_;
     Image background_;
-    Vector2 insets_;
+    Insets insets_;
     std::function<void()> onClick_;
     bool pressed_ = false;
 };

@@ -239,6 +239,9 @@ TEST_F(WebViews, TheEmbeddedViewOpensStoreAndOutsideLinksAndReportsItsOpeningOnc
     };
     EXPECT_EQ(frameOf(embedded->GetCloseButton()), (std::vector<float>{1232, 0, 30, 30}));
     EXPECT_EQ(frameOf(embedded->GetEmbeddedWebView()), (std::vector<float>{28, 28, 1224, 664}));
+    ASSERT_TRUE(embedded->GetOverlayView());
+    EXPECT_EQ(frameOf(*embedded->GetOverlayView()), (std::vector<float>{0, 0, 1280, 720}));
+    EXPECT_EQ(embedded->GetOverlayNinePatchImage()->caps, (Insets{64, 64, 64, 64}));
 
     Tap("Race by night: the Night Pack");
     EXPECT_EQ(calls.back(), "store sheet 1001");

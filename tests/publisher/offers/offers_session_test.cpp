@@ -284,6 +284,35 @@ TEST_F(OffersSessionTest, AnInterstitialCoversTheGameUntilItIsClosed) {
     EXPECT_FALSE(host->GetModals().IsModal());
 }
 
+TEST_F(OffersSessionTest, AnAddressFromAnotherProgramIsTakenByNoPageOfTheOffers) {
+    auto& session = StartAndLoad();
+    session.GetDataStore().SetFirstActivationTimestamp(Calendar::UtcNow() - TimeSpan::FromHours(1));
+    OfferSession::ActivateUIInView(nullptr, 0);
+    OfferGUIController& controller = session.GetOfferGUIController();
+    const auto open = [&] { return session.OpenUrl("brellivantor://level/12", "org.example.maps", ""); };
+    EXPECT_FALSE(open()) << "nothing is shown";
+
+    const auto found = std::ranges::find_if(session.GetOffersList(),
+                                            [](const auto& offer) { return offer->IsType("interstitial"); });
+    ASSERT_NE(found, session.GetOffersList().end());
+    (*found)->ActivateOfferWithData({.index = 0, .iconIndex = 0});
+    ASSERT_TRUE(WaitUntil([&] { return !delegate.log.empty(); }));
+    EXPECT_FALSE(open()) << "the interstitial page";
+
+    controller.PresentEmbeddedWebViewForUrlString("http://offers-content.localhost/pages/ghost_races",
+                                                  ResourceBundle("default"), session.GetOfferUrlHandler(), 24,
+                                                  {});
+    ASSERT_TRUE(controller.GetEmbeddedWebViewController());
+    EXPECT_FALSE(open()) << "the web page over it";
+
+    // Neither page is disturbed by the question.
+    Step(5);
+    EXPECT_TRUE(controller.GetInterstitialAdViewController() && controller.GetEmbeddedWebViewController());
+    EXPECT_TRUE(controller.GetInterstitialAdViewController()->IsPresented());
+    EXPECT_TRUE(controller.GetEmbeddedWebViewController()->IsPresented());
+    EXPECT_EQ(delegate.log, std::vector<std::string>{"pause drawing"});
+}
+
 TEST_F(OffersSessionTest, TheStoreSheetIsRefusedWhenTheShowingsConfigurationSaysSo) {
     auto& session = StartAndLoad();
     session.GetDataStore().SetFirstActivationTimestamp(Calendar::UtcNow() - TimeSpan::FromHours(1));

@@ -143,6 +143,13 @@ bool OfferGUIController::DisplayEmbeddedWebViewForUrlString(const std::string& u
     return true;
 }
 
+bool OfferGUIController::OpenUrl(const std::string& url, const std::string& sourceApplication,
+                                 const std::string& annotation) const {
+    if (embeddedWebView_) return embeddedWebView_->OpenUrl(url, sourceApplication, annotation);
+    if (interstitial_) return interstitial_->OpenUrl(url, sourceApplication, annotation);
+    return false;
+}
+
 void OfferGUIController::DismissInterstitialAds() {
     SetCovered(Cover::Interstitial, false);
     DismissLater(std::move(interstitial_));

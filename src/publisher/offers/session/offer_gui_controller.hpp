@@ -76,6 +76,10 @@ public:
     InterstitialAdViewController* GetInterstitialAdViewController() const { return interstitial_.get(); }
     EmbeddedWebViewController* GetEmbeddedWebViewController() const { return embeddedWebView_.get(); }
     ModalAppStoreHandler& GetAppStoreHandler() const { return *appstoreHandler_; }
+    /// An address that another program asks the game to open goes to the web page shown, else to the
+    /// interstitial page shown; with neither it is not taken.
+    bool OpenUrl(const std::string& url, const std::string& sourceApplication,
+                 const std::string& annotation) const;
 
     /// Raised with true when the GUI's first bubble is released and false when the last one has gone.
     Event<bool> BackgroundLayerChanged;

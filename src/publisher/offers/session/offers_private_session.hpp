@@ -69,6 +69,13 @@ public:
                                                          const std::vector<std::string>& released) const;
     const std::shared_ptr<const OfferConfig>& GetOfferConfig() const { return offerConfig_; }
 
+    /// An address that another program asks the game to open; the GUI controller answers whether it was
+    /// taken.
+    bool OpenUrl(const std::string& url, const std::string& sourceApplication,
+                 const std::string& annotation) const {
+        return offerGUIController_->OpenUrl(url, sourceApplication, annotation);
+    }
+
     const std::vector<std::shared_ptr<OfferData>>& GetOffersList() const { return offersList_; }
     DataStore& GetDataStore() const { return *dataStore_; }
     OfferGUIController& GetOfferGUIController() const { return *offerGUIController_; }

@@ -8,7 +8,7 @@ namespace {
 constexpr Color kAgeTextColor(17, 17, 17);
 constexpr Color kOutlineColor(85, 85, 85);
 
-// Points.
+// Left and right, top and bottom; points.
 constexpr Vector2 kButtonCaps{31, 0};
 constexpr Vector2 kFieldCaps{27, 17};
 constexpr Vector2 kBackgroundCaps{21, 100};
@@ -17,10 +17,8 @@ constexpr Vector2 kTrackCaps{12, 0};
 }  // namespace
 
 TermsUIConfig TermsUIConfig::CreateDefault(const ResourceBundle& bundle) {
-    const auto load = [&](const char* name, Vector2 caps) -> std::optional<NinePatchImage> {
-        auto image = bundle.LoadImage(name);
-        if (!image) return std::nullopt;
-        return NinePatchImage{std::move(*image), caps};
+    const auto load = [&](const char* name, Vector2 caps) {
+        return NinePatchImageFromImage(bundle.LoadImage(name), caps.x, caps.y);
     };
     TermsUIConfig config;
     config.labelColor = config.acceptButtonTextColor = config.declineButtonTextColor = Color::White;

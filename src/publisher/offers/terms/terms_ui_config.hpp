@@ -3,19 +3,11 @@
 #include <optional>
 
 #include "framework/graphics/image.hpp"
-#include "framework/math/vector2.hpp"
-#include "publisher/offers/prelude.hpp"
+#include "publisher/offers/support/nine_patch.hpp"
 
 namespace offers {
 
 class ResourceBundle;
-
-/// A picture whose edges keep their size while its middle is stretched.
-struct NinePatchImage {
-    Image image;
-    /// Left and right, top and bottom; in points.
-    Vector2 caps;
-};
 
 /// The colours and pictures of the terms screen. Whatever is absent keeps the host's own look.
 struct TermsUIConfig {

@@ -58,9 +58,17 @@ void EmbeddedWebViewController::CreateWebViewWithUrl(const std::string& url) {
     embeddedWebView_->LoadUrl(url);
 }
 
+std::optional<Image> EmbeddedWebViewController::GetOverlayImage() const {
+    return bundle_.LoadImage(kOverlayImage);
+}
+
+std::optional<NinePatchImage> EmbeddedWebViewController::GetOverlayNinePatchImage() const {
+    return NinePatchImageFromImage(GetOverlayImage(), kOverlayInset);
+}
+
 void EmbeddedWebViewController::CreateOverlay() {
-    if (auto image = bundle_.LoadImage(kOverlayImage))
-        overlayView_ = &Add<ImageView>(GetBounds(), std::move(*image), Vector2(kOverlayInset, kOverlayInset));
+    if (auto overlay = GetOverlayNinePatchImage())
+        overlayView_ = &Add<ImageView>(GetBounds(), std::move(overlay->image), overlay->caps);
 }
 
 void EmbeddedWebViewController::CreateCloseButton() {

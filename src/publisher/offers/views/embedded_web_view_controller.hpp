@@ -7,6 +7,7 @@
 
 #include "host/views/modal.hpp"
 #include "publisher/offers/feed/offer_data.hpp"
+#include "publisher/offers/support/nine_patch.hpp"
 #include "publisher/offers/support/resource_bundle.hpp"
 
 namespace host {
@@ -58,6 +59,16 @@ public:
     void CloseEmbeddedWebView();
     /// An alert whose dismissal closes the view. The view itself never shows one.
     void DisplayErrorDialogWithMessage(const std::string& message);
+    /// An address that another program asks the game to open is none of this view's business.
+    bool OpenUrl(const std::string& /*url*/, const std::string& /*sourceApplication*/,
+                 const std::string& /*annotation*/) const {
+        return false;
+    }
+
+    /// The theme's frame picture, read afresh; null when the theme has none.
+    std::optional<Image> GetOverlayImage() const;
+    /// That picture with its border of `kOverlayInset` on every side.
+    std::optional<NinePatchImage> GetOverlayNinePatchImage() const;
 
     bool GetDidPostEmbedOpenTelemetry() const { return didPostEmbedOpenTelemetry_; }
     WebView& GetEmbeddedWebView() const { return *embeddedWebView_; }

@@ -44,6 +44,12 @@ public:
                                  OfferEventData activationData);
     ~InterstitialAdViewController() override;
 
+    /// An address that another program asks the game to open is none of this screen's business.
+    bool OpenUrl(const std::string& /*url*/, const std::string& /*sourceApplication*/,
+                 const std::string& /*annotation*/) const {
+        return false;
+    }
+
     WebView& GetInterstitialWebView() const { return *interstitialWebView_; }
     const std::shared_ptr<OfferData>& GetOffer() const { return offer_; }
     const std::shared_ptr<OffersTelemetryProxy>& GetTelemetryProxy() const { return telemetryProxy_; }
