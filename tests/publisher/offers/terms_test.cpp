@@ -4,11 +4,13 @@
 
 #include "base/calendar.hpp"
 #include "base/config.hpp"
+#include "base/log.hpp"
 #include "host/net/http_client.hpp"
 #include "host/views/modal_presenter.hpp"
 #include "host/views/modal_query.hpp"
 #include "publisher/offers/support/html_text.hpp"
 #include "publisher/offers/terms/age_verification_view_controller.hpp"
+#include "publisher/offers/terms/terms_http.hpp"
 #include "support/host/host_fixture.hpp"
 
 namespace offers {
@@ -163,6 +165,53 @@ TEST_F(TermsTest, TheServerIsNotNeeded) {
     EXPECT_TRUE(terms->GetSharedData().lastTermsConfig);
     Launch(kGameLevel);
     EXPECT_EQ(notices, Notices{"met"});
+}
+
+TEST_F(TermsTest, OnlyARequestThatFailsCountsAsAFailedDownload) {
+    using localservices::Fault;
+    const struct {
+        Fault fault;
+        const char* outcome;
+    } cases[] = {{Fault::Rubbish, ""}, {Fault::Fail, "failed"}, {Fault::None, "updated"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.fault));
+        servers->ClearFaults();
+        if (c.fault != Fault::None) servers->SetFault(c.fault, "terms.localhost");
+        TermsHTTP http(DataStore::Open("Terms_DataStore"), false, kGameLevel, {});
+        http.ClearData();
+        std::string outcome;
+        const Subscription updated =
+            http.Updated.Subscribe([&](const TermsServerData&) { outcome += "updated"; });
+        const Subscription failed = http.DownloadFailed.Subscribe([&] { outcome += "failed"; });
+        http.DownloadLatestTerms();
+        ASSERT_TRUE(WaitUntil([&] { return host->GetHttp().GetPendingCount() == 0; }));
+        Step(2);
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(servers->GetRequests("terms.localhost").size(), static_cast<std::size_t>(&c - cases + 1))
+            << "each case asks the server";
+    }
+}
+
+TEST_F(TermsTest, ADocumentAskedForOnItsOwnIsOnlyNoted) {
+    Launch(kGameLevel);
+    std::vector<std::string> lines;
+    const Subscription sink = AddLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    terms->ShowTOSUI();
+    terms->ShowPrivacyPolicyUI();
+    terms->ShowEULAUI();
+    terms->PolicyDocumentWasRead();
+    Step(5);
+    for (const char* operation : {"showTOSUIUsingViewController", "showPrivacyPolicyUIUsingViewController",
+                                  "showEULAUIUsingViewController"}) {
+        EXPECT_EQ(std::ranges::count(lines, std::string("[TermsAPI] ") + operation), 1) << operation;
+    }
+    EXPECT_FALSE(host->GetModals().IsModal());
+    EXPECT_EQ(notices, Notices{"pending"});
+    EXPECT_FALSE(terms->GetSharedData().hasAcceptedOnFirstRun);
+
+    // They take nothing from the terms screen, which still shows once.
+    Show();
+    EXPECT_TRUE(IsShowing("Accept"));
 }
 
 TEST_F(TermsTest, PreCoppaWaitsForTheServer) {

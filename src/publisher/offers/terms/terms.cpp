@@ -101,6 +101,23 @@ void Terms::ShowUI() {
     Host::Instance->GetModals().Present(screen_);
 }
 
+void Terms::ShowTOSUI() {
+    ShowDocument("showTOSUIUsingViewController", kTermsOfService);
+}
+
+void Terms::ShowPrivacyPolicyUI() {
+    ShowDocument("showPrivacyPolicyUIUsingViewController", kPrivacyPolicy);
+}
+
+void Terms::ShowEULAUI() {
+    ShowDocument("showEULAUIUsingViewController", kEula);
+}
+
+void Terms::ShowDocument(std::string_view operation, const LegalDocument& document) const {
+    LogInfo("[TermsAPI] {}", operation);
+    ShowTvOSTerms(GetUrl(document, true));
+}
+
 void Terms::OnEnterForeground() {
     if (screen_) screen_->OnEnterForeground();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/event.hpp"
 #include "base/lifetime.hpp"
@@ -35,6 +36,13 @@ public:
 
     /// Only the first call shows the screen.
     void ShowUI();
+    /// Ask for one document on its own. A television set would show it; here the player reads it through
+    /// the links of the terms screen, so these only resolve its address, the tidied form.
+    void ShowTOSUI();
+    void ShowPrivacyPolicyUI();
+    void ShowEULAUI();
+    /// The player has read a document; nothing depends on it.
+    void PolicyDocumentWasRead() {}
     /// Call it when the window gets the focus back: nothing else ends a lockdown.
     void OnEnterForeground();
 
@@ -59,6 +67,8 @@ private:
     void InformDelegateOfRealNameSensitivityIfRequired();
     void Post(Event<>& notice);
     void UpdateUserSharedDataAgeCompliance();
+    void ShowDocument(std::string_view operation, const LegalDocument& document) const;
+    static void ShowTvOSTerms(const std::string& /*url*/) {}
 
     bool preCoppa_;
     ComplianceLevel level_;

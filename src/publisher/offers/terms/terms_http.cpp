@@ -77,10 +77,15 @@ std::string TermsHTTP::BuildPath() const {
 }
 
 void TermsHTTP::OnReply(const HttpResponse& response) {
-    const auto data = response.IsSuccess() ? TermsServerData::FromReply(response.body) : std::nullopt;
-    if (!data) {
+    if (!response.IsSuccess()) {
         LogInfo("[TermsAPI] No terms configuration came (status {})", response.status);
         return DownloadFailed.Raise();
+    }
+    const auto data = TermsServerData::FromReply(response.body);
+    if (!data) {
+        // The request went through, so this is no failure to download; the reply is simply not used.
+        LogWarning("[TermsAPI] The terms reply holds no configuration");
+        return;
     }
     clientFactory_->GetDataStore().AdoptCountryCode(data->countryCode);
     Updated.Raise(*data);

@@ -19,6 +19,7 @@ public:
               const HttpFields& additionalHeaders);
 
     Event<const TermsServerData&> Updated;
+    /// The request failed. A reply that holds no configuration raises neither event.
     Event<> DownloadFailed;
 
     void DownloadLatestTerms();
