@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
+#include "base/files.hpp"
+#include "support/base/temporary_folder.hpp"
+
 namespace offers {
 namespace {
 
@@ -49,6 +52,18 @@ TEST(OfferImageDecoder, RefusesHugeAndBrokenPictures) {
     EXPECT_FALSE(ImageWithWebPData("RIFF\xff\xff\xff\xffWEBPVP8 "));
     EXPECT_FALSE(DecodeOfferImage(EncodePng(Image(kLargestOfferImageSide + 1, 1)), "image/png"));
     EXPECT_FALSE(DecodeOfferImage("not a picture", "image/png"));
+}
+
+TEST(OfferImageDecoder, AWebPFileIsReadWhole) {
+    const support::TemporaryFolder folder;
+    const auto path = folder.GetPath() / "badge.webp";
+    EXPECT_FALSE(ImageWithContentsOfWebPFile(path)) << "missing";
+    ASSERT_TRUE(WriteFileAtomically(path, EncodeWebP(3, 2, Color::White)));
+    const auto image = ImageWithContentsOfWebPFile(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    EXPECT_FALSE(ImageWithContentsOfWebPFile(path, 2)) << "too big";
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ TEST_F(TermsTest, TheLinksLeadToPagesThatExist) {
     }
     EXPECT_EQ(terms->GetUrl(kEula, true),
               "http://terms.localhost/clean?url=http%3A%2F%2Flegal.localhost%2Flegal%2Flicence");
+    EXPECT_EQ((Notices{terms->GetTextForButton(kTermsOfService), terms->GetTextForButton(kPrivacyPolicy),
+                       terms->GetTextForButton(kEula)}),
+              (Notices{"Terms of Service", "Privacy and Cookie Policy", "End User License Agreement"}));
 }
 
 TEST_F(TermsTest, NewTermsAreFetchedAfterTwoWeeksAndAskAtTheStartAfterThat) {

@@ -2,6 +2,7 @@
 
 #include <webp/decode.h>
 
+#include "base/files.hpp"
 #include "base/log.hpp"
 
 static_assert(sizeof(framework::Color) == 4, "pixels are decoded straight into the image");
@@ -31,6 +32,12 @@ std::optional<Image> ImageWithWebPData(std::string_view bytes, int maxSide) {
     // The decoder gives straight alpha; everything is drawn premultiplied.
     for (Color& pixel : image.pixels) pixel = Color::FromNonPremultiplied(pixel.r, pixel.g, pixel.b, pixel.a);
     return image;
+}
+
+std::optional<Image> ImageWithContentsOfWebPFile(const std::filesystem::path& path, int maxSide) {
+    const auto bytes = ReadFile(path);
+    if (!bytes) return std::nullopt;
+    return ImageWithWebPData(*bytes, maxSide);
 }
 
 std::shared_ptr<const Image> DecodeOfferImage(std::string_view bytes, std::string_view contentType) {

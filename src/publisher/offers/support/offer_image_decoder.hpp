@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,9 @@ inline constexpr int kLargestOfferImageSide = 2048;
 /// A WebP picture, premultiplied like every other image. Its size is read before any pixel is made; nothing
 /// for a damaged file or one above the limit.
 std::optional<Image> ImageWithWebPData(std::string_view bytes, int maxSide = kLargestOfferImageSide);
+/// The same for a file; nothing for one that is missing or unreadable.
+std::optional<Image> ImageWithContentsOfWebPFile(const std::filesystem::path& path,
+                                                 int maxSide = kLargestOfferImageSide);
 
 /// A downloaded picture: WebP when the content type says `webp` (as it is spelled), else PNG or JPEG.
 /// Null when it cannot be decoded.

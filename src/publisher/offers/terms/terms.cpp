@@ -137,6 +137,10 @@ std::string Terms::GetUrl(const LegalDocument& document, bool doCleanup) const {
     return sharedData_.GetUrl(document, bundle_, overrideBundle_, doCleanup);
 }
 
+std::string Terms::GetTextForButton(const LegalDocument& document) const {
+    return bundle_.GetText(document.buttonKey, document.buttonFallback);
+}
+
 bool Terms::WasAgeCriteriaMet() const {
     return level_ != ComplianceLevel::AgeSensitive || sharedData_.DidUserAcceptTermsAboveCriteria();
 }

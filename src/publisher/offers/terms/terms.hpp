@@ -47,6 +47,8 @@ public:
     void OnEnterForeground();
 
     std::string GetUrl(const LegalDocument& document, bool doCleanup = false) const;
+    /// The caption of the button that leads to the document, in the player's language.
+    std::string GetTextForButton(const LegalDocument& document) const;
     bool WasAgeCriteriaMet() const;
     AgeCompliance GetAgeComplianceForUser() const;
     bool IsDialogRequiredToBeDisplayed() const;
