@@ -56,7 +56,7 @@ TEST_F(HostServices, CancellingFailsAndARestoreBringsBackOnlyPermanentItems) {
     for (const char* button : {"Buy", "Buy", "Cancel"}) Tap(button);
     Step();
     ASSERT_EQ(reported_.size(), 3u);
-    EXPECT_EQ(reported_[2].error, PaymentError::Cancelled);
+    EXPECT_EQ(reported_[2].error, PaymentFailure(PaymentError::Cancelled));
 
     reported_.clear();
     std::optional<std::size_t> reportedAtEnd;

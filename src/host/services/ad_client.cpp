@@ -122,11 +122,13 @@ bool AdClient::RecordEvent(const std::string& name, const std::map<std::string, 
     return started_;
 }
 
-void AdClient::RegisterPurchase(const std::string& productKey, const std::string& transactionId) {
+void AdClient::RegisterPurchase(const std::string& productKey, const std::string& transactionId,
+                                const std::string& originalTransactionId) {
     if (!RecordEvent("purchase", {{"product", productKey}})) return;
     const bool known = Host::Instance->GetStore().IsOpen(transactionId);
-    lifetime_ +=
-        MainThread::Post([this, known, transactionId] { PurchaseVerified.Raise(known, transactionId); });
+    lifetime_ += MainThread::Post([this, known, transactionId, originalTransactionId] {
+        PurchaseVerified.Raise(known, transactionId, originalTransactionId);
+    });
 }
 
 }  // namespace host

@@ -21,8 +21,8 @@ public:
     /// A video was watched to its end. It comes before that video's `AdWillClose`.
     Event<> RewardedVideoCompleted;
     Event<> ConfigurationReceived;
-    /// Whether the store knows the transaction, and its id.
-    Event<bool, const std::string&> PurchaseVerified;
+    /// Whether the store knows the transaction, its id and the id of the transaction that it repeats.
+    Event<bool, const std::string&, const std::string&> PurchaseVerified;
 
     /// An empty key leaves the session off, and with it all advertising.
     void StartSession(const std::string& apiKey);
@@ -37,7 +37,8 @@ public:
 
     /// Answers whether it was recorded.
     bool RecordEvent(const std::string& name, const std::map<std::string, std::string>& values);
-    void RegisterPurchase(const std::string& productKey, const std::string& transactionId);
+    void RegisterPurchase(const std::string& productKey, const std::string& transactionId,
+                          const std::string& originalTransactionId);
 
 private:
     bool started_ = false;

@@ -7,6 +7,7 @@
 #include "base/data_folder.hpp"
 #include "base/encoding.hpp"
 #include "base/main_thread.hpp"
+#include "base/parse.hpp"
 #include "framework/files/bundle.hpp"
 #include "host/host.hpp"
 #include "host/views/modal_presenter.hpp"
@@ -34,6 +35,11 @@ std::vector<Product> LoadProducts() {
                             FindBoolean(entry, "consumable").value_or(false)});
     }
     return products;
+}
+
+/// The code that `store.payments` makes every payment fail with.
+std::optional<int> GetForcedFailure() {
+    return ParseInteger(Config::Current().Get("store.payments", "on"));
 }
 
 }  // namespace
@@ -74,9 +80,14 @@ Subscription Store::RequestProducts(const std::vector<std::string>& keys,
 }
 
 void Store::AddPayment(const std::string& productKey) {
+    if (const std::optional<int> code = GetForcedFailure()) {
+        Fail(productKey, PaymentFailure(*code));
+        return;
+    }
     const Product* product = FindProduct(productKey);
     if (!product || !CanMakePayments()) {
-        Fail(productKey, product ? PaymentError::NotAllowed : PaymentError::ProductNotAvailable);
+        Fail(productKey,
+             PaymentFailure(product ? PaymentError::NotAllowed : PaymentError::ProductNotAvailable));
         return;
     }
     auto sheet = std::make_shared<Sheet>(Host::Localize("Confirm your purchase"_text));
@@ -89,7 +100,7 @@ void Store::AddPayment(const std::string& productKey) {
         {.size = 19, .align = TextAlign::Centre});
     sheet->AddChoices(
         {{Host::Localize("Cancel"_text), palette::kBlue,
-          [this, product] { Fail(product->key, PaymentError::Cancelled); }},
+          [this, product] { Fail(product->key, PaymentFailure(PaymentError::Cancelled)); }},
          {Host::Localize("Buy"_text), palette::kGreen, [this, product] { Complete(*product); }}},
         0);
     Host::Instance->GetModals().Present(std::move(sheet));
@@ -102,15 +113,20 @@ void Store::Complete(const Product& product) {
     if (state_.TrySave()) {
         Report({{id, product.key, TransactionState::Purchased}});
     } else {
-        Fail(product.key, PaymentError::Unknown);
+        Fail(product.key, PaymentFailure(PaymentError::Unknown));
     }
 }
 
-void Store::Fail(const std::string& productKey, PaymentError error) {
+void Store::Fail(const std::string& productKey, PaymentFailure error) {
     Report({{CreateUuid(), productKey, TransactionState::Failed, error}});
 }
 
 void Store::RestoreCompletedTransactions() {
+    if (const std::optional<int> code = GetForcedFailure()) {
+        lifetime_ +=
+            MainThread::Post([this, failure = PaymentFailure(*code)] { RestoreFailed.Raise(failure); });
+        return;
+    }
     std::vector<Transaction> restored;
     for (const auto& owned : state_.GetTable(kOwned).items())
         restored.push_back({CreateUuid(), owned.key(), TransactionState::Restored});

@@ -22,6 +22,8 @@ struct Product {
 
 enum class TransactionState { Purchasing = 0, Purchased = 1, Failed = 2, Restored = 3, Deferred = 4 };
 
+/// The codes that this store gives. A real store may give others, and newer ones, so a failure carries its
+/// code as a plain number.
 enum class PaymentError {
     Unknown = 0,
     ClientInvalid = 1,
@@ -31,11 +33,21 @@ enum class PaymentError {
     ProductNotAvailable = 5
 };
 
+/// Why a transaction failed.
+struct PaymentFailure {
+    int code = 0;
+
+    explicit PaymentFailure(int code) : code(code) {}
+    explicit PaymentFailure(PaymentError error) : code(static_cast<int>(error)) {}
+    bool operator==(const PaymentFailure&) const = default;
+};
+
 struct Transaction {
     std::string id;
     std::string productKey;
     TransactionState state = TransactionState::Purchasing;
-    std::optional<PaymentError> error;
+    /// Only a failed transaction may have one, and even that one may come without.
+    std::optional<PaymentFailure> error;
 };
 
 /// A store in which no money changes hands. It keeps the queue that a real one would: a purchase is on disk
@@ -49,8 +61,10 @@ public:
     using Observer = std::function<void(const std::vector<Transaction>&)>;
     /// The observer is first told of the transactions that are still open.
     Subscription Observe(Observer observer);
-    /// The end of every restore.
+    /// The end of every restore that went through.
     Event<> RestoreFinished;
+    /// The end of a restore that did not; it has reported nothing.
+    Event<const PaymentFailure&> RestoreFailed;
 
     /// False when the setting `store.payments` is `off`.
     static bool CanMakePayments();
@@ -58,9 +72,10 @@ public:
     Subscription RequestProducts(const std::vector<std::string>& keys,
                                  std::function<void(std::vector<Product>)> completion);
 
-    /// Asks the player to confirm.
+    /// Asks the player to confirm. When `store.payments` is a number, the payment fails with that number as
+    /// its code, so that the game can be tried with codes that a real store may send.
     void AddPayment(const std::string& productKey);
-    /// Reports each permanent item that is owned.
+    /// Reports each permanent item that is owned. When `store.payments` is a number, it fails with that code.
     void RestoreCompletedTransactions();
     /// True when the transaction will never be reported again.
     bool FinishTransaction(const std::string& id);
@@ -70,7 +85,7 @@ public:
 private:
     const Product* FindProduct(std::string_view key);
     void Complete(const Product& product);
-    void Fail(const std::string& productKey, PaymentError error);
+    void Fail(const std::string& productKey, PaymentFailure error);
     void Report(std::vector<Transaction> transactions);
 
     StateFile state_;

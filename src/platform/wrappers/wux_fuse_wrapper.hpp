@@ -15,7 +15,9 @@ public:
 
     Event<>& FuseAdWillClose() { return client_.AdWillClose; }
     Event<>& FuseGameConfigurationReceived() { return client_.ConfigurationReceived; }
-    Event<bool, const std::string&>& FusePurchaseVerified() { return client_.PurchaseVerified; }
+    Event<bool, const std::string&, const std::string&>& FusePurchaseVerified() {
+        return client_.PurchaseVerified;
+    }
     Event<>& RewardedVideoCompleted() { return client_.RewardedVideoCompleted; }
 
     void StartSession(const std::string& apiKey) { client_.StartSession(apiKey); }
@@ -28,8 +30,9 @@ public:
 
     /// The prices by product key.
     void RegisterInAppPurchaseList(const Values& prices) { client_.RecordEvent("products", prices); }
-    void RegisterInAppPurchase(const std::string& productKey, const std::string& transactionId) {
-        client_.RegisterPurchase(productKey, transactionId);
+    void RegisterInAppPurchase(const std::string& productKey, const std::string& transactionId,
+                               const std::string& originalTransactionId) {
+        client_.RegisterPurchase(productKey, transactionId, originalTransactionId);
     }
     /// 0 when it was recorded.
     int RegisterEvent(const std::string& name, const std::string& paramName, const std::string& paramValue,

@@ -1,10 +1,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "base/config.hpp"
 #include "base/data_folder.hpp"
 #include "base/main_thread.hpp"
 #include "engine/content/content_format.hpp"
+#include "engine/content/texture_atlas_manager.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/text/localization_manager.hpp"
 #include "framework/files/bundle.hpp"
 #include "game/core/debug_flags.hpp"
@@ -13,6 +16,8 @@
 #include "game/progression/profile_root.hpp"
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/services/ads/fuse_service.hpp"
+#include "game/services/ios/fuse_ios.hpp"
 #include "game/services/ios/game_center_backend.hpp"
 #include "game/services/ios/game_center_operations.hpp"
 #include "game/services/ios/host_platform.hpp"
@@ -67,6 +72,7 @@ protected:
 
     ~Online() override {
         DebugFlags::Verbose = false;
+        Config::Current() = {};
         Kill();
         host_.reset();
         MainThread::Reset();
@@ -156,6 +162,105 @@ TEST_F(Online, CancellingGrantsNothingAndARestoreBringsBackWhatALostSaveHeld) {
     Step(3);
     EXPECT_TRUE(owned.unlock0);
     EXPECT_FALSE(owned.unlock2);
+}
+
+TEST_F(Online, AStoreCodeThatTheGameDoesNotKnowFailsAsUnknownAndTheMenuTellsThePlayer) {
+    std::vector<StoreError> errors;
+    const Subscription failures =
+        StoreManager::Instance->PurchaseFailed.Subscribe([&](StoreError error) { errors.push_back(error); });
+    const struct {
+        const char* code;
+        StoreError error;
+    } cases[] = {
+        {"9", StoreError::Other},
+        {"-1", StoreError::Other},
+        {"6", StoreError::Other},
+        {"0", StoreError::Unknown},
+        {"5", StoreError::ProductNotAvailable},
+    };
+    for (const auto& c : cases) {
+        Config::Current().Set("store.payments", c.code);
+        errors.clear();
+        StoreManager::Instance->PurchaseItem(ProductId::kCoinDoubler);
+        Step(3);
+        EXPECT_EQ(errors, std::vector({c.error, StoreError::Abandoned})) << c.code;
+    }
+    EXPECT_FALSE(GameManager::Instance->GetPurchaseState().unlock2);
+
+    // A restore that fails says so once, and the store stops looking busy.
+    struct Progress final : IPurchaseProgressObserver {
+        void Begin() override { busy = true; }
+        void End() override { busy = false; }
+        bool busy = false;
+    };
+    const auto progress = std::make_shared<Progress>();
+    StoreManager::Instance->SetProgressObserver(progress);
+    Config::Current().Set("store.payments", "9");
+    errors.clear();
+    StoreManager::Instance->RestorePurchases();
+    EXPECT_TRUE(progress->busy);
+    Step(3);
+    EXPECT_EQ(errors, std::vector({StoreError::Other}));
+    EXPECT_FALSE(progress->busy);
+
+    // What the start scene loads before it opens the menu.
+    GameManager::Instance->LoadObjectTemplates();
+    for (const char* atlas : {"shared", "hud", "controls", "menu", "album"})
+        EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath(atlas));
+    EngineServices::SceneManager->RequestSwitch(mainGame->GetScenes().menu, true);
+    ASSERT_TRUE(WaitUntil([this] { return mainGame->GetScenes().menu->IsActive(); }));
+    Tap("Cancel");  // the game service's sign-in, which the menu offers first
+    Step(3);
+    ASSERT_FALSE(host_->GetModals().IsModal()) << host::ReadTopModal();
+    Config::Current().Set("store.payments", "9");
+    StoreManager::Instance->PurchaseItem(ProductId::kCoinDoubler);
+    EXPECT_TRUE(WaitUntil([] { return host::FindOnTopModal("OK").has_value(); }));
+    EXPECT_NE(host::ReadTopModal().find("The purchase did not go through"), std::string::npos)
+        << host::ReadTopModal();
+}
+
+TEST_F(Online, TheStoreListensToPurchaseVerdictsOnceTheAdSessionHasStartedUntilItIsDisposed) {
+    const auto getClient = [] { return dynamic_cast<FuseIOS*>(FuseService::Instance->GetPlatform()); };
+    const auto buy = [this](int product) {
+        StoreManager::Instance->PurchaseItem(product);
+        Tap("Buy");
+        Step(3);
+    };
+
+    // Without a session nobody listens; each batch of transactions tries again.
+    Config::Current().Set("ads.api_key", "");
+    Relaunch();
+    ASSERT_TRUE(getClient());
+    ASSERT_FALSE(FuseService::Instance->IsSessionStarted());
+    buy(ProductId::kNoAds);
+    EXPECT_EQ(getClient()->PurchaseVerified.GetHandlerCount(), 0u);
+
+    Config::Current() = {};
+    Relaunch();
+    FuseIOS* client = getClient();
+    ASSERT_TRUE(client && FuseService::Instance->IsSessionStarted());
+    std::vector<std::tuple<bool, std::string, std::string>> verdicts;
+    const Subscription listening = client->PurchaseVerified.Subscribe(
+        [&](bool verified, const std::string& id, const std::string& original) {
+            verdicts.emplace_back(verified, id, original);
+        });
+    EXPECT_EQ(client->PurchaseVerified.GetHandlerCount(), 1u);
+    for (int batch = 0; batch < 2; ++batch) {
+        StoreManager::Instance->RestorePurchases();
+        Step(3);
+        EXPECT_EQ(client->PurchaseVerified.GetHandlerCount(), 2u) << batch;
+    }
+
+    // A purchase goes to the ad client, whose verdict reaches the store, with the transaction's ids.
+    buy(ProductId::kFirstCoinPack);
+    ASSERT_EQ(verdicts.size(), 1u);
+    const auto& [verified, id, original] = verdicts[0];
+    EXPECT_TRUE(verified);
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(original, id);
+
+    StoreManager::Instance->Dispose();
+    EXPECT_EQ(client->PurchaseVerified.GetHandlerCount(), 1u);
 }
 
 TEST_F(Online, ASaveGoesToTheServerAndComesBackWithoutATokenInTheLog) {

@@ -10,10 +10,10 @@ void FuseIOS::CreateWrapper() {
     lifetime_ += wrapper_->FuseAdWillClose().Subscribe([this] { AdClosed.Raise(); });
     lifetime_ += wrapper_->FuseGameConfigurationReceived().Subscribe(
         [] { LogInfo("The remote configuration has arrived"); });
-    lifetime_ +=
-        wrapper_->FusePurchaseVerified().Subscribe([this](bool verified, const std::string& transactionId) {
+    lifetime_ += wrapper_->FusePurchaseVerified().Subscribe(
+        [this](bool verified, const std::string& transactionId, const std::string& originalTransactionId) {
             LogInfo("A purchase was {}", verified ? "verified" : "not verified");
-            PurchaseVerified.Raise(verified, transactionId);
+            PurchaseVerified.Raise(verified, transactionId, originalTransactionId);
         });
     lifetime_ += wrapper_->RewardedVideoCompleted().Subscribe([this] {
         LogInfo("A rewarded video was watched to its end");

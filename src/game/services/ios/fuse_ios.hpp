@@ -10,8 +10,9 @@ namespace game {
 /// Advertising, analytics and the remote configuration on the host. `CreateWrapper` comes first.
 class FuseIOS final : public FusePlatform {
 public:
-    /// Whether the purchase is genuine, and its transaction.
-    Event<bool, const std::string&> PurchaseVerified;
+    /// Whether the purchase is genuine, its transaction and the transaction that this one repeats.
+    Event<bool, const std::string& /*transactionId*/, const std::string& /*originalTransactionId*/>
+        PurchaseVerified;
 
     void CreateWrapper() override;
     void StartSession(const std::string& apiKey) override { wrapper_->StartSession(apiKey); }
@@ -31,7 +32,8 @@ public:
         return wrapper_->RegisterEvent(name, paramName, paramValue, variables);
     }
     void RegisterPurchase(const PurchaseReport& transaction) override {
-        wrapper_->RegisterInAppPurchase(transaction.productKey, transaction.transactionId);
+        wrapper_->RegisterInAppPurchase(transaction.productKey, transaction.transactionId,
+                                        transaction.originalTransactionId);
     }
     void RegisterProductList(const std::vector<ProductReport>& products) override;
 
