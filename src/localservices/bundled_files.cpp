@@ -9,6 +9,7 @@ const char* GetContentType(std::string_view name) {
     constexpr std::pair<std::string_view, const char*> kTypes[] = {{".html", "text/html; charset=utf-8"},
                                                                    {".css", "text/css"},
                                                                    {".json", "application/json"},
+                                                                   {".txt", "text/plain; charset=utf-8"},
                                                                    {".png", "image/png"},
                                                                    {".webp", "image/webp"},
                                                                    {".zip", "application/zip"}};

@@ -4,6 +4,7 @@
 #include "localservices/game/profile_service.hpp"
 #include "localservices/game/run_service.hpp"
 #include "localservices/game/social_service.hpp"
+#include "localservices/game/text_service.hpp"
 #include "localservices/publisher/incentives_service.hpp"
 #include "localservices/publisher/offers_service.hpp"
 #include "localservices/publisher/page_service.hpp"
@@ -22,6 +23,7 @@ SortedStringMap<std::shared_ptr<Service>> CreateServices(const Folders& folders)
         {"profile.localhost", std::make_shared<ProfileService>(folders, social)},
         {RunService::kHost, std::make_shared<RunService>(folders)},
         {"ads.localhost", std::make_shared<BannerService>(folders)},
+        {TextService::kHost, std::make_shared<TextService>(folders)},
         {"terms.localhost", std::make_shared<TermsService>()},
         {"legal.localhost", pages},
         {"store.localhost", std::make_shared<StoreService>(folders.bundle / "server/pages")},

@@ -178,6 +178,24 @@ TEST_F(Servers, ADamagedStateFileIsKeptAsideAndTheServiceGoesOn) {
     EXPECT_EQ(ReadFile(folder_ / "state/social.json.damaged-1"), "{\"accounts\": [1");
 }
 
+TEST_F(Servers, ATextIsServedByItsKeyAndTheBannerSaysWhetherItHasAPicture) {
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/texts/news.txt", "Drive slowly."));
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/texts/sub/inner.txt", "inner"));
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/secret.txt", "secret"));
+    const Reply news(Connect().Get("/texts/news", {{"Host", "content.localhost"}}));
+    EXPECT_EQ(news.status, 200);
+    EXPECT_EQ(news.body, "Drive slowly.");
+    for (const char* path : {"/texts/", "/texts/missing", "/texts/news.txt", "/texts/sub/inner",
+                             "/texts/../secret", "/texts/%2E%2E%2Fsecret", "/news"})
+        EXPECT_EQ(Get("content.localhost", path).status, 404) << path;
+
+    EXPECT_EQ(Get("ads.localhost", "/banner/available").json, Json({{"available", false}}));
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/host/ads/break1.png", "picture"));
+    Restart();
+    EXPECT_EQ(Get("ads.localhost", "/banner/available").json, Json({{"available", true}}));
+    EXPECT_EQ(Get("ads.localhost", "/test-banner/available").json, Json({{"available", false}}));
+}
+
 TEST_F(Servers, FaultsHitOnlyTheirEndpoint) {
     services_->SetFault(Fault::Fail, kSocial);
     EXPECT_EQ(Get(kSocial, "/accounts").status, 500);

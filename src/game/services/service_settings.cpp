@@ -25,6 +25,10 @@ std::string ServiceSettings::GetBannerTestUrl() {
     return Config::Current().Get("banner.test_url", "http://ads.localhost/test-banner");
 }
 
+std::string ServiceSettings::GetTextsUrl() {
+    return Config::Current().Get("texts.url", "http://content.localhost/texts/");
+}
+
 std::string ServiceSettings::GetAdsApiKey() {
     return Config::Current().Get("ads.api_key", "brellivantor");
 }

@@ -12,8 +12,10 @@ struct ServiceSettings {
     static std::string GetProfileUrl();     ///< profile.url
     static std::string GetBannerUrl();      ///< banner.url
     static std::string GetBannerTestUrl();  ///< banner.test_url
-    static std::string GetAdsApiKey();      ///< ads.api_key
-    static std::string GetStorePageUrl();   ///< store.page_url
+    /// Ends in `/`: a text's key follows.
+    static std::string GetTextsUrl();      ///< texts.url
+    static std::string GetAdsApiKey();     ///< ads.api_key
+    static std::string GetStorePageUrl();  ///< store.page_url
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@
 
 namespace localservices {
 
-/// The picture of the game's own advertising break, and the page that a tap on it opens.
+/// The picture of the game's own advertising break, whether there is one, and the page that a tap on it
+/// opens.
 class BannerService final : public Service {
 public:
     explicit BannerService(const Folders& folders) : pictures_(folders.bundle / "host/ads") {}

@@ -111,7 +111,10 @@ TEST_F(Advertising, NoAdsLeavesOnlyTheVideoWhichPaysOnce) {
     EXPECT_EQ(events, "PNR");
 }
 
-Task<WebResponse> ServePictureAsync(WebRequest /*request*/, CancellationToken /*token*/) {
+/// A banner server that always has a picture.
+Task<WebResponse> ServePictureAsync(WebRequest request, CancellationToken /*token*/) {
+    if (request.address.find("/available") != std::string::npos)
+        co_return WebResponse{"", R"({"available": true})", true, HttpStatus::kOk};
     co_return WebResponse{"", EncodePng(Image(64, 32, Color(40, 90, 160))), true, HttpStatus::kOk};
 }
 
@@ -120,7 +123,7 @@ TEST_F(Advertising, TheGamesOwnPanelComesFirstAndLeadsToItsPage) {
     EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath("shared"));
     EngineServices::UiHost->BringLayerToFront(EngineServices::UiHost->AddLayer("between"));
     Pacing().RefreshAds();
-    Step(2);
+    Step(4);
     DecideAfter(700);
     int resumed = 0;
     const Subscription counting = Pacing().Resumed.Subscribe([&] { ++resumed; });

@@ -12,7 +12,9 @@
 #include "framework/files/bundle.hpp"
 #include "game/core/debug_flags.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/pacing/overlay_break.hpp"
 #include "game/core/pacing/pacing_service.hpp"
+#include "game/core/pacing/remote_text.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
@@ -261,6 +263,64 @@ TEST_F(Online, TheStoreListensToPurchaseVerdictsOnceTheAdSessionHasStartedUntilI
 
     StoreManager::Instance->Dispose();
     EXPECT_EQ(client->PurchaseVerified.GetHandlerCount(), 1u);
+}
+
+TEST_F(Online, ATextComesFromTheContentServerByItsKeyAndStaysWithItsItem) {
+    const auto download = [this](const std::shared_ptr<RemoteText>& item) {
+        const Task<std::optional<std::string>> downloading = RemoteText::DownloadAsync(item);
+        EXPECT_TRUE(WaitUntil([&] { return downloading.IsCompleted(); })) << item->key;
+        return downloading.IsCompleted() ? downloading.GetResult() : std::nullopt;
+    };
+    const auto news = std::make_shared<RemoteText>(RemoteText{.key = "news"});
+    const std::optional<std::string> text = download(news);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("Take your time"), std::string::npos) << *text;
+    EXPECT_EQ(news->text, *text);
+
+    // A text that the server lacks, or a server in trouble, leaves the item as it was.
+    const auto missing = std::make_shared<RemoteText>(RemoteText{.key = "missing", .text = "before"});
+    EXPECT_EQ(download(missing), std::nullopt);
+    EXPECT_EQ(missing->text, "before");
+    servers_.SetFault(Fault::Fail, "content.localhost");
+    EXPECT_EQ(download(news), std::nullopt);
+    EXPECT_EQ(news->text, *text);
+}
+
+TEST_F(Online, TheBannerAsksWhetherThereIsAPictureBeforeItFetchesOne) {
+    struct NoHost final : IAdHost {
+        void OnPause() override {}
+        void OnResume() override {}
+        void RaiseNotice() override {}
+    } host;
+    // The test address, which nothing else of the game is asking.
+    OverlayBreak::UseTestServer = true;
+    const Subscription useLiveServer = Subscription::OnReset([] { OverlayBreak::UseTestServer = false; });
+    servers_.RecordRequests();
+    const auto paths = [this] {
+        std::vector<std::string> asked;
+        for (const auto& request : servers_.GetRequests("ads.localhost", "/test-banner/"))
+            asked.push_back(request.path);
+        return asked;
+    };
+
+    OverlayBreak banner(host);
+    EXPECT_EQ(banner.Request(""), OverlayBreak::State::Loading);
+    ASSERT_TRUE(WaitUntil([&] { return banner.IsReady(); }));
+    EXPECT_TRUE(banner.IsAvailable());
+    EXPECT_EQ(paths(), std::vector<std::string>({"/test-banner/available", "/test-banner/image"}));
+
+    // No answer that says yes: no picture is fetched.
+    OverlayBreak another(host);
+    servers_.SetFault(Fault::Rubbish, "ads.localhost", "/test-banner/available");
+    another.Request("");
+    ASSERT_TRUE(WaitUntil([&] { return paths().size() == 3; }));
+    Step(3);
+    EXPECT_FALSE(another.IsAvailable());
+    EXPECT_EQ(another.Request(""), OverlayBreak::State::Loading) << "it may ask again";
+    ASSERT_TRUE(WaitUntil([&] { return paths().size() == 4; }));
+    Step(3);
+    EXPECT_EQ(paths().back(), "/test-banner/available");
+    EXPECT_EQ(std::ranges::count(paths(), "/test-banner/image"), 1);
 }
 
 TEST_F(Online, ASaveGoesToTheServerAndComesBackWithoutATokenInTheLog) {

@@ -1,5 +1,7 @@
 #include "game/core/pacing/overlay_break.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/ui/ui_host.hpp"
@@ -33,11 +35,24 @@ void OverlayBreak::Close() {
     host_.OnResume();
 }
 
+// Most of the time the server has nothing to show, and asking costs far less than a picture.
+Task<bool> OverlayBreak::AskAvailableAsync(std::string address) {
+    const Task<WebResponse> asking = WebRequestHelper::SendAsync({}, WebMethod::Get, std::move(address));
+    const std::optional<Json> answer = WebRequestHelper::ReadObject(co_await asking);
+    co_return answer&& FindBoolean(*answer, "available").value_or(false);
+}
+
 Task<> OverlayBreak::LoadAsync(std::string placement) {
     state_ = State::Loading;
     const std::string server =
         UseTestServer ? ServiceSettings::GetBannerTestUrl() : ServiceSettings::GetBannerUrl();
     const std::string query = WebContent::EncodeFields({{"placement", placement}});
+    const Task<bool> asking = AskAvailableAsync(server + "/available?" + query);
+    available_ = co_await asking;
+    if (!available_) {
+        state_ = State::Idle;
+        co_return;
+    }
     const auto download = WebRequestHelper::SendAsync({}, WebMethod::Get, server + "/image?" + query);
     const std::shared_ptr<Texture2D> picture = WebRequestHelper::ReadTexture(co_await download);
     if (!picture) {

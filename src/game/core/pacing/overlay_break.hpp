@@ -25,6 +25,8 @@ public:
     /// Starts to fetch a picture, unless one is there or on its way.
     State Request(std::string placement);
     bool IsReady() const { return state_ == State::Ready; }
+    /// Whether the server had a picture to offer when it was last asked.
+    bool IsAvailable() const { return available_; }
     /// Pauses the host. False when the picture cannot be shown now.
     bool Show(std::string placement);
     /// Resumes the host and asks for the next picture. Does nothing unless the picture is showing.
@@ -32,12 +34,14 @@ public:
 
 private:
     Task<> LoadAsync(std::string placement);
+    static Task<bool> AskAvailableAsync(std::string address);
 
     IAdHost& host_;
     std::shared_ptr<StatusOverlayPanel> panel_;
     std::string targetAddress_;
     std::string placement_;
     State state_ = State::Idle;
+    bool available_ = false;
     bool showing_ = false;
     Lifetime lifetime_;
 };
