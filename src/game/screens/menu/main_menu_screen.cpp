@@ -178,14 +178,15 @@ void MainMenuScreen::Refresh() {
     sale_->SetVisible(manager.GetPurchaseState().IsWeekendOffer());
 }
 
+// After a failure the button stays away: another try would most likely fail too.
 Task<> MainMenuScreen::ShareAsync() {
     share_->SetVisible(false);
-    const Subscription showAgain = Subscription::OnReset([button = share_] { button->SetVisible(true); });
     const std::string text = Translate("I am learning to park in Brellivantor. Can you do better?"_text);
     LogInfo("Sharing \"{}\"", text);
     const Task<> sharing =
         AuxPlatformService::Instance->ShareAsync(text, AuxPlatformService::GetFixedText(), true);
     co_await sharing;
+    share_->SetVisible(true);
 }
 
 Task<> MainMenuScreen::SignInThenAsync(void (LeaderboardService::*show)()) {
