@@ -19,6 +19,7 @@
 #include "game/level/results/level_result.hpp"
 #include "game/level/run/level_objectives.hpp"
 #include "game/level/seasonal_variant.hpp"
+#include "game/physics/shape_body_builder.hpp"
 #include "game/physics/traffic/traffic_manager.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/screens/scenes/atlases.hpp"
@@ -50,6 +51,29 @@ TEST_F(RunTest, TakesAtMostOneStepAFrameAndNoneWhilePaused) {
     lifetime += run.StateChanged.Subscribe([&](RunState, RunState state) { states.push_back(state); });
     run.Stop();
     EXPECT_EQ(states, (std::vector{RunState::Running, RunState::Created}));
+}
+
+TEST_F(RunTest, EachRunHasABodyBuilderThatItsStepsTickAndItsStopResets) {
+    EXPECT_EQ(run.GetBodyBuilder(), nullptr);
+    run.Start(nullptr);
+    ShapeBodyBuilder* builder = run.GetBodyBuilder();
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(builder->GetPlayState(), &run);
+    const auto held = std::make_shared<int>(0);
+    builder->RegisterItem("van_blue", 40, [held](TimedItem&) { ++*held; });
+
+    run.Step({{}, kFixedStep});
+    EXPECT_EQ(*held, 0) << "paused";
+    run.Resume();
+    for (int i = 0; i < 6; ++i) run.Step({{}, kFixedStep});
+    EXPECT_EQ(*held, 2) << "every 40 ms of the run's clock";
+
+    run.Stop();
+    EXPECT_EQ(run.GetBodyBuilder(), nullptr);
+    EXPECT_EQ(held.use_count(), 1);
+    run.Start(nullptr);
+    ASSERT_NE(run.GetBodyBuilder(), nullptr);
+    EXPECT_TRUE(run.GetBodyBuilder()->GetTimedItems().empty());
 }
 
 TEST_F(RunTest, StagesFollowEachOtherAndChangeTheCar) {

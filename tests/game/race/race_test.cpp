@@ -8,6 +8,8 @@
 #include "framework/files/bundle.hpp"
 #include "framework/files/private_store.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/entities/controls/drive_input.hpp"
+#include "game/entities/vehicle/car_controller.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/race/level_scene_b.hpp"
 #include "game/level/run/level_play_state.hpp"
@@ -15,6 +17,8 @@
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/screens/level/level_overlay_screen.hpp"
+#include "game/screens/results/award_queue_popup.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
 #include "host/host.hpp"
 #include "host/views/modal_query.hpp"
@@ -36,6 +40,9 @@ protected:
     }
 
     static LevelRunManager& Races() { return *LevelRunManager::Instance; }
+    LevelSceneB& RaceScene() {
+        return static_cast<LevelSceneB&>(*driver.GetGame().GetScenes().targetRunLevel);
+    }
     static const RunChoice& Stake() { return Races().GetOptions().at(1); }
     static const std::string& History() { return GameManager::Instance->GetPlayerStats().lastText; }
 
@@ -96,6 +103,48 @@ TEST_F(Race, BeatingTheBundledGhostPaysOnceAndKeepsTheDrive) {
     const PathRecording* drive = ReplayRecorder::Instance->GetPreviousRecording();
     ASSERT_NE(drive, nullptr);
     EXPECT_EQ(drive->GetSampleCount(), steps);
+}
+
+TEST_F(Race, NoIncidentCostsALifeWhileTheCrashOverlayIsShown) {
+    LevelPlayState& run = Start(1);
+    LevelOverlayScreen& overlay = *RaceScene().GetOverlay();
+    const int lives = RaceScene().GetLives();
+    run.ZoneTouched.Raise();
+    EXPECT_EQ(RaceScene().GetLives(), lives - 1);
+
+    const auto holder = std::make_shared<UiElement>("Holder");
+    overlay.SetParent(holder);
+    run.CarImpact.Raise();
+    run.ZoneTouched.Raise();
+    EXPECT_EQ(RaceScene().GetLives(), lives - 1);
+
+    // When it has played, the car goes on, protected for a moment.
+    RaceScene().GetDriveInput()->SetEnabled(false);
+    run.GetCurrentCar()->ResetHit();
+    overlay.Finished.Raise(overlay);
+    EXPECT_EQ(overlay.GetParent(), nullptr);
+    EXPECT_TRUE(RaceScene().GetDriveInput()->IsEnabled());
+    EXPECT_TRUE(run.GetCurrentCar()->IsHit());
+    run.CarImpact.Raise();
+    EXPECT_EQ(RaceScene().GetLives(), lives - 2);
+}
+
+TEST_F(Race, TheItemListIsShownBeforeThePlayerGoesOnAndGoesWithTheScene) {
+    LevelPlayState& run = Start(1);
+    AwardQueuePopup& list = *RaceScene().GetItemList();
+    int shown = 0;
+    const Subscription watching = list.Shown.Subscribe([&](UiElement&) { ++shown; });
+    ASSERT_TRUE(Drive(run, 1));
+    driver.Tap("Continue");
+    EXPECT_EQ(shown, 1);
+    // The race puts nothing on it, so it has closed again, and the first race's free prize follows.
+    EXPECT_EQ(list.GetParent(), nullptr);
+    EXPECT_NE(playtest::Find("PrizePickPopup"), nullptr);
+
+    RaceScene().GoToRunMenu();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return driver.GetSceneKey() == "MenuScene"; }));
+    EXPECT_EQ(RaceScene().GetItemList(), nullptr);
+    EXPECT_EQ(RaceScene().GetOverlay(), nullptr);
 }
 
 TEST_F(Race, IsLostWhenTheOpponentFromTheServiceArrivesFirst) {

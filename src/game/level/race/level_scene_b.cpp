@@ -25,12 +25,14 @@
 #include "game/progression/wallet.hpp"
 #include "game/screens/dialogs/choice_message_screen.hpp"
 #include "game/screens/level/in_level_panel.hpp"
+#include "game/screens/level/level_overlay_screen.hpp"
 #include "game/screens/message_popup_factory.hpp"
 #include "game/screens/popups/open_popup.hpp"
 #include "game/screens/prizes/prize_pick_popup.hpp"
 #include "game/screens/race/four_part_popup.hpp"
 #include "game/screens/race/race_result_panel.hpp"
 #include "game/screens/race/run_outcome_banner.hpp"
+#include "game/screens/results/award_queue_popup.hpp"
 #include "game/services/ads/fuse_service.hpp"
 #include "game/services/player_identity_service.hpp"
 
@@ -40,6 +42,7 @@ namespace {
 constexpr char kWinMarker = 'W';
 constexpr char kLossMarker = 'L';
 constexpr TimeSpan kResultFadeTime = TimeSpan::FromMilliseconds(500);
+constexpr char kItemListName[] = "RaceAwards";
 
 }  // namespace
 
@@ -54,6 +57,10 @@ bool LevelSceneB::LoadContent() {
                   ? ReplayRecorder::LoadDefaultRecording()
                   : races.TargetFor(races.GetChoice(), races.GetLevelNumber());
     LoadStage(true);
+    itemListPopup_ = std::make_shared<AwardQueuePopup>(kItemListName);
+    lifetime_ += itemListPopup_->Closed.Subscribe([this](PopupBase&) { OnItemListClosed(); });
+    overlay_ = std::make_shared<LevelOverlayScreen>();
+    lifetime_ += overlay_->Finished.Subscribe([this](LevelOverlayScreen&) { OnOverlayDone(); });
     // The race clock is the one number a racer should be looking at.
     EngineServices::PerformanceOverlay->SetOverlayEnabled(false);
     lifetime_ += levelPanel_->PauseRequested.Subscribe([this] { AskToLeave(); });
@@ -61,7 +68,10 @@ bool LevelSceneB::LoadContent() {
 }
 
 void LevelSceneB::UnloadContent() {
+    // Their handlers go with the load's.
     UnloadStage();
+    overlay_.reset();
+    itemListPopup_.reset();
     target_.reset();
 }
 
@@ -115,6 +125,7 @@ void LevelSceneB::OnStateChanged(RunState state) {
 }
 
 void LevelSceneB::OnIncident() {
+    if (overlay_->GetParent()) return;
     // The world goes on behind the result, where a car that rolls into something must not turn a win into a
     // loss.
     if (playState_->GetState() != RunState::Running) return;
@@ -142,6 +153,21 @@ void LevelSceneB::AskToLeave() {
     const auto question = MessagePopupFactory::CreateKeyedPopupA();
     runLifetime_ += question->Accepted.Subscribe([this] { GoToRunMenu(); });
     runLifetime_ += OpenQuestion(question);
+}
+
+void LevelSceneB::ShowItemList() {
+    EngineServices::UiHost->Show(itemListPopup_);
+}
+
+void LevelSceneB::OnItemListClosed() {
+    EngineServices::UiHost->Close(*itemListPopup_);
+}
+
+void LevelSceneB::OnOverlayDone() {
+    overlay_->Hide();
+    overlay_->SetParent(nullptr);
+    if (CarController* car = playState_->GetCurrentCar()) car->SetHit(true);
+    driveInput_->SetEnabled(true);
 }
 
 bool LevelSceneB::HasWon() const {
@@ -196,7 +222,11 @@ void LevelSceneB::FillResult(bool won) {
         races.GetChoice(), player, target_ ? races.GetOpponent() : player, *races.GetCar(),
         opponentCar ? *opponentCar : *races.GetCar(), runTime, finished ? runTime : TimeSpan::Zero(),
         target_ ? LevelPlayState::FixedStep * target_->GetSampleCount() : TimeSpan::Zero(), won);
-    runLifetime_ += resultsPanel_->ContinueRequested.Subscribe([this] { OnResultDone(); });
+    // The race puts nothing on the list, so it closes as it opens.
+    runLifetime_ += resultsPanel_->ContinueRequested.Subscribe([this] {
+        ShowItemList();
+        OnResultDone();
+    });
 }
 
 void LevelSceneB::ShowResult() {

@@ -6,7 +6,9 @@
 
 namespace game {
 
+class AwardQueuePopup;
 class FourPartPopup;
+class LevelOverlayScreen;
 class PathRecording;
 class RaceResultPanel;
 enum class RunState;
@@ -22,6 +24,13 @@ public:
     void Retry();
     void GoToRunMenu();
 
+    /// What the race has earned, shown before the player goes on. Null while the scene is not loaded.
+    AwardQueuePopup* GetItemList() const { return itemListPopup_.get(); }
+    void ShowItemList();
+    /// The crash overlay; no incident costs a life while it is on the screen. Null while the scene is not
+    /// loaded.
+    LevelOverlayScreen* GetOverlay() const { return overlay_.get(); }
+
 protected:
     bool LoadContent() override;
     void UnloadContent() override;
@@ -35,6 +44,8 @@ private:
     void LoseLife();
     void OnGhostFinished();
     void AskToLeave();
+    void OnItemListClosed();
+    void OnOverlayDone();
 
     void FinishRun();
     bool HasWon() const;
@@ -45,6 +56,9 @@ private:
 
     /// Null when the player races alone.
     std::shared_ptr<const PathRecording> target_;
+    // Of the scene's load.
+    std::shared_ptr<AwardQueuePopup> itemListPopup_;
+    std::shared_ptr<LevelOverlayScreen> overlay_;
     // Of the present run.
     std::shared_ptr<FourPartPopup> startPopup_;
     /// Null until the race is decided.

@@ -24,6 +24,7 @@
 #include "game/level/run/contact_rules.hpp"
 #include "game/level/run/level_objectives.hpp"
 #include "game/physics/physics_world_component.hpp"
+#include "game/physics/shape_body_builder.hpp"
 #include "game/physics/traffic/traffic_manager.hpp"
 #include "game/services/named_entity_registry.hpp"
 
@@ -67,6 +68,7 @@ void LevelPlayState::Start(DriveInput* input, const std::optional<RaceStart>& ra
     accumulator_ = {};
     stepCount_ = 0;
     checkpoint_.reset();
+    bodyBuilder_ = std::make_unique<ShapeBodyBuilder>(this);
     contacts_ = std::make_unique<ContactRules>(*this);
     SetState(RunState::Running);
 
@@ -111,6 +113,8 @@ void LevelPlayState::Stop() {
     if (state_ == RunState::Created) return;
     Resume();
     ReleaseLevel();
+    bodyBuilder_->Reset();
+    bodyBuilder_.reset();
     SetState(RunState::Created);
     EngineServices::GraphicsUtility->RemoveView(levelCamera_.get());
     levelCamera_.reset();
@@ -153,6 +157,7 @@ void LevelPlayState::TakeStep(TimeSpan length) {
     traffic_->SetViewCentre(centre.x, centre.y);
     PhysicsWorldComponent::Instance->Update(clock_);
     traffic_->Update(clock_);
+    bodyBuilder_->Update(length);
     // A contact of this very step may have ended or interrupted the run; it cannot be won on top of that.
     if (state_ == RunState::Running && !paused_) objectives_->Evaluate();
     contacts_->CheckTargetArea();

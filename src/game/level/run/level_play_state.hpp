@@ -22,6 +22,7 @@ namespace game {
 class ContactRules;
 class DriveInput;
 class LevelObjectives;
+class ShapeBodyBuilder;
 class TrafficManager;
 struct LevelObjectRecord;
 
@@ -117,6 +118,8 @@ public:
     DriveInput* GetInput() const { return input_; }
     /// Null outside a run.
     TrafficManager* GetTraffic() const { return traffic_.get(); }
+    /// Null outside a run.
+    ShapeBodyBuilder* GetBodyBuilder() const { return bodyBuilder_.get(); }
 
     int GetPickupsLeft() const override { return pickupsLeft_; }
     void SetPickupsLeft(int count);
@@ -185,6 +188,7 @@ private:
     std::vector<EntityPtr> spawnedB_;
     std::unique_ptr<SceneView> levelCamera_;
     std::unique_ptr<TrafficManager> traffic_;
+    std::unique_ptr<ShapeBodyBuilder> bodyBuilder_;
     std::unique_ptr<LevelObjectives> objectives_;
     std::unique_ptr<ContactRules> contacts_;
 };
