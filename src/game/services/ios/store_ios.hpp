@@ -17,6 +17,7 @@ public:
     void Purchase(const std::string& key) override { store_.AddPayment(key); }
     void Restore() override { store_.RestoreCompletedTransactions(); }
     bool Finish(const std::string& transactionId) override { return store_.FinishTransaction(transactionId); }
+    bool IsOpen(const std::string& transactionId) override { return store_.IsOpen(transactionId); }
 
 private:
     void UpdatedTransactions(const std::vector<host::Transaction>& transactions);
