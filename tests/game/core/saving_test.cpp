@@ -357,6 +357,7 @@ TEST_F(Saving, AValueOfTheWrongKindIsLoggedAndTheFileAsItWasIsKept) {
     EditSave([](Json& root) { Replace(root, "wallet.coins", "a fortune"); });
     ReadOnly([] { Manager().Load(); });
     EXPECT_FALSE(SaveState(5));  // no copy could be kept, so nothing is written over the file
+    EXPECT_EQ(alerts.size(), 1u);
     Start();
     EXPECT_TRUE(fs::exists(Path(Damaged(number + 1).c_str())));
     EXPECT_EQ(LoadedState(), 4);

@@ -21,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kFileInTheWay = "a save that could not be read in full cannot be kept aside";
+
 bool Exists(const std::string& fileName) {
     std::error_code error;
     return fs::symlink_status(PrivateStore::GetPath(fileName), error).type() != fs::file_type::not_found;
@@ -59,6 +61,7 @@ bool SaveCoordinator::Save(const PersistList& models, std::string_view reason) {
     }
     if (const char* refusal = GetRefusal()) {
         LogInfo("Not saving ({}): {}", reason, refusal);
+        if (refusal == kFileInTheWay) WriteFailed.Raise();  // to the player, as good as a full disk
         return false;
     }
 
@@ -125,7 +128,7 @@ const char* SaveCoordinator::GetRefusal() const {
     if (!loadTried_) return "nothing has been loaded yet";
     if (SavingDisabled) return "saving is switched off";
     if (loadFailed_) return "the last load stopped half-way";
-    if (damagedFileInTheWay_) return "a save that could not be read in full cannot be kept aside";
+    if (damagedFileInTheWay_) return kFileInTheWay;
     return nullptr;
 }
 

@@ -37,7 +37,8 @@ public:
 
     /// Raised after every save that reached the disk.
     Event<> Saved;
-    /// Raised after every save that was tried but could not be written.
+    /// Raised after every save that could not be written, and for every one refused because a file that
+    /// could not be read in full cannot be kept aside.
     Event<> WriteFailed;
 
     /// True once a load has finished.
