@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/content_names.hpp"
 #include "base/random_source.hpp"
+#include "engine/text/localization_manager.hpp"
 #include "framework/game/game.hpp"
 #include "game/core/save/null_key_value_store.hpp"
 #include "game/level/race/level_run_manager.hpp"
@@ -18,6 +21,7 @@
 #include "game/progression/wallet.hpp"
 #include "game/services/ads/fuse_service.hpp"
 #include "game/services/notifications/notification_service.hpp"
+#include "game/services/platform/platform_commands.hpp"
 #include "game/services/social/social_profile.hpp"
 
 namespace game {
@@ -74,6 +78,8 @@ void GameManager::Initialize() {
     purchaseState_.BindConfiguration();
     lifetime_ += GetGame().Deactivated.Subscribe([this] { Save("the game lost the focus"); });
     lifetime_ += GetGame().Exiting.Subscribe([this] { Save("the game is closing"); });
+    lifetime_ += saveCoordinator_.WriteFailed.Subscribe([this] { TellOfSaveFailure(); });
+    lifetime_ += saveCoordinator_.Saved.Subscribe([this] { saveFailureTold_ = false; });
 }
 
 void GameManager::Dispose() {
@@ -99,7 +105,22 @@ bool GameManager::Save(std::string_view reason) {
 
 void GameManager::Load() {
     saveCoordinator_.Load(GetPersistables());
+    TellOfSaveDamage();
     RaiseChanged();
+}
+
+// Once, until a save gets through again: every save tries anew, and most of them the player never notices.
+void GameManager::TellOfSaveFailure() {
+    if (std::exchange(saveFailureTold_, true) || !PlatformCommands::Instance) return;
+    PlatformCommands::Instance->ShowAlert(Translate(kSaveFailedText));
+}
+
+void GameManager::TellOfSaveDamage() {
+    const SaveCoordinator::SaveDamage damage = saveCoordinator_.GetSaveDamage();
+    if (damage == SaveCoordinator::SaveDamage::None || saveDamageTold_ || !PlatformCommands::Instance) return;
+    saveDamageTold_ = true;
+    PlatformCommands::Instance->ShowAlert(Translate(
+        damage == SaveCoordinator::SaveDamage::OlderCopyLoaded ? kOlderCopyLoadedText : kNewGameStartedText));
 }
 
 void GameManager::Write(IKeyValueWriter& /*sharedWriter*/, IKeyValueWriter& userWriter) {

@@ -58,6 +58,15 @@ public:
     void Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& userWriter) override;
     void Read(IKeyValueReader& reader) override;
 
+    static constexpr const char* kSaveFailedText =
+        "Your progress could not be saved. The disk may be full, or the game may not be allowed to write to "
+        "its folder. It will try again at the next save."_text;
+    static constexpr const char* kOlderCopyLoadedText =
+        "Your saved game was damaged, so an older copy of it was loaded. The damaged file was kept."_text;
+    static constexpr const char* kNewGameStartedText =
+        "Your saved game was damaged and no copy of it could be read, so a new game begins. The damaged file "
+        "was kept."_text;
+
     // Saved counters.
 
     int GetTotalScore() const { return totalScore_; }
@@ -138,6 +147,9 @@ public:
     const std::string& GetRandomHint() const;
 
 private:
+    void TellOfSaveFailure();
+    void TellOfSaveDamage();
+
     SaveCoordinator saveCoordinator_;
     std::string levelPath_;
     Settings settings_;
@@ -160,6 +172,8 @@ private:
     bool extraUnlocked_ = false;
     bool bonusRun_ = false;
     bool menuHubOpen_ = false;
+    bool saveFailureTold_ = false;  // since the last save that was written
+    bool saveDamageTold_ = false;
     Lifetime lifetime_;
 };
 

@@ -8,6 +8,9 @@
 #include "base/data_folder.hpp"
 #include "base/files.hpp"
 #include "base/random_source.hpp"
+#include "engine/content/content_format.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/text/localization_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/save/json_file_store.hpp"
 #include "game/core/save/save_file.hpp"
@@ -39,6 +42,36 @@ protected:
         EXPECT_EQ(Manager().GetHintCount(), Manager().GetPlayerStats().itemsUsed);
         return Manager().GetHintCount();
     }
+    /// Runs the action as a user that may not write to the data folder.
+    static void ReadOnly(const std::function<void()>& action) {
+        constexpr uid_t kNobody = 65534;
+        const bool root = geteuid() == 0;  // whom permissions do not stop
+        fs::permissions(DataFolder::Get(), fs::perms(0555));
+        ASSERT_TRUE(!root || seteuid(kNobody) == 0);
+        action();
+        ASSERT_TRUE(!root || seteuid(0) == 0);
+        fs::permissions(DataFolder::Get(), fs::perms(0755));
+    }
+    /// Lets the action change the JSON of the main save file.
+    static void EditSave(const std::function<void(Json&)>& edit) {
+        std::optional<Json> root =
+            ParseJson(SaveFile::Decode(ReadFile(Path(SaveFile::kMain)).value()).value());
+        ASSERT_TRUE(root);
+        edit(*root);
+        WriteBytes(Path(SaveFile::kMain), SaveFile::Encode(DumpJson(*root)));
+    }
+    /// Sets every member `key` in the tree.
+    static void Replace(Json& tree, const std::string& key, const Json& value) {
+        if (!tree.is_object()) return;
+        for (auto& [name, member] : tree.items()) {
+            if (name == key) {
+                member = value;
+            } else {
+                Replace(member, key, value);
+            }
+        }
+    }
+    static std::string Damaged(int number) { return "save.dat.damaged-" + std::to_string(number); }
 };
 
 /// A model that runs a function where others would read or write.
@@ -127,22 +160,13 @@ TEST_F(Saving, AFullDiskLeavesTheOldSaveWhole) {
 TEST_F(Saving, AReadOnlyFolderIsNeverWrittenAndADamagedSaveInItBlocksSaving) {
     Start();
     ASSERT_TRUE(SaveState(1));
-    const auto readOnly = [](const std::function<void()>& action) {
-        constexpr uid_t kNobody = 65534;
-        const bool root = geteuid() == 0;  // whom permissions do not stop
-        fs::permissions(DataFolder::Get(), fs::perms(0555));
-        ASSERT_TRUE(!root || seteuid(kNobody) == 0);
-        action();
-        ASSERT_TRUE(!root || seteuid(0) == 0);
-        fs::permissions(DataFolder::Get(), fs::perms(0755));
-    };
-    readOnly([] { EXPECT_FALSE(SaveState(2)); });
+    ReadOnly([] { EXPECT_FALSE(SaveState(2)); });
     EXPECT_TRUE(Logged("Cannot write"));
     Manager().Load();
     EXPECT_EQ(LoadedState(), 1);
 
     WriteBytes(Path(SaveFile::kMain), "damaged");
-    readOnly([] { Manager().Load(); });
+    ReadOnly([] { Manager().Load(); });
     EXPECT_FALSE(SaveState(3));
     EXPECT_EQ(ReadFile(Path(SaveFile::kMain)), "damaged");
 }
@@ -243,6 +267,100 @@ TEST_F(Saving, AnOldStateFileMigratesOnceAndABrokenOneNotAtAll) {
         EXPECT_FALSE(ProfileRoot::Levels().IsLevelPlayable(61));
         EXPECT_TRUE(ProfileRoot::Levels().IsLevelPlayable(111));
     }
+}
+
+TEST_F(Saving, AFailedSaveIsToldOnceInThePlayersLanguageAndTriedAgain) {
+    Start();
+    ASSERT_TRUE(SaveState(1));
+    LocalizationManager& localization = *EngineServices::LocalizationManager;
+    localization.LoadStrings(format::strings::kPath, localization.FindLanguage("de").value());
+    const std::string message = Translate(GameManager::kSaveFailedText);
+    ASSERT_NE(message, GameManager::kSaveFailedText);
+
+    ReadOnly([] {
+        EXPECT_FALSE(SaveState(2));
+        EXPECT_FALSE(SaveState(3));
+    });
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, message);
+    EXPECT_TRUE(SaveState(4));
+    ReadOnly([] { EXPECT_FALSE(SaveState(5)); });  // a new failure after one that got through
+    EXPECT_EQ(alerts.size(), 2u);
+    Start();
+    EXPECT_EQ(LoadedState(), 4);
+}
+
+TEST_F(Saving, ADamagedSaveThatWasReplacedIsToldOnceAtTheStart) {
+    const struct {
+        std::string_view main;  // empty for none
+        bool previous;
+        const char* told;
+    } cases[] = {
+        {"good", true, nullptr},
+        {"", false, nullptr},
+        {"damaged", true, GameManager::kOlderCopyLoadedText},
+        {"damaged", false, GameManager::kNewGameStartedText},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.main << test.previous);
+        Start();
+        ASSERT_TRUE(SaveState(1));
+        ASSERT_TRUE(SaveState(2));
+        if (!test.previous) fs::remove(Path(SaveFile::kPrevious));
+        if (test.main.empty()) fs::remove(Path(SaveFile::kMain));
+        if (test.main == "damaged") WriteBytes(Path(SaveFile::kMain), "damaged");
+        Start();
+        if (test.told) {
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts[0].message, test.told);
+        } else {
+            EXPECT_TRUE(alerts.empty());
+        }
+        EXPECT_EQ(LoadedState(), test.main == "good" ? 2 : test.previous ? 1 : 0);
+
+        WriteBytes(Path(SaveFile::kMain), "damaged");
+        Manager().Load();              // as a change of the signed-in user does
+        EXPECT_EQ(alerts.size(), 1u);  // told once in a run, whenever it is first found
+    }
+}
+
+TEST_F(Saving, AValueOfTheWrongKindIsLoggedAndTheFileAsItWasIsKept) {
+    const struct {
+        std::function<void(Json&)> edit;
+        const char* logged;
+    } edits[] = {
+        {[](Json& root) {
+             Replace(root, "wallet.coins", "a fortune");
+             Replace(root, "cars.unlocked", 7);
+         },
+         "defaults: cars.unlocked, wallet.coins"},
+        {[](Json& root) { root["users"] = Json::array({1}); }, "defaults: users"},
+    };
+    int number = 0;
+    for (const auto& [edit, logged] : edits) {
+        Start();
+        Wallet::Instance->AddPrimary(500);
+        ASSERT_TRUE(SaveState(1));
+        EditSave(edit);
+        const std::string asItWas = ReadFile(Path(SaveFile::kMain)).value();
+        logLines.clear();
+        Start();
+        EXPECT_EQ(Wallet::Instance->GetPrimary(), 0);
+        EXPECT_TRUE(Logged(logged));
+        ++number;
+        for (int save = 2; save < 5; ++save) ASSERT_TRUE(SaveState(save));
+        EXPECT_EQ(ReadFile(Path(Damaged(number).c_str())), asItWas);
+    }
+    Start();  // the values that now stand in the save are of their kind
+    EXPECT_FALSE(fs::exists(Path(Damaged(number + 1).c_str())));
+
+    EditSave([](Json& root) { Replace(root, "wallet.coins", "a fortune"); });
+    ReadOnly([] { Manager().Load(); });
+    EXPECT_FALSE(SaveState(5));  // no copy could be kept, so nothing is written over the file
+    EXPECT_EQ(alerts.size(), 1u);
+    Start();
+    EXPECT_TRUE(fs::exists(Path(Damaged(number + 1).c_str())));
+    EXPECT_EQ(LoadedState(), 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/services/store/store_manager.hpp"
 
 #include <map>
+#include <set>
 
 #include "game/core/game_manager.hpp"
 #include "game/progression/levels/level_catalog.hpp"
@@ -23,11 +24,16 @@ struct ScriptedStore final : StorePlatform {
                          const std::vector<const StoreCatalogItem*>&) override {}
     bool Finish(const std::string& id) override {
         finished.push_back(id);
-        return true;
+        if (finishes) closed.insert(id);
+        return finishes;
     }
+    bool IsOpen(const std::string& id) override { return !closed.contains(id); }
 
     std::string requested;
     std::vector<std::string> finished;
+    /// Finished in this run or an earlier one: never reported again.
+    std::set<std::string> closed;
+    bool finishes = true;
 };
 
 class Store : public support::GameFixture {
@@ -73,6 +79,30 @@ TEST_F(Store, APurchaseIsGrantedOnceHoweverOftenItIsDelivered) {
     EXPECT_EQ(store->finished, std::vector<std::string>{"t1"});
     Restart();
     EXPECT_TRUE(GameManager::Instance->GetPurchaseState().grantedTransactions.empty());
+}
+
+TEST_F(Store, OnlyTransactionsThatTheStoreMayDeliverAgainAreRemembered) {
+    UseScriptedStore();
+    const auto granted = [] { return GameManager::Instance->GetPurchaseState().grantedTransactions; };
+    std::set<std::string> closed;
+    for (const std::string id : {"t1", "t2", "t3", "t4"}) {
+        Make();  // the run before was killed after the store had finished its purchase, before the next save
+        store->closed = closed;
+        store->finishes = id != "t4";
+        GameManager::Instance->Load();
+        EXPECT_TRUE(granted().empty()) << id;
+        store->Purchased.Raise("brellivantor.6", id);
+        closed = store->closed;
+    }
+    EXPECT_EQ(granted(), std::set<std::string>{"t4"});  // saved, but the store could not finish it
+
+    Make();
+    store->closed = closed;
+    GameManager::Instance->Load();
+    EXPECT_EQ(granted(), std::set<std::string>{"t4"});
+    store->Purchased.Raise("brellivantor.6", "t4");
+    EXPECT_EQ(Coins(), 400'000);
+    EXPECT_TRUE(granted().empty());
 }
 
 TEST_F(Store, ATransactionStaysOpenUntilASaveSucceeds) {

@@ -1,5 +1,6 @@
 #include "game/core/save/json_file_store.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -47,6 +48,7 @@ JsonFileStore::~JsonFileStore() = default;
 void JsonFileStore::SetRoot(const Json& root) {
     root_ = std::make_unique<Json>(root);
     sections_ = {root_.get()};
+    dropped_.clear();
 }
 
 bool JsonFileStore::TryGet(std::string_view key, ValueKind kind, Json& value) {
@@ -54,6 +56,7 @@ bool JsonFileStore::TryGet(std::string_view key, ValueKind kind, Json& value) {
     if (!stored) return false;
     if (!IsOfKind(*stored, kind)) {
         LogWarning("The saved value '{}' is of the wrong kind or size and is ignored", key);
+        Drop(key);
         return false;
     }
     value = *stored;
@@ -87,11 +90,20 @@ void JsonFileStore::EnterSection(std::string_view name, int index) {
         const auto element = static_cast<std::size_t>(index);
         section = section->is_array() && element < section->size() ? &(*section)[element] : nullptr;
     }
+    if (section && !section->is_object()) {
+        LogWarning("The saved section '{}' is not an object and is ignored", name);
+        Drop(name);
+        section = nullptr;
+    }
     sections_.push_back(section);
 }
 
 void JsonFileStore::ExitSection() {
     if (sections_.size() > 1) sections_.pop_back();
+}
+
+void JsonFileStore::Drop(std::string_view key) {
+    if (std::ranges::find(dropped_, key) == dropped_.end()) dropped_.emplace_back(key);
 }
 
 const Json* JsonFileStore::Find(std::string_view key) const {

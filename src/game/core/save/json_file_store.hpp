@@ -28,12 +28,19 @@ public:
     void EnterSection(std::string_view name, int index = kNoSectionIndex) override;
     void ExitSection() override;
 
+    const std::string& GetFileName() const { return fileName_; }
+    /// The keys and sections whose stored value was of the wrong kind or size, so that defaults were read
+    /// in their place; each once.
+    const std::vector<std::string>& GetDropped() const { return dropped_; }
+
 private:
     const Json* Find(std::string_view key) const;
+    void Drop(std::string_view key);
 
     std::string fileName_;
     std::unique_ptr<Json> root_;
     std::vector<const Json*> sections_;  // innermost last; null for one that does not exist
+    std::vector<std::string> dropped_;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/core/save/save_coordinator.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -14,6 +17,39 @@
 #include "game/progression/user_save_sync.hpp"
 
 namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileInTheWay = "a save that could not be read in full cannot be kept aside";
+
+bool Exists(const std::string& fileName) {
+    std::error_code error;
+    return fs::symlink_status(PrivateStore::GetPath(fileName), error).type() != fs::file_type::not_found;
+}
+
+/// The names that saves write over; the others are only ever read.
+bool IsWrittenTo(const std::string& fileName) {
+    return fileName == SaveFile::kMain || fileName == SaveFile::kPrevious;
+}
+
+/// Copies the file to the first free name of those that damaged files are moved to.
+bool CopyAside(const fs::path& path) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = fs::path(path).concat(fmt::format(".damaged-{}", number));
+        std::error_code error;
+        if (fs::copy_file(path, aside, fs::copy_options::none, error)) {
+            LogWarning("A copy of {} is kept as {}", path.filename().string(), aside.filename().string());
+            return true;
+        }
+        if (error == std::errc::file_exists) continue;
+        LogError("Cannot keep a copy of {}: {}", path.string(), error.message());
+        fs::remove(aside, error);  // what a full disk left of it
+        return false;
+    }
+}
+
+}  // namespace
 
 SaveCoordinator::SaveCoordinator()
     : sharedWriter_(store_, [this] { OnSharedWrite(); }), userWriter_(store_, [this] { OnUserWrite(); }) {}
@@ -25,6 +61,7 @@ bool SaveCoordinator::Save(const PersistList& models, std::string_view reason) {
     }
     if (const char* refusal = GetRefusal()) {
         LogInfo("Not saving ({}): {}", reason, refusal);
+        if (refusal == kFileInTheWay) WriteFailed.Raise();  // to the player, as good as a full disk
         return false;
     }
 
@@ -34,7 +71,11 @@ bool SaveCoordinator::Save(const PersistList& models, std::string_view reason) {
     for (IPersistable* model : models) model->Write(sharedWriter_, userWriter_);
     const bool written = store_.Commit();
     sectionState_ = SectionState::Finished;
-    if (written) Saved.Raise();
+    if (written) {
+        Saved.Raise();
+    } else {
+        WriteFailed.Raise();
+    }
     return written;
 }
 
@@ -47,20 +88,27 @@ void SaveCoordinator::Load(const PersistList& models) {
 
     LogInfo("Loading the saved game");
     RunLoad([&] {
-        const std::unique_ptr<IKeyValueReader> primary = OpenPrimary();
-        if (primary || !MigrateLegacy()) {
+        const std::unique_ptr<JsonFileStore> primary = OpenPrimary();
+        const bool migrated = !primary && MigrateLegacy();
+        if (!migrated) {
             const auto secondary = UserSaveSync::Instance->CreateUserReader(primary.get());
             LoadAll(models, primary.get(), secondary.get());
+            if (primary) KeepIfAnyDropped(*primary);
         }
+        if (saveDamage_ != SaveDamage::None && !primary && !migrated)
+            saveDamage_ = SaveDamage::NewGameStarted;
         isLoaded_ = true;
     });
 }
 
 bool SaveCoordinator::LoadWith(const PersistList& models, IKeyValueReader& secondary) {
     LogInfo("Loading the saved game with another user section");
-    const std::unique_ptr<IKeyValueReader> primary = OpenPrimary();
+    const std::unique_ptr<JsonFileStore> primary = OpenPrimary();
     if (!primary) return false;
-    RunLoad([&] { LoadAll(models, primary.get(), &secondary); });
+    RunLoad([&] {
+        LoadAll(models, primary.get(), &secondary);
+        KeepIfAnyDropped(*primary);
+    });
     return true;
 }
 
@@ -80,7 +128,7 @@ const char* SaveCoordinator::GetRefusal() const {
     if (!loadTried_) return "nothing has been loaded yet";
     if (SavingDisabled) return "saving is switched off";
     if (loadFailed_) return "the last load stopped half-way";
-    if (damagedFileInTheWay_) return "a save that could not be read is in the way";
+    if (damagedFileInTheWay_) return kFileInTheWay;
     return nullptr;
 }
 
@@ -92,23 +140,36 @@ void SaveCoordinator::RunLoad(const std::function<void()>& load) {
     loadFailed_ = false;
 }
 
-std::unique_ptr<IKeyValueReader> SaveCoordinator::OpenPrimary() {
+std::unique_ptr<JsonFileStore> SaveCoordinator::OpenPrimary() {
     damagedFileInTheWay_ = false;
+    saveDamage_ = SaveDamage::None;
     for (const std::string name : SaveFile::kNames) {
         auto store = std::make_unique<JsonFileStore>(name);
-        if (store->Load()) return store;
-        const bool isWrittenTo = name == SaveFile::kMain || name == SaveFile::kPrevious;
-        if (isWrittenTo && !JsonFileStore::ReadPlainCopy) SetAside(name);
+        if (store->Load()) {
+            if (saveDamage_ != SaveDamage::None) LogWarning("Loaded the older copy {} instead", name);
+            return store;
+        }
+        if (JsonFileStore::ReadPlainCopy || !Exists(name)) continue;
+        saveDamage_ = SaveDamage::OlderCopyLoaded;  // until nothing else can be read either
+        if (IsWrittenTo(name)) SetAside(name);
     }
     return nullptr;
 }
 
 // What cannot be read today may still be somebody's whole career, so it is never written over.
 void SaveCoordinator::SetAside(const std::string& fileName) {
-    const std::filesystem::path path = PrivateStore::GetPath(fileName);
-    std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) return;
-    if (!MoveFileAside(path)) damagedFileInTheWay_ = true;
+    if (!MoveFileAside(PrivateStore::GetPath(fileName))) damagedFileInTheWay_ = true;
+}
+
+// A value that could not be read has its default now, and the next save but one would leave no copy of it.
+void SaveCoordinator::KeepIfAnyDropped(const JsonFileStore& store) {
+    const std::vector<std::string>& dropped = store.GetDropped();
+    if (dropped.empty()) return;
+    const std::string& name = store.GetFileName();
+    LogWarning("{} held {} value(s) that could not be read and now have their defaults: {}", name,
+               dropped.size(), fmt::join(dropped, ", "));
+    if (JsonFileStore::ReadPlainCopy || !IsWrittenTo(name)) return;
+    if (!CopyAside(PrivateStore::GetPath(name))) damagedFileInTheWay_ = true;
 }
 
 void SaveCoordinator::LoadAll(const PersistList& models, IKeyValueReader* primary,

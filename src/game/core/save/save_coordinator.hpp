@@ -14,6 +14,8 @@
 
 namespace game {
 
+class JsonFileStore;
+
 /// Saves and loads the persisted models as one document: shared values at its root, the signed-in
 /// user's in a section of their own. The game reaches it through GameManager::Save and Load.
 class SaveCoordinator : public Singleton<SaveCoordinator> {
@@ -24,11 +26,24 @@ public:
 
     SaveCoordinator();
 
+    /// What the last load found of a save that could not be read.
+    enum class SaveDamage {
+        None = 0,
+        /// An older copy was read in its place.
+        OlderCopyLoaded = 1,
+        /// Nothing else could be read, so the game starts anew.
+        NewGameStarted = 2,
+    };
+
     /// Raised after every save that reached the disk.
     Event<> Saved;
+    /// Raised after every save that could not be written, and for every one refused because a file that
+    /// could not be read in full cannot be kept aside.
+    Event<> WriteFailed;
 
     /// True once a load has finished.
     bool IsLoaded() const { return isLoaded_; }
+    SaveDamage GetSaveDamage() const { return saveDamage_; }
 
     /// True only when the state is on disk on return. So it is false when the save was refused
     /// (before the first load, after a failed one), when it failed, and when it was held back by
@@ -37,6 +52,7 @@ public:
 
     /// Reads the models from the newest save that can be read, else from the old state file, else
     /// resets them. If a model's Read throws, saving is refused until a later load succeeds.
+    /// When a saved value had to be read as its default, a copy of the file is kept first.
     void Load(const PersistList& models);
 
     /// Reads shared values from the save file and the rest from `secondary`. Changes nothing and
@@ -58,8 +74,9 @@ private:
     void OnUserWrite();
     const char* GetRefusal() const;
     void RunLoad(const std::function<void()>& load);
-    std::unique_ptr<IKeyValueReader> OpenPrimary();
+    std::unique_ptr<JsonFileStore> OpenPrimary();
     void SetAside(const std::string& fileName);
+    void KeepIfAnyDropped(const JsonFileStore& store);
     static void LoadAll(const PersistList& models, IKeyValueReader* primary, IKeyValueReader* secondary);
 
     JsonObjectStore store_;
@@ -69,7 +86,8 @@ private:
     bool isLoaded_ = false;
     bool loadTried_ = false;
     bool loadFailed_ = false;
-    bool damagedFileInTheWay_ = false;
+    bool damagedFileInTheWay_ = false;  // a save that could not be read in full is not kept safe
+    SaveDamage saveDamage_ = SaveDamage::None;
     int holds_ = 0;
     std::optional<HeldSave> heldSave_;
 };

@@ -21,6 +21,7 @@ public:
     void Purchase(const std::string& key) override { store_.AddPayment(key); }
     void Restore() override { store_.RestoreCompletedTransactions(); }
     bool Finish(const std::string& transactionId) override { return store_.FinishTransaction(transactionId); }
+    bool IsOpen(const std::string& transactionId) override { return store_.IsOpen(transactionId); }
 
     /// Listens, once, to the ad client's verdicts on the purchases registered with it. That client can only
     /// be listened to once its session has started, so every batch of transactions tries again until then.

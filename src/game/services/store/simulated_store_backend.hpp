@@ -18,6 +18,7 @@ public:
     void RequestProducts(const std::vector<std::string>& keys,
                          const std::vector<const StoreCatalogItem*>& consumables) override;
     bool Finish(const std::string& /*transactionId*/) override { return true; }
+    bool IsOpen(const std::string& /*transactionId*/) override { return false; }
 
 private:
     std::set<std::string> consumableKeys_;

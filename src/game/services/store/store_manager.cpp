@@ -275,6 +275,7 @@ void StoreManager::OnShortfallAnswered(bool accepted, int productId) {
 
 void StoreManager::OnGameChanged() {
     if (!SaveCoordinator::Instance->IsLoaded()) return;
+    ForgetClosedTransactions();
     for (const DeferredGrant& grant : std::exchange(deferredGrants_, {}))
         OnPurchased(grant.key, grant.transactionId);
 }
@@ -284,6 +285,13 @@ void StoreManager::FinishSavedTransactions() {
     for (const std::string& id : std::exchange(openTransactions_, {})) {
         if (GrantedTransactions().contains(id) && platform_->Finish(id)) GrantedTransactions().erase(id);
     }
+    ForgetClosedTransactions();
+}
+
+// A crash between the store's finish and the next save leaves a finished id in the save. Only an open
+// transaction can be delivered again, so only open ones need to be remembered.
+void StoreManager::ForgetClosedTransactions() {
+    std::erase_if(GrantedTransactions(), [this](const std::string& id) { return !platform_->IsOpen(id); });
 }
 
 void StoreManager::RaiseFailed(StoreError error) {

@@ -105,6 +105,7 @@ private:
     void OnShortfallAnswered(bool accepted, int productId);
     void OnGameChanged();
     void FinishSavedTransactions();
+    void ForgetClosedTransactions();
     void RaiseFailed(StoreError error);
     void ClearPendingCoinItem();
     void ApplyDeferredConfiguration();

@@ -35,6 +35,8 @@ public:
                                  const std::vector<const StoreCatalogItem*>& consumables) = 0;
     /// The goods are saved. True when the store will never report the transaction again.
     virtual bool Finish(const std::string& transactionId) = 0;
+    /// Whether the store may still report the transaction: it is open and its goods may be delivered again.
+    virtual bool IsOpen(const std::string& transactionId) = 0;
 };
 
 }  // namespace game
