@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/debug_assert.hpp"
 #include "engine/geometry/rtree_json.hpp"
 #include "engine/geometry/rtree_node.hpp"
 #include "engine/geometry/rtree_rules.hpp"
@@ -72,11 +73,15 @@ public:
         return RTreeJson::Write(*RTreeJson::ConvertItems<Item, int, IdOf>(*root_, idOf));
     }
 
-    /// Replaces the tree by a stored one whose ids index `items`. False when the item count differs; throws
-    /// `InvalidGeometryException` for a malformed document. Either way the tree then stays as it was.
+    /// Replaces the tree by a stored one whose ids index `items`. False, after a failed assertion, when the
+    /// item count differs; throws `InvalidGeometryException` for a malformed document. Either way the tree
+    /// then stays as it was.
     bool FromJson(const Json& json, std::span<const Item> items) {
         const RTreeEntry stored = RTreeJson::Read(json, items.size(), rules_.GetMaxEntries());
-        if (!stored) return false;
+        if (!stored) {
+            DebugFail("The stored spatial index was written for another number of items");
+            return false;
+        }
         root_ = RTreeJson::ConvertItems<int, Item>(*stored, [&](int id) { return items[id]; });
         return true;
     }

@@ -7,6 +7,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/geometry/geometry_math.hpp"
 
 namespace engine {
@@ -16,8 +18,7 @@ constexpr int kLeastMaxEntries = 2;
 constexpr double kMinFill = 0.4;
 constexpr double kReinsertShare = 0.3;
 
-/// Measures compared in order; the smaller wins.
-using Key = std::array<float, 3>;
+using Key = RTreeSortKey;
 
 /// Turns NaN into infinity, so that it never wins and sorting keeps a strict order.
 Key MakeKey(float first, float second = 0, float third = 0) {
@@ -61,41 +62,6 @@ float OverlapOfChild(std::span<const RectangleF> children, size_t index) {
     return OverlapWithExcept(children, children[index], index);
 }
 
-/// One way of cutting a sorted list in two.
-struct RTreeDistribution {
-    RectangleF rect1;
-    RectangleF rect2;
-
-    float AreaValue() const { return rect1.GetArea() + rect2.GetArea(); }
-    float MarginValue() const {
-        return rect1.GetWidth() + rect1.GetHeight() + rect2.GetWidth() + rect2.GetHeight();
-    }
-    float OverlapValue() const { return rect1.OverlapArea(rect2); }
-};
-
-/// The children sorted by one edge, and every cut that leaves both groups `minEntries` or more.
-struct RTreeAxisSorting {
-    RTreeAxisSorting(std::span<const RectangleF> children, size_t minEntries, Key (*keyOf)(const RectangleF&))
-        : order(SortedIndices(children, keyOf)) {
-        std::vector<RectangleF> sorted;
-        sorted.reserve(order.size());
-        for (const size_t index : order) sorted.push_back(children[index]);
-        const std::span<const RectangleF> all(sorted);
-
-        distributions.resize(all.size() - 2 * minEntries + 1);
-        distributions.front().rect1 = RectangleF::Union(all.first(minEntries));
-        distributions.back().rect2 = RectangleF::Union(all.last(minEntries));
-        for (size_t k = 1; k < distributions.size(); ++k) {
-            distributions[k].rect1 = distributions[k - 1].rect1.Union(all[minEntries + k - 1]);
-            const size_t back = distributions.size() - 1 - k;
-            distributions[back].rect2 = distributions[back + 1].rect2.Union(all[minEntries + back]);
-        }
-    }
-
-    std::vector<size_t> order;
-    std::vector<RTreeDistribution> distributions;
-};
-
 /// The sortings by the lower and by the upper edge of one axis.
 using Axis = std::array<RTreeAxisSorting, 2>;
 
@@ -108,6 +74,33 @@ float MarginSum(const Axis& axis) {
 }
 
 }  // namespace
+
+std::string RTreeReinsertCandidate::ToString() const {
+    return fmt::format("Child {} at {}", index, distance);
+}
+
+RTreeAxisSorting::RTreeAxisSorting(std::span<const RectangleF> children, size_t minEntries,
+                                   Key (*keyOf)(const RectangleF&))
+    : order(SortedIndices(children, keyOf)) {
+    sorted.reserve(order.size());
+    for (const size_t index : order) sorted.push_back(children[index]);
+    const std::span<const RectangleF> all(sorted);
+
+    distributions.resize(all.size() - 2 * minEntries + 1);
+    distributions.front().rect1 = RectangleF::Union(all.first(minEntries));
+    distributions.back().rect2 = RectangleF::Union(all.last(minEntries));
+    for (size_t k = 1; k < distributions.size(); ++k) {
+        distributions[k].rect1 = distributions[k - 1].rect1.Union(all[minEntries + k - 1]);
+        const size_t back = distributions.size() - 1 - k;
+        distributions[back].rect2 = distributions[back + 1].rect2.Union(all[minEntries + back]);
+    }
+}
+
+std::string RTreeAxisSorting::ToString() const {
+    std::string text = fmt::format("Sorting of {} children:", sorted.size());
+    for (const RectangleF& child : sorted) text += "\n  " + child.ToString();
+    return text;
+}
 
 RTreeRules::RTreeRules(int maxEntries) {
     if (maxEntries < kLeastMaxEntries) throw std::invalid_argument("An R-tree node must hold two entries");
@@ -127,13 +120,28 @@ size_t RTreeRules::ChooseChild(std::span<const RectangleF> children, const Recta
     });
 }
 
+std::vector<RTreeReinsertCandidate> RTreeRules::RankForReinsertion(std::span<const RectangleF> children,
+                                                                   const RectangleF& bounds) {
+    const Vector2 centre = bounds.GetCentre();
+    std::vector<RTreeReinsertCandidate> candidates;
+    candidates.reserve(children.size());
+    for (size_t i = 0; i < children.size(); ++i) {
+        candidates.push_back({i, GeometryMath::Distance(children[i].GetCentre(), centre)});
+    }
+    // Farthest first; a distance that is no number comes last, and ties keep the children's order.
+    std::ranges::stable_sort(
+        candidates, {}, [](const RTreeReinsertCandidate& candidate) { return MakeKey(-candidate.distance); });
+    return candidates;
+}
+
 std::vector<size_t> RTreeRules::ChooseReinserted(std::span<const RectangleF> children,
                                                  const RectangleF& bounds) const {
-    std::vector<size_t> order = SortedIndices(children, [centre = bounds.GetCentre()](const RectangleF& r) {
-        return MakeKey(-GeometryMath::DistanceSquared(r.GetCentre(), centre));
-    });
-    order.resize(reinsertCount_);
-    return order;
+    const std::vector<RTreeReinsertCandidate> candidates = RankForReinsertion(children, bounds);
+    std::vector<size_t> chosen;
+    chosen.reserve(reinsertCount_);
+    for (size_t i = 0; i < reinsertCount_ && i < candidates.size(); ++i)
+        chosen.push_back(candidates[i].index);
+    return chosen;
 }
 
 RTreeSplit RTreeRules::Split(std::span<const RectangleF> children) const {

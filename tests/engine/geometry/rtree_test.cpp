@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/log.hpp"
+#include "engine/core/debug_assert.hpp"
 #include "engine/core/engine_exceptions.hpp"
 
 namespace engine {
@@ -110,7 +112,15 @@ TEST_F(RTreeTest, GrowsWhenTheRootOverflowsAndForgetsOnClear) {
 TEST_F(RTreeTest, ADamagedDocumentLeavesTheTreeAsItWas) {
     RTree<int> tree = FilledTree(4, 6);
     const Json good = tree.ToJson(std::identity{});
+    std::vector<std::string> warnings;
+    const Subscription sink = AddLogSink([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) warnings.emplace_back(line);
+    });
     EXPECT_FALSE(tree.FromJson(good, std::span(ids_).first(5)));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with(kFailedAssertion)) << warnings[0];
+    EXPECT_NE(warnings[0].find("number of items"), std::string::npos) << warnings[0];
+    ExpectAgreesWithBruteForce(tree);
 
     const std::pair<const char*, Json> damages[] = {{"/height", 0},
                                                     {"/height", 3},
@@ -124,6 +134,7 @@ TEST_F(RTreeTest, ADamagedDocumentLeavesTheTreeAsItWas) {
         EXPECT_THROW(tree.FromJson(damaged, ids_), InvalidGeometryException) << member;
     }
     EXPECT_EQ(tree.ToJson(std::identity{}), good);
+    EXPECT_EQ(warnings.size(), 1u) << "only the count is asserted; damage is thrown";
 }
 
 TEST(RTreeRules, SplitsBetweenClustersAndGivesUpTheFarthest) {
@@ -133,6 +144,27 @@ TEST(RTreeRules, SplitsBetweenClustersAndGivesUpTheFarthest) {
     EXPECT_EQ(split.order, (std::vector<size_t>{1, 3, 4, 0, 2}));
     EXPECT_EQ(split.firstCount, 3u);
     EXPECT_EQ(rules.ChooseReinserted(boxes, RectangleF::Union(boxes)), std::vector<size_t>{1});
+}
+
+TEST(RTreeRules, ReinsertionCandidatesAndSortingsDescribeThemselves) {
+    const RectangleF boxes[] = {{4, -1, 6, 1}, {-1, -1, 1, 1}, {9, -1, 11, 1}};
+    // The node's centre is (5, 0): the boxes lie 1, 5 and 5 from it.
+    const auto candidates = RTreeRules::RankForReinsertion(boxes, RectangleF::Union(boxes));
+    ASSERT_EQ(candidates.size(), 3u);
+    EXPECT_EQ(candidates[0].index, 1u);
+    EXPECT_EQ(candidates[1].index, 2u);
+    EXPECT_EQ(candidates[2].index, 0u);
+    EXPECT_FLOAT_EQ(candidates[0].distance, 5);
+    EXPECT_FLOAT_EQ(candidates[2].distance, 0);
+    EXPECT_EQ(candidates[0].ToString(), "Child 1 at 5");
+
+    const RTreeAxisSorting byLeft(boxes, 1, [](const RectangleF& r) {
+        return RTreeSortKey{r.left, r.right, 0};
+    });
+    EXPECT_EQ(byLeft.order, (std::vector<size_t>{1, 0, 2}));
+    EXPECT_EQ(byLeft.distributions.size(), 2u);
+    EXPECT_EQ(byLeft.ToString(), "Sorting of 3 children:\n  " + boxes[1].ToString() + "\n  " +
+                                     boxes[0].ToString() + "\n  " + boxes[2].ToString());
 }
 
 }  // namespace
