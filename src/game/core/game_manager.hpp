@@ -10,6 +10,7 @@
 
 #include "base/event.hpp"
 #include "base/lifetime.hpp"
+#include "framework/game/game.hpp"
 #include "game/core/level/level_data.hpp"
 #include "game/core/level/template_table.hpp"
 #include "game/core/models/level_progress.hpp"
@@ -142,6 +143,14 @@ public:
     static std::filesystem::path GetContentPath(std::string_view fileName);
     static std::string FormatInvariant(int value);
     static std::string FormatInvariant(float value);
+    /// The first of the game's components that is a `T`; null when it has none.
+    template <class T>
+    static T* GetService(Game& game) {
+        for (const std::unique_ptr<GameComponent>& component : game.GetComponents()) {
+            if (auto* service = dynamic_cast<T*>(component.get())) return service;
+        }
+        return nullptr;
+    }
     /// The loading hints, as translation keys.
     const std::vector<std::string>& GetHints() const { return hints_; }
     const std::string& GetRandomHint() const;

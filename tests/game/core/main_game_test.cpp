@@ -75,6 +75,19 @@ TEST_F(WholeGame, ABrokenBundleEndsTheProcessWithAFailure) {
     EXPECT_TRUE(Logged("cannot start"));
 }
 
+TEST_F(WholeGame, ServicesAreFoundByTheirType) {
+    struct Absent : GameComponent {
+        using GameComponent::GameComponent;
+    };
+    Make();
+    EXPECT_EQ(GameManager::GetService<GameManager>(*mainGame), GameManager::Instance);
+    EXPECT_EQ(GameManager::GetService<MusicPlayer>(*mainGame), MusicPlayer::Instance);
+    EXPECT_EQ(GameManager::GetService<AudioManager>(*mainGame), AudioManager::Instance);
+    EXPECT_EQ(GameManager::GetService<Absent>(*mainGame), nullptr);
+    // A base type answers with the first component of that kind.
+    EXPECT_EQ(GameManager::GetService<GameComponent>(*mainGame), mainGame->GetComponents().front().get());
+}
+
 TEST_F(WholeGame, MusicGoesOnByItselfAndWaitsForBreaksAndTheFocus) {
     Start();
     MusicPlayer& music = *MusicPlayer::Instance;
