@@ -7,6 +7,7 @@
 
 #include "base/calendar.hpp"
 #include "framework/audio/audio_device.hpp"
+#include "framework/audio/audio_session.hpp"
 #include "framework/audio/media_player.hpp"
 #include "framework/audio/song.hpp"
 #include "framework/audio/sound_effect.hpp"
@@ -119,6 +120,63 @@ TEST_P(Audio, ASongEndsOnlyOnADeviceAndItsHandlerMayStartTheNext) {
     if (device.IsAvailable()) {
         EXPECT_GT(watch.GetElapsed(), kSongLength - kShort) << "the song was cut short";
     }
+}
+
+TEST_P(Audio, ALostDeviceInterruptsTheSessionAndSoundsGoOnWhenItIsBack) {
+    AudioSession session(device);
+    int began = 0;
+    int ended = 0;
+    const auto beginning = session.InterruptionBegan.Subscribe([&] { ++began; });
+    const auto ending = session.InterruptionEnded.Subscribe([&] { ++ended; });
+    const Song song("song.ogg");
+    const SoundEffect effect("short.wav");
+    const auto loop = effect.CreateInstance();
+    loop->SetLooped(true);
+    loop->SetVolume(0.5f);
+    loop->Play();
+    player.Play(song);
+    device.CheckConnection();  // the real device answers that it is there
+    EXPECT_EQ(device.IsAvailable(), GetParam());
+    EXPECT_EQ(loop->IsAudible(), GetParam());
+
+    device.SimulateConnection(false);
+    device.CheckConnection();
+    const bool hadDevice = GetParam();
+    EXPECT_EQ(device.IsLost(), hadDevice);
+    EXPECT_FALSE(device.IsAvailable());
+    EXPECT_EQ(began, hadDevice ? 1 : 0);
+    EXPECT_EQ(player.GetState(), hadDevice ? MediaState::Paused : MediaState::Playing);
+    EXPECT_EQ(session.SetActive(true).has_value(), hadDevice);
+    EXPECT_FALSE(loop->IsAudible());
+    EXPECT_EQ(loop->GetState(), SoundState::Playing);
+    // Loaded and played while the device is away, it is silent until then.
+    const SoundEffect lateEffect("short.wav");
+    const auto late = lateEffect.CreateInstance();
+    late->SetLooped(true);
+    late->Play();
+    EXPECT_FALSE(late->IsAudible());
+    device.CheckConnection();
+    EXPECT_EQ(ended, 0);
+
+    device.SimulateConnection(true);
+    device.CheckConnection();
+    EXPECT_EQ(ended, hadDevice ? 1 : 0);
+    EXPECT_EQ(device.IsAvailable(), hadDevice);
+    EXPECT_FALSE(device.IsLost());
+    EXPECT_FALSE(session.SetActive(true).has_value());
+
+    // Each voice finds the new output at its next call, in the state that it had.
+    loop->SetPitch(0.5f);
+    late->SetPitch(0.5f);
+    EXPECT_EQ(loop->IsAudible(), hadDevice);
+    EXPECT_EQ(late->IsAudible(), hadDevice);
+    EXPECT_EQ(loop->GetState(), SoundState::Playing);
+    EXPECT_EQ(late->GetState(), SoundState::Playing);
+    EXPECT_EQ(loop->GetVolume(), 0.5f);
+
+    // The song, paused by the loss, plays to its end on the new output.
+    player.Resume();
+    EXPECT_EQ(Within(kSongLength * 20, [&] { return player.GetState() == MediaState::Stopped; }), hadDevice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, Audio, testing::Bool());

@@ -1,11 +1,15 @@
 #include "engine/audio/audio_manager.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/content/content_format.hpp"
 #include "engine/core/logging/static_registry.hpp"
 #include "framework/audio/audio_device.hpp"
+#include "framework/audio/audio_session.hpp"
 #include "framework/audio/sound_effect.hpp"
 #include "framework/game/game.hpp"
 
@@ -109,21 +113,27 @@ TimeSpan AudioManager::GetDuration(std::string_view name) const {
 }
 
 void AudioManager::OnInterruptionBegan() {
-    log_.WriteLine("An interruption began");
+    log_.WriteLine("An audio interruption began");
     interrupted_ = true;
     SuspendOutput();
+    log_.WriteLine("The audio interruption has been handled");
 }
 
 void AudioManager::OnInterruptionEnded() {
-    log_.WriteLine("The interruption ended");
+    log_.WriteLine("The audio interruption ended");
     interrupted_ = false;
     ResumeOutput();
     InterruptionEnded.Raise();
+    log_.WriteLine("The end of the audio interruption has been handled");
 }
 
 void AudioManager::Initialize() {
     lifetime_ += GetGame().Activated.Subscribe([this] { OnActivated(); });
     lifetime_ += GetGame().Deactivated.Subscribe([this] { OnDeactivated(); });
+    if (AudioSession* session = AudioSession::Instance) {
+        lifetime_ += session->InterruptionBegan.Subscribe([this] { OnInterruptionBegan(); });
+        lifetime_ += session->InterruptionEnded.Subscribe([this] { OnInterruptionEnded(); });
+    }
 }
 
 void AudioManager::Dispose() {
@@ -133,7 +143,10 @@ void AudioManager::Dispose() {
     effects_.clear();
     sounds_.Unload();
     // The device outlives the game, and the next one must not find it halted.
-    if (std::exchange(outputSuspended_, false)) AudioDevice::Instance->Resume();
+    if (std::exchange(outputSuspended_, false)) {
+        AudioDevice::Instance->Resume();
+        if (AudioSession::Instance) AudioSession::Instance->SetActive(true);
+    }
 }
 
 SoundEffectInstance* AudioManager::Find(std::string_view name) const {
@@ -143,28 +156,41 @@ SoundEffectInstance* AudioManager::Find(std::string_view name) const {
 
 void AudioManager::OnActivated() {
     // The end of an interruption is not always reported, but a game in the foreground has the output.
-    interrupted_ = false;
+    if (std::exchange(interrupted_, false)) log_.WriteLine("Activated during an audio interruption");
     inBackground_ = false;
     ResumeOutput();
 }
 
 void AudioManager::OnDeactivated() {
+    log_.WriteLine("Deactivated");
     inBackground_ = true;
     SuspendOutput();
 }
 
 void AudioManager::SuspendOutput() {
     if (std::exchange(outputSuspended_, true)) return;
+    log_.WriteLine("Suspending the output");
     AudioDevice::Instance->Suspend();
+    SetSessionActive(false);
     log_.WriteLine("Suspended the output");
 }
 
 void AudioManager::ResumeOutput() {
     if (!outputSuspended_ || inBackground_ || interrupted_) return;
+    log_.WriteLine("Resuming the output");
+    SetSessionActive(true);
     AudioDevice::Instance->Resume();
     outputSuspended_ = false;
-    log_.WriteLine("Resumed the output");
     for (const std::function<void()>& request : std::exchange(deferred_, {})) request();
+    log_.WriteLine("Resumed the output");
+}
+
+void AudioManager::SetSessionActive(bool active) {
+    if (!AudioSession::Instance) return;
+    if (const std::optional<std::string> error = AudioSession::Instance->SetActive(active)) {
+        log_.WriteLine(
+            fmt::format("The audio session cannot be made {}: {}", active ? "active" : "inactive", *error));
+    }
 }
 
 }  // namespace engine

@@ -26,7 +26,9 @@ class Logger;
 /// Plays sound effects by name, one voice per name, loading each at first use.
 ///
 /// While the game is in the background all output is halted, and requests to play, pause, resume and stop
-/// wait, in order, for its return. The game creates this component after the engine's services.
+/// wait, in order, for its return. While the sound is interrupted (on a desktop: the sound device has gone
+/// away) the output is halted too, but requests are carried out at once. The game creates this component
+/// after the engine's services.
 class AudioManager : public GameComponent, public Singleton<AudioManager> {
 public:
     explicit AudioManager(Game& game);
@@ -65,7 +67,7 @@ public:
     /// Zero unless the sound is loaded.
     TimeSpan GetDuration(std::string_view name) const;
 
-    /// Something else, such as a call, takes the sound output and gives it back. No desktop does.
+    /// The audio session's interruptions: the sound output is taken away and given back.
     void OnInterruptionBegan();
     void OnInterruptionEnded();
 
@@ -84,6 +86,8 @@ private:
     void OnDeactivated();
     void SuspendOutput();
     void ResumeOutput();
+    /// A session that refuses is logged, and the game goes on.
+    void SetSessionActive(bool active);
 
     ContentManager sounds_;
     StringMap<std::shared_ptr<SoundEffect>> effects_;

@@ -3,7 +3,11 @@
 #include <AL/al.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace framework {
 
@@ -13,6 +17,8 @@ class SoundFile;
 class SampleBuffer {
 public:
     SampleBuffer();
+    /// A buffer for the whole of `file`, which it fills again on the output that follows a lost one.
+    explicit SampleBuffer(std::filesystem::path file);
     SampleBuffer(const SampleBuffer&) = delete;
     SampleBuffer& operator=(const SampleBuffer&) = delete;
     ~SampleBuffer();
@@ -23,9 +29,16 @@ public:
     /// Takes the file's next frames; false when there are none left.
     bool Fill(SoundFile& file, std::int64_t frameCount);
 
+    /// Makes the buffer valid again on a new output, from its file. False when there is no output, the
+    /// buffer has no file or the file cannot be read.
+    bool Revive();
+
 private:
+    void Generate();
+
     std::weak_ptr<const void> output_;
     ALuint name_ = 0;
+    std::filesystem::path file_;
 };
 
 /// An OpenAL source. It is not valid without a device, nor when all the device's voices are taken.
@@ -40,13 +53,22 @@ public:
     ALuint GetName() const { return name_; }
 
     ALint Get(ALenum property) const;
-    /// These do nothing when the source is not valid.
+    /// These do nothing when the source is not valid, but are remembered for a revived source. The buffer
+    /// (AL_BUFFER) is not: it has a new name on a new output.
     void Set(ALenum property, ALint value);
     void Set(ALenum property, ALfloat value);
 
+    /// Makes a new source on a new output, with the properties set so far. False when there is no output or
+    /// no voice left.
+    bool Revive();
+
 private:
+    void Generate();
+    void Remember(ALenum property, std::variant<ALint, ALfloat> value);
+
     std::weak_ptr<const void> output_;
     ALuint name_ = 0;
+    std::vector<std::pair<ALenum, std::variant<ALint, ALfloat>>> properties_;
 };
 
 }  // namespace framework

@@ -22,57 +22,80 @@ constexpr int kMaxFillsPerUpdate = 4;
 /// A song on its way from its file through a ring of buffers.
 class MediaPlayer::Stream {
 public:
-    explicit Stream(const Song& song) : file_(song.GetFile()) {}
+    explicit Stream(const Song& song) : file_(song.GetFile()), voice_(std::make_unique<Voice>()) {}
 
-    AudioSource& GetSource() { return source_; }
+    /// False when the output is there but has no voice left for the song.
+    bool HasVoice() const { return voice_->source.IsValid() || !AudioDevice::Instance->IsAvailable(); }
 
-    /// Tops the queue up and (re)starts the source. False once the last sample has been played.
+    void Pause() {
+        if (voice_->source.IsValid()) alSourcePause(voice_->source.GetName());
+    }
+
+    /// Tops the queue up and (re)starts the source. False once the last sample has been played. While the
+    /// output is away the song holds where it is; on the next output it goes on from there, less what was
+    /// queued.
     bool Feed() {
-        // Asked first: a source that stops later than this still has buffers queued and is caught next time.
-        const bool sounding = source_.Get(AL_SOURCE_STATE) == AL_PLAYING;
-        for (ALint played = source_.Get(AL_BUFFERS_PROCESSED); played > 0; --played, --queued_) {
-            ALuint name = 0;
-            alSourceUnqueueBuffers(source_.GetName(), 1, &name);
+        if (!voice_->source.IsValid()) {
+            if (!AudioDevice::Instance->IsAvailable()) return true;
+            voice_ = std::make_unique<Voice>();
+            if (!voice_->source.IsValid()) return true;
         }
-        for (int fills = 0; fills < kMaxFillsPerUpdate && queued_ < kBufferCount; ++fills) {
+        AudioSource& source = voice_->source;
+        // Asked first: a source that stops later than this still has buffers queued and is caught next time.
+        const bool sounding = source.Get(AL_SOURCE_STATE) == AL_PLAYING;
+        for (ALint played = source.Get(AL_BUFFERS_PROCESSED); played > 0; --played, --voice_->queued) {
+            ALuint name = 0;
+            alSourceUnqueueBuffers(source.GetName(), 1, &name);
+        }
+        for (int fills = 0; fills < kMaxFillsPerUpdate && voice_->queued < kBufferCount; ++fills) {
             if (!QueueNext()) break;
         }
-        if (!sounding && queued_ > 0) alSourcePlay(source_.GetName());
-        return queued_ > 0;
+        if (!sounding && voice_->queued > 0) alSourcePlay(source.GetName());
+        return voice_->queued > 0;
     }
 
 private:
+    /// What the song needs of one output.
+    struct Voice {
+        std::array<SampleBuffer, kBufferCount> buffers;
+        AudioSource source;  // after the buffers, which cannot be deleted while it holds them
+        std::size_t next = 0;
+        std::size_t queued = 0;
+    };
+
     bool QueueNext() {
-        SampleBuffer& buffer = buffers_[next_];
+        SampleBuffer& buffer = voice_->buffers[voice_->next];
         if (!buffer.Fill(file_, kFramesPerBuffer)) return false;
         const ALuint name = buffer.GetName();
-        alSourceQueueBuffers(source_.GetName(), 1, &name);
-        next_ = (next_ + 1) % kBufferCount;
-        ++queued_;
+        alSourceQueueBuffers(voice_->source.GetName(), 1, &name);
+        voice_->next = (voice_->next + 1) % kBufferCount;
+        ++voice_->queued;
         return true;
     }
 
     SoundFile file_;
-    std::array<SampleBuffer, kBufferCount> buffers_;
-    AudioSource source_;  // after the buffers, which cannot be deleted while it holds them
-    std::size_t next_ = 0;
-    std::size_t queued_ = 0;
+    std::unique_ptr<Voice> voice_;
 };
 
-MediaPlayer::MediaPlayer() = default;
+MediaPlayer::MediaPlayer() {
+    // Music halts when the output goes away, as it does for a call; whoever wants it back resumes it.
+    if (AudioDevice::Instance) lifetime_ += AudioDevice::Instance->Lost.Subscribe([this] { Pause(); });
+}
+
 MediaPlayer::~MediaPlayer() = default;
 
 void MediaPlayer::Play(const Song& song) {
-    const bool audible = AudioDevice::Instance && AudioDevice::Instance->IsAvailable();
+    const AudioDevice* device = AudioDevice::Instance;
+    const bool audible = device && (device->IsAvailable() || device->IsLost());
     stream_ = audible ? std::make_unique<Stream>(song) : nullptr;
-    if (stream_ && !stream_->GetSource().IsValid()) stream_.reset();
+    if (stream_ && !stream_->HasVoice()) stream_.reset();
     if (stream_) stream_->Feed();
     SetState(MediaState::Playing);
 }
 
 void MediaPlayer::Pause() {
     if (state_ != MediaState::Playing) return;
-    if (stream_) alSourcePause(stream_->GetSource().GetName());
+    if (stream_) stream_->Pause();
     SetState(MediaState::Paused);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/event.hpp"
+#include "base/lifetime.hpp"
 #include "base/singleton.hpp"
 #include "framework/prelude.hpp"
 
@@ -12,7 +13,8 @@ class Song;
 
 enum class MediaState { Stopped = 0, Playing = 1, Paused = 2 };
 
-/// Streams one song at a time. Without a sound device a song never ends.
+/// Streams one song at a time. Without a sound device a song never ends. When the device goes away a
+/// playing song is paused.
 class MediaPlayer : public Singleton<MediaPlayer> {
 public:
     MediaPlayer();
@@ -42,6 +44,7 @@ private:
 
     std::unique_ptr<Stream> stream_;
     MediaState state_ = MediaState::Stopped;
+    Lifetime lifetime_;
 };
 
 }  // namespace framework

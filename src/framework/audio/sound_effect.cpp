@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/audio/audio_device.hpp"
 #include "framework/audio/audio_objects.hpp"
 #include "framework/audio/sound_file.hpp"
 
@@ -10,8 +11,11 @@ namespace framework {
 SoundEffect::SoundEffect(const std::filesystem::path& file) {
     SoundFile sound(file);
     duration_ = sound.GetDuration();
-    auto samples = std::make_shared<SampleBuffer>();
-    if (samples->IsValid() && samples->Fill(sound, sound.GetFrameCount())) samples_ = std::move(samples);
+    const AudioDevice* device = AudioDevice::Instance;
+    if (!device || (!device->IsAvailable() && !device->IsLost())) return;
+    // While the output is away the buffer waits for the next one, and fills itself from the file then.
+    auto samples = std::make_shared<SampleBuffer>(file);
+    if (!samples->IsValid() || samples->Fill(sound, sound.GetFrameCount())) samples_ = std::move(samples);
 }
 
 std::shared_ptr<SoundEffect> SoundEffect::FromFile(const std::filesystem::path& file) {

@@ -27,7 +27,7 @@ public:
 
 private:
     TimeSpan duration_;
-    std::shared_ptr<const SampleBuffer> samples_;
+    std::shared_ptr<SampleBuffer> samples_;
 };
 
 }  // namespace framework

@@ -16,7 +16,7 @@ enum class SoundState { Playing = 0, Paused = 1, Stopped = 2 };
 class SoundEffectInstance {
 public:
     /// Null samples make a silent voice.
-    SoundEffectInstance(std::shared_ptr<const SampleBuffer> samples, TimeSpan duration);
+    SoundEffectInstance(std::shared_ptr<SampleBuffer> samples, TimeSpan duration);
     ~SoundEffectInstance();
 
     /// Starts a stopped sound, resumes a paused one and leaves a playing one alone.
@@ -35,10 +35,14 @@ public:
     float GetPitch() const { return pitch_; }
     void SetPitch(float octaves);
 
-private:
+    /// Whether the voice is on the output now, rather than following the device's clock in silence.
     bool IsAudible() const;
 
-    std::shared_ptr<const SampleBuffer> samples_;
+private:
+    /// After the output was lost and has come back, the voice takes up again where its silent clock is.
+    void Revive();
+
+    std::shared_ptr<SampleBuffer> samples_;
     std::unique_ptr<AudioSource> source_;
     TimeSpan duration_;
     bool looped_ = false;

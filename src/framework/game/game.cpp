@@ -110,6 +110,7 @@ void Game::Start() {
 void Game::StepUpdate() {
     if (shutDown_) return;
     Start();
+    CheckAudioConnection();
     platform_.GetMediaPlayer().Update();
     if (active_) {
         time_ = {time_.total + kFixedStep, kFixedStep};
@@ -142,6 +143,14 @@ void Game::SetActive(bool active) {
     if (!active) platform_.GetInput().ReleaseAll();
     try {
         (active ? Activated : Deactivated).Raise();
+    } catch (...) {
+        OnStepFailure(std::current_exception());
+    }
+}
+
+void Game::CheckAudioConnection() {
+    try {
+        platform_.GetAudioDevice().CheckConnection();
     } catch (...) {
         OnStepFailure(std::current_exception());
     }

@@ -92,6 +92,8 @@ private:
     void Adopt(std::unique_ptr<GameComponent> component);
     void InitializeNewComponents();
     void PumpMainThread(TimeSpan elapsed);
+    /// The handlers of a sound device that went away or came back run here.
+    void CheckAudioConnection();
     /// True when the picture has to be drawn again.
     bool HandleWindowEvents();
     void ShowFrame();

@@ -10,6 +10,7 @@
 #include "base/log.hpp"
 #include "base/main_thread.hpp"
 #include "framework/audio/audio_device.hpp"
+#include "framework/audio/audio_session.hpp"
 #include "framework/audio/media_player.hpp"
 #include "framework/game/event_pump.hpp"
 #include "framework/game/game_window.hpp"
@@ -84,7 +85,8 @@ GamePlatform::GamePlatform(PlatformOptions options)
       input_(std::make_unique<InputHub>(*overlays_)),
       eventPump_(std::make_unique<EventPump>(*window_, *input_)),
       audioDevice_(std::make_unique<AudioDevice>(options_.sound)),
-      mediaPlayer_(std::make_unique<MediaPlayer>()) {}
+      mediaPlayer_(std::make_unique<MediaPlayer>()),
+      audioSession_(std::make_unique<AudioSession>(*audioDevice_)) {}
 
 GamePlatform::~GamePlatform() {
     // What still waits in these queues may hold textures and sounds.

@@ -11,6 +11,7 @@
 namespace framework {
 
 class AudioDevice;
+class AudioSession;
 class EventPump;
 class GameWindow;
 class GraphicsDevice;
@@ -55,6 +56,7 @@ public:
     OverlayStack& GetOverlays() const { return *overlays_; }
     InputHub& GetInput() const { return *input_; }
     AudioDevice& GetAudioDevice() const { return *audioDevice_; }
+    AudioSession& GetAudioSession() const { return *audioSession_; }
     MediaPlayer& GetMediaPlayer() const { return *mediaPlayer_; }
     EventPump& GetEventPump() const { return *eventPump_; }
 
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<EventPump> eventPump_;
     std::unique_ptr<AudioDevice> audioDevice_;
     std::unique_ptr<MediaPlayer> mediaPlayer_;
+    std::unique_ptr<AudioSession> audioSession_;
 };
 
 }  // namespace framework

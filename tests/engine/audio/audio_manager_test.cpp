@@ -89,5 +89,57 @@ TEST_F(Audio, AnInterruptionHaltsTheOutputButNotTheRequests) {
     EXPECT_TRUE(resumedWhenTold);
 }
 
+/// Sound on OpenAL's silent driver, whose device the test takes away and gives back.
+struct SoundDevice : testing::Test {
+    SoundDevice() { bundle.WriteTone("content/sounds/motor.wav", kToneLength); }
+
+    support::TemporaryBundle bundle;
+    support::HeadlessPlatform platform{{320, 180}, true};
+    support::EngineGame game;
+    AudioManager& audio = *AudioManager::Instance;
+};
+
+TEST_F(SoundDevice, GoingAwayInterruptsTheSoundAndComingBackEndsTheInterruption) {
+    int ended = 0;
+    const Subscription told = audio.InterruptionEnded.Subscribe([&] { ++ended; });
+    audio.Play("motor", true);
+    ASSERT_TRUE(AudioDevice::Instance->IsAvailable());
+
+    platform.SetSoundDeviceConnected(false);
+    game.Step();
+    EXPECT_TRUE(AudioDevice::Instance->IsLost());
+    EXPECT_TRUE(AudioDevice::Instance->IsSuspended());
+    // The game stays in the foreground, so requests are carried out at once.
+    audio.Stop("motor");
+    audio.Play("motor", true);
+    EXPECT_EQ(audio.GetState("motor"), SoundState::Playing);
+    game.Step(3);
+    EXPECT_EQ(ended, 0);
+
+    platform.SetSoundDeviceConnected(true);
+    game.Step();
+    EXPECT_TRUE(AudioDevice::Instance->IsAvailable());
+    EXPECT_FALSE(AudioDevice::Instance->IsSuspended());
+    EXPECT_EQ(ended, 1);
+    audio.SetVolume("motor", 0.5f);
+    EXPECT_EQ(audio.GetState("motor"), SoundState::Playing);
+}
+
+TEST_F(SoundDevice, ComingToTheForegroundWhileTheDeviceIsAwayResumesTheOutput) {
+    platform.SetSoundDeviceConnected(false);
+    game.Step();
+    game.SetActive(false);
+    audio.Play("motor", true);
+    EXPECT_EQ(audio.GetState("motor"), SoundState::Stopped);
+    game.SetActive(true);
+    EXPECT_FALSE(AudioDevice::Instance->IsSuspended());
+    EXPECT_EQ(audio.GetState("motor"), SoundState::Playing);
+
+    platform.SetSoundDeviceConnected(true);
+    game.Step();
+    EXPECT_FALSE(AudioDevice::Instance->IsSuspended());
+    EXPECT_TRUE(AudioDevice::Instance->IsAvailable());
+}
+
 }  // namespace
 }  // namespace engine

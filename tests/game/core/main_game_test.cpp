@@ -129,5 +129,30 @@ TEST_F(WholeGame, MusicGoesOnByItselfAndWaitsForBreaksAndTheFocus) {
     EXPECT_FALSE(music.IsPlaying());
 }
 
+class WholeGameWithSound : public support::GameFixture {
+protected:
+    WholeGameWithSound() : GameFixture({1280, 720}, true) {}
+};
+
+TEST_F(WholeGameWithSound, MusicStopsWhileTheSoundDeviceIsAwayAndGoesOnWhenItIsBack) {
+    Start();
+    MusicPlayer& music = *MusicPlayer::Instance;
+    music.PlayNext();
+    ASSERT_TRUE(music.IsPlaying());
+    const std::string track = music.GetCurrentTrack();
+
+    platform.SetSoundDeviceConnected(false);
+    Step(1);
+    EXPECT_FALSE(music.IsPlaying());
+    Step(10);
+    EXPECT_FALSE(music.IsPlaying());
+
+    platform.SetSoundDeviceConnected(true);
+    Step(2);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.GetCurrentTrack(), track);
+    EXPECT_TRUE(Logged("The audio interruption is over"));
+}
+
 }  // namespace
 }  // namespace game

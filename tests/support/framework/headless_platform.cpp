@@ -1,6 +1,7 @@
 #include "support/framework/headless_platform.hpp"
 
 #include "base/data_folder.hpp"
+#include "framework/audio/audio_device.hpp"
 #include "framework/graphics/graphics_device.hpp"
 
 namespace support {
@@ -14,6 +15,10 @@ HeadlessPlatform::HeadlessPlatform(Point size, bool sound)
 
 HeadlessPlatform::~HeadlessPlatform() {
     if (setDataFolder_) DataFolder::Reset();
+}
+
+void HeadlessPlatform::SetSoundDeviceConnected(bool connected) {
+    GetAudioDevice().SimulateConnection(connected);
 }
 
 Image HeadlessPlatform::Capture() const {

@@ -17,6 +17,10 @@ public:
     explicit HeadlessPlatform(framework::Point size = {320, 180}, bool sound = false);
     ~HeadlessPlatform();
 
+    /// Takes the sound device away, as unplugging it would, or lets it be found again. The game notices at
+    /// its next update. Only a platform with `sound` has a device to lose.
+    void SetSoundDeviceConnected(bool connected);
+
     /// What was last drawn.
     framework::Image Capture() const;
     void SaveScreenshot(const std::filesystem::path& file) const;

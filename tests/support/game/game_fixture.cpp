@@ -31,7 +31,8 @@ private:
 
 }  // namespace
 
-GameFixture::GameFixture(Point size) : platform(size), calendar(DateTime(2025, 3, 12, 10)) {
+GameFixture::GameFixture(Point size, bool sound)
+    : platform(size, sound), calendar(DateTime(2025, 3, 12, 10)) {
     RandomSource::Shared().Seed(1);
     logSink_ = AddLogSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
     PlatformFactory::Current() = {};

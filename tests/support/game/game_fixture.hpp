@@ -19,7 +19,8 @@ namespace support {
 /// PlatformFactory::Current() before Start; alerts are collected in `alerts`.
 class GameFixture : public ::testing::Test {
 protected:
-    explicit GameFixture(framework::Point size = {1280, 720});
+    /// With `sound`, OpenAL runs on its silent driver.
+    explicit GameFixture(framework::Point size = {1280, 720}, bool sound = false);
     ~GameFixture() override;
 
     /// Makes and initialises the game, without loading anything. A running game is dropped unsaved first.
