@@ -31,7 +31,8 @@ class ThrottleLever;
 /// run's current car. The settings choose which controls are on screen; keys always work.
 ///
 /// A key is either down or up: the throttle keys open the throttle at once, gently unless a Shift key is
-/// held, and the steering keys ask for full lock, which the wheel eases towards frame by frame.
+/// held, and the steering keys ask for full lock, which the wheel eases towards frame by frame. Its keys are
+/// registered under constant group names, so only one lives at a time, as one level scene does.
 ///
 /// It starts disabled. Its elements become children of `parent`, which must cover the screen and be a layer
 /// itself, so that one finger can steer while another accelerates.
