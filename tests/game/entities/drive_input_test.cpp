@@ -79,78 +79,149 @@ protected:
     std::optional<DriveInput> input;
 };
 
-TEST(KeyDriving, TheWheelTurnsAtARateAndComesBackAndTheThrottleClosesAtOnce) {
-    using enum DriveAction;
-    constexpr DriveAction kNone = DriveAction::Action;  // drives nothing
+TEST_F(Driving, ThrottleKeysOpenTheThrottleAtOnceAndTheLaterOfTwoWins) {
+    Begin();
     const struct {
-        DriveAction action;
-        bool pressed;
-        double seconds;  // then passes
-        float steering;
+        Keys key;
+        bool down;
         float throttle;
     } script[] = {
-        {Right, true, 0.1, 0.2f, 0},  // a tap steers a little
-        {Right, false, 0.025, 0.1f, 0},
-        {kNone, false, 1, 0, 0},       // and the wheel comes back to the centre, no further
-        {Right, true, 1, 1, 0},        // a held key goes to full lock, no further
-        {Left, true, 0.125, 0.5f, 0},  // the later key wins: back at the centre's rate
-        {kNone, false, 0.375, -0.5f, 0},
-        {Left, false, 0.375, 0.5f, 0},  // the earlier one takes over again
-        {Right, false, 0.125, 0, 0},
-        {Forward, true, 0.35, 0, 0.3f},  // the throttle opens gently
-        {kNone, false, 1, 0, 0.6f},
-        {Boost, true, 0, 0, 1},
-        {Back, true, 0, 0, 0},  // reversing first closes the throttle, which brakes
-        {kNone, false, 0.35, 0, -0.5f},
-        {Boost, false, 0, 0, -0.3f},
-        {Back, false, 0, 0, 0},
-        {kNone, false, 0.7, 0, 0.6f},
-        {Forward, false, 0, 0, 0},
+        {Keys::Up, true, 0.6f},
+        {Keys::Down, true, -0.6f},
+        {Keys::Down, false, 0.6f},
+        {Keys::LeftShift, true, 1},
+        {Keys::LeftShift, false, 0.6f},
+        {Keys::Up, false, 0},
+        {Keys::RightShift, true, 0},
+        {Keys::S, true, -1},
+        {Keys::W, true, 1},
+        {Keys::RightShift, false, 0.6f},
+        {Keys::W, false, -0.6f},
+        {Keys::S, false, 0},
     };
-    KeyDriving keys;
     for (const auto& line : script) {
-        SCOPED_TRACE(
-            fmt::format("{} {} then {} s", static_cast<int>(line.action), line.pressed, line.seconds));
-        keys.Set(line.action, line.pressed);
-        // In frames, as the game updates it.
-        for (double left = line.seconds; left > 1e-9; left -= kFixedStep.GetTotalSeconds())
-            keys.Update(TimeSpan::FromSeconds(std::min(left, kFixedStep.GetTotalSeconds())));
-        EXPECT_NEAR(keys.GetSteering(), line.steering, 1e-4);
-        EXPECT_NEAR(keys.GetThrottle(), line.throttle, 1e-4);
+        Key(line.key, line.down);
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(line.key), line.down));
+        EXPECT_EQ(input->GetKeyThrottle(), line.throttle);
+        Step();
+        EXPECT_EQ(car->GetThrottle(), line.throttle) << "in the next frame at the latest";
     }
 
-    keys.Set(Forward, true);
-    keys.Set(Left, true);
-    keys.Neutralise();
-    keys.Update(TimeSpan::FromSeconds(1));
-    EXPECT_EQ(keys.GetThrottle(), 0) << "until the next press";
-    EXPECT_EQ(keys.GetSteering(), 0);
-    keys.Set(Right, true);
-    keys.Update(TimeSpan::FromSeconds(1));
-    EXPECT_EQ(keys.GetSteering(), 1);
+    // With no throttle key held the lever has its say; any held key overrides it.
+    Touch(Pressed, CentreOf("lever_track") - Vector2(0, 200));
+    const float lever = car->GetThrottle();
+    EXPECT_GT(lever, 0.6f);
+    Key(Keys::Down, true);
+    Step();
+    EXPECT_EQ(car->GetThrottle(), -0.6f);
+    Key(Keys::Down, false);
+    Step();
+    EXPECT_EQ(car->GetThrottle(), lever);
+}
+
+TEST_F(Driving, SteeringKeysAskForFullLockAndTheWheelEasesThere) {
+    Begin();
+    Key(Keys::Right, true);
+    EXPECT_EQ(input->GetKeySteering(), 1);
+    // The wheel closes 0.3 of the gap a frame, and snaps once it is nearly there.
+    std::vector<float> path{car->GetSteering()};
+    while (path.size() < 20 && path.back() != 1) {
+        Step();
+        path.push_back(car->GetSteering());
+    }
+    std::erase(path, 0.0f);  // the frame before the key reached the wheel, if there was one
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_NEAR(path[0], 0.3f, 1e-5);
+    EXPECT_NEAR(path[1], 0.51f, 1e-5);
+    EXPECT_NEAR(path[2], 0.657f, 1e-5);
+    EXPECT_EQ(path.back(), 1) << "it snaps to the target";
+    EXPECT_NEAR(path.size(), 17, 1) << "0.7^17 is the first gap under 0.003";
+    for (std::size_t frame = 1; frame < path.size(); ++frame) EXPECT_GT(path[frame], path[frame - 1]);
+
+    const struct {
+        Keys key;
+        bool down;
+        float steering;
+    } script[] = {
+        {Keys::A, true, -1},    {Keys::A, false, 1},  {Keys::Right, false, 0}, {Keys::D, true, 1},
+        {Keys::Left, true, -1}, {Keys::D, false, -1}, {Keys::Left, false, 0},
+    };
+    for (const auto& line : script) {
+        Key(line.key, line.down);
+        EXPECT_EQ(input->GetKeySteering(), line.steering) << static_cast<int>(line.key) << " " << line.down;
+        EXPECT_EQ(SettledSteering(), line.steering);
+    }
+
+    // A steering source that is not at rest overrides the keys.
+    Key(Keys::Left, true);
+    const Vector2 hubCentre = CentreOf("steering_wheel");
+    Touch(Pressed, hubCentre + Vector2(30, 0));
+    for (int eighth = 1; eighth <= 2; ++eighth)
+        Touch(Moved, hubCentre + DirectionOf(eighth * MathHelper::kPiOver4) * 30);
+    EXPECT_GT(SettledSteering(), 0);
+    Touch(Released, hubCentre);
+    EXPECT_EQ(SettledSteering(), -1) << "the wheel is back at rest, and the key is still down";
 }
 
 TEST_F(Driving, KeysDriveTheCarAndAPauseFreezesThem) {
     Begin();
     Key(Keys::W, true);
     Key(Keys::D, true);
+    Step();
     const float steering = car->GetSteering();
-    const float throttle = car->GetThrottle();
     EXPECT_GT(steering, 0);
-    EXPECT_LT(steering, 0.1f);
-    EXPECT_GT(throttle, 0);
+    EXPECT_LT(steering, 1);
+    EXPECT_EQ(car->GetThrottle(), 0.6f);
     paused = true;
+    Key(Keys::W, false);
     EXPECT_EQ(SettledSteering(), steering);
-    EXPECT_EQ(car->GetThrottle(), throttle);
+    EXPECT_EQ(car->GetThrottle(), 0.6f) << "the car still gets what the input froze at";
     paused = false;
     EXPECT_EQ(SettledSteering(), 1);
-    EXPECT_EQ(car->GetThrottle(), 0.6f);
+    EXPECT_EQ(car->GetThrottle(), 0);
+}
+
+TEST_F(Driving, SteeringKeysAreLeftToOthersWhileDisabledAndNoKeyIsHeldOnceGone) {
+    InputManager& keys = *EngineServices::InputManager;
+    const char* const groups[] = {"DriveForward", "DriveBack", "DriveRight", "DriveLeft", "DriveBoost"};
+    Begin();
+    for (const char* group : groups) EXPECT_TRUE(keys.HasKeyHandlers(group)) << group;
+    // Asked after the controls, and passing every key on.
+    std::vector<std::string> heard;
+    Lifetime others;
+    for (const Keys key : {Keys::Up, Keys::D}) {
+        others += keys.BindKey(key, [&heard](Keys key, bool pressed) {
+            if (pressed) heard.push_back(key == Keys::Up ? "Up" : "D");
+            return false;
+        });
+    }
 
     input->SetEnabled(false);
+    for (const char* group : groups)
+        EXPECT_EQ(keys.HasKeyHandlers(group), group != groups[2] && group != groups[3]) << group;
+    Key(Keys::D, true);
+    Key(Keys::Up, true);
+    EXPECT_EQ(heard, std::vector<std::string>{"D"}) << "the throttle keys are still taken";
+    EXPECT_EQ(input->GetKeySteering(), 0);
+    EXPECT_EQ(input->GetKeyThrottle(), 0.6f);
     EXPECT_EQ(SettledSteering(), 0);
-    EXPECT_EQ(car->GetThrottle(), 0);
+    EXPECT_EQ(car->GetThrottle(), 0) << "nothing reaches the car while disabled";
+
     input->SetEnabled(true);
-    EXPECT_EQ(SettledSteering(), 1) << "the key is still down";
+    EXPECT_EQ(SettledSteering(), 0) << "a key that was down before has to be pressed anew";
+    EXPECT_EQ(car->GetThrottle(), 0.6f) << "a throttle key held through it still counts";
+    Key(Keys::D, false);
+    Key(Keys::D, true);
+    EXPECT_EQ(SettledSteering(), 1);
+    Key(Keys::Up, false);
+    Key(Keys::D, false);
+
+    input.reset();
+    for (const char* group : groups) EXPECT_FALSE(keys.HasKeyHandlers(group)) << group;
+    heard.clear();
+    Key(Keys::Up, true);
+    Key(Keys::D, true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Up", "D"}));
 }
 
 TEST_F(Driving, OneFingerTurnsTheWheelWhileAnotherWorksTheLever) {

@@ -5,6 +5,7 @@
 
 #include "engine/input/dead_zones.hpp"
 #include "game/entities/controls/control_helpers.hpp"
+#include "game/entities/controls/drive_input.hpp"
 #include "game/entities/traffic/traffic_light_component.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
 #include "game/level/run/level_play_state.hpp"
@@ -17,12 +18,12 @@ using levelgen::Vec;
 
 constexpr double kUnitsPerMetre = 20;
 constexpr int kHalvings = 20;
-/// Keys bring the wheel where the follower wants it only a moment later, and on average, so with keys the
-/// follower takes bends and reverses this much slower: the car then strays less from its way meanwhile.
-constexpr double kKeyPace = 0.4;
-/// A held key takes half a second to bring the wheel from the centre to full lock, so with keys the follower
-/// also steers this much further ahead.
-constexpr double kKeyLagSeconds = 0.1;
+/// Keys hold the wheel where the follower wants it only on average, so with keys the follower takes bends and
+/// reverses this much slower: the car then strays less from its way meanwhile.
+constexpr double kKeyPace = 0.7;
+/// The wheel comes round to a held key within a few frames, and the keys change only every few, so with keys
+/// the follower also steers this much further ahead.
+constexpr double kKeyLagSeconds = 0.05;
 
 /// How far to move an axis for the game to read `wanted`.
 float GetAxisPosition(double wanted, float deadZone) {
@@ -49,26 +50,27 @@ levelgen::Pace ForKeys(levelgen::Pace pace) {
 
 /// Where the keys hold the wheel on average until the next key change, with `side` held (-1 left, 0 none,
 /// 1 right).
-double GetMeanSteering(KeyDriving keys, int side) {
-    keys.Set(DriveAction::Left, side < 0);
-    keys.Set(DriveAction::Right, side > 0);
+double GetMeanSteering(float steering, int side) {
     double sum = 0;
     for (int i = 0; i < kStepsPerKeyChange; ++i) {
-        keys.Update(kFixedStep);
-        sum += keys.GetSteering();
+        steering = DriveInput::SmoothSteering(steering, static_cast<float>(side));
+        sum += steering;
     }
     return sum / kStepsPerKeyChange;
 }
 
 }  // namespace
 
-int ChooseSteeringKey(const KeyDriving& keys, double wanted) {
+int SteeringKeys::Choose(float steering, double wanted) {
     int side = 0;
     double miss = HUGE_VAL;
+    double turned = 0;
     for (const int candidate : {-1, 0, 1}) {
-        const double candidateMiss = std::abs(GetMeanSteering(keys, candidate) - wanted);
-        if (candidateMiss < miss) std::tie(side, miss) = std::pair(candidate, candidateMiss);
+        const double mean = GetMeanSteering(steering, candidate);
+        const double candidateMiss = std::abs(owed_ + wanted - mean);
+        if (candidateMiss < miss) std::tie(side, miss, turned) = std::tuple(candidate, candidateMiss, mean);
     }
+    owed_ += wanted - turned;
     return side;
 }
 
@@ -135,8 +137,7 @@ void Autopilot::MoveController(const levelgen::Controls& controls) {
 void Autopilot::ReleaseKeys() {
     for (const Keys key : {Keys::Left, Keys::Right, Keys::Up, Keys::Down})
         driver_.GetInput().SendKey(key, false);
-    // As the game's keys do when it pauses.
-    keys_.Neutralise();
+    steeringKeys_.Forget();
 }
 
 /// Keys are on or off, so the speed comes from tapping them, and the wheel from holding one key or none at a
@@ -146,16 +147,15 @@ void Autopilot::PressKeys(const levelgen::Controls& controls) {
         const CarController& car = *run_.GetCurrentCar();
         const double wanted = controls.throttle * GetModel(car).topSpeed * (controls.throttle < 0 ? 0.5 : 1);
         const double speed = car.GetForwardSpeed() * kUnitsPerMetre;
-        const int side = ChooseSteeringKey(keys_, controls.steering);
-        keys_.Set(DriveAction::Left, side < 0);
-        keys_.Set(DriveAction::Right, side > 0);
+        // Where the wheel on the screen stands.
+        const DriveInput* drive = run_.GetInput();
+        const int side = steeringKeys_.Choose(drive ? drive->GetSteering() : 0, controls.steering);
         InputHub& input = driver_.GetInput();
         input.SendKey(Keys::Left, side < 0);
         input.SendKey(Keys::Right, side > 0);
         input.SendKey(Keys::Up, wanted > 0 && speed < wanted);
         input.SendKey(Keys::Down, wanted < 0 && speed > wanted);
     }
-    keys_.Update(kFixedStep);
 }
 
 void Autopilot::Step() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/entities/controls/key_driving.hpp"
 #include "levelgen/level/workshop.hpp"
 #include "levelgen/route/follower.hpp"
 #include "playtest/driver/driver.hpp"
@@ -17,11 +16,21 @@ namespace playtest {
 /// The frames between two changes of the keys that the autopilot holds: fifteen a second at most.
 inline constexpr int kStepsPerKeyChange = 4;
 
-/// Of holding the left key (-1), the right one (1) or neither (0) until the next change, the one that keeps
-/// the wheel of `keys` nearest on average to `wanted`. The keys turn the wheel at a rate while one is held
-/// and let it come back to the centre when it is let go, so a wheel between centre and lock is held by
-/// turns of pressing and letting go.
-int ChooseSteeringKey(const KeyDriving& keys, double wanted);
+/// Holds a wheel between centre and lock with two keys. A held key asks for full lock, which the game eases
+/// the wheel towards a share of the way each frame, and back to the centre once it is let go; so the wheel
+/// is held by turns of pressing and letting go, and what it turned too little or too much is made up later.
+class SteeringKeys {
+public:
+    /// Of holding the left key (-1), the right one (1) or neither (0) until the next change, the one that
+    /// brings the game's wheel, now at `steering`, nearest on average to what was wanted up to now.
+    int Choose(float steering, double wanted);
+    /// A fresh start, as when the keys are let go.
+    void Forget() { owed_ = 0; }
+
+private:
+    /// What the wheel has turned too little so far, in key changes at full lock.
+    double owed_ = 0;
+};
 
 /// Drives the level in play along its stored solution, with nothing but a player's inputs.
 class Autopilot {
@@ -60,8 +69,7 @@ private:
     levelgen::Layout layout_;
     std::optional<levelgen::Follower> follower_;
     int lastStep_ = -1;
-    /// The game's keys as this pilot holds them, to foresee where they take the wheel.
-    KeyDriving keys_;
+    SteeringKeys steeringKeys_;
 };
 
 }  // namespace playtest

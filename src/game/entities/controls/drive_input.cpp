@@ -1,6 +1,7 @@
 #include "game/entities/controls/drive_input.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -26,13 +27,25 @@ namespace {
 constexpr float kSteeringEase = 0.3f;
 constexpr float kSteeringSnap = 0.003f;
 
-constexpr std::pair<Keys, DriveAction> kKeyTable[] = {
-    {Keys::Up, DriveAction::Forward},      {Keys::W, DriveAction::Forward},
-    {Keys::Down, DriveAction::Back},       {Keys::S, DriveAction::Back},
-    {Keys::Right, DriveAction::Right},     {Keys::D, DriveAction::Right},
-    {Keys::Left, DriveAction::Left},       {Keys::A, DriveAction::Left},
-    {Keys::LeftShift, DriveAction::Boost}, {Keys::RightShift, DriveAction::Boost},
+/// The keys of forward, back, right, left and boost, in that order, the first of each its main key.
+constexpr std::array<std::array<Keys, 2>, DriveInput::kKeyGroupCount> kKeyTable = {{
+    {Keys::Up, Keys::W},
+    {Keys::Down, Keys::S},
+    {Keys::Right, Keys::D},
+    {Keys::Left, Keys::A},
+    {Keys::LeftShift, Keys::RightShift},
+}};
+/// The input manager's owners of the five groups' keys, in the same order.
+constexpr std::array<const char*, DriveInput::kKeyGroupCount> kKeyGroupNames = {
+    "DriveForward", "DriveBack", "DriveRight", "DriveLeft", "DriveBoost",
 };
+/// The throttle of the keys without the boost, once the settings are applied.
+constexpr float kGentleKeyThrottle = 0.6f;
+
+/// Forward is the first group.
+constexpr std::size_t GroupIndex(DriveAction group) {
+    return static_cast<std::size_t>(group) - static_cast<std::size_t>(DriveAction::Forward);
+}
 
 constexpr float kCarButtonScale = 0.5f;
 constexpr float kButtonGap = 12;
@@ -45,6 +58,12 @@ float GapAboveWheel() {
     const float tallness =
         (static_cast<float>(ScreenMetrics::VirtualHeight) - kLowScreen) / (kTallScreen - kLowScreen);
     return std::lerp(kGapAboveWheelLow, kGapAboveWheelTall, std::clamp(tallness, 0.0f, 1.0f));
+}
+
+/// The input manager may already be gone when the level's controls are torn down last.
+void RemoveKeyGroup(DriveAction group) {
+    if (InputManager* input = EngineServices::InputManager)
+        input->RemoveKeyHandlers(kKeyGroupNames[GroupIndex(group)]);
 }
 
 bool IsControllerConnected() {
@@ -64,6 +83,11 @@ DriveInput::DriveInput(IDriveRun& run, UiElement& parent, float panelRight, floa
       sliderArea_(parent.Add("SliderArea")),
       lever_(parent.Add<ThrottleLever>()),
       pedals_(parent.Add<PedalControl>()) {
+    for (std::size_t group = 0; group < keyLists_.size(); ++group)
+        keyLists_[group].assign(kKeyTable[group].begin(), kKeyTable[group].end());
+    // The steering keys come and go with `SetEnabled`; these stay until `Dispose`.
+    for (const DriveAction group : {DriveAction::Forward, DriveAction::Back, DriveAction::Boost})
+        RegisterKeyGroup(group);
     wheel_.Init(wheelArea_, GameManager::Instance->GetSettings().wideWheelRange);
     slider_.Init(sliderArea_);
     lever_->Init();
@@ -111,7 +135,10 @@ void DriveInput::Listen() {
 
 void DriveInput::Dispose() {
     lifetime_.Clear();
-    SetEnabled(false);
+    SetKeyboardSteering(false);
+    // No key may reach this once it is gone.
+    for (const DriveAction group : {DriveAction::Forward, DriveAction::Back, DriveAction::Boost})
+        RemoveKeyGroup(group);
     SetSignal(false);
     tilt_.Dispose();
     slider_.Dispose();
@@ -144,6 +171,7 @@ void DriveInput::ChooseControls(bool controllerConnected) {
     const ControlScheme scheme = controllerConnected ? ControlScheme::Slider : settings.controlScheme;
     const bool usesPedals = !controllerConnected && settings.throttleControl == ThrottleControl::Pedals;
 
+    keyThrottleMagnitude_ = kGentleKeyThrottle;
     tilt_.SetSensitivity(settings.GetTiltSensitivity());
     tilt_.SetActive(scheme == ControlScheme::Tilt);
     // The wheel also stands in for tilting where there is no sensor.
@@ -204,31 +232,68 @@ void DriveInput::SetEnabled(bool enabled) {
     if (std::exchange(enabled_, enabled) != enabled) SetKeyboardSteering(enabled);
 }
 
-void DriveInput::SetKeyboardSteering(bool on) {
-    keyBindings_.Clear();
-    keys_ = {};
-    if (!on) return;
-    for (const auto& entry : kKeyTable) {
-        keyBindings_ += EngineServices::InputManager->BindKeyRepeat(
-            entry.first, [this, action = entry.second](Keys, bool pressed, int repeatCount) {
-                OnKey(action, pressed, repeatCount);
-                return true;
-            });
+void DriveInput::RegisterKeyGroup(DriveAction group) {
+    const std::size_t index = GroupIndex(group);
+    for (const Keys key : keyLists_[index]) {
+        EngineServices::InputManager->AddKeyHandler(
+            kKeyGroupNames[index], key, [this](Keys key, bool pressed) { return OnKey(key, pressed); });
     }
 }
 
-void DriveInput::OnKey(DriveAction action, bool pressed, int repeatCount) {
-    // A repeat matters only for a key that went down before the controls were enabled, as at a race's start.
-    if (repeatCount == 0 || !keys_.IsHeld(action)) HandleInput(action, pressed);
+void DriveInput::SetKeyboardSteering(bool on) {
+    if (std::exchange(keyboardSteeringOn_, on) != on) {
+        if (on) {
+            RegisterKeyGroup(DriveAction::Right);
+            RegisterKeyGroup(DriveAction::Left);
+        } else {
+            RemoveKeyGroup(DriveAction::Right);
+            RemoveKeyGroup(DriveAction::Left);
+            keyThrottle_ = keySteering_ = 0;
+        }
+    }
+    keyFlags_ = {};
+}
+
+bool DriveInput::OnKey(Keys key, bool pressed) {
+    for (std::size_t group = 0; group < keyLists_.size(); ++group) {
+        if (std::ranges::find(keyLists_[group], key) != keyLists_[group].end()) {
+            HandleInput(static_cast<DriveAction>(group + static_cast<std::size_t>(DriveAction::Forward)),
+                        pressed);
+            break;
+        }
+    }
+    return true;
 }
 
 void DriveInput::HandleInput(DriveAction action, bool pressed) {
-    if (action == DriveAction::CarButton) {
+    using enum DriveAction;
+    if (action == CarButton) {
         SetSignal(pressed);
-    } else if (action != DriveAction::Action) {
-        keys_.Set(action, pressed);
-    } else if (!pressed && HasPickupsLeft()) {
-        ActionRequested.Raise(*actionButton_);
+        return;
+    }
+    if (action == Action) {
+        if (!pressed && HasPickupsLeft()) ActionRequested.Raise(*actionButton_);
+        return;
+    }
+    if (GroupIndex(action) >= keyFlags_.size()) return;
+
+    keyFlags_[GroupIndex(action)] = pressed;
+    const auto held = [this](DriveAction group) { return keyFlags_[GroupIndex(group)]; };
+    const float magnitude = held(Boost) ? 1 : keyThrottleMagnitude_;
+    // Of two opposite keys the later wins, and the other takes over again when that is let go.
+    const auto resolve = [&](DriveAction positive, DriveAction negative, float size) -> float {
+        if (pressed) return action == positive ? size : -size;
+        return held(positive) ? size : (held(negative) ? -size : 0);
+    };
+    switch (action) {
+        case Forward:
+        case Back: keyThrottle_ = resolve(Forward, Back, magnitude); break;
+        case Boost:
+            if (keyThrottle_ != 0) keyThrottle_ = std::copysign(magnitude, keyThrottle_);
+            break;
+        case Right:
+        case Left: keySteering_ = resolve(Right, Left, 1); break;
+        default: break;
     }
 }
 
@@ -243,8 +308,7 @@ void DriveInput::SetSignal(bool on) {
 }
 
 void DriveInput::Reset() {
-    keys_.Neutralise();
-    sourceSteering_ = steeringOut_ = screenThrottle_ = throttleOut_ = 0;
+    keyThrottle_ = keySteering_ = sourceSteering_ = throttleOut_ = screenThrottle_ = steeringOut_ = 0;
     lever_->Reset();
     wheel_.Reset();
     pedals_->Reset();
@@ -262,10 +326,8 @@ float DriveInput::SmoothSteering(float current, float target) {
 void DriveInput::Update(TimeSpan elapsed) {
     if (elapsed != TimeSpan::Zero()) {
         activeSource_->Update(elapsed);
-        keys_.Update(elapsed);
-        steeringOut_ =
-            SmoothSteering(steeringOut_, sourceSteering_ != 0 ? sourceSteering_ : keys_.GetSteering());
-        const float throttle = keys_.GetThrottle() != 0 ? keys_.GetThrottle() : screenThrottle_;
+        steeringOut_ = SmoothSteering(steeringOut_, sourceSteering_ != 0 ? sourceSteering_ : keySteering_);
+        const float throttle = keyThrottle_ != 0 ? keyThrottle_ : screenThrottle_;
         if (std::exchange(throttleOut_, throttle) != throttle) ThrottleChanged.Raise();
     }
 
