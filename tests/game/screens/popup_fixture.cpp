@@ -11,6 +11,10 @@
 namespace game {
 
 PopupFixture::PopupFixture(Point size) : GameFixture(size) {
+    StartWithLayer();
+}
+
+void PopupFixture::StartWithLayer() {
     Start();
     GameManager::Instance->LoadObjectTemplates();
     for (const char* atlas : {"shared", "hud", "controls", "menu", "album"}) {
@@ -21,7 +25,12 @@ PopupFixture::PopupFixture(Point size) : GameFixture(size) {
 }
 
 PopupFixture::~PopupFixture() {
+    CloseLayer();
+}
+
+void PopupFixture::CloseLayer() {
     subscriptions.Clear();
+    if (!layer || !mainGame) return;
     EngineServices::UiHost->RemoveLayer(layer);
     layer.reset();
     Step();

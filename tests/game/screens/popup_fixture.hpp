@@ -24,7 +24,15 @@ namespace game {
 class PopupFixture : public support::GameFixture {
 protected:
     explicit PopupFixture(Point size = {1280, 720});
+    struct Later {};
+    /// Starts nothing: the test sets its platform objects up first and then calls StartWithLayer.
+    explicit PopupFixture(Later, Point size = {1280, 720}) : GameFixture(size) {}
     ~PopupFixture() override;
+
+    /// Starts the game and opens the empty layer.
+    void StartWithLayer();
+    /// Takes the layer away; the game may be killed afterwards.
+    void CloseLayer();
 
     /// Opens the element as a popup.
     template <class Popup>
