@@ -1,8 +1,12 @@
 #include <box2d/b2_contact.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_manager.hpp"
 #include "engine/core/disposable_tracker.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/scene/nodes/nine_patch_sprite.hpp"
+#include "engine/scene/nodes/text_node.hpp"
 #include "game/core/audio/sound_names.hpp"
 #include "game/entities/bodies/polygon_body_component.hpp"
 #include "game/entities/transform_component.hpp"
@@ -141,6 +145,35 @@ TEST_F(Cars, AGhostHasNoBodyAndADestroyedCarLeavesThePicture) {
 
     EXPECT_EQ(CarView::ShortenLabel("Жанна Орлова"), "Жанна Орлова");
     EXPECT_EQ(CarView::ShortenLabel("Bartholomew Brake"), "Bartholomew...");
+}
+
+TEST_F(Cars, AGhostsNameStaysUprightOnADarkPlateThatReadsOnSnow) {
+    const EntityPtr ghost = EntityFactory::CreateGhostCar(Template("car1"), "Learner Bot");
+    ghost->Get<TransformComponent>()->SetRotationDegrees(60);
+    DisplayNode& label = *ghost->Get<CarView>()->GetRoot().FindChild("Body")->FindChild("Label");
+    const auto* plate = dynamic_cast<NinePatchSprite*>(label.FindChild("Plate"));
+    const auto* name = dynamic_cast<TextNode*>(label.FindChild("Name"));
+    ASSERT_TRUE(plate && name);
+    ASSERT_TRUE(plate->GetRegion()) << "the plate's picture is missing from the level's atlases";
+    EXPECT_EQ(plate->GetSize(), name->MeasureText() + CarView::kNamePlatePadding * 2);
+    Step();
+    EXPECT_EQ(plate->GetWorldRotation(), 0);
+
+    // White ground, as snow is. Between the plate's edge and the letters lies the plate's own dark colour,
+    // and the letters are white on it.
+    const Image picture = Draw(Color::White);
+    const Vector2 centre = plate->GetWorldPosition() + Vector2(512, 288);
+    const auto brightness = [&](float x, float y) {
+        const Color pixel = picture.At(static_cast<int>(x), static_cast<int>(y));
+        return (pixel.r + pixel.g + pixel.b) / 3;
+    };
+    const float left = centre.x - plate->GetSize().x / 2;
+    EXPECT_LT(brightness(left + CarView::kNamePlatePadding.x / 2, centre.y), 100);
+    int brightest = 0;
+    for (float x = left + CarView::kNamePlatePadding.x; x < centre.x; ++x)
+        brightest = std::max(brightest, brightness(x, centre.y));
+    EXPECT_GT(brightest, 220);
+    EXPECT_EQ(brightness(left - 4, centre.y), 255);
 }
 
 TEST_F(Entities, APickupIsCollectedOnceFromInsideTheStep) {

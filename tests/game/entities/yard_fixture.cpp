@@ -23,7 +23,7 @@ YardTest::YardTest(Point screenSize) : platform(screenSize) {
     DisplayMetrics::UiScale = DisplayMetrics::ViewScale = 1;
     game.AddComponent<FrameTickService>();
     game.AddComponent<NamedEntityRegistry>();
-    for (const char* atlas : {"level", "controls"}) {
+    for (const char* atlas : {"level", "controls", "hud"}) {
         EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath(atlas));
     }
     EngineServices::AnimationLibrary->AddAll(XmlKeyFrameFactory::LoadFile("animations/level.xml"));
@@ -57,8 +57,8 @@ void YardTest::Step(int frames) {
     }
 }
 
-Image YardTest::Draw() {
-    game.GetGraphicsDevice().Clear(Color::Gray);
+Image YardTest::Draw(Color ground) {
+    game.GetGraphicsDevice().Clear(ground);
     view.Draw();
     return platform.Capture();
 }

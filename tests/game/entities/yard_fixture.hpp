@@ -22,7 +22,7 @@ protected:
     /// Frames, each with one physics step.
     void Step(int frames = 1);
     virtual void BeforeStep() {}
-    Image Draw();
+    Image Draw(Color ground = Color::Gray);
 
     const ObjectTemplate& Template(std::string_view name);
     CarController& AddCar(const std::string& name, std::string_view templateName, Vector2 position = {},

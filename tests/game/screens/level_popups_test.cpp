@@ -97,6 +97,12 @@ TEST_F(LevelPopups, TheGhostMarkerShowsOnlyBeyondTheEdge) {
     EXPECT_EQ(marker->FindChild("Arrow")->GetBottom(), 720);
     EXPECT_TRUE(marker->FindChild("Name")->GetDisplayedText().starts_with("Éléonore-Fra"));
     EXPECT_FALSE(marker->FindChild("Name")->GetDisplayedText().starts_with("Éléonore-Fran"));
+    // The name rides on its plate, which stays on the screen left of the arrow that points right.
+    const UiElement& plate = *marker->FindChild("NamePlate");
+    const UiElement& arrow = *marker->FindChild("Arrow");
+    EXPECT_EQ(marker->FindChild("Name")->GetParent(), &plate);
+    EXPECT_EQ(plate.GetRight(), arrow.GetCentre().x - arrow.GetWidth() / 2);
+    EXPECT_LE(plate.GetBottom(), 720);
 }
 
 TEST_F(LevelPopups, ThePauseScreenAnswersEveryDevice) {

@@ -2,16 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "engine/core/engine_services.hpp"
 #include "engine/ui/controls/clickable_control.hpp"
 #include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_host.hpp"
 #include "game/screens/menu/main_menu_screen.hpp"
 #include "game/screens/message_popup_factory.hpp"
 #include "game/screens/offers/product_offer_screen.hpp"
 #include "game/screens/popups/store_popup.hpp"
+#include "game/screens/race/run_control_panel.hpp"
 #include "game/screens/results/level_results_popup.hpp"
 #include "game/ui/style/placement.hpp"
 #include "game/ui/style/ui_style.hpp"
@@ -96,6 +100,29 @@ TEST_P(LowScreen, AnOffersFrameKeepsClearOfTheBackTab) {
     const UiElement& frame = *popup->FindChild("Frame");
     EXPECT_FALSE(Overlap(frame, *popup->FindChild("Back")));
     EXPECT_LE(frame.GetBottom(), ScreenSize().y);
+}
+
+TEST_P(LowScreen, TheRaceControlsStandInAColumnClearOfTheCornerAndTheOutcome) {
+    const auto panel = Open(std::make_shared<RunControlPanel>());
+    panel->SetMode(RunControlPanel::kModeWon);
+    EXPECT_EQ(panel->GetSize(), ScreenSize());
+    std::vector<UiElementPtr> buttons = playtest::FindAll(
+        *panel, [](const UiElement& element) { return dynamic_cast<const ClickableControl*>(&element); });
+    ASSERT_EQ(buttons.size(), 4u);
+    std::ranges::sort(buttons, {}, [](const UiElementPtr& button) { return button->ToGlobal(0, 0).y; });
+    const UiElementPtr status = playtest::Find("You won!");
+    ASSERT_TRUE(status);
+    float top = 0;
+    for (const UiElementPtr& button : buttons) {
+        EXPECT_EQ(button->ToGlobal(0, 0), Vector2(UiStyle::CornerButtonPosition.x, top));
+        EXPECT_LE(button->ToGlobal(0, 0).y + button->GetHeight(), ScreenSize().y);
+        EXPECT_FALSE(Overlap(*button, *status));
+        top = button->ToGlobal(0, 0).y + button->GetHeight() + 5;
+    }
+    const Vector2 statusCentre = status->ToGlobal(status->GetWidth() / 2, status->GetHeight() / 2);
+    EXPECT_NEAR(statusCentre.x, ScreenSize().x / 2, 1);
+    EXPECT_NEAR(statusCentre.y, ScreenSize().y / 2, 1);
+    EngineServices::UiHost->Close(panel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LowScreen,

@@ -39,6 +39,7 @@
 #include "game/screens/prizes/reward_slot_panel.hpp"
 #include "game/screens/race/four_part_popup.hpp"
 #include "game/screens/race/race_result_panel.hpp"
+#include "game/screens/race/run_control_panel.hpp"
 #include "game/screens/race/run_outcome_banner.hpp"
 #include "game/screens/race_menu/item_reveal_popup.hpp"
 #include "game/screens/shop/car_select_screen.hpp"
@@ -138,6 +139,27 @@ TEST_F(RacePopups, AWinsBannerLastsLonger) {
     EXPECT_EQ(TakeNotes(), "lost");
     Wait(3000);
     EXPECT_EQ(TakeNotes(), "won");
+}
+
+TEST_F(RacePopups, TheRaceControlsDismissBeforeTheirActionAndTheModeSetsTheOutcome) {
+    const auto panel = Open(std::make_shared<RunControlPanel>());
+    Note(panel->Dismissed, "dismissed");
+    Note(panel->SecondAction, "retry");
+    Note(panel->FourthAction, "menu");
+    for (const char* button : {"Close", "Retry", "Send my drive", "Menu"}) Tap(button);
+    // Sending the drive is the race manager's business; the panel says nothing of it.
+    EXPECT_EQ(TakeNotes(), "dismissed dismissed retry dismissed menu");
+
+    UiElement& send = *playtest::Find("Send my drive")->GetParent();
+    for (const int mode : {RunControlPanel::kModeWon, RunControlPanel::kModeLost, 0, 3}) {
+        send.SetEnabled(false);
+        panel->SetMode(mode);
+        EXPECT_EQ(Shows("You won!"), mode == RunControlPanel::kModeWon) << mode;
+        EXPECT_EQ(Shows("You lost"), mode == RunControlPanel::kModeLost) << mode;
+        EXPECT_FALSE(Shows("Race over")) << mode;
+        EXPECT_TRUE(send.IsEnabled()) << mode;
+    }
+    EngineServices::UiHost->Close(panel);
 }
 
 class ShopPopups : public PopupFixture {

@@ -6,6 +6,7 @@
 #include "base/strings.hpp"
 #include "base/utf8.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/scene/nodes/nine_patch_sprite.hpp"
 #include "engine/scene/nodes/rectangle_node.hpp"
 #include "engine/scene/nodes/sprite_node.hpp"
 #include "engine/scene/nodes/text_node.hpp"
@@ -30,6 +31,7 @@ constexpr float kDaylightWheelDepth = -2.5f;
 constexpr float kLampDepth = 0.5f;
 constexpr float kGlowDepth = 1;
 constexpr float kLabelDepth = 102;
+constexpr float kNameAbovePlate = 0.01f;
 /// Above the night's tint.
 constexpr float kOverlayDepth = 60000;
 constexpr float kOverlaySpriteDepth = 0.01f;
@@ -218,11 +220,20 @@ std::string CarView::ShortenLabel(std::string_view text) {
 
 void CarView::SetLabel(std::string_view text) {
     LevelNodes::Retire(body_->FindChild("Label"));
-    const auto label = body_->Add<TextNode>("car_label"_font, ShortenLabel(text));
+    // The label stays upright while the car turns beneath it.
+    const auto label = body_->Add<DisplayNode>();
     label->SetName("Label");
     label->SetTransformInheritance(TransformInheritance::PositionOnly);
     label->SetPosition(Vector2(0, -(definition_.sourceRect.width / 2)));
     label->SetDepth(kLabelDepth);
+    const auto name = label->Add<TextNode>("car_label"_font, ShortenLabel(text));
+    name->SetName("Name");
+    name->SetDepth(kNameAbovePlate);
+    const Vector2 plateSize = name->MeasureText() + kNamePlatePadding * 2;
+    label
+        ->Add<NinePatchSprite>(LevelNodes::GetRegion(kNamePlateRegion), plateSize.x, plateSize.y,
+                               kNamePlateBorder)
+        ->SetName("Plate");
 }
 
 void CarView::ShowOverlay(TimeSpan duration) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/content_names.hpp"
 #include "base/subscription.hpp"
 #include "base/time_span.hpp"
 #include "engine/content/texture_region.hpp"
@@ -57,7 +58,13 @@ public:
     void SetFade(float opacity);
     float GetFade() const;
 
-    /// Writes a name above the car, cut to twelve characters.
+    /// A name that floats over the ground sits on this plate, dark enough to read on snow and sand.
+    static constexpr const char* kNamePlateRegion = "name_plate"_region;
+    static constexpr int kNamePlateBorder = 12;
+    /// Between the name and the plate's edges.
+    static constexpr Vector2 kNamePlatePadding{10, 3};
+
+    /// Writes a name on a plate above the car, cut to twelve characters.
     void SetLabel(std::string_view text);
     static std::string ShortenLabel(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include "engine/text/localization_manager.hpp"
 #include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/controls/label.hpp"
+#include "engine/ui/controls/nine_patch_panel.hpp"
 #include "game/entities/vehicle/car_view.hpp"
 #include "game/ui/style/placement.hpp"
 #include "game/ui/text/fitted_label.hpp"
@@ -32,9 +33,13 @@ Anchor GetFacingEdge(float outwards) {
 GhostMarker::GhostMarker(std::string_view opponentName) : UiElement("GhostMarker") {
     SetSize(ScreenSize());
     arrow_ = Add<ImageElement>("ghost_arrow"_region, "Arrow");
+    plate_ = Add<NinePatchPanel>(CarView::kNamePlateRegion, 0, 0, CarView::kNamePlateBorder, Color::White,
+                                 "NamePlate");
     name_ = AddRawLabel(
-        *this, opponentName.empty() ? Translate("Rival"_text) : CarView::ShortenLabel(opponentName), {});
+        *plate_, opponentName.empty() ? Translate("Rival"_text) : CarView::ShortenLabel(opponentName), {});
     name_->SetName("Name");
+    plate_->SetSize(name_->GetSize() + CarView::kNamePlatePadding * 2);
+    name_->SetPosition(CarView::kNamePlatePadding);
     SetVisible(false);
 }
 
@@ -53,9 +58,9 @@ void GhostMarker::PointAt(Vector2 offset, float carSize) {
                       std::clamp(centre.y + offset.y, half.y, GetHeight() - half.y));
 
     const Vector2 out = side->outwards;
-    name_->SetPositionAnchored(arrow_->GetCentre() - Vector2{out.x * half.x, out.y * half.y},
-                               GetFacingEdge(out.x), GetFacingEdge(out.y));
-    name_->SetX(std::clamp(name_->GetX(), 0.0f, GetWidth() - name_->GetWidth()));
+    plate_->SetPositionAnchored(arrow_->GetCentre() - Vector2{out.x * half.x, out.y * half.y},
+                                GetFacingEdge(out.x), GetFacingEdge(out.y));
+    plate_->SetX(std::clamp(plate_->GetX(), 0.0f, GetWidth() - plate_->GetWidth()));
 }
 
 }  // namespace game

@@ -9,12 +9,13 @@
 namespace engine {
 class ImageElement;
 class Label;
+class NinePatchPanel;
 }  // namespace engine
 
 namespace game {
 
 /// An arrow at the edge of the screen that points at the opponent's car while it is out of sight, with the
-/// opponent's name beside it. It covers the screen and takes no input.
+/// opponent's name on a plate beside it. It covers the screen and takes no input.
 class GhostMarker : public UiElement {
 public:
     /// A long name is cut short and an empty one replaced.
@@ -25,6 +26,8 @@ public:
 
 private:
     std::shared_ptr<ImageElement> arrow_;
+    /// Carries the name, so that it reads on any ground.
+    std::shared_ptr<NinePatchPanel> plate_;
     std::shared_ptr<Label> name_;
 };
 

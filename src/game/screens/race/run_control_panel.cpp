@@ -18,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr float kButtonGap = 5;  // units
+/// The column stands where the other screens hang their corner tab, clear of the window's edge.
+constexpr float kColumnX = UiStyle::CornerButtonPosition.x;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ RunControlPanel::RunControlPanel() : UiElement("RunControlPanel") {
     const auto addButton = [&](std::string_view captionKey, std::function<void()> action) {
         const auto button =
             AddAt(*this, std::make_shared<ImageButton>("button_plain"_region, "button_plain_pressed"_region),
-                  TopLeft(0, y));
+                  TopLeft(kColumnX, y));
         AddLabel(*button, captionKey, CentredIn(*button),
                  {UiStyle::TitleFont, Color::White, button->GetWidth() - 2 * UiStyle::PanelBorder});
         y = button->GetBottom() + kButtonGap;
