@@ -1,5 +1,7 @@
 #include "publisher/offers/terms/terms.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "base/calendar.hpp"
@@ -215,6 +217,36 @@ TEST_F(TermsTest, ADocumentAskedForOnItsOwnIsOnlyNoted) {
     // They take nothing from the terms screen, which still shows once.
     Show();
     EXPECT_TRUE(IsShowing("Accept"));
+}
+
+TEST_F(TermsTest, AcceptingTakesTheScreenAwayAndTheGameGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Launch(kGameLevel);
+    // A copy of the game accepts and lives on past the screen's going, to an end of the test's choosing.
+    EXPECT_EXIT(
+        {
+            Accept();
+            Step(5);
+            std::fputs("still running\n", stderr);
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(3), "still running");
+    Accept();
+    Step(5);
+    EXPECT_FALSE(host->GetModals().IsModal());
+    EXPECT_EQ(notices, (Notices{"pending", "met"}));
+}
+
+TEST(TermsEnd, TheGameEndsWithASuccessAndSaysWhy) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const Subscription toError = AddLogSink([](LogLevel, std::string_view line) {
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            });
+            Terms::TerminateApplication();
+        },
+        testing::ExitedWithCode(0), "has not met criteria to use this application");
 }
 
 TEST_F(TermsTest, PreCoppaWaitsForTheServer) {

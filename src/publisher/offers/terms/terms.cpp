@@ -1,5 +1,7 @@
 #include "publisher/offers/terms/terms.hpp"
 
+#include <cstdlib>
+
 #include "base/calendar.hpp"
 #include "base/log.hpp"
 #include "base/main_thread.hpp"
@@ -129,8 +131,20 @@ void Terms::OnUserAcceptedTerms(std::optional<int> version, int age) {
     sharedData_.reacceptIsPending = false;
     sharedData_.SaveStoredConfig(*dataStore_);
     PostCriteriaMetOrNotOnlyOnce();
-    screen_->Dismiss();
+    DismissViewController();
     UpdateUserSharedDataAgeCompliance();
+}
+
+void Terms::DismissViewController() {
+    lifetime_ += screen_->Dismissed.Subscribe([this] {
+        if (terminateApp_) lifetime_ += MainThread::Post([] { TerminateApplication(); });
+    });
+    screen_->Dismiss();
+}
+
+void Terms::TerminateApplication() {
+    LogInfo("The user has not met criteria to use this application.  The application is being terminated");
+    std::exit(0);
 }
 
 std::string Terms::GetUrl(const LegalDocument& document, bool doCleanup) const {

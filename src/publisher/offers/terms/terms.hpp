@@ -55,6 +55,9 @@ public:
     bool MustWaitForTermsDataToDownload() const;
     const TermsSharedData& GetSharedData() const { return sharedData_; }
 
+    /// Ends the game, with a success, for a player who may not use it.
+    static void TerminateApplication();
+
 private:
     Terms(bool preCoppa, ComplianceLevel level, std::optional<TermsUIConfig> uiConfig);
 
@@ -63,6 +66,8 @@ private:
     void StartDownloadOfLatestAgeVerificationDataIfNeeded();
     void OnTermsUpdated(const TermsServerData& config);
     void OnUserAcceptedTerms(std::optional<int> version, int age);
+    /// Takes the screen away; once it is gone the game ends if `terminateApp_` says so.
+    void DismissViewController();
 
     void InformDelegateIfDialogRequired();
     void PostCriteriaMetOrNotOnlyOnce();
@@ -83,6 +88,8 @@ private:
     TendrivoxSharedDataHandler tendrivoxSharedDataHandler_;
     bool haveInformedClientThatDialogRequired_ = false;
     bool haveInformedClientCriteriaMetOrNot_ = false;
+    /// Whether leaving the screen after an acceptance ends the game. No player is turned away so far.
+    bool terminateApp_ = false;
     std::unique_ptr<TermsHTTP> termsHttp_;
     std::shared_ptr<AgeVerificationViewController> screen_;
     Lifetime lifetime_;
