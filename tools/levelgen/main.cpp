@@ -5,6 +5,7 @@
 #include <CLI/Formatter.hpp>
 #include <cstdlib>
 
+#include "levelgen/level/approach_view.hpp"
 #include "levelgen/level/bundle_writer.hpp"
 #include "levelgen/level/for_each_level.hpp"
 #include "levelgen/level/trail.hpp"
@@ -25,9 +26,10 @@ std::string Describe(const Layout& layout, const Course& course) {
         d.leastRoom);
 }
 
-std::string ListHiddenTargets(const Layout& layout) {
+std::string ListHiddenTargets(const Layout& layout, const Course& course) {
     std::string lines;
     for (const std::string& hidden : layout.hiddenTargets) lines += "\n    " + hidden;
+    for (const std::string& hidden : FindTargetsHiddenOnTheWay(layout, course)) lines += "\n    " + hidden;
     return lines;
 }
 
@@ -43,7 +45,7 @@ int SolveLevels(Workshop& workshop, const std::vector<int>& numbers) {
         if (layout.IsRace())
             line += fmt::format("  second start {:+.0f}",
                                 MeasureLength(TraceCourse(layout, solution, true)) - MeasureLength(course));
-        line += ListHiddenTargets(layout);
+        line += ListHiddenTargets(layout, course);
         const std::scoped_lock lock(mutex);
         solutions[number] = solution;
         return line;
@@ -55,7 +57,8 @@ int SolveLevels(Workshop& workshop, const std::vector<int>& numbers) {
 int ReportLevels(const Workshop& workshop, const std::vector<int>& numbers) {
     return ForEachLevel(numbers, [&](int number) {
         const Layout layout = workshop.GetLayout(number);
-        return Describe(layout, workshop.GetCourse(layout)) + ListHiddenTargets(layout);
+        const Course course = workshop.GetCourse(layout);
+        return Describe(layout, course) + ListHiddenTargets(layout, course);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "bake/core/job_runner.hpp"
 #include "bake/core/source_files.hpp"
 #include "game/progression/goal_index_format.hpp"
+#include "levelgen/level/approach_view.hpp"
 #include "levelgen/level/level_writer.hpp"
 #include "levelgen/paint/sprite_book.hpp"
 #include "levelgen/route/difficulty.hpp"
@@ -93,6 +94,16 @@ TEST(Career, AVehicleWithinTheLinesOfItsBayIsParked) {
         }
     }
     EXPECT_GT(targets, 500);
+}
+
+TEST(Career, TheLessonsShowEveryTargetBesideTheControlsAllTheWay) {
+    const Workshop& workshop = GetShippedLevels();
+    for (int number = 1; number <= kLessonCount; ++number) {
+        const Layout layout = workshop.GetLayout(number);
+        EXPECT_EQ(layout.hiddenTargets, std::vector<std::string>{}) << "level " << number;
+        EXPECT_EQ(FindTargetsHiddenOnTheWay(layout, workshop.GetCourse(layout)), std::vector<std::string>{})
+            << "level " << number;
+    }
 }
 
 TEST(Career, TheMarkingOfATargetLiesWithinWhatCounts) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "levelgen/level/approach_view.hpp"
 #include "levelgen/level/start_view.hpp"
 #include "levelgen/level/trail.hpp"
 #include "levelgen/map/map_reader.hpp"
@@ -182,9 +183,45 @@ TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
     EXPECT_GT(moved.vehicles.front().pose.at.x, 400);
     EXPECT_LE(moved.vehicles.front().pose.at.x, 660);
     EXPECT_EQ(FindAllCoveringControls(wide.GetBounds(), GetRestingAim(wide.spots.at("west"), 90),
-                                      {moved.stages.front().area}, true, false)
+                                      {moved.stages.front().area}, true, false, true)
                   .size(),
               game::kControlsFootprints.size());
+}
+
+TEST(RecipeSource, ALessonFailsOnATargetThatTheLeverCoversOnTheWay) {
+    // A bay at the end of a long aisle is out of sight as the level starts and clear once the car stands in
+    // it, but straight ahead it comes out from under the lever only a few car lengths before the car gets
+    // there. A bay above the aisle stays clear of the controls all the way; the see-through bar that it
+    // passes under does not count on the way.
+    const Map map = ReadMap(
+        "map \"Aisle\" 2800 800\nlot 100 300 2200 200; lot 2300 340 100 120; bays R 2300 400 1 right\n"
+        "lot 1700 170 160 130; bays U 1720 300 1 up\nspot west 260 400 0",
+        "city_aisle.map", GetShippedLevels().GetScenery());
+    const struct {
+        const char* bay;
+        bool hidden;
+    } cases[] = {{"R1", true}, {"U1", false}};
+    for (const auto& c : cases) {
+        for (const int number : {1, 11}) {
+            const Layout layout =
+                LayOutOn(map, fmt::format("level {} from=west car=hatch_red\npark {}", number, c.bay));
+            EXPECT_EQ(layout.hiddenTargets, std::vector<std::string>{}) << c.bay;
+            const Course course = TraceCourse(layout, Solve(layout));
+            const std::vector<std::string> hidden = FindTargetsHiddenOnTheWay(layout, course);
+            ASSERT_EQ(hidden.size(), c.hidden ? 1U : 0U) << c.bay;
+            const std::string error = ErrorOf([&] { RequireLessonTargetsShownOnTheWay(layout, course); });
+            if (!c.hidden) {
+                EXPECT_EQ(error, "no error") << c.bay;
+                continue;
+            }
+            EXPECT_TRUE(
+                hidden.front().starts_with("recipe.txt:2: park: the target of stage 1 lies under the "
+                                           "controls on the screen of 1024 x 768 on "
+                                           "the way, with the car at "))
+                << hidden.front();
+            EXPECT_EQ(error, number == 1 ? hidden.front() : "no error") << c.bay;
+        }
+    }
 }
 
 TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {

@@ -7,6 +7,7 @@
 #include "bake/core/source_files.hpp"
 #include "game/core/level/night_levels.hpp"
 #include "game/progression/goal_index_format.hpp"
+#include "levelgen/level/approach_view.hpp"
 #include "levelgen/level/level_writer.hpp"
 #include "levelgen/paint/map_painter.hpp"
 
@@ -73,7 +74,10 @@ private:
         std::vector<Trail> trails(numbers.size());
         bake::ParallelFor(numbers.size(), [&](std::size_t i) {
             layouts[i] = workshop_.GetLayout(numbers[i]);
-            trails[i] = LayTrail(layouts[i], workshop_.GetCourse(layouts[i]));
+            const Course course = workshop_.GetCourse(layouts[i]);
+            trails[i] = LayTrail(layouts[i], course);
+            // `levelgen report` lists the later levels whose targets the controls cover on the way.
+            RequireLessonTargetsShownOnTheWay(layouts[i], course);
         });
 
         std::vector<const Layout*> career;

@@ -59,10 +59,13 @@ public:
     Layout Build() {
         const Statement& header = recipe_.header;
         ReadHeader(header);
+        std::size_t stagesRead = 0;
         for (const Statement& step : recipe_.steps) {
             ReadStep(step);
             step.RequireAllUsed();
-            stageSources_.resize(layout_.stages.size(), &step);
+            for (std::size_t i = stagesRead; i < layout_.stages.size(); ++i)
+                layout_.stages[i].origin = step.GetLocation().ToString() + ": " + step.GetKeyword();
+            stagesRead = layout_.stages.size();
         }
         CheckTargetsInView();
         if (!layout_.stages.empty() &&
@@ -215,15 +218,13 @@ private:
                 const auto& [when, aim] = aims[j];
                 // The first stage's caption shows as the level starts.
                 const auto covering =
-                    FindAllCoveringControls(bounds, aim, {stage.area}, true, j == 0 && ShowsCaptions());
+                    FindAllCoveringControls(bounds, aim, {stage.area}, true, j == 0 && ShowsCaptions(), true);
                 if (covering.empty()) continue;
                 const ScreenCover& first = covering.front();
                 const std::string problem = fmt::format(
                     "the target of stage {} lies under {} on the screen of {} x {} {}", i + 1, first.part,
                     first.footprint->pictureWidth, first.footprint->pictureHeight, when);
-                const Statement& source = *stageSources_[i];
-                layout_.hiddenTargets.push_back(
-                    fmt::format("{}: {}: {}", source.GetLocation().ToString(), source.GetKeyword(), problem));
+                layout_.hiddenTargets.push_back(fmt::format("{}: {}", stage.origin, problem));
                 hiddenAtStart_ = hiddenAtStart_ || j == 0;
                 break;
             }
@@ -517,7 +518,6 @@ private:
     std::vector<const Bay*> targets_;
     std::vector<Box> reserved_;  ///< kept clear of parked cars and clutter
     std::vector<Presence> presences_;
-    std::vector<const Statement*> stageSources_;
     double startAhead_ = 0;
     bool startMayMove_ = false;
     bool hiddenAtStart_ = false;

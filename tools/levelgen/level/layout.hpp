@@ -36,6 +36,7 @@ struct Stage {
     std::string subject;    ///< the gate to open, or the placed trailer to take or to leave
     std::string nextCar;    ///< the placed car that the player changes to afterwards
     std::string nextModel;  ///< the template that the car turns into afterwards
+    std::string origin;     ///< the recipe's line and statement, for messages
 };
 
 /// One drive from a known state to the next, for the planner.

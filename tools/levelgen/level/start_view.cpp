@@ -22,15 +22,15 @@ Box ToBox(const Footprint::Box& box) {
     return Box::FromCorner(box.left, box.top, box.right - box.left, box.bottom - box.top).Grown(kMargin);
 }
 
-/// What covers `at`, which is in the view, from its top left corner: the controls or the bar; null for
-/// nothing.
-const char* CoverAt(const Footprint& footprint, Vec at) {
+/// What covers `at`, which is in the view, from its top left corner: the controls, or the bar when `bar` is
+/// set; null for nothing.
+const char* CoverAt(const Footprint& footprint, Vec at, bool bar) {
     const Box wheel = ToBox(footprint.wheel);
     const auto inAny = [&](const auto& boxes) {
         return std::ranges::any_of(boxes, [&](const Footprint::Box& box) { return ToBox(box).Contains(at); });
     };
     if (Length(at - wheel.pose.at) < wheel.size.x / 2 || inAny(footprint.GetBoxes())) return "the controls";
-    if (inAny(footprint.GetTopBoxes())) return "the top bar";
+    if (bar && inAny(footprint.GetTopBoxes())) return "the top bar";
     return nullptr;
 }
 
@@ -58,7 +58,7 @@ bool AnySample(const Box& box, Vec corner, bool whole, const Visit& visit) {
 }
 
 const char* Covers(const Footprint& footprint, const Box& bounds, Vec aim, const std::vector<Box>& boxes,
-                   bool whole, bool caption) {
+                   bool whole, bool caption, bool bar) {
     const Vec view{Footprint::kViewWidth, footprint.viewHeight};
     const Vec low = bounds.pose.at - bounds.size * 0.5 + view * 0.5;
     const Vec high = bounds.pose.at + bounds.size * 0.5 - view * 0.5;
@@ -66,7 +66,8 @@ const char* Covers(const Footprint& footprint, const Box& bounds, Vec aim, const
     const Box captionBox = ToBox(footprint.caption);
     for (const Box& box : boxes) {
         const char* part = nullptr;
-        AnySample(box, corner, whole, [&](Vec at) { return (part = CoverAt(footprint, at)) != nullptr; });
+        AnySample(box, corner, whole,
+                  [&](Vec at) { return (part = CoverAt(footprint, at, bar)) != nullptr; });
         if (part) return part;
         if (!caption) continue;
         // The caption is see-through and leaves after a few seconds: it hides a box only where nothing of the
@@ -89,11 +90,11 @@ Vec GetRestingAim(const Pose& car, double carLength, bool backwards) {
 }
 
 std::vector<ScreenCover> FindAllCoveringControls(const Box& bounds, Vec aim, const std::vector<Box>& boxes,
-                                                 bool whole, bool caption,
+                                                 bool whole, bool caption, bool bar,
                                                  std::span<const Footprint> footprints) {
     std::vector<ScreenCover> covering;
     for (const Footprint& footprint : footprints) {
-        if (const char* part = Covers(footprint, bounds, aim, boxes, whole, caption))
+        if (const char* part = Covers(footprint, bounds, aim, boxes, whole, caption, bar))
             covering.push_back({&footprint, part});
     }
     return covering;
@@ -104,7 +105,7 @@ ScreenCover FindCoveringControls(const Box& bounds, const Pose& car, double carL
                                  std::span<const Footprint> footprints) {
     const Vec aim = GetRestingAim(car, carLength);
     for (const Footprint& footprint : footprints) {
-        if (const char* part = Covers(footprint, bounds, aim, boxes, false, caption))
+        if (const char* part = Covers(footprint, bounds, aim, boxes, false, caption, true))
             return {&footprint, part};
     }
     return {};

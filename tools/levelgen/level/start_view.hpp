@@ -25,9 +25,9 @@ struct ScreenCover {
 /// across the top while the camera aims at `aim`, within `bounds`. When `caption` is set, a box that the
 /// stage's caption covers where nothing of it shows beside the caption counts too: the caption is see-through
 /// and leaves after a few seconds. `whole` looks at the boxes' insides as well as their outlines, for things
-/// that the wheel could hide entirely.
+/// that the wheel could hide entirely. Without `bar`, only the driving controls count.
 std::vector<ScreenCover> FindAllCoveringControls(
-    const Box& bounds, Vec aim, const std::vector<Box>& boxes, bool whole, bool caption,
+    const Box& bounds, Vec aim, const std::vector<Box>& boxes, bool whole, bool caption, bool bar,
     std::span<const game::ControlsFootprint> footprints = game::kControlsFootprints);
 
 /// The first shape of picture in which any of the boxes would lie under the on-screen controls or the bar,
