@@ -1,20 +1,34 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "app/application.hpp"
 #include "app/environment.hpp"
 #include "app/options.hpp"
 #include "base/log.hpp"
+#include "framework/game/desktop.hpp"
 
 int main(int argc, char** argv) {
     const auto parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const auto& options = std::get<app::Options>(parsed);
 
+    std::optional<app::Environment> environment;
     try {
-        const app::Environment environment(options);
+        environment.emplace(options);
+    } catch (...) {
+        // Such as another copy that is running with the same data folder. Started from the desktop, the game
+        // has no terminal to say so on. No language has been loaded yet.
+        const std::string message = base::DescribeFailure(std::current_exception());
+        std::cerr << "brellivantor: " << message << '\n';
+        framework::Desktop::ShowMessageBoxBeforeStart(options.platform.headless, "Brellivantor", message,
+                                                      "OK");
+        return EXIT_FAILURE;
+    }
+    try {
         const framework::GamePlatform platform(options.platform);
         return app::Application().Run();
     } catch (...) {

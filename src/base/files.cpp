@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <system_error>
 
 #include "base/log.hpp"
@@ -48,6 +51,13 @@ public:
         }
     }
 
+    /// A FIFO or a device is not what the game keeps its files in.
+    void RequireRegularFile() const {
+        struct stat info {};
+        if (fstat(descriptor_, &info) != 0) ThrowSystemError("stat");
+        if (!S_ISREG(info.st_mode)) throw std::runtime_error("it is not a regular file");
+    }
+
     void Sync() const {
         // Some file systems cannot sync a folder, and say so with EINVAL.
         if (fsync(descriptor_) != 0 && errno != EINVAL) ThrowSystemError("sync");
@@ -74,15 +84,42 @@ void KeepPrevious(const fs::path& path, const fs::path& keepAs) {
     fs::remove(staging);
 }
 
+[[noreturn]] void ThrowCannotOpen(const fs::path& path, const char* reason) {
+    throw std::runtime_error("cannot open " + path.string() + ": " + reason);
+}
+
+/// The stream opens the very file that was checked, through its descriptor, so that nothing can be put in its
+/// place meanwhile.
+template <typename Stream>
+Stream OpenStream(const fs::path& path, int flags, std::ios::openmode mode) {
+    const int descriptor = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (descriptor < 0) ThrowCannotOpen(path, std::strerror(errno));
+    struct stat info {};
+    const bool regular = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    Stream stream;
+    if (regular) stream.open(fmt::format("/proc/self/fd/{}", descriptor), mode | std::ios::binary);
+    const int error = errno;
+    close(descriptor);
+    if (!regular) ThrowCannotOpen(path, "it is not a regular file");
+    if (!stream) ThrowCannotOpen(path, std::strerror(error));
+    return stream;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path, std::size_t sizeLimit) {
     try {
-        return OpenFile(path, O_RDONLY).ReadAll(sizeLimit);
+        // Without O_NONBLOCK, opening a FIFO waits for a writer; a regular file reads the same either way.
+        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+        file.RequireRegularFile();
+        return file.ReadAll(sizeLimit);
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::no_such_file_or_directory) {
             LogWarning("Cannot read {}: {}", path.string(), error.what());
         }
+        return std::nullopt;
+    } catch (const std::runtime_error& error) {
+        LogWarning("Cannot read {}: {}", path.string(), error.what());
         return std::nullopt;
     }
 }
@@ -94,7 +131,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, const Ato
         fs::create_directories(folder);
         fs::remove(staging);
         {
-            const OpenFile file(staging, O_WRONLY | O_CREAT | O_EXCL, options.ownerOnly ? 0600 : 0666);
+            const OpenFile file(staging, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
+                                options.ownerOnly ? 0600 : 0666);
             file.WriteAll(bytes);
             file.Sync();
         }
@@ -124,6 +162,20 @@ std::optional<fs::path> MoveFileAside(const fs::path& path) {
         LogError("Cannot move {} aside: {}", path.string(), error.code().message());
         return std::nullopt;
     }
+}
+
+bool SetUnusableFileAside(const fs::path& path) {
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return true;
+    return MoveFileAside(path).has_value();
+}
+
+std::ifstream OpenFileForReading(const fs::path& path) {
+    return OpenStream<std::ifstream>(path, O_RDONLY, std::ios::in);
+}
+
+std::ofstream OpenFileForWriting(const fs::path& path, std::ios::openmode mode) {
+    return OpenStream<std::ofstream>(path, O_WRONLY | O_CREAT, mode | std::ios::out);
 }
 
 fs::path CreateTemporaryFolder(std::string_view prefix) {

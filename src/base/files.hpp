@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
+#include <ios>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,25 +12,40 @@ namespace base {
 
 inline constexpr std::size_t kDefaultFileSizeLimit = std::size_t{256} << 20;
 
-/// The bytes of a file. Nothing when it is missing; nothing and a log line when it is unreadable or too big.
+/// The bytes of a file. Nothing when it is missing; nothing and a log line when it is unreadable, too big or
+/// not a regular file (a FIFO would hold the reader until someone writes to it).
 std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     std::size_t sizeLimit = kDefaultFileSizeLimit);
 
 struct AtomicWriteOptions {
-    /// Readable by the owner alone, for tokens.
-    bool ownerOnly = false;
+    /// Readable by the owner alone, as everything in the data folder is. Off for what is made to be shared,
+    /// such as the pictures that the tools write.
+    bool ownerOnly = true;
     /// If not empty, the file that is being replaced lives on under this name.
     std::filesystem::path keepPreviousAs;
 };
 
 /// Replaces a file so that a crash at any moment leaves either the old or the new one, whole. Makes missing
-/// folders. On failure it logs the reason, leaves the old file alone and answers false.
+/// folders. A link in the file's place is replaced, never written through. On failure it logs the reason,
+/// leaves the old file alone and answers false.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                        const AtomicWriteOptions& options = {});
 
 /// Renames a damaged file to a name that is not in use, so that nothing is written over it.
 /// Answers that name, or nothing after logging why it failed.
 std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& path);
+
+/// For a file that could not be used: moves aside whatever stands in its place, be it a damaged file, a link
+/// or a FIFO. True when nothing is left in the way, which is also the case when there was nothing.
+[[nodiscard]] bool SetUnusableFileAside(const std::filesystem::path& path);
+
+/// A binary stream of a regular file that stands at `path` itself: a link is not followed, so that nothing
+/// outside the game's folder is read or written through it, and a FIFO, which would hold the game, is
+/// refused. A file made for writing is readable by its owner alone. Throws std::runtime_error when it cannot
+/// be opened.
+std::ifstream OpenFileForReading(const std::filesystem::path& path);
+std::ofstream OpenFileForWriting(const std::filesystem::path& path,
+                                 std::ios::openmode mode = std::ios::trunc);
 
 /// Makes a new folder in the system's temporary folder. The caller removes it.
 std::filesystem::path CreateTemporaryFolder(std::string_view prefix);

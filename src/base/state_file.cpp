@@ -15,8 +15,7 @@ Json& StateFile::GetRoot() {
     if (root_) return *root_;
     auto stored = ParseJson(ReadFile(path_).value_or(""));
     const bool usable = stored && stored->is_object();
-    std::error_code ignored;
-    damagedFileInTheWay_ = !usable && std::filesystem::exists(path_, ignored) && !MoveFileAside(path_);
+    damagedFileInTheWay_ = !usable && !SetUnusableFileAside(path_);
     root_ = std::make_unique<Json>(usable ? std::move(*stored) : Json::object());
     return *root_;
 }

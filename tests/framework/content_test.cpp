@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/files.hpp"
 #include "base/log.hpp"
 #include "framework/audio/song.hpp"
 #include "framework/audio/sound_effect.hpp"
@@ -15,6 +16,7 @@
 #include "framework/game/desktop.hpp"
 #include "framework/graphics/sdl_surface.hpp"
 #include "framework/graphics/texture_2d.hpp"
+#include "support/base/temporary_folder.hpp"
 #include "support/framework/headless_platform.hpp"
 #include "support/framework/pixels.hpp"
 #include "support/framework/temporary_bundle.hpp"
@@ -182,6 +184,21 @@ TEST(PrivateStore, KeepsFilesInsideTheDataFolder) {
     for (const char* name : {"", "/etc/passwd", "../x", "runs/../../x"}) {
         EXPECT_THROW(PrivateStore::Exists(name), std::invalid_argument) << name;
     }
+}
+
+TEST(PrivateStore, WritesNothingThroughALinkAndMakesOwnerOnlyFiles) {
+    const support::HeadlessPlatform platform;
+    const support::TemporaryFolder outside;
+    ASSERT_TRUE(WriteFileAtomically(outside / "elsewhere", "not the game's"));
+    std::filesystem::create_symlink(outside / "elsewhere", PrivateStore::GetPath("planted"));
+
+    EXPECT_THROW(PrivateStore::Create("planted") << "x", std::runtime_error);
+    EXPECT_THROW(PrivateStore::Append("planted") << "x", std::runtime_error);
+    EXPECT_EQ(ReadFile(outside / "elsewhere"), "not the game's");
+
+    PrivateStore::Create("runs/1") << "a";
+    EXPECT_EQ(std::filesystem::status(PrivateStore::GetPath("runs/1")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(Desktop, RefusesToOpenAnythingButWebAndMailAddresses) {

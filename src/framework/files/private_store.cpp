@@ -1,29 +1,21 @@
 #include "framework/files/private_store.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include "base/data_folder.hpp"
+#include "base/files.hpp"
 #include "base/log.hpp"
 #include "framework/prelude.hpp"
 
 namespace framework {
 namespace {
 
-template <typename Stream>
-Stream OpenOrThrow(const std::filesystem::path& path, std::ios::openmode mode) {
-    Stream stream(path, mode | std::ios::binary);
-    if (!stream) throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
-    return stream;
-}
-
 std::ofstream OpenForWriting(const std::filesystem::path& path, std::ios::openmode mode) {
     std::filesystem::create_directories(path.parent_path());
-    return OpenOrThrow<std::ofstream>(path, mode);
+    return OpenFileForWriting(path, mode);
 }
 
 }  // namespace
@@ -43,7 +35,7 @@ bool PrivateStore::Exists(std::string_view name) {
 }
 
 std::ifstream PrivateStore::Open(std::string_view name) {
-    return OpenOrThrow<std::ifstream>(GetPath(name), std::ios::in);
+    return OpenFileForReading(GetPath(name));
 }
 
 std::ofstream PrivateStore::Create(std::string_view name) {

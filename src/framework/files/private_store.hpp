@@ -7,7 +7,8 @@
 namespace framework {
 
 /// The player's own files, in the data folder. A name that would lead out of the folder throws
-/// std::invalid_argument; a file that cannot be opened throws std::runtime_error. Streams are binary.
+/// std::invalid_argument; a file that cannot be opened, or that is a link or not a regular file, throws
+/// std::runtime_error. Streams are binary, and new files are readable by their owner alone.
 /// Files that must survive a crash are better written with base's atomic write, to GetPath(name).
 class PrivateStore {
 public:

@@ -32,6 +32,21 @@ std::string ToCultureName(std::string_view locale) {
     return ReplaceAll(locale, "_", "-");
 }
 
+void ShowWindowSystemMessageBox(const std::string& title, const std::string& message,
+                                const std::string& button) {
+    const SDL_MessageBoxButtonData buttonData{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .text = button.c_str(),
+    };
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .title = title.c_str(),
+                                 .message = message.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &buttonData};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) LogWarning("Cannot show a message box: {}", SDL_GetError());
+}
+
 }  // namespace
 
 std::vector<std::string> GetPreferredLocales() {
@@ -79,18 +94,14 @@ bool OpenUrl(const std::string& url) {
 }
 
 void ShowMessageBox(const std::string& title, const std::string& message, const std::string& button) {
-    if (!HasDesktop()) return;
-    const SDL_MessageBoxButtonData buttonData{
-        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-        .text = button.c_str(),
-    };
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
-                                 .title = title.c_str(),
-                                 .message = message.c_str(),
-                                 .numbuttons = 1,
-                                 .buttons = &buttonData};
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) LogWarning("Cannot show a message box: {}", SDL_GetError());
+    if (HasDesktop()) ShowWindowSystemMessageBox(title, message, button);
+}
+
+void ShowMessageBoxBeforeStart(bool headless, const std::string& title, const std::string& message,
+                               const std::string& button) {
+    // The window system's box needs no initialised video, only a display.
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!headless && hasDisplay) ShowWindowSystemMessageBox(title, message, button);
 }
 
 }  // namespace framework::Desktop

@@ -25,4 +25,9 @@ bool OpenUrl(const std::string& url);
 /// The window system's own message box, for when the game cannot draw one. Returns when it is dismissed.
 void ShowMessageBox(const std::string& title, const std::string& message, const std::string& button);
 
+/// The same for a game that could not start, before there is a platform: a game started from the desktop has
+/// no terminal to say it on. Shows nothing when `headless`, nor where there is no display.
+void ShowMessageBoxBeforeStart(bool headless, const std::string& title, const std::string& message,
+                               const std::string& button);
+
 }  // namespace framework::Desktop

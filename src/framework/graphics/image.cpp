@@ -315,7 +315,8 @@ std::string EncodePng(const Image& image) {
 }
 
 void SavePng(const Image& image, const std::filesystem::path& file) {
-    if (!WriteFileAtomically(std::filesystem::absolute(file), EncodePng(image))) {
+    // Pictures are for looking at, also by others.
+    if (!WriteFileAtomically(std::filesystem::absolute(file), EncodePng(image), {.ownerOnly = false})) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "base/calendar.hpp"
 #include "base/data_folder.hpp"
@@ -64,6 +69,41 @@ TEST_F(Logging, AFileThatCannotBeOpenedDropsItsLines) {
     FileLogger logger;
     logger.WriteLine("nowhere");
     EXPECT_FALSE(logger.IsOpen());
+}
+
+TEST_F(Logging, WritesNothingThroughALinkAndReadsNoFIFO) {
+    // A link to a full file would also have been emptied.
+    const support::TemporaryFolder outside;
+    const std::filesystem::path target = outside / "elsewhere";
+    const std::function<void()> plant[] = {
+        [&] { std::filesystem::create_symlink(target, GetLogPath()); },
+        [&] {
+            std::filesystem::resize_file(target, FileLogger::kRestartSizeBytes);
+            std::filesystem::create_symlink(target, GetLogPath());
+        },
+        [&] { ASSERT_EQ(mkfifo(GetLogPath().c_str(), 0600), 0); },
+    };
+    // Someone listens at the FIFO, so that opening it for writing cannot hold the test.
+    int listener = -1;
+    for (std::size_t i = 0; i < std::size(plant); ++i) {
+        std::filesystem::remove(GetLogPath());
+        ASSERT_TRUE(WriteFileAtomically(target, "not the game's"));
+        plant[i]();
+        if (std::filesystem::is_fifo(GetLogPath()))
+            listener = open(GetLogPath().c_str(), O_RDONLY | O_NONBLOCK);
+        const std::uintmax_t targetSize = std::filesystem::file_size(target);
+        {
+            FileLogger logger;
+            logger.WriteLine("mine");
+        }
+        if (listener >= 0) close(std::exchange(listener, -1));
+        EXPECT_EQ(std::filesystem::file_size(target), targetSize) << i;
+        ASSERT_TRUE(std::filesystem::is_regular_file(GetLogPath())) << i;
+        EXPECT_EQ(ReadFile(GetLogPath()), "2030-01-02 03:04:05 mine\n") << i;
+        EXPECT_EQ(std::filesystem::status(GetLogPath()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << i;
+    }
 }
 
 }  // namespace

@@ -46,11 +46,20 @@ protected:
     static void ReadOnly(const std::function<void()>& action) {
         constexpr uid_t kNobody = 65534;
         const bool root = geteuid() == 0;  // whom permissions do not stop
+        // The other user owns the folder and its files meanwhile, since they are readable by their owner
+        // alone.
+        if (root) GiveDataFolderTo(kNobody);
         fs::permissions(DataFolder::Get(), fs::perms(0555));
         ASSERT_TRUE(!root || seteuid(kNobody) == 0);
         action();
         ASSERT_TRUE(!root || seteuid(0) == 0);
         fs::permissions(DataFolder::Get(), fs::perms(0755));
+        if (root) GiveDataFolderTo(0);
+    }
+    static void GiveDataFolderTo(uid_t user) {
+        ASSERT_EQ(lchown(DataFolder::Get().c_str(), user, static_cast<gid_t>(-1)), 0);
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Get()))
+            ASSERT_EQ(lchown(entry.path().c_str(), user, static_cast<gid_t>(-1)), 0) << entry.path();
     }
     /// Lets the action change the JSON of the main save file.
     static void EditSave(const std::function<void(Json&)>& edit) {

@@ -5,13 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
+#include "base/data_folder.hpp"
 #include "base/files.hpp"
 #include "publisher/offers/store/property_list.hpp"
+#include "publisher/offers/support/uuid_utils.hpp"
 
 namespace offers {
 namespace {
+
+constexpr std::size_t kLargestFile = std::size_t{4} << 20;
 
 class DataStoreTest : public ::testing::Test {
 protected:
@@ -63,13 +69,21 @@ TEST_F(DataStoreTest, TheLastOfManyBackgroundWritesWins) {
     EXPECT_EQ(FindInteger(DataStore(file).GetDictionary(), "count"), kWrites);
 }
 
-TEST_F(DataStoreTest, ADamagedFileStartsEmpty) {
+TEST_F(DataStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string whole = EncodePropertyList({{"name", "value"}});
-    for (const std::string& bytes : {std::string(), std::string("no list"), whole.substr(0, whole.size() - 9),
-                                     EncodePropertyList(Json::array({1}))}) {
-        ASSERT_TRUE(WriteFileAtomically(file, bytes));
-        EXPECT_EQ(DataStore(file).GetDictionary(), Json::object());
+    const std::string damaged[] = {std::string(), std::string("no list"), whole.substr(0, whole.size() - 9),
+                                   EncodePropertyList(Json::array({1})), std::string(kLargestFile + 1, 'x')};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        ASSERT_TRUE(WriteFileAtomically(file, damaged[i]));
+        DataStore store(file);
+        EXPECT_EQ(store.GetDictionary(), Json::object()) << i;
+        store.GetDictionary()["asked"] = true;
+        EXPECT_TRUE(store.WriteToFileAndWait());
+        EXPECT_EQ(ReadFile(folder / fmt::format("Test_DataStore.damaged-{}", i + 1), kLargestFile + 1),
+                  damaged[i])
+            << i;
     }
+    EXPECT_EQ(DataStore(file).GetDictionary(), Json::parse(R"({"asked": true})"));
 }
 
 TEST_F(DataStoreTest, AWriterThatIsKilledLeavesAWholeFile) {
@@ -96,6 +110,20 @@ TEST_F(DataStoreTest, AWriterThatIsKilledLeavesAWholeFile) {
         ASSERT_TRUE(FindInteger(store.GetDictionary(), "first"));
         EXPECT_EQ(FindInteger(store.GetDictionary(), "first"), FindInteger(store.GetDictionary(), "last"));
     }
+}
+
+TEST_F(DataStoreTest, ADamagedAdvertisingIdentifierIsKeptAsideAndReplaced) {
+    DataFolder::Set(folder);
+    const std::string damaged[] = {"not an identifier", std::string(100, 'a')};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        ASSERT_TRUE(WriteFileAtomically(folder / "advertising_id", damaged[i]));
+        const auto identifier = UUIDUtils::GetAdvertisingIdentifier();
+        EXPECT_EQ(identifier.value_or("").size(), 36u);
+        EXPECT_EQ(ReadFile(folder / "advertising_id"), identifier);
+        EXPECT_EQ(ReadFile(folder / fmt::format("advertising_id.damaged-{}", i + 1)), damaged[i]);
+        EXPECT_EQ(UUIDUtils::GetAdvertisingIdentifier(), identifier);
+    }
+    DataFolder::Reset();
 }
 
 TEST_F(DataStoreTest, ACountryCodeThatCouldBreakAHeaderIsRefused) {

@@ -20,6 +20,7 @@ public:
     static constexpr std::uintmax_t kRestartSizeBytes = 100'000'000;
 
     /// Opens the file. Without a data folder, or when that fails, the logger is closed and drops its lines.
+    /// Whatever stands in the file's place and is not a file, such as a link or a FIFO, is moved aside.
     FileLogger();
 
     /// Empty when there was no data folder.

@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/files.hpp"
 #include "base/log.hpp"
 
 namespace offers {
@@ -95,10 +97,15 @@ private:
     }
 
     bool Inflate(const std::filesystem::path& target) {
+        std::ofstream out;
+        try {
+            out = OpenFileForWriting(target);
+        } catch (const std::runtime_error&) {
+            return Fail("an entry cannot be written");
+        }
         if (unzOpenCurrentFile(zip_) != UNZ_OK) return Fail("an entry cannot be opened");
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
         std::vector<char> chunk(kChunk);
-        bool ok = static_cast<bool>(out);
+        bool ok = true;
         while (ok) {
             const int read = unzReadCurrentFile(zip_, chunk.data(), static_cast<unsigned>(chunk.size()));
             if (read < 0) {

@@ -47,12 +47,15 @@ DataStore::~DataStore() {
 
 void DataStore::ReadFromFile() {
     const auto bytes = ReadFile(saveFilePath_, kLargestFile);
-    if (!bytes) return;
-    if (auto stored = DecodePropertyList(*bytes)) {
+    if (auto stored = bytes ? DecodePropertyList(*bytes) : std::nullopt) {
         *dictionary_ = std::move(*stored);
-    } else {
-        LogWarning("[Rivave] Exception in data store readFromFile {} is damaged", saveFilePath_.string());
+        return;
     }
+    if (bytes)
+        LogWarning("[Rivave] Exception in data store readFromFile {} is damaged", saveFilePath_.string());
+    // What the store holds may be the player's answer to the terms, so the file is kept and never written
+    // over.
+    damagedFileInTheWay_ = !SetUnusableFileAside(saveFilePath_);
 }
 
 void DataStore::WriteToFile() {
@@ -74,7 +77,8 @@ void DataStore::WritePending() {
         writing_ = bytes.has_value();
         if (!bytes) return;
         lock.unlock();
-        lastWriteSucceeded_ = !bytes->empty() && WriteFileAtomically(saveFilePath_, *bytes);
+        lastWriteSucceeded_ =
+            !bytes->empty() && !damagedFileInTheWay_ && WriteFileAtomically(saveFilePath_, *bytes);
         if (!lastWriteSucceeded_)
             LogWarning("[Rivave] Exception in data store writeToFile {}", saveFilePath_.string());
     }

@@ -20,8 +20,8 @@ public:
     /// The one store of that id, so that nobody reads the file while a write is still on its way.
     static std::shared_ptr<DataStore> Open(const std::string& id);
 
-    /// Reads the file at once; a damaged one is logged and starts empty. With an empty path the store lives
-    /// only in memory.
+    /// Reads the file at once; a damaged one is logged, kept aside as `<name>.damaged-<n>` and the store
+    /// starts empty. With an empty path the store lives only in memory.
     explicit DataStore(std::filesystem::path saveFilePath = {});
     /// Waits for the write that is under way.
     ~DataStore();
@@ -51,7 +51,8 @@ private:
     std::filesystem::path saveFilePath_;
     std::unique_ptr<Json> dictionary_;
     std::thread writer_;
-    bool lastWriteSucceeded_ = true;  // the writer's, until it is joined
+    bool lastWriteSucceeded_ = true;    // the writer's, until it is joined
+    bool damagedFileInTheWay_ = false;  // it could not be moved aside, so nothing is written
 
     std::mutex mutex_;  // guards the two below
     std::optional<std::string> pending_;

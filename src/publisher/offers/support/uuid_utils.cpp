@@ -30,7 +30,7 @@ std::optional<std::string> UUIDUtils::GetAdvertisingIdentifier() {
     std::string identifier = ReadFile(file, kUuidLength + 1).value_or("");
     if (!IsUuid(identifier)) {
         identifier = UserUtils::GenerateUniqueId();
-        if (!WriteFileAtomically(file, identifier))
+        if (!SetUnusableFileAside(file) || !WriteFileAtomically(file, identifier))
             LogWarning("[Rivave] The advertising identifier could not be kept");
     }
     return std::optional<std::string>(std::move(identifier));
