@@ -29,8 +29,10 @@ constexpr std::size_t kWorkerCount = 4;
 /// Clients are on this machine, so a silent one is gone.
 constexpr std::chrono::milliseconds kSilenceLimit(700);
 /// The whole of a request, header and body, must have arrived by then, so that a client that sends a byte now
-/// and then cannot keep a worker. Its answer has as long again to leave.
+/// and then cannot keep a worker.
 constexpr std::chrono::seconds kRequestDeadline(2);
+/// From its first byte. The game may be busy with a frame for a while before it reads a large one.
+constexpr std::chrono::seconds kAnswerDeadline(10);
 
 /// What is read and dropped at the end of a connection.
 constexpr std::size_t kMostDrained = std::size_t{256} << 10;
@@ -112,11 +114,12 @@ public:
 
     ssize_t read(char* bytes, std::size_t size) override {
         if (unread_ == 0) {
-            if (!Wait(POLLIN, readDeadline_)) return -1;
-            ssize_t received = 0;
-            do {
-                received = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
-            } while (received < 0 && errno == EINTR);
+            ssize_t received = -1;
+            // Without waiting, so that only the deadline decides how long it takes.
+            while (received < 0 && Wait(POLLIN, readDeadline_)) {
+                received = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+                if (received < 0 && !IsWorthRetrying()) return -1;
+            }
             if (received <= 0) return received;
             start_ = 0;
             unread_ = static_cast<std::size_t>(received);
@@ -129,12 +132,11 @@ public:
     }
 
     ssize_t write(const char* bytes, std::size_t size) override {
-        if (!Wait(POLLOUT, GetWriteDeadline())) return -1;
-        ssize_t sent = 0;
-        do {
-            sent = ::send(socket_, bytes, size, MSG_NOSIGNAL);
-        } while (sent < 0 && errno == EINTR);
-        return sent;
+        while (Wait(POLLOUT, GetWriteDeadline())) {
+            const ssize_t sent = ::send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0 || !IsWorthRetrying()) return sent;
+        }
+        return -1;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -147,9 +149,11 @@ public:
 
 private:
     Clock::time_point GetWriteDeadline() const {
-        if (!writeDeadline_) writeDeadline_ = Clock::now() + kRequestDeadline;
+        if (!writeDeadline_) writeDeadline_ = Clock::now() + kAnswerDeadline;
         return *writeDeadline_;
     }
+
+    static bool IsWorthRetrying() { return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK; }
 
     /// Whether the socket is ready before the deadline and within the silence limit.
     bool Wait(short events, Clock::time_point deadline) const {

@@ -31,8 +31,8 @@ enum class Fault {
 ///
 /// Other users of the machine can reach that port too, so each run has a random key, which the game's HTTP
 /// client sends in a header. A request without it gets 401, unless it is for a page that a desktop browser
-/// opens (see `Service::IsOpenPage`). Each request must arrive whole within a few seconds, and its answer
-/// leave within a few more, however slowly it trickles in.
+/// opens (see `Service::IsOpenPage`). Each request must arrive whole within a few seconds, however slowly it
+/// trickles in, and its answer leave within a few more.
 ///
 /// If no port can be had it logs why and serves nothing. Destroying it ends every request at once.
 class LocalServices {

@@ -48,28 +48,32 @@ public:
         for (const int socket : sockets_) ::close(socket);
     }
 
-    int CountOpen() const { return open_; }
+    int CountOpen() const {
+        while (open_ < 0) std::this_thread::yield();
+        return open_;
+    }
 
 private:
     void Send() {
         const std::string request = "POST /accounts HTTP/1.1\r\nHost: social.localhost\r\nX-Slow: ";
         std::vector<bool> closed(sockets_.size());
         for (std::size_t sent = 0; !stopped_ && sent < 150; ++sent) {
-            open_ = 0;
+            int open = 0;
             for (std::size_t i = 0; i < sockets_.size(); ++i) {
                 const char byte = sent < request.size() ? request[sent] : 'a';
                 pollfd watched{.fd = sockets_[i], .events = POLLIN, .revents = 0};
                 closed[i] = closed[i] || ::poll(&watched, 1, 0) != 0 ||
                             ::send(sockets_[i], &byte, 1, MSG_NOSIGNAL) != 1;
-                open_ += closed[i] ? 0 : 1;
+                open += closed[i] ? 0 : 1;
             }
+            open_ = open;
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     }
 
     std::vector<int> sockets_;
     std::atomic<bool> stopped_ = false;
-    std::atomic<int> open_ = 0;
+    std::atomic<int> open_ = -1;  // until the first round
     std::thread sender_;
 };
 
