@@ -184,6 +184,7 @@ TEST_F(Servers, OnlyTheGameGetsInAndABrowserOnlyThePagesItOpens) {
         {"offers-content.localhost", "/pages/garage", httplib::Params{{"a", "b"}}},
         {"store.localhost", "/brellivantor", httplib::Params{{"a", "b"}}},
         {"terms.localhost", "/getLatest/US/0/a/b/c/d/e/f", {}},
+        {"content.localhost", "/texts/news", {}},
         {"analytics.localhost", "/collect",
          httplib::Params{{"v", "1"}, {"tid", "P"}, {"cid", "C"}, {"t", "event"}}},
         {"affiliate.localhost", "/analytics/affiliate.php?storeId=a", {}},
@@ -320,7 +321,7 @@ TEST_F(Servers, ATextIsServedByItsKeyAndTheBannerSaysWhetherItHasAPicture) {
     ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/texts/news.txt", "Drive slowly."));
     ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/texts/sub/inner.txt", "inner"));
     ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/secret.txt", "secret"));
-    const Reply news(Connect().Get("/texts/news", {{"Host", "content.localhost"}}));
+    const Reply news = Get("content.localhost", "/texts/news");
     EXPECT_EQ(news.status, 200);
     EXPECT_EQ(news.body, "Drive slowly.");
     for (const char* path : {"/texts/", "/texts/missing", "/texts/news.txt", "/texts/sub/inner",
