@@ -63,7 +63,8 @@ Application::Application()
       hostPlatform_(UseHostPlatform()),
       offersGui_(wrappers::WuxOffersWrapper::UseGUIFactory(MakeOffersGUIFactory(host_.GetScreenSize()))) {
     SetWindowIcon();
-    host_.GetHttp().MapLocalHosts(localServices_.GetHostNames(), localServices_.GetPort());
+    host_.GetHttp().MapLocalHosts(localServices_.GetHostNames(), localServices_.GetPort(),
+                                  localServices_.GetSecretHeader());
     lifetime_ += host_.GetNotifications().Received.Subscribe([this](const host::Notification& due) {
         delegate_.ReceivedLocalNotification(ToLocalNotification(due));
     });

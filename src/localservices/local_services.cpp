@@ -1,9 +1,20 @@
 #include "localservices/local_services.hpp"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/crypto.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "base/encoding.hpp"
@@ -15,15 +26,33 @@ namespace {
 constexpr std::size_t kBodyLimit = std::size_t{2} << 20;
 constexpr std::size_t kMostParts = 32;
 constexpr std::size_t kWorkerCount = 4;
-/// Clients are on this machine, so a silent one is gone. It also bounds how long shutting down can take.
+/// Clients are on this machine, so a silent one is gone.
 constexpr std::chrono::milliseconds kSilenceLimit(700);
+/// The whole of a request, header and body, must have arrived by then, so that a client that sends a byte now
+/// and then cannot keep a worker.
+constexpr std::chrono::seconds kRequestDeadline(2);
+/// From its first byte. The game may be busy with a frame for a while before it reads a large one.
+constexpr std::chrono::seconds kAnswerDeadline(10);
+
+/// What is read and dropped at the end of a connection.
+constexpr std::size_t kMostDrained = std::size_t{256} << 10;
+
+constexpr const char* kSecretHeader = "X-Brellivantor-Key";
+constexpr std::size_t kSecretBytes = 32;
 
 constexpr std::string_view kRubbish = "\xff\xfe{\"<[rubbish";
 
+using Clock = std::chrono::steady_clock;
+
+/// The key stays out of what the services see and what a test records.
 Request ReadHead(const httplib::Request& from) {
+    static const std::string kSecretName = ToLower(kSecretHeader);
     Request request{.method = from.method, .path = from.path};
     for (const auto& [name, value] : from.params) request.fields[name] = value;
-    for (const auto& [name, value] : from.headers) request.headers[ToLower(name)] = value;
+    for (const auto& [name, value] : from.headers) {
+        if (std::string lower = ToLower(name); lower != kSecretName)
+            request.headers[std::move(lower)] = value;
+    }
     const std::string host = ToLower(request.GetHeader("host"));
     request.host = host.substr(0, host.find(':'));
     return request;
@@ -74,6 +103,139 @@ void SendHalfABody(httplib::Response& to) {
                             });
 }
 
+/// A connection that must bring its whole request by one deadline, and take its answer by another, instead of
+/// the library's limit on each read alone.
+class DeadlineStream final : public httplib::Stream {
+public:
+    explicit DeadlineStream(int socket) : socket_(socket), readDeadline_(Clock::now() + kRequestDeadline) {}
+
+    bool is_readable() const override { return unread_ > 0 || Wait(POLLIN, readDeadline_); }
+    bool is_writable() const override { return Wait(POLLOUT, GetWriteDeadline()); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (unread_ == 0) {
+            ssize_t received = -1;
+            // Without waiting, so that only the deadline decides how long it takes.
+            while (received < 0 && Wait(POLLIN, readDeadline_)) {
+                received = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+                if (received < 0 && !IsWorthRetrying()) return -1;
+            }
+            if (received <= 0) return received;
+            start_ = 0;
+            unread_ = static_cast<std::size_t>(received);
+        }
+        const std::size_t count = std::min(size, unread_);
+        std::memcpy(bytes, buffer_.data() + start_, count);
+        start_ += count;
+        unread_ -= count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        while (Wait(POLLOUT, GetWriteDeadline())) {
+            const ssize_t sent = ::send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0 || !IsWorthRetrying()) return sent;
+        }
+        return -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ReadAddress(&::getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ReadAddress(&::getsockname, ip, port);
+    }
+    int socket() const override { return socket_; }
+
+private:
+    Clock::time_point GetWriteDeadline() const {
+        if (!writeDeadline_) writeDeadline_ = Clock::now() + kAnswerDeadline;
+        return *writeDeadline_;
+    }
+
+    static bool IsWorthRetrying() { return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK; }
+
+    /// Whether the socket is ready before the deadline and within the silence limit.
+    bool Wait(short events, Clock::time_point deadline) const {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) return false;
+            pollfd watched{.fd = socket_, .events = events, .revents = 0};
+            const int ready = ::poll(&watched, 1, static_cast<int>(std::min(left, kSilenceLimit).count()));
+            if (ready > 0) return true;
+            if (ready == 0 || errno != EINTR) return false;
+        }
+    }
+
+    void ReadAddress(int (*read)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        ip.clear();
+        port = 0;
+        if (read(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+        std::array<char, INET6_ADDRSTRLEN> text{};
+        if (address.ss_family == AF_INET) {
+            const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+            if (inet_ntop(AF_INET, &v4.sin_addr, text.data(), text.size())) ip = text.data();
+            port = ntohs(v4.sin_port);
+        } else if (address.ss_family == AF_INET6) {
+            const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+            if (inet_ntop(AF_INET6, &v6.sin6_addr, text.data(), text.size())) ip = text.data();
+            port = ntohs(v6.sin6_port);
+        }
+    }
+
+    int socket_;
+    Clock::time_point readDeadline_;
+    mutable std::optional<Clock::time_point> writeDeadline_;
+    std::array<char, 4096> buffer_{};
+    std::size_t start_ = 0;
+    std::size_t unread_ = 0;
+};
+
+/// Serves one request on each connection through a `DeadlineStream`, and can end every connection at once.
+class GuardedServer final : public httplib::Server {
+public:
+    /// Every open connection ends now, and each that a worker takes up later at once.
+    void CloseAll() {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+        for (const int socket : open_) ::shutdown(socket, SHUT_RDWR);
+    }
+
+private:
+    bool process_and_close_socket(int socket) override {
+        {
+            const std::lock_guard lock(mutex_);
+            open_.insert(socket);
+            if (closing_) ::shutdown(socket, SHUT_RDWR);
+        }
+        DeadlineStream stream(socket);
+        bool closed = false;
+        const bool served = process_request(stream, true, closed, nullptr);
+        {
+            // Only now may the number be given to another connection.
+            const std::lock_guard lock(mutex_);
+            open_.erase(socket);
+        }
+        // What the client sent and nobody read, such as the body of a refused request, would otherwise make
+        // the closing a reset, which can overtake the answer.
+        ::shutdown(socket, SHUT_WR);
+        std::array<char, 4096> unread{};
+        for (std::size_t drained = 0; drained < kMostDrained;) {
+            const ssize_t count = ::recv(socket, unread.data(), unread.size(), MSG_DONTWAIT);
+            if (count <= 0) break;
+            drained += static_cast<std::size_t>(count);
+        }
+        ::close(socket);
+        return served;
+    }
+
+    std::mutex mutex_;
+    std::set<int> open_;
+    bool closing_ = false;
+};
+
 }  // namespace
 
 class LocalServices::Server {
@@ -84,7 +246,8 @@ public:
         std::string pathPrefix;
     };
 
-    Server(const Folders& folders, const std::string& address) : services(CreateServices(folders)) {
+    Server(const Folders& folders, const std::string& address)
+        : services(CreateServices(folders)), secret(CreateRandomToken(kSecretBytes)) {
         Route();
         port = std::max(http_.bind_to_any_port(address), 0);
         if (port == 0) {
@@ -103,6 +266,7 @@ public:
         // A server that has not begun to listen ignores being stopped.
         while (!http_.is_running() && !listenerEnded_) std::this_thread::yield();
         http_.stop();
+        http_.CloseAll();
         listener_.join();
     }
 
@@ -115,6 +279,7 @@ public:
     }
 
     const SortedStringMap<std::shared_ptr<Service>> services;
+    const std::string secret;
     int port = 0;
 
     std::mutex mutex;  // guards the services and all below
@@ -131,8 +296,13 @@ private:
         http_.set_write_timeout(kSilenceLimit);
         http_.set_tcp_nodelay(true);
 
-        // Before the routes, whose regular expressions recurse once for each character of the path.
+        // Before the routes, whose regular expressions recurse once for each character of the path, and
+        // before the body is read.
         http_.set_pre_routing_handler([this](const httplib::Request& from, httplib::Response& to) {
+            if (!IsAdmitted(from)) {
+                Send(Response::Refuse(Status::Unauthorized, "this server answers only the game"), to);
+                return httplib::Server::HandlerResponse::Handled;
+            }
             constexpr std::size_t kLongestPostPath = 512;
             if (from.method == "POST" && from.path.size() <= kLongestPostPath)
                 return httplib::Server::HandlerResponse::Unhandled;
@@ -148,6 +318,17 @@ private:
                 Send(Response::Refuse(Status::TooLarge, "the body is too large or incomplete"), to);
             }
         });
+    }
+
+    bool IsAdmitted(const httplib::Request& from) const {
+        const auto given = from.headers.find(kSecretHeader);  // the library's headers ignore case
+        if (given != from.headers.end() && given->second.size() == secret.size() &&
+            CRYPTO_memcmp(given->second.data(), secret.data(), secret.size()) == 0) {
+            return true;
+        }
+        const Request request = ReadHead(from);
+        const auto service = services.find(request.host);
+        return service != services.end() && service->second->IsOpenPage(request);
     }
 
     Fault FindFault(const Request& request) const {
@@ -184,7 +365,7 @@ private:
         }
     }
 
-    httplib::Server http_;
+    GuardedServer http_;
     std::condition_variable changed_;
     bool stopping_ = false;
     std::atomic<bool> listenerEnded_ = false;
@@ -216,6 +397,10 @@ void LocalServices::ClearFaults() {
 
 void LocalServices::RecordRequests() {
     server_->Change([this] { server_->recorded.emplace(); });
+}
+
+std::pair<std::string, std::string> LocalServices::GetSecretHeader() const {
+    return {kSecretHeader, server_->secret};
 }
 
 std::vector<Request> LocalServices::GetRequests(std::string_view host, std::string_view pathPrefix) const {

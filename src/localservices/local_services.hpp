@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "localservices/service.hpp"
@@ -28,6 +29,11 @@ enum class Fault {
 /// The servers that the game talks to, on one free port of 127.0.0.1 inside the process. Each has a fixed
 /// name under `.localhost`, which the HTTP client maps to that port; the `Host` header picks the service.
 ///
+/// Other users of the machine can reach that port too, so each run has a random key, which the game's HTTP
+/// client sends in a header. A request without it gets 401, unless it is for a page that a desktop browser
+/// opens (see `Service::IsOpenPage`). Each request must arrive whole within a few seconds, however slowly it
+/// trickles in, and its answer leave within a few more.
+///
 /// If no port can be had it logs why and serves nothing. Destroying it ends every request at once.
 class LocalServices {
 public:
@@ -38,6 +44,8 @@ public:
     /// 0 when the servers are off.
     int GetPort() const;
     std::vector<std::string> GetHostNames() const;
+    /// The name and value of the header that lets a request in. Nothing may log or store it.
+    std::pair<std::string, std::string> GetSecretHeader() const;
 
     /// From now on, requests to that host whose path starts with the prefix misbehave. Empty texts match all.
     /// The fault set last wins.

@@ -59,6 +59,10 @@ public:
 
     /// An exception becomes status 500 and a log line.
     virtual Response Handle(const Request& request) = 0;
+
+    /// Whether a request may come without the run's key: only a page that a desktop browser opens, which
+    /// changes nothing and shows nothing of the player. Everything else answers only the game.
+    virtual bool IsOpenPage(const Request&) const { return false; }
 };
 
 }  // namespace localservices

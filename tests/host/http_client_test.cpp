@@ -1,6 +1,10 @@
 #include "host/net/http_client.hpp"
 
 #include <fmt/format.h>
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
 
 #include "base/calendar.hpp"
 #include "support/host/host_fixture.hpp"
@@ -26,6 +30,95 @@ TEST_F(Http, AFormReachesALocalServiceByItsFixedName) {
 
     EXPECT_EQ(response.body, R"({"id":"1001","name":"A&B = é+"})");
     EXPECT_EQ(response.GetHeader("content-type"), "application/json");
+}
+
+/// A server of its own, mapped as `relay.localhost`, that sends each request on to `/echo`, on its own name
+/// or on another, and keeps what reaches `/echo`.
+class Relay : public Http {
+protected:
+    struct Arrival {
+        std::string method, body, key, authorization;
+    };
+
+    Relay() {
+        server_.Get("/echo", [this](const httplib::Request& from, httplib::Response&) { Keep(from); });
+        server_.Post("/echo", [this](const httplib::Request& from, httplib::Response&) { Keep(from); });
+        const auto redirect = [this](const httplib::Request& from, httplib::Response& to) {
+            const std::string elsewhere = fmt::format("http://127.0.0.1:{}/echo", port_);
+            to.set_redirect(from.matches[1] == "elsewhere" ? elsewhere : "/echo", std::stoi(from.matches[2]));
+        };
+        server_.Get(R"(/to-(\w+)/(\d+))", redirect);
+        server_.Post(R"(/to-(\w+)/(\d+))", redirect);
+        server_.set_keep_alive_max_count(1);  // so that stopping does not wait for an idle connection
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+        host->GetHttp().MapLocalHosts({"relay.localhost"}, port_, {"X-Key", "k3y"});
+    }
+
+    ~Relay() override {
+        server_.stop();
+        listener_.join();
+    }
+
+    std::vector<Arrival> TakeArrivals() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(arrivals_, {});
+    }
+
+    int port_ = 0;
+
+private:
+    void Keep(const httplib::Request& from) {
+        const std::lock_guard lock(mutex_);
+        arrivals_.push_back(
+            {from.method, from.body, from.get_header_value("X-Key"), from.get_header_value("Authorization")});
+    }
+
+    httplib::Server server_;
+    std::thread listener_;
+    std::mutex mutex_;
+    std::vector<Arrival> arrivals_;
+};
+
+TEST_F(Relay, TheKeyGoesOnlyToTheMappedServersAndNoRedirectCarriesATokenOrABodyElsewhere) {
+    const auto post = [](const std::string& path) {
+        HttpRequest request = HttpRequest::PostForm("http://relay.localhost" + path, {{"coins", "99999999"}});
+        request.headers = {{"Authorization", "Bearer token"}};
+        return request;
+    };
+    const struct {
+        std::string path;
+        int status;
+        std::optional<Arrival> arrival;
+    } cases[] = {
+        {"/echo", 200, Arrival{"POST", "coins=99999999", "k3y", "Bearer token"}},
+        {"/to-same/307", 200, Arrival{"POST", "coins=99999999", "k3y", "Bearer token"}},
+        {"/to-same/303", 200, Arrival{"GET", "", "k3y", "Bearer token"}},
+        {"/to-elsewhere/302", 200, Arrival{"GET", "", "", ""}},
+        {"/to-elsewhere/303", 200, Arrival{"GET", "", "", ""}},
+        // It would have to take the body along, so it is the answer.
+        {"/to-elsewhere/307", 307, std::nullopt},
+        {"/to-elsewhere/308", 308, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const HttpResponse response = Fetch(post(c.path));
+        EXPECT_EQ(response.status, c.status) << c.path;
+        const std::vector<Arrival> arrived = TakeArrivals();
+        ASSERT_EQ(arrived.size(), c.arrival ? 1u : 0u) << c.path;
+        if (!c.arrival) {
+            EXPECT_EQ(response.redirectUrl, fmt::format("http://127.0.0.1:{}/echo", port_));
+            continue;
+        }
+        EXPECT_EQ(arrived[0].method, c.arrival->method) << c.path;
+        EXPECT_EQ(arrived[0].body, c.arrival->body) << c.path;
+        EXPECT_EQ(arrived[0].key, c.arrival->key) << c.path;
+        EXPECT_EQ(arrived[0].authorization, c.arrival->authorization) << c.path;
+    }
+
+    // The same server by its address is not one of the game's names.
+    EXPECT_EQ(Fetch({fmt::format("http://127.0.0.1:{}/echo", port_)}).status, 200);
+    EXPECT_EQ(TakeArrivals().at(0).key, "");
 }
 
 TEST_F(Http, EachWayOfGoingWrongIsToldApart) {

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "base/calendar.hpp"
 #include "base/compression.hpp"
@@ -18,6 +24,58 @@ namespace {
 constexpr const char* kSocial = "social.localhost";
 constexpr const char* kProfile = "profile.localhost";
 constexpr const char* kRuns = "runs.localhost";
+
+/// Connections that send a request a byte at a time, each byte well within the time that the servers wait for
+/// the next one, until the servers close them or half a minute has passed.
+class SlowClients {
+public:
+    SlowClients(int port, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            sockets_.push_back(socket);
+        }
+        sender_ = std::thread([this] { Send(); });
+    }
+
+    ~SlowClients() {
+        stopped_ = true;
+        sender_.join();
+        for (const int socket : sockets_) ::close(socket);
+    }
+
+    int CountOpen() const {
+        while (open_ < 0) std::this_thread::yield();
+        return open_;
+    }
+
+private:
+    void Send() {
+        const std::string request = "POST /accounts HTTP/1.1\r\nHost: social.localhost\r\nX-Slow: ";
+        std::vector<bool> closed(sockets_.size());
+        for (std::size_t sent = 0; !stopped_ && sent < 150; ++sent) {
+            int open = 0;
+            for (std::size_t i = 0; i < sockets_.size(); ++i) {
+                const char byte = sent < request.size() ? request[sent] : 'a';
+                pollfd watched{.fd = sockets_[i], .events = POLLIN, .revents = 0};
+                closed[i] = closed[i] || ::poll(&watched, 1, 0) != 0 ||
+                            ::send(sockets_[i], &byte, 1, MSG_NOSIGNAL) != 1;
+                open += closed[i] ? 0 : 1;
+            }
+            open_ = open;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+
+    std::vector<int> sockets_;
+    std::atomic<bool> stopped_ = false;
+    std::atomic<int> open_ = -1;  // until the first round
+    std::thread sender_;
+};
 
 struct Reply {
     explicit Reply(const httplib::Result& result) {
@@ -44,13 +102,22 @@ protected:
 
     httplib::Client Connect() const { return httplib::Client("127.0.0.1", port_); }
 
-    Reply Get(const char* host, const std::string& path) const {
-        return Reply(Connect().Get(path, {{"Host", host}}));
+    /// As the game sends them, with the run's key, or as anybody else on the machine could.
+    httplib::Headers Head(const char* host, bool fromTheGame = true) const {
+        httplib::Headers headers = {{"Host", host}};
+        if (fromTheGame) headers.insert(services_->GetSecretHeader());
+        return headers;
+    }
+
+    Reply Get(const char* host, const std::string& path, bool fromTheGame = true) const {
+        return Reply(Connect().Get(path, Head(host, fromTheGame)));
     }
 
     Reply Post(const char* host, const std::string& path, const httplib::Params& fields,
-               const std::string& bearer = {}) const {
-        return Reply(Connect().Post(path, {{"Host", host}, {"Authorization", "Bearer " + bearer}}, fields));
+               const std::string& bearer = {}, bool fromTheGame = true) const {
+        httplib::Headers headers = Head(host, fromTheGame);
+        headers.emplace("Authorization", "Bearer " + bearer);
+        return Reply(Connect().Post(path, headers, fields));
     }
 
     struct User {
@@ -78,13 +145,85 @@ protected:
                                                        {"playerId", "me"},
                                                        {"car", "car2"},
                                                        {"recording", bytes, "drive.rec"}};
-        return Reply(Connect().Post("/upload", {{"Host", kRuns}}, parts));
+        return Reply(Connect().Post("/upload", Head(kRuns), parts));
     }
 
     support::TemporaryFolder folder_;
     std::optional<LocalServices> services_;
     int port_ = 0;
 };
+
+TEST_F(Servers, OnlyTheGameGetsInAndABrowserOnlyThePagesItOpens) {
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/pages/brellivantor.html", "the store page"));
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/pages/legal/terms.html", "the terms"));
+    ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/offers/pages/garage.html", "the garage"));
+    const User ada = SignUp("Ada");
+    const std::string save = R"({"wallet.coins":120})";
+    ASSERT_EQ(Post(kProfile, "/upload", {{"id", ada.id}, {"session", ada.session}, {"save", save}}).status,
+              200);
+
+    // Even with the player's own token or session, another user of the machine gets nowhere.
+    const std::string rich = R"({"wallet.coins":99999999})";
+    const struct {
+        const char* host;
+        std::string path;
+        std::optional<httplib::Params> form;  // a GET without one
+    } refused[] = {
+        {kSocial, "/accounts", {}},
+        {kSocial, "/accounts", httplib::Params{{"name", "Eve"}}},
+        {kSocial, "/login", httplib::Params{{"id", ada.id}}},
+        {kSocial, "/me?access_token=" + ada.token, {}},
+        {kSocial, "/me/scores", httplib::Params{{"access_token", ada.token}, {"score", "1"}}},
+        {kSocial, "/portraits/portrait_1.png", {}},
+        {kProfile, "/signin", httplib::Params{{"access_token", ada.token}}},
+        {kProfile, "/download", httplib::Params{{"id", ada.id}, {"session", ada.session}}},
+        {kProfile, "/upload", httplib::Params{{"id", ada.id}, {"session", ada.session}, {"save", rich}}},
+        {kRuns, "/target?level=1", {}},
+        {kRuns, "/upload", httplib::Params{{"level", "1"}}},
+        {"offers.localhost", "/offers/offersfeed/1/a/b/c/d/e/f/g/h/i/j", {}},
+        {"offers-content.localhost", "/pages/garage", httplib::Params{{"a", "b"}}},
+        {"store.localhost", "/brellivantor", httplib::Params{{"a", "b"}}},
+        {"terms.localhost", "/getLatest/US/0/a/b/c/d/e/f", {}},
+        {"content.localhost", "/texts/news", {}},
+        {"analytics.localhost", "/collect",
+         httplib::Params{{"v", "1"}, {"tid", "P"}, {"cid", "C"}, {"t", "event"}}},
+        {"affiliate.localhost", "/analytics/affiliate.php?storeId=a", {}},
+        {"conversions.localhost", "/tracker/conversionTracker/api-2_0/storeEvent?trackingId=a", {}},
+        {"incentives.localhost", "/incentives/1.0/status/awarded/A-1", {}},
+        {"nobody.localhost", "/", {}},
+    };
+    for (const auto& r : refused) {
+        const Reply reply =
+            r.form ? Post(r.host, r.path, *r.form, ada.session, false) : Get(r.host, r.path, false);
+        EXPECT_EQ(reply.status, 401) << r.host << r.path;
+    }
+    auto [name, key] = services_->GetSecretHeader();
+    key.back() = key.back() == '0' ? '1' : '0';
+    EXPECT_EQ(Reply(Connect().Get("/accounts", {{"Host", kSocial}, {name, key}})).status, 401);
+
+    // Nothing changed, and the game still gets in.
+    EXPECT_EQ(Get(kSocial, "/accounts").json["data"].size(), 1u);
+    EXPECT_EQ(Post(kProfile, "/download", {{"id", ada.id}, {"session", ada.session}}).json["save"],
+              Json::parse(save));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "state/reports"));
+
+    // The pages that a desktop browser opens, as it opens them.
+    const struct {
+        const char* host;
+        const char* path;
+        const char* text;
+    } open[] = {
+        {"store.localhost", "/brellivantor", "the store page"},
+        {"legal.localhost", "/legal/terms", "the terms"},
+        {"offers-content.localhost", "/pages/garage", "the garage"},
+        {"ads.localhost", "/banner/open", "<img"},
+    };
+    for (const auto& page : open) {
+        const Reply reply = Get(page.host, page.path, false);
+        EXPECT_EQ(reply.status, 200) << page.host << page.path;
+        EXPECT_NE(reply.body.find(page.text), std::string::npos) << reply.body;
+    }
+}
 
 TEST_F(Servers, TheSocialNetworkAnswersOnlyToAValidToken) {
     ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/host/portraits/portrait_11.png", "picture"));
@@ -182,7 +321,7 @@ TEST_F(Servers, ATextIsServedByItsKeyAndTheBannerSaysWhetherItHasAPicture) {
     ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/texts/news.txt", "Drive slowly."));
     ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/texts/sub/inner.txt", "inner"));
     ASSERT_TRUE(WriteFileAtomically(folder_ / "bundle/server/secret.txt", "secret"));
-    const Reply news(Connect().Get("/texts/news", {{"Host", "content.localhost"}}));
+    const Reply news = Get("content.localhost", "/texts/news");
     EXPECT_EQ(news.status, 200);
     EXPECT_EQ(news.body, "Drive slowly.");
     for (const char* path : {"/texts/", "/texts/missing", "/texts/news.txt", "/texts/sub/inner",
@@ -220,6 +359,30 @@ TEST_F(Servers, WithNoPortToBeHadTheyAreOffAndSayWhy) {
     }
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("The local servers are off"), std::string::npos);
+}
+
+TEST_F(Servers, SlowClientsCannotHoldTheWorkersNorTheQuitting) {
+    {
+        const SlowClients slow(port_, 8);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const Stopwatch waited;
+        httplib::Client client = Connect();
+        client.set_read_timeout(std::chrono::seconds(15));
+        EXPECT_EQ(Reply(client.Get("/accounts", Head(kSocial))).status, 200);
+        // The slow ones are cut off a few seconds after they began, four workers at a time.
+        EXPECT_LT(waited.GetElapsed(), TimeSpan::FromSeconds(7));
+        for (const Stopwatch closing;
+             slow.CountOpen() > 0 && closing.GetElapsed() < TimeSpan::FromSeconds(1);)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(slow.CountOpen(), 0);
+    }
+
+    const SlowClients slow(port_, 8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(slow.CountOpen(), 8);
+    const Stopwatch quitting;
+    services_.reset();
+    EXPECT_LT(quitting.GetElapsed(), TimeSpan::FromSeconds(1));
 }
 
 TEST_F(Servers, StoppingDuringAStalledRequestTakesUnderASecond) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "localservices/local_services.hpp"
@@ -23,12 +24,18 @@ protected:
         services_.emplace(Folders{folder_ / "bundle", folder_ / "state"});
     }
 
+    httplib::Headers Head(const char* host) const {
+        httplib::Headers headers = {{"Host", host}};
+        headers.insert(services_->GetSecretHeader());
+        return headers;
+    }
+
     httplib::Result Get(const char* host, const std::string& path) const {
-        return httplib::Client("127.0.0.1", services_->GetPort()).Get(path, {{"Host", host}});
+        return httplib::Client("127.0.0.1", services_->GetPort()).Get(path, Head(host));
     }
 
     httplib::Result Post(const char* host, const std::string& path, const httplib::Params& fields) const {
-        return httplib::Client("127.0.0.1", services_->GetPort()).Post(path, {{"Host", host}}, fields);
+        return httplib::Client("127.0.0.1", services_->GetPort()).Post(path, Head(host), fields);
     }
 
     static Json ParseBody(const httplib::Result& result) { return Json::parse(result->body, nullptr, false); }
@@ -54,6 +61,29 @@ TEST_F(PublisherServers, ReportsAreKeptAcrossRestartsAndIncompleteHitsRefused) {
     EXPECT_EQ(affiliate[0]["path"], "/analytics/affiliate.php");
     EXPECT_EQ(affiliate[0]["fields"]["appId"], "555");
     EXPECT_EQ(GetKept("analytics.json").size(), 1u);
+}
+
+TEST_F(PublisherServers, NeitherOneReportNorTheFileOfThemGrowsWithoutBound) {
+    const auto hit = [&](int number, std::size_t size) {
+        return Post("analytics.localhost", "/collect",
+                    {{"v", "1"},
+                     {"tid", "P"},
+                     {"cid", std::to_string(number)},
+                     {"t", "event"},
+                     {"el", std::string(size, 'x')}})
+            ->status;
+    };
+    EXPECT_EQ(hit(0, 1'900'000), 413);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "state/reports/analytics.json"));
+
+    // Each fits, but a hundred of them do not.
+    for (int number = 1; number <= 100; ++number) ASSERT_EQ(hit(number, 15'000), 200) << number;
+    EXPECT_LE(std::filesystem::file_size(folder_ / "state/reports/analytics.json"), 1'100'000u);
+    const Json kept = GetKept("analytics.json");
+    ASSERT_GT(kept.size(), 50u);
+    EXPECT_LT(kept.size(), 100u);
+    EXPECT_EQ(kept.back()["fields"]["cid"], "100");
+    EXPECT_EQ(kept.front()["fields"]["cid"], std::to_string(101 - kept.size()));
 }
 
 TEST_F(PublisherServers, TheTrackerNamesTheGameThatSentTheDeviceToTheStore) {

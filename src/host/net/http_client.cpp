@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "base/encoding.hpp"
 #include "host/net/url.hpp"
@@ -13,10 +14,20 @@ namespace host {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
-constexpr long kMostRedirects = 5;
+constexpr int kMostRedirects = 5;
+
+using Clock = std::chrono::steady_clock;
 
 bool IsLocalName(const Url& url) {
     return url.host.ends_with(".localhost") && url.port.empty();
+}
+
+bool IsSameOrigin(const Url& one, const Url& other) {
+    return one.scheme == other.scheme && one.host == other.host && one.port == other.port;
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 bool HasControlCharacter(std::string_view text) {
@@ -45,6 +56,7 @@ public:
 
     void Add(const std::string& text) { list_ = curl_slist_append(list_, text.c_str()); }
     curl_slist* Get() const { return list_; }
+    void Clear() { curl_slist_free_all(std::exchange(list_, nullptr)); }
 
 private:
     curl_slist* list_ = nullptr;
@@ -55,7 +67,12 @@ private:
 class HttpClient::Transfer final : public Connection {
 public:
     Transfer(HttpClient& client, HttpRequest request, Completion completion)
-        : client_(&client), request_(std::move(request)), completion_(std::move(completion)) {
+        : client_(&client),
+          request_(std::move(request)),
+          completion_(std::move(completion)),
+          deadline_(Clock::now() +
+                    std::chrono::duration_cast<Clock::duration>(
+                        std::chrono::duration<double, std::milli>(request_.timeout.GetTotalMilliseconds()))) {
         result = Check();
         if (!result) Start();
     }
@@ -63,10 +80,7 @@ public:
     void Disconnect() override {
         HttpClient* client = std::exchange(client_, nullptr);
         if (!client) return;
-        if (easy) {
-            curl_multi_remove_handle(client->multi_, easy);
-            curl_easy_cleanup(std::exchange(easy, nullptr));
-        }
+        EndHop(*client);
         std::erase_if(client->transfers_, [this](const auto& transfer) { return transfer.get() == this; });
         std::exchange(completion_, nullptr);
     }
@@ -74,6 +88,46 @@ public:
     bool IsConnected() const override { return client_ != nullptr; }
 
     Completion TakeCompletion() { return std::move(completion_); }
+
+    /// When the transfer that ended was told to go elsewhere, starts the next step and says so. What a step
+    /// to another server may carry is decided here, since the library would pass on the headers.
+    bool FollowRedirect() {
+        long status = 0;
+        if (!request_.followRedirects || result != CURLE_OK) return false;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        const std::string next = GetText(CURLINFO_REDIRECT_URL);
+        if (!IsRedirect(status) || next.empty()) return false;
+        if (redirectsLeft_ == 0) {
+            result = CURLE_TOO_MANY_REDIRECTS;
+            return false;
+        }
+        const auto from = Url::Parse(request_.url);
+        const auto to = Url::Parse(next);
+        if (!to || !to->IsWeb()) {
+            result = CURLE_UNSUPPORTED_PROTOCOL;
+            return false;
+        }
+        const bool keepsMethod = status == 307 || status == 308;
+        const bool sameOrigin = from && IsSameOrigin(*from, *to);
+        if (keepsMethod && !sameOrigin && !request_.body.empty()) return false;
+
+        --redirectsLeft_;
+        if (!keepsMethod && request_.method != "GET" && request_.method != "HEAD") {
+            request_.method = "GET";
+            request_.body.clear();
+            request_.contentType.clear();
+        }
+        if (!sameOrigin) {
+            request_.headers.clear();
+            request_.body.clear();
+            request_.contentType.clear();
+        }
+        request_.url = next;
+        EndHop(*client_);
+        result = Check();
+        if (!result) Start();
+        return true;
+    }
 
     HttpResponse TakeResponse() {
         HttpResponse response{.error = Classify(*result)};
@@ -113,29 +167,34 @@ private:
     }
 
     void Start() {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        if (left <= 0) {
+            result = CURLE_OPERATION_TIMEDOUT;
+            return;
+        }
+        const bool local = IsLocalName(*Url::Parse(request_.url));
         for (const auto& [name, value] : request_.headers) headers_.Add(fmt::format("{}: {}", name, value));
         if (!request_.contentType.empty()) headers_.Add("Content-Type: " + request_.contentType);
         headers_.Add("Expect:");
+        if (const auto& [name, value] = client_->localSecret_; local && !name.empty())
+            headers_.Add(fmt::format("{}: {}", name, value));
         for (const std::string& name : client_->localHosts_)
             routes_.Add(fmt::format("{}:80:127.0.0.1:{}", name, client_->localPort_));
 
         easy = curl_easy_init();
         curl_easy_setopt(easy, CURLOPT_URL, request_.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, static_cast<long>(request_.followRedirects));
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_.Get());
         curl_easy_setopt(easy, CURLOPT_CONNECT_TO, routes_.Get());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // cancelling does not wait for a name look-up
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                         static_cast<long>(request_.timeout.GetTotalMilliseconds()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(request_.connectTimeout.GetTotalMilliseconds()));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        if (IsLocalName(*Url::Parse(request_.url))) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        if (local) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         if (request_.method != "GET") {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(request_.body.size()));
@@ -144,6 +203,16 @@ private:
                 curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
         }
         curl_multi_add_handle(client_->multi_, easy);
+    }
+
+    void EndHop(HttpClient& client) {
+        if (easy) {
+            curl_multi_remove_handle(client.multi_, easy);
+            curl_easy_cleanup(std::exchange(easy, nullptr));
+        }
+        headers_.Clear();
+        routes_.Clear();
+        body_.clear();
     }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, Transfer* self) {
@@ -164,6 +233,8 @@ private:
     StringList headers_;
     StringList routes_;
     std::string body_;
+    Clock::time_point deadline_;
+    int redirectsLeft_ = kMostRedirects;
 };
 
 std::string EncodeForm(const HttpFields& fields) {
@@ -192,9 +263,11 @@ HttpClient::~HttpClient() {
     if (multi_) curl_multi_cleanup(multi_);
 }
 
-void HttpClient::MapLocalHosts(std::vector<std::string> names, int port) {
+void HttpClient::MapLocalHosts(std::vector<std::string> names, int port,
+                               std::pair<std::string, std::string> secretHeader) {
     localHosts_ = port == 0 ? std::vector<std::string>() : std::move(names);
     localPort_ = port;
+    localSecret_ = port == 0 ? std::pair<std::string, std::string>() : std::move(secretHeader);
 }
 
 std::string HttpClient::ResolveLocalUrl(const std::string& url) const {
@@ -237,7 +310,9 @@ void HttpClient::Poll() {
     }
     // A copy, because completions send and cancel requests.
     for (const auto& transfer : std::vector(transfers_)) {
-        if (transfer->IsConnected() && transfer->result) Finish(transfer);
+        if (!transfer->IsConnected() || !transfer->result) continue;
+        if (transfer->FollowRedirect() && !transfer->result) continue;
+        Finish(transfer);
     }
 }
 

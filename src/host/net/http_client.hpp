@@ -19,7 +19,9 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 std::string EncodeForm(const HttpFields& fields);
 
 struct HttpRequest {
-    /// Only http and https are sent, also after a redirect.
+    /// Only http and https are sent, also after a redirect. A redirect to another scheme, host or port
+    /// carries neither the headers nor the body; one that would have to carry the body (307, 308) is not
+    /// followed.
     std::string url;
     std::string method = "GET";
     /// A name or value with a control character fails the request.
@@ -66,8 +68,10 @@ public:
     ~HttpClient();
 
     /// The servers inside this process, which have fixed names under `.localhost` but a new port at each
-    /// start. Any other name under `.localhost` without a port is unreachable.
-    void MapLocalHosts(std::vector<std::string> names, int port);
+    /// start, and the header that lets the game in, which goes to them and nowhere else. Any other name under
+    /// `.localhost` without a port is unreachable.
+    void MapLocalHosts(std::vector<std::string> names, int port,
+                       std::pair<std::string, std::string> secretHeader);
     /// The address with the live port filled in, for handing to another program.
     std::string ResolveLocalUrl(const std::string& url) const;
 
@@ -93,6 +97,7 @@ private:
     std::vector<std::shared_ptr<Transfer>> transfers_;
     std::vector<std::string> localHosts_;
     int localPort_ = 0;
+    std::pair<std::string, std::string> localSecret_;
     bool reachable_ = true;
     Subscription polling_;
 };

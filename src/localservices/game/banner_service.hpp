@@ -12,6 +12,8 @@ public:
     explicit BannerService(const Folders& folders) : pictures_(folders.bundle / "host/ads") {}
 
     Response Handle(const Request& request) override;
+    /// The page behind an advertising break opens on the desktop.
+    bool IsOpenPage(const Request& request) const override { return request.method == "GET"; }
 
 private:
     BundledFiles pictures_;

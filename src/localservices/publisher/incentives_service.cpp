@@ -54,7 +54,7 @@ Response IncentivesService::Handle(const Request& request) {
     if (request.method != "GET" || !request.path.starts_with(kPrefix)) return Response::NotFound();
     const auto fields = Split(std::string_view(request.path).substr(kPrefix.size()), "/");
     if (fields.empty()) return Response::NotFound();
-    if (!log_.Keep(request)) return Response::Refuse(Status::ServerError, "the request was not kept");
+    if (const Status kept = log_.Keep(request); kept != Status::Ok) return ReportLog::Refuse(kept);
 
     if (fields[0] == "config" && fields.size() == kConfigFields)
         return AnswerConfig(std::string(fields.back()));

@@ -20,6 +20,10 @@ public:
     explicit OffersService(const Folders& folders);
 
     Response Handle(const Request& request) override;
+    /// An offer's page may open on the desktop, with its pictures; the feed answers only the game.
+    bool IsOpenPage(const Request& request) const override {
+        return request.method == "GET" && request.host == kContentHost;
+    }
 
 private:
     Response AnswerFeed(const Request& request);

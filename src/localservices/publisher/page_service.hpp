@@ -15,6 +15,9 @@ public:
         return files_.Serve(name.find('.') == std::string::npos ? name + ".html" : name);
     }
 
+    /// The legal pages open on the desktop.
+    bool IsOpenPage(const Request& request) const override { return request.method == "GET"; }
+
 private:
     BundledFiles files_;
 };

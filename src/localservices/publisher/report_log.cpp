@@ -13,17 +13,36 @@ constexpr const char* kList = "reports";
 
 }  // namespace
 
-bool ReportLog::Keep(const Request& request) {
+Status ReportLog::Keep(const Request& request) {
+    Json fields = Json::object();
+    for (const auto& [name, value] : request.fields) fields[name] = value;
+    Json report = {{"path", request.path}, {"fields", std::move(fields)}};
+    if (DumpJson(report).size() > kLongestReport) {
+        LogWarning("A report to {} was refused: it is too large", request.host);
+        return Status::TooLarge;
+    }
+
     Json& table = state_.GetTable(kTable);
     Json& reports = table[kList];
     if (!reports.is_array()) reports = Json::array();
-    Json fields = Json::object();
-    for (const auto& [name, value] : request.fields) fields[name] = value;
-    reports.push_back({{"path", request.path}, {"fields", std::move(fields)}});
+    reports.push_back(std::move(report));
     if (reports.size() > kReportsKept) reports.erase(reports.begin());
-    if (state_.TrySave()) return true;
+    // The newest that fit.
+    std::size_t bytes = 0;
+    auto oldestKept = reports.end();
+    while (oldestKept != reports.begin() &&
+           (bytes += DumpJson(*std::prev(oldestKept)).size() + 1) <= kMostBytes)
+        --oldestKept;
+    reports.erase(reports.begin(), oldestKept);
+
+    if (state_.TrySave()) return Status::Ok;
     LogWarning("A report to {} could not be kept", request.host);
-    return false;
+    return Status::ServerError;
+}
+
+Response ReportLog::Refuse(Status status) {
+    return Response::Refuse(
+        status, status == Status::TooLarge ? "the report is too large" : "the report was not kept");
 }
 
 Json ReportLog::GetReports() {

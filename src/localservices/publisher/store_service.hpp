@@ -12,6 +12,8 @@ public:
     explicit StoreService(std::filesystem::path pagesFolder) : files_(std::move(pagesFolder)) {}
 
     Response Handle(const Request& request) override;
+    /// A shared text links to the game's page, which opens on the desktop.
+    bool IsOpenPage(const Request& request) const override { return request.method == "GET"; }
 
 private:
     Response ServeProduct(std::string_view storeId);

@@ -16,8 +16,8 @@ Response Acknowledge() {
 }
 
 Response KeepOrFail(ReportLog& log, const Request& request) {
-    return log.Keep(request) ? Acknowledge()
-                             : Response::Refuse(Status::ServerError, "the report was not kept");
+    const Status kept = log.Keep(request);
+    return kept == Status::Ok ? Acknowledge() : ReportLog::Refuse(kept);
 }
 
 /// Where a device was sent from, by device and the game it was sent to.
@@ -55,7 +55,7 @@ Response ConversionTrackerService::Handle(const Request& request) {
     const std::string trackingId = request.GetField("trackingId");
     if (event != "startEvent" && event != "storeEvent") return Response::NotFound();
     if (trackingId.empty()) return Response::Refuse(Status::BadRequest, "there is no tracking id");
-    if (!log_.Keep(request)) return Response::Refuse(Status::ServerError, "the report was not kept");
+    if (const Status kept = log_.Keep(request); kept != Status::Ok) return ReportLog::Refuse(kept);
 
     Json& referrals = referrals_.GetTable("referrals");
     if (event == "storeEvent") {

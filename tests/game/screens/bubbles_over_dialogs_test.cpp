@@ -56,7 +56,8 @@ protected:
     BubblesOverDialogs() : PopupFixture(Later{}) {
         servers_.emplace(localservices::Folders{Bundle::GetRoot(), DataFolder::Get() / "servers"});
         host_.emplace(Vector2(1280, 720), engine::Translate);
-        host_->GetHttp().MapLocalHosts(servers_->GetHostNames(), servers_->GetPort());
+        host_->GetHttp().MapLocalHosts(servers_->GetHostNames(), servers_->GetPort(),
+                                       servers_->GetSecretHeader());
         PlatformFactory::Current().terms.Use<AcceptedTerms>();
         PlatformFactory::Current().offers.Use<OffersIOS>();
         // The bubbles as the game makes them, on its virtual screen.

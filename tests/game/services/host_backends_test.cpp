@@ -84,7 +84,8 @@ protected:
     void Relaunch() {
         Kill();
         host_.emplace(Vector2(1280, 720), engine::Translate);
-        host_->GetHttp().MapLocalHosts(servers_.GetHostNames(), servers_.GetPort());
+        host_->GetHttp().MapLocalHosts(servers_.GetHostNames(), servers_.GetPort(),
+                                       servers_.GetSecretHeader());
         Start();
         Step(4);
     }

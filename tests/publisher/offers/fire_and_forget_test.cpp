@@ -31,7 +31,7 @@ protected:
         factory.reset();
         store.reset();
         RestartHost();
-        if (!reachable) host->GetHttp().MapLocalHosts({}, 0);
+        if (!reachable) host->GetHttp().MapLocalHosts({}, 0, {});
         store = DataStore::Open("Test_DataStore");
         factory = std::make_unique<ClientFactory>("http://base.localhost", store);
         manager = std::make_unique<FireAndForgetManager>(store, *factory, &host->GetHttp());
@@ -193,7 +193,7 @@ TEST_F(FireAndForgetTest, TheNetworkComingBackRetriesWhatIsPending) {
     manager->GetUrl(kAffiliateUrl, {{"n", "1"}});
     Settle();
     ASSERT_EQ(manager->GetPending().size(), 1u);
-    host->GetHttp().MapLocalHosts(servers->GetHostNames(), servers->GetPort());
+    host->GetHttp().MapLocalHosts(servers->GetHostNames(), servers->GetPort(), servers->GetSecretHeader());
     manager->GetUrl(kAffiliateUrl, {{"n", "2"}});  // its answer shows that the network is back
     Settle();
     Settle();
@@ -262,7 +262,7 @@ TEST_F(FireAndForgetTest, ManagersOfOneStoreShareTheirPendingReports) {
     auto second = std::make_unique<FireAndForgetManager>(store, *factory, nullptr);
     EXPECT_EQ(&second->GetPending(), &manager->GetPending());
     manager.reset();  // the older one goes, as when a new configuration arrives
-    host->GetHttp().MapLocalHosts(servers->GetHostNames(), servers->GetPort());
+    host->GetHttp().MapLocalHosts(servers->GetHostNames(), servers->GetPort(), servers->GetSecretHeader());
     second->RetryCachedItems();
     Settle();
     EXPECT_TRUE(second->GetPending().empty());

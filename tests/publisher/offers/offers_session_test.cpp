@@ -176,7 +176,7 @@ TEST_F(OffersSessionTest, TheFirstShowingEverWaitsOnTheCalendarAcrossStarts) {
 }
 
 TEST_F(OffersSessionTest, AWaitWithoutConfigurationIsWorkedOutAgainWhenOneComes) {
-    host->GetHttp().MapLocalHosts({}, 0);
+    host->GetHttp().MapLocalHosts({}, 0, {});
     OffersPrivateSession& session = Start();
     Step(5);
     OfferSession::ActivateUIInView(nullptr, 0);
@@ -344,7 +344,7 @@ TEST_F(OffersSessionTest, TheStoreSheetIsRefusedWhenTheShowingsConfigurationSays
 }
 
 TEST_F(OffersSessionTest, QueriesFollowTheListOrder) {
-    host->GetHttp().MapLocalHosts({}, 0);
+    host->GetHttp().MapLocalHosts({}, 0, {});
     OffersPrivateSession& session = Start();
     const auto ready = std::make_shared<const Image>(1, 1);
     for (const char* id : {"a", "b", "c"}) {
@@ -373,7 +373,7 @@ TEST_F(OffersSessionTest, QueriesFollowTheListOrder) {
 }
 
 TEST_F(OffersSessionTest, ReorderingKeepsOutWhatArrivalKeptOut) {
-    host->GetHttp().MapLocalHosts({}, 0);
+    host->GetHttp().MapLocalHosts({}, 0, {});
     OffersPrivateSession& session = Start();
     auto feed = std::make_shared<OffersServerData>();
     for (const auto& [id, type] : {std::pair{"a", "weblink"},

@@ -33,7 +33,7 @@ protected:
     void Launch(Level level, bool preCoppa = false) {
         terms.reset();
         RestartHost();
-        if (serverDown) host->GetHttp().MapLocalHosts({}, 0);
+        if (serverDown) host->GetHttp().MapLocalHosts({}, 0, {});
         notices.clear();
         terms = Terms::Create(preCoppa, level);
         lifetime += terms->PendingDialogDisplay.Subscribe([this] { notices.push_back("pending"); });

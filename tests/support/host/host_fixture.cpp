@@ -37,7 +37,7 @@ void HostFixture::RestartHost() {
     servers.emplace(localservices::Folders{Bundle::GetRoot(), DataFolder::Get() / "servers"});
     servers->RecordRequests();
     host.emplace(Vector2(1280, 720));
-    host->GetHttp().MapLocalHosts(servers->GetHostNames(), servers->GetPort());
+    host->GetHttp().MapLocalHosts(servers->GetHostNames(), servers->GetPort(), servers->GetSecretHeader());
 }
 
 void HostFixture::Step(int updates) {
