@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "progression_fixture.hpp"
@@ -126,6 +127,64 @@ TEST_F(Rewards, CoinsOfTwoRunsDoNotAddUpAndANewDayBringsNewGoals) {
     calendar.Set(DateTime(2025, 6, 12, 12));
     ProfileRoot::Goals().RefreshIfDue();
     EXPECT_EQ(Export()["goals.active"], dealt);
+}
+
+int CountTiltGoals() {
+    return static_cast<int>(std::ranges::count_if(ProfileRoot::Goals().GetActiveGoals(), [](const auto& goal) {
+        const auto* setting = dynamic_cast<const ControlSettingGoal*>(goal.get());
+        return setting && setting->GetChoice() == ControlSettingChoice::Tilt;
+    }));
+}
+
+TEST_F(Rewards, WithoutATiltSensorNoGoalAsksForTiltSteering) {
+    GoalManager& goals = ProfileRoot::Goals();
+    platform.GetInput().SendAccelerometerPresent(true);
+    goals.ActivateAll();
+    EXPECT_EQ(CountTiltGoals(), 1);
+    EXPECT_EQ(goals.GetActiveGoals().size(), 26u + 1);
+
+    platform.GetInput().SendAccelerometerPresent(false);
+    goals.ActivateAll();
+    EXPECT_EQ(CountTiltGoals(), 0);
+    EXPECT_EQ(goals.GetActiveGoals().size(), 25u + 1);
+    for (int day = 0; day < 20; ++day, NextDay()) {
+        goals.RefreshIfDue();
+        ASSERT_EQ(CountTiltGoals(), 0) << "day " << day;
+    }
+}
+
+TEST_F(Rewards, ATiltGoalSavedOnAMachineWithASensorMakesWayForAnotherOnTheSameDay) {
+    platform.GetInput().SendAccelerometerPresent(true);
+    ProfileRoot::Goals().RefreshIfDue();  // today's draw is done
+    ProfileRoot::Goals().ActivateAll();
+    // Two goals claimed leave room for others.
+    Purse().AddPrimary(90000);
+    ProfileRoot::Goals().Claim(*FindGoal<PayCoinsGoal>());
+    ProfileRoot::Goals().Claim(*FindGoal<PayCoinsGoal>());
+    const std::size_t count = ProfileRoot::Goals().GetActiveGoals().size();
+    Restart();
+    platform.GetInput().SendAccelerometerPresent(false);
+    ASSERT_EQ(CountTiltGoals(), 1) << "the save brings it";
+    const Json before = Export()["goals.active"];
+
+    ProfileRoot::Goals().RefreshIfDue();
+    EXPECT_EQ(CountTiltGoals(), 0);
+    ASSERT_EQ(ProfileRoot::Goals().GetActiveGoals().size(), count) << "the day's last goal counts the same";
+    EXPECT_TRUE(FindGoal<PayCoinsGoal>()) << "in its place comes one that was not listed";
+    const Json after = Export()["goals.active"];
+    int kept = 0;
+    for (const auto& [index, goal] : before.items()) kept += after[index] == goal ? 1 : 0;
+    EXPECT_EQ(kept, static_cast<int>(count) - 1) << "the others stay as they were";
+    Restart();
+    EXPECT_EQ(CountTiltGoals(), 0) << "the change was saved";
+
+    // Where every other goal is listed already, it only goes, and the last goal can still be met.
+    platform.GetInput().SendAccelerometerPresent(true);
+    ProfileRoot::Goals().ActivateAll();
+    platform.GetInput().SendAccelerometerPresent(false);
+    ProfileRoot::Goals().RefreshIfDue();
+    EXPECT_EQ(CountTiltGoals(), 0);
+    EXPECT_EQ(ProfileRoot::Goals().GetActiveGoals().size(), 25u + 1);
 }
 
 TEST_F(Rewards, ABoxAndItsPriceReachTheSaveTogether) {

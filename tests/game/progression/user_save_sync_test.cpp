@@ -103,6 +103,7 @@ TEST_F(UserSaves, ADamagedSnapshotIsRefusedAndAGoodOneIsRestoredAndSaved) {
 
 TEST_F(UserSaves, WildValuesInASnapshotAreTamedAndABadGoalIsDroppedAlone) {
     Play();
+    const std::size_t dealt = ProfileRoot::Goals().GetActiveGoals().size();
     Json snapshot = Export();
     snapshot["goals.active"]["0"]["kind"] = "Juggling";
     snapshot["goals.count"] = 2000000000;
@@ -113,7 +114,7 @@ TEST_F(UserSaves, WildValuesInASnapshotAreTamedAndABadGoalIsDroppedAlone) {
 
     ASSERT_TRUE(Sync().RestoreUserSave(0, snapshot));
 
-    EXPECT_EQ(ProfileRoot::Goals().GetActiveGoals().size(), 26u);
+    EXPECT_EQ(ProfileRoot::Goals().GetActiveGoals().size(), dealt - 1);
     EXPECT_EQ(ProfileRoot::Bonus().GetAmount(), 10000);
     EXPECT_EQ(Purse().GetSecondary(), 0);
     EXPECT_EQ(Export()["album.pieces"], "3");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/log.hpp"
 #include "base/random_source.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/entities/controls/accelerometer_sensor.hpp"
 #include "game/progression/daily/daily_bonus.hpp"
 #include "game/progression/daily/new_day.hpp"
 #include "game/progression/goals/goal_navigation_visitor.hpp"
@@ -21,6 +23,19 @@ constexpr int kPoolSize = 26;
 constexpr const char* kDateKey = "goals.date";
 constexpr const char* kCountKey = "goals.count";
 constexpr const char* kGoalsKey = "goals.active";
+
+/// Tilt steering cannot be chosen without a tilt sensor, so a goal that asks for it could never be met.
+bool IsReachable(const GoalCondition& goal) {
+    const auto* setting = dynamic_cast<const ControlSettingGoal*>(&goal);
+    return !setting || setting->GetChoice() != ControlSettingChoice::Tilt || AccelerometerSensor::IsSupported();
+}
+
+/// Whether two goals ask for the same thing. The pool's level goals draw their level anew each time.
+bool IsSameTask(const GoalCondition& a, const GoalCondition& b) {
+    if (a.GetKind() != b.GetKind()) return false;
+    const bool drawsLevel = a.GetKind() == GoalKind::CompleteLevel || a.GetKind() == GoalKind::PerfectLevel;
+    return drawsLevel || a.GetDescription() == b.GetDescription();
+}
 
 bool IsWeekend() {
     const DayOfWeek day = Calendar::Now().GetDayOfWeek();
@@ -46,7 +61,7 @@ GoalManager::Goals GoalManager::BuildPool() {
     const auto anyLevel = [] {
         return ProfileRoot::Levels().PickRandomPlayableLevel(DailyBonus::kMinimumLevel);
     };
-    return {
+    Goals pool = {
         make_shared<DailyBonusGoal>(1),
         make_shared<CompleteLevelGoal>(anyLevel(), 1),
         make_shared<PerfectLevelGoal>(anyLevel(), 4),
@@ -74,17 +89,47 @@ GoalManager::Goals GoalManager::BuildPool() {
         make_shared<MarkedObjectsGoal>(3),
         make_shared<PickupsInRunGoal>(12, 2),
     };
+    std::erase_if(pool, [](const auto& goal) { return !IsReachable(*goal); });
+    return pool;
 }
 
 int GoalManager::GetDailyGoalCount() {
     const ConfigId id = IsWeekend() ? ConfigId::WeekendGoalCount : ConfigId::WeekdayGoalCount;
-    return std::clamp(FuseService::Instance->GetInt(id), 1, kPoolSize);
+    const int poolSize = AccelerometerSensor::IsSupported() ? kPoolSize : kPoolSize - 1;
+    return std::clamp(FuseService::Instance->GetInt(id), 1, poolSize);
 }
 
 void GoalManager::RefreshIfDue() {
-    if (!IsNewDaySince(refreshDate_)) return;
+    if (!IsNewDaySince(refreshDate_)) return ReplaceUnreachable();
     refreshDate_ = Calendar::Today();
     Refill();
+}
+
+void GoalManager::ReplaceUnreachable() {
+    bool changed = false;
+    for (auto goal = active_.begin(); goal != active_.end();) {
+        // One that is done can still be claimed here.
+        if (IsReachable(**goal) || (*goal)->IsCompleted()) {
+            ++goal;
+            continue;
+        }
+        LogInfo("Goals: \"{}\" cannot be met here and makes way for another", (*goal)->GetDescription());
+        changed = true;
+        Goals candidates = BuildPool();
+        std::erase_if(candidates, [this](const auto& candidate) {
+            return std::ranges::any_of(
+                active_, [&candidate](const auto& listed) { return IsSameTask(*listed, *candidate); });
+        });
+        // With every other goal listed already, it goes, so that the last goal can still be met.
+        if (candidates.empty()) {
+            goal = active_.erase(goal);
+        } else {
+            *goal++ = RandomSource::Shared().Pick(candidates);
+        }
+    }
+    if (!changed) return;
+    Changed.Raise();
+    GameManager::Instance->Save("a goal replaced");
 }
 
 void GoalManager::Refill() {
