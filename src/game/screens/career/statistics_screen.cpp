@@ -119,7 +119,8 @@ std::vector<UiElementPtr> CreateFigureCards() {
             {
                 {"stat_coins"_region, "Bonuses earned"_text, MoneyText(stats.bonusTotal)},
                 {"stat_coins"_region, "Coins spent"_text, MoneyText(stats.coinsSpent)},
-                {"stat_gems"_region, "Gems earned"_text, MoneyText(stats.secondCurrencyEarned)},
+                // Every gem counts, bought or won.
+                {"stat_gems"_region, "Gems received"_text, MoneyText(stats.secondCurrencyEarned)},
                 {"stat_achievements"_region, "Goals completed"_text, MoneyText(stats.goalsCompleted)},
                 {"stat_album"_region, "Prize boxes opened"_text, MoneyText(stats.itemsUsed)},
                 {"stat_streak"_region, "Daily bonuses"_text, MoneyText(ProfileRoot::Bonus().GetStreak())},
