@@ -87,6 +87,9 @@ public:
     void SetReturnToLevelSelect(bool value) { returnToLevelSelect_ = value; }
     bool GetReturnToRunMode() const { return returnToRunMode_; }
     void SetReturnToRunMode(bool value) { returnToRunMode_ = value; }
+    /// How far the level list was scrolled when a level was chosen from it, for the way back.
+    std::optional<float> GetLevelListScroll() const { return levelListScroll_; }
+    void SetLevelListScroll(float scroll) { levelListScroll_ = scroll; }
     /// The price of one prize pick.
     int GetSpendCost() const { return spendCost_; }
     void SetSpendCost(int cost) { spendCost_ = cost; }
@@ -178,6 +181,7 @@ private:
     int spendCost_;
     bool returnToLevelSelect_ = false;
     bool returnToRunMode_ = false;
+    std::optional<float> levelListScroll_;
     bool extraUnlocked_ = false;
     bool bonusRun_ = false;
     bool menuHubOpen_ = false;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The first journey on the real game, in a window of a virtual X display, played with nothing but the
 # mouse and the keyboard through xdotool: the terms, signing in, level 1 driven to a win, the second level,
-# quitting, and on the next start the win is still there.
+# quitting, and on the next start the win is still there; that start ends through the menu's own Quit.
 #
 # Usage: first_start.sh GAME PLAYTEST CONFIG CHECK_SCRIPT
 # The game's real clock runs, so every step waits for what it needs to see, by reading screen pixels.
@@ -102,6 +102,22 @@ close_window() {
     [ "$status" -eq 0 ] || fail "the game closed with status $status"
 }
 
+# Escape on the main menu asks whether to quit, and its Yes ends the game, which saves as it closes.
+quit_from_menu() {
+    hold Escape 0.2
+    wait_for "the question whether to quit" 200 690 "$blue" 10
+    click 312 668
+    for _ in $(seq 80); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.25
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "Yes did not end the game"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "the game quit with status $status"
+}
+
 readonly green=00B000 blue=31A2F2
 
 start_game
@@ -161,6 +177,6 @@ grep -q "Spawning level 2" "$work/data/log.txt" || fail "the second level was no
 start_game
 wait_for "the menu" 520 665 "$blue"
 shows 200 665 "$green" && fail "the menu still offers Play"
-close_window
+quit_from_menu
 "$playtest" run "$check" --config "$config" --data-dir "$work/data" || fail "the win was not found again"
 echo "first_start.sh: the journey held"

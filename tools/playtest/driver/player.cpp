@@ -94,6 +94,14 @@ bool Player::CanUse(std::string_view nameOrText) {
     return IsCovered() ? host::FindOnTopModal(nameOrText).has_value() : FindTarget(nameOrText) != nullptr;
 }
 
+bool Player::IsInView(std::string_view nameOrText) {
+    if (IsCovered()) return false;
+    const UiElementPtr element = FindTarget(nameOrText);
+    if (!element) return false;
+    const ScrollList* list = FindList(*element);
+    return !list || list->HitTest(CentreOf(*element));
+}
+
 void Player::Tap(std::string_view nameOrText) {
     if (driver_.AdvanceUntil([nameOrText] { return CanUse(nameOrText); }) && IsCovered())
         return driver_.Tap(nameOrText);

@@ -15,6 +15,8 @@ public:
 
     /// Whether it takes input now, in the game or on the host's top view.
     static bool CanUse(std::string_view nameOrText);
+    /// Whether it takes input and stands within the visible part of its list, if it is in one.
+    static bool IsInView(std::string_view nameOrText);
 
     /// Turns the mouse wheel first, if the element is further along a list.
     void Tap(std::string_view nameOrText);

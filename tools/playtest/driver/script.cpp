@@ -145,6 +145,8 @@ private:
         Check("inside", 2, [](const Words& words) { return ShowsInside(words[0], words[1]); });
         Check("on", 1, [](const Words& words) { return IsChecked(words[0]); });
         Check("off", 1, [](const Words& words) { return !IsChecked(words[0]); });
+        Check("seen", 1, [](const Words& words) { return Player::IsInView(words[0]); });
+        Check("closing", 0, [this](const Words&) { return driver_.GetGame().IsExitRequested(); });
     }
 
     /// A check waits for its condition.

@@ -62,6 +62,8 @@ LevelSelectScreen::LevelSelectScreen() : MenuScreenBase(ScreenNames::kLevelSelec
     rankButton->SetSize(rank_->GetSize());
     OnClick(*AddToHeader(rankButton), [this] { lifetime_ += OpenPopup(std::make_shared<RankPopup>()); });
     AddList(Orientation::Vertical);
+    lifetime_ += LevelChosen.Subscribe(
+        [this](int) { GameManager::Instance->SetLevelListScroll(GetList().GetScrollPosition()); });
 }
 
 std::shared_ptr<BadgeButton> LevelSelectScreen::AddBadgeButton(const char* name, const char* icon,
@@ -69,7 +71,10 @@ std::shared_ptr<BadgeButton> LevelSelectScreen::AddBadgeButton(const char* name,
     const Vector2 size = UiStyle::LevelBadgeButtonSize;
     auto button = AddToHeader(std::make_shared<BadgeButton>(
         icon, UiStyle::BlueButtonColor, UiStyle::BlueButtonPressedColor, size.x, size.y, name));
-    OnClick(*button, [this, screenName] { NavigateTo(screenName); });
+    OnClick(*button, [this, screenName] {
+        inFrontOfOwnScreen_ = true;
+        NavigateTo(screenName);
+    });
     return button;
 }
 
@@ -78,12 +83,34 @@ void LevelSelectScreen::OnShown() {
     ProfileRoot::Calendar().Refresh();
     ProfileRoot::Goals().RefreshIfDue();
     Rebuild();
-    const LevelPack* pack = std::exchange(openAt_, nullptr);
-    const int position = pack ? firstRowOfPack_.at(pack) : ProfileRoot::Levels().GetListPosition();
-    GetList().ScrollToItem(std::min(position, static_cast<int>(rows_.size()) - 1));
+    ScrollToStart();
 
     whileShown_ += StoreManager::Instance->Purchased.Subscribe([this] { Rebuild(); });
     whileShown_ += GameManager::Instance->Changed.Subscribe([this] { Rebuild(); });
+}
+
+void LevelSelectScreen::ScrollToStart() {
+    MenuList& list = GetList();
+    const GameManager& manager = *GameManager::Instance;
+    const bool backFromOwnScreen = std::exchange(inFrontOfOwnScreen_, false);
+    if (const LevelPack* pack = std::exchange(openAt_, nullptr)) {
+        list.ScrollToItem(firstRowOfPack_.at(pack));
+    } else if (backFromOwnScreen) {
+        // The rows were rebuilt in their place.
+    } else if (manager.GetReturnToLevelSelect() && manager.GetLevelListScroll()) {
+        list.ScrollWithinEnds(*manager.GetLevelListScroll());
+    } else if (const int next = FindLevelRow(ProfileRoot::Levels().GetFirstUnfinishedLevel()); next >= 0) {
+        list.ScrollToItem(next);
+    } else {
+        const int position = ProfileRoot::Levels().GetListPosition();
+        list.ScrollToItem(std::min(position, static_cast<int>(rows_.size()) - 1));
+    }
+}
+
+int LevelSelectScreen::FindLevelRow(int level) const {
+    const std::string name = FormatText("Level{0}", level);
+    const auto row = std::ranges::find(rows_, name, &UiElement::GetName);
+    return row == rows_.end() ? -1 : static_cast<int>(row - rows_.begin());
 }
 
 void LevelSelectScreen::RefreshHeader() {

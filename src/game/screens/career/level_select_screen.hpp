@@ -32,7 +32,8 @@ public:
 
     Event<int> LevelChosen;
 
-    /// The next showing opens at this pack instead of the first unfinished level.
+    /// The list opens at the first unfinished level, comes back from a level where it was left, and from the
+    /// screens it opened as it was. The next showing opens at this pack instead.
     void OpenAtPack(const LevelPack& pack) { openAt_ = &pack; }
 
 private:
@@ -46,6 +47,9 @@ private:
     void AddPaidRow(const PaidLevelPack& pack);
     void AddRequirementRow(const RequirementLevelPack& pack);
     void OpenUnlockPopup(const PaidLevelPack& pack);
+    /// The row of a level in the list, or -1.
+    int FindLevelRow(int level) const;
+    void ScrollToStart();
 
     std::shared_ptr<RankPanel> rank_;
     std::shared_ptr<BadgeButton> goals_;
@@ -54,6 +58,8 @@ private:
     std::vector<UiElementPtr> rows_;
     std::map<const LevelPack*, int> firstRowOfPack_;
     const LevelPack* openAt_ = nullptr;
+    /// Set while a screen opened from here is in front, so that the list stays put for the way back.
+    bool inFrontOfOwnScreen_ = false;
     Lifetime rowLifetime_;
 };
 

@@ -11,6 +11,7 @@
 #include "base/log.hpp"
 #include "base/subscription.hpp"
 #include "base/task.hpp"
+#include "framework/game/game.hpp"
 #include "engine/content/layout_library.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/text/localization_manager.hpp"
@@ -21,7 +22,9 @@
 #include "game/core/game_manager.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/seasonal_variant.hpp"
+#include "game/screens/dialogs/choice_message_screen.hpp"
 #include "game/screens/menu/screen_names.hpp"
+#include "game/screens/popups/open_popup.hpp"
 #include "game/screens/scenes/atlases.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
 #include "game/services/offers/offers_service.hpp"
@@ -196,6 +199,25 @@ Task<> MainMenuScreen::SignInThenAsync(void (LeaderboardService::*show)()) {
     if (service.IsAuthenticated()) (service.*show)();
 }
 
+bool MainMenuScreen::HandleBack() {
+    AskToQuit();
+    return true;
+}
+
+void MainMenuScreen::AskToQuit() {
+    if (!quitQuestion_.expired()) return;
+    const auto question = std::make_shared<ChoiceMessageScreen>("Quit the game?"_text, "QuitQuestion");
+    quitQuestion_ = question;
+    whileAsking_.Clear();
+    HideOffersWhileShown(*question, whileAsking_);
+    whileAsking_ += OpenQuestion(question);
+    // The way out that the window's close box takes, which saves first.
+    whileAsking_ += question->Accepted.Subscribe([](ChoiceMessageScreen&) {
+        LogInfo("The player quits from the main menu");
+        GameManager::Instance->GetGame().Exit();
+    });
+}
+
 void MainMenuScreen::Release() {
     social_->Release();
     indicator_->Release();
@@ -204,6 +226,7 @@ void MainMenuScreen::Release() {
 
 void MainMenuScreen::UnloadContent() {
     signIn_.Reset();
+    whileAsking_.Clear();
     lifetime_.Clear();
     Atlases::Unload(backdropName_);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/event.hpp"
+#include "base/lifetime.hpp"
 #include "base/subscription.hpp"
 #include "base/task.hpp"
 #include "engine/ui/focus/focus_roles.hpp"
@@ -21,6 +22,7 @@ class TextButton;
 namespace game {
 
 class AnimatedIndicator;
+class ChoiceMessageScreen;
 class FittedLabel;
 class PulsingImage;
 class SocialStatusPanel;
@@ -39,8 +41,8 @@ public:
     void UnloadContent() override;
     void OnActivated() override;
     void OnDeactivated() override;
-    /// There is nothing behind the home screen.
-    bool HandleBack() override { return false; }
+    /// There is nothing behind the home screen: back asks whether to quit the game.
+    bool HandleBack() override;
     FocusGrid GetGrid() override;
     UiElement* GetFocusedElement() override;
 
@@ -55,6 +57,7 @@ private:
     void Refresh();
     Task<> ShareAsync();
     Task<> SignInThenAsync(void (LeaderboardService::*show)());
+    void AskToQuit();
 
     std::string backdropName_;
     std::shared_ptr<TextButton> play_;
@@ -69,6 +72,8 @@ private:
     std::shared_ptr<AnimatedIndicator> indicator_;
     std::shared_ptr<PulsingImage> sale_;
     Subscription signIn_;
+    std::weak_ptr<ChoiceMessageScreen> quitQuestion_;
+    Lifetime whileAsking_;
 };
 
 }  // namespace game

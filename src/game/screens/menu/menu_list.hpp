@@ -25,6 +25,8 @@ public:
     void ReplaceItems(const std::vector<UiElementPtr>& items);
     /// Selects an item and scrolls just far enough to show all of it.
     void Reveal(int index);
+    /// Scrolls there, but no further than the ends.
+    void ScrollWithinEnds(float position);
     void Update(const GameTime& gameTime);
 
     bool HandleNavigation(int dx, int dy, int repeat) override;
@@ -32,7 +34,6 @@ public:
 private:
     bool IsVertical() const { return GetOrientation() == Orientation::Vertical; }
     float Along(Vector2 vector) const { return IsVertical() ? vector.y : vector.x; }
-    void ScrollWithinEnds(float position);
 };
 
 }  // namespace game
