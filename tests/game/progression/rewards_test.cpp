@@ -129,6 +129,14 @@ TEST_F(Rewards, CoinsOfTwoRunsDoNotAddUpAndANewDayBringsNewGoals) {
     EXPECT_EQ(Export()["goals.active"], dealt);
 }
 
+std::shared_ptr<ControlSettingGoal> FindSettingGoal(ControlSettingChoice choice) {
+    for (const auto& goal : ProfileRoot::Goals().GetActiveGoals()) {
+        auto setting = std::dynamic_pointer_cast<ControlSettingGoal>(goal);
+        if (setting && setting->GetChoice() == choice) return setting;
+    }
+    return nullptr;
+}
+
 int CountTiltGoals() {
     return static_cast<int>(std::ranges::count_if(ProfileRoot::Goals().GetActiveGoals(), [](const auto& goal) {
         const auto* setting = dynamic_cast<const ControlSettingGoal*>(goal.get());
@@ -143,10 +151,18 @@ TEST_F(Rewards, WithoutATiltSensorNoGoalAsksForTiltSteering) {
     EXPECT_EQ(CountTiltGoals(), 1);
     EXPECT_EQ(goals.GetActiveGoals().size(), 26u + 1);
 
+    Manager().GetSettings().controlScheme = ControlScheme::Tilt;
+    goals.ReportLevelCompleted(false);
+    EXPECT_TRUE(FindSettingGoal(ControlSettingChoice::Tilt)->IsCompleted());
+    EXPECT_FALSE(FindSettingGoal(ControlSettingChoice::Wheel)->IsCompleted());
+
     platform.GetInput().SendAccelerometerPresent(false);
     goals.ActivateAll();
     EXPECT_EQ(CountTiltGoals(), 0);
     EXPECT_EQ(goals.GetActiveGoals().size(), 25u + 1);
+    // Tilting chosen elsewhere drives with the wheel here, and counts as the wheel.
+    goals.ReportLevelCompleted(false);
+    EXPECT_TRUE(FindSettingGoal(ControlSettingChoice::Wheel)->IsCompleted());
     for (int day = 0; day < 20; ++day, NextDay()) {
         goals.RefreshIfDue();
         ASSERT_EQ(CountTiltGoals(), 0) << "day " << day;

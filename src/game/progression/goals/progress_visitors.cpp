@@ -4,6 +4,7 @@
 
 #include "base/saturate.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/entities/controls/accelerometer_sensor.hpp"
 #include "game/progression/goal_index_format.hpp"
 
 namespace game {
@@ -15,10 +16,14 @@ bool IsCurrentLevel(const LevelGoalCondition& goal) {
 
 bool IsSelected(ControlSettingChoice choice) {
     const Settings& settings = GameManager::Instance->GetSettings();
+    // Without a sensor, tilting stays chosen but the level and the settings show the wheel instead.
+    const bool tilting = settings.controlScheme == ControlScheme::Tilt && AccelerometerSensor::IsSupported();
+    const bool wheel = settings.controlScheme == ControlScheme::Wheel ||
+                       (settings.controlScheme == ControlScheme::Tilt && !tilting);
     switch (choice) {
         case ControlSettingChoice::Pedals: return settings.throttleControl == ThrottleControl::Pedals;
-        case ControlSettingChoice::Wheel: return settings.controlScheme == ControlScheme::Wheel;
-        case ControlSettingChoice::Tilt: return settings.controlScheme == ControlScheme::Tilt;
+        case ControlSettingChoice::Wheel: return wheel;
+        case ControlSettingChoice::Tilt: return tilting;
     }
     return false;
 }
