@@ -138,10 +138,11 @@ std::shared_ptr<ControlSettingGoal> FindSettingGoal(ControlSettingChoice choice)
 }
 
 int CountTiltGoals() {
-    return static_cast<int>(std::ranges::count_if(ProfileRoot::Goals().GetActiveGoals(), [](const auto& goal) {
-        const auto* setting = dynamic_cast<const ControlSettingGoal*>(goal.get());
-        return setting && setting->GetChoice() == ControlSettingChoice::Tilt;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(ProfileRoot::Goals().GetActiveGoals(), [](const auto& goal) {
+            const auto* setting = dynamic_cast<const ControlSettingGoal*>(goal.get());
+            return setting && setting->GetChoice() == ControlSettingChoice::Tilt;
+        }));
 }
 
 TEST_F(Rewards, WithoutATiltSensorNoGoalAsksForTiltSteering) {

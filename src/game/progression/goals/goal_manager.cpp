@@ -27,7 +27,8 @@ constexpr const char* kGoalsKey = "goals.active";
 /// Tilt steering cannot be chosen without a tilt sensor, so a goal that asks for it could never be met.
 bool IsReachable(const GoalCondition& goal) {
     const auto* setting = dynamic_cast<const ControlSettingGoal*>(&goal);
-    return !setting || setting->GetChoice() != ControlSettingChoice::Tilt || AccelerometerSensor::IsSupported();
+    return !setting || setting->GetChoice() != ControlSettingChoice::Tilt ||
+           AccelerometerSensor::IsSupported();
 }
 
 /// Whether two goals ask for the same thing. The pool's level goals draw their level anew each time.

@@ -35,9 +35,9 @@ public:
     const Goals& GetActiveGoals() const { return active_; }
     bool HasClaimable() const;
 
-    /// Draws new goals if a new day has begun. Unclaimed ones are lost, even if they are done. On the same day
-    /// it only swaps a goal that this machine cannot meet, such as one brought by a save from another, for a new
-    /// one.
+    /// Draws new goals if a new day has begun. Unclaimed ones are lost, even if they are done. On the same
+    /// day it only swaps a goal that this machine cannot meet, such as one brought by a save from another,
+    /// for a new one.
     void RefreshIfDue();
     /// Pays a goal, takes it off the list and saves. Ignores one that is not listed or not done.
     void Claim(GoalCondition& goal);
