@@ -17,6 +17,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/screens/dialogs/choice_message_screen.hpp"
 #include "game/screens/level/pause_screen.hpp"
+#include "game/screens/menu/main_menu_screen.hpp"
 #include "game/screens/message_popup_factory.hpp"
 #include "game/screens/popups/notification_prompt_popup.hpp"
 #include "game/screens/popups/sign_out_popup.hpp"
@@ -190,6 +191,31 @@ TEST_F(BubblesOverDialogs, ThePauseScreenHasTheBubblesAndAQuestionInItsPlaceHasN
     EXPECT_FALSE(OffersService::Instance->IsEnabled());
     EXPECT_TRUE(WaitUntil([] { return !offers::OfferSession::IsUIActive(); }));
     pause->Release();
+}
+
+// Back on the main menu asks whether to quit; the question sends the menu's bubbles away, and No brings them
+// back with the menu.
+TEST_F(BubblesOverDialogs, TheQuestionWhetherToQuitSendsTheMenusBubblesAway) {
+    const auto menu = layer->Add<MainMenuScreen>();
+    menu->Show();
+    Step();
+    EXPECT_TRUE(OffersService::Instance->IsEnabled());
+    const std::optional<Vector2> bubble = WaitForBubble();
+    ASSERT_TRUE(bubble);
+
+    HitKey(Keys::Escape);
+    const UiElementPtr question = playtest::Find("QuitQuestion");
+    ASSERT_TRUE(question);
+    EXPECT_FALSE(OffersService::Instance->IsEnabled());
+    EXPECT_TRUE(PressReaches(*question, *bubble));
+    EXPECT_TRUE(WaitUntil([] { return !offers::OfferSession::IsUIActive(); }));
+
+    Tap("No");
+    EXPECT_FALSE(Shows("QuitQuestion"));
+    EXPECT_TRUE(OffersService::Instance->IsEnabled());
+    EXPECT_FALSE(mainGame->IsExitRequested());
+    EXPECT_TRUE(WaitForBubble());
+    menu->Release();
 }
 
 }  // namespace
