@@ -51,6 +51,7 @@ void LevelSceneBase::LoadStage(bool race) {
     const UiElement& pauseButton = levelPanel_->GetPauseButton();
     driveInput_ = std::make_unique<DriveInput>(*playState_, *root_, pauseButton.GetRight(),
                                                pauseButton.GetBottom(), levelPanel_->GetBar().GetHeight());
+    levelPanel_->KeepMarkerClearOf([this] { return driveInput_->GetScreenAreas(); });
     // The touch areas of the controls reach up under the bar.
     levelPanel_->BringToFront();
 }

@@ -22,6 +22,7 @@
 #include "game/core/main_game.hpp"
 #include "game/entities/controls/control_helpers.hpp"
 #include "game/entities/controls/controls_footprint.hpp"
+#include "game/entities/controls/drive_input.hpp"
 #include "game/entities/messages/level_message.hpp"
 #include "game/level/run/level_play_state.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
@@ -103,6 +104,76 @@ TEST_F(LevelPopups, TheGhostMarkerShowsOnlyBeyondTheEdge) {
     EXPECT_EQ(marker->FindChild("Name")->GetParent(), &plate);
     EXPECT_EQ(plate.GetRight(), arrow.GetCentre().x - arrow.GetWidth() / 2);
     EXPECT_LE(plate.GetBottom(), 720);
+}
+
+TEST_F(LevelPopups, TheGhostMarkerSlidesAlongTheEdgePastTheControls) {
+    LevelPlayState run;
+    for (const Point picture : {Point{1280, 720}, Point{960, 540}, Point{1920, 1080}}) {
+        MainGame::SetUpResolution(picture.x, picture.y);
+        layer->SetSize(ScreenSize());
+        const float width = ScreenSize().x;
+        const float height = ScreenSize().y;
+        for (const bool mirrored : {false, true}) {
+            GameManager::Instance->GetSettings().mirroredControls = mirrored;
+            const auto panel =
+                layer->Add<InLevelPanel>([] { return 5; }, run, true, [] { return Vector2(); });
+            const UiElement& pause = panel->GetPauseButton();
+            DriveInput input(run, *layer, pause.GetRight(), pause.GetBottom(), panel->GetBar().GetHeight());
+            std::vector<RectangleF> keepClear = input.GetScreenAreas();
+            // The wheel, the lever's track and knob, and the car button.
+            ASSERT_GE(keepClear.size(), 4u);
+            keepClear.emplace_back(pause.GetX(), pause.GetY(), pause.GetRight(), pause.GetBottom());
+
+            const auto marker = layer->Add<GhostMarker>("Learner Bot");
+            const UiElement& arrow = *marker->FindChild("Arrow");
+            const struct {
+                const char* side;
+                Vector2 far, across;
+            } sides[] = {{"ahead-right", {width, 0}, {0, 1}},
+                         {"ahead-left", {-width, 0}, {0, 1}},
+                         {"above", {0, -height}, {1, 0}},
+                         {"below", {0, height}, {1, 0}}};
+            for (const auto& [side, far, across] : sides) {
+                // From one corner to the other along that edge, the car's height among them.
+                for (int step = -8; step <= 8; ++step) {
+                    const Vector2 offset =
+                        far + across * (static_cast<float>(step) / 16 * std::max(width, height));
+                    const std::string where = fmt::format("{} {} at {}x{}{}", side, step, picture.x,
+                                                          picture.y, mirrored ? " mirrored" : "");
+                    marker->PointAt(offset, 80, keepClear);
+                    ASSERT_TRUE(marker->IsVisible()) << where;
+                    const RectangleF covered = marker->GetCoveredArea();
+                    for (const RectangleF& area : keepClear)
+                        EXPECT_EQ(covered.OverlapArea(area), 0) << where << " meets " << area.ToString();
+                    EXPECT_GE(covered.left, 0) << where;
+                    EXPECT_GE(covered.top, 0) << where;
+                    EXPECT_LE(covered.right, width) << where;
+                    EXPECT_LE(covered.bottom, height) << where;
+                    // It stays on the edge that it points at.
+                    const float fromEdge = far.x > 0   ? width - arrow.GetRight()
+                                           : far.x < 0 ? arrow.GetX()
+                                           : far.y < 0 ? arrow.GetY()
+                                                       : height - arrow.GetBottom();
+                    EXPECT_EQ(fromEdge, 0) << where;
+                }
+            }
+            marker->SetParent(nullptr);
+            input.Dispose();
+            panel->Detach();
+        }
+    }
+    GameManager::Instance->GetSettings().mirroredControls = false;
+    MainGame::SetUpResolution(1280, 720);
+    layer->SetSize(ScreenSize());
+
+    // Where the controls fill the whole edge, it stands beside them instead.
+    const auto marker = layer->Add<GhostMarker>("Learner Bot");
+    const RectangleF column{1200, 0, 1280, 720};
+    marker->PointAt({1000, 0}, 80, std::span(&column, 1));
+    const RectangleF covered = marker->GetCoveredArea();
+    EXPECT_LE(covered.right, column.left);
+    EXPECT_GT(covered.right, column.left - 20);
+    EXPECT_NEAR(covered.GetCentre().y, 360, 1);
 }
 
 TEST_F(LevelPopups, ThePauseScreenAnswersEveryDevice) {

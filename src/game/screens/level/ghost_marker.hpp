@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 
+#include "engine/geometry/rectangle_f.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/prelude.hpp"
 
@@ -21,10 +23,17 @@ public:
     /// A long name is cut short and an empty one replaced.
     explicit GhostMarker(std::string_view opponentName);
 
-    /// `offset` leads from the centre of the screen to the car. Both are in screen units.
-    void PointAt(Vector2 offset, float carSize);
+    /// `offset` leads from the centre of the screen to the car. Both are in screen units. Where the arrow or
+    /// the name would cover one of the `keepClear` areas (on-screen controls, in screen units), both slide
+    /// along the edge to the nearest place past it.
+    void PointAt(Vector2 offset, float carSize, std::span<const RectangleF> keepClear = {});
+
+    /// What the arrow and the name plate cover, in screen units.
+    RectangleF GetCoveredArea() const;
 
 private:
+    void SlidePast(std::span<const RectangleF> keepClear, bool alongY);
+
     std::shared_ptr<ImageElement> arrow_;
     /// Carries the name, so that it reads on any ground.
     std::shared_ptr<NinePatchPanel> plate_;
