@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -108,19 +109,28 @@ TEST_F(LevelPopups, TheGhostMarkerShowsOnlyBeyondTheEdge) {
 
 TEST_F(LevelPopups, TheGhostMarkerSlidesAlongTheEdgePastTheControls) {
     LevelPlayState run;
+    const Settings before = GameManager::Instance->GetSettings();
     for (const Point picture : {Point{1280, 720}, Point{960, 540}, Point{1920, 1080}}) {
         MainGame::SetUpResolution(picture.x, picture.y);
         layer->SetSize(ScreenSize());
         const float width = ScreenSize().x;
         const float height = ScreenSize().y;
-        for (const bool mirrored : {false, true}) {
-            GameManager::Instance->GetSettings().mirroredControls = mirrored;
+        for (const auto& [mirrored, scheme, throttle] :
+             {std::tuple{false, ControlScheme::Wheel, ThrottleControl::Lever},
+              {true, ControlScheme::Wheel, ThrottleControl::Lever},
+              {false, ControlScheme::Slider, ThrottleControl::Pedals},
+              {true, ControlScheme::Slider, ThrottleControl::Pedals}}) {
+            Settings& settings = GameManager::Instance->GetSettings();
+            settings.mirroredControls = mirrored;
+            settings.controlScheme = scheme;
+            settings.throttleControl = throttle;
             const auto panel =
                 layer->Add<InLevelPanel>([] { return 5; }, run, true, [] { return Vector2(); });
             const UiElement& pause = panel->GetPauseButton();
             DriveInput input(run, *layer, pause.GetRight(), pause.GetBottom(), panel->GetBar().GetHeight());
             std::vector<RectangleF> keepClear = input.GetScreenAreas();
-            // The wheel, the lever's track and knob, and the car button.
+            // The wheel or the slider's track and knob, the lever's track and knob or the pedals, and the car
+            // button.
             ASSERT_GE(keepClear.size(), 4u);
             keepClear.emplace_back(pause.GetX(), pause.GetY(), pause.GetRight(), pause.GetBottom());
 
@@ -162,7 +172,7 @@ TEST_F(LevelPopups, TheGhostMarkerSlidesAlongTheEdgePastTheControls) {
             panel->Detach();
         }
     }
-    GameManager::Instance->GetSettings().mirroredControls = false;
+    GameManager::Instance->GetSettings() = before;
     MainGame::SetUpResolution(1280, 720);
     layer->SetSize(ScreenSize());
 

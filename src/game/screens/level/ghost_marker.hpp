@@ -25,7 +25,7 @@ public:
 
     /// `offset` leads from the centre of the screen to the car. Both are in screen units. Where the arrow or
     /// the name would cover one of the `keepClear` areas (on-screen controls, in screen units), both slide
-    /// along the edge to the nearest place past it.
+    /// along the edge to the nearest place past it, or stand beside the controls where the edge has no room.
     void PointAt(Vector2 offset, float carSize, std::span<const RectangleF> keepClear = {});
 
     /// What the arrow and the name plate cover, in screen units.
