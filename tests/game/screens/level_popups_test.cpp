@@ -148,8 +148,9 @@ TEST_F(LevelPopups, TheGhostMarkerSlidesAlongTheEdgePastTheControls) {
                 for (int step = -8; step <= 8; ++step) {
                     const Vector2 offset =
                         far + across * (static_cast<float>(step) / 16 * std::max(width, height));
-                    const std::string where = fmt::format("{} {} at {}x{}{}", side, step, picture.x,
-                                                          picture.y, mirrored ? " mirrored" : "");
+                    const std::string where = fmt::format("{} {} at {}x{}{}{}", side, step, picture.x,
+                                                          picture.y, mirrored ? " mirrored" : "",
+                                                          scheme == ControlScheme::Slider ? " slider" : "");
                     marker->PointAt(offset, 80, keepClear);
                     ASSERT_TRUE(marker->IsVisible()) << where;
                     const RectangleF covered = marker->GetCoveredArea();
