@@ -109,18 +109,36 @@ void GameManager::Load() {
     RaiseChanged();
 }
 
+Subscription GameManager::HoldAlerts() {
+    ++alertHolds_;
+    return Subscription::OnReset([this] {
+        if (--alertHolds_ == 0) ShowHeldAlerts();
+    });
+}
+
+void GameManager::ShowAlert(const char* textKey) {
+    if (alertHolds_ > 0) return heldAlerts_.push_back(textKey);
+    PlatformCommands::Instance->ShowAlert(Translate(textKey));
+}
+
+void GameManager::ShowHeldAlerts() {
+    for (const char* textKey : std::exchange(heldAlerts_, {})) {
+        if (PlatformCommands::Instance) PlatformCommands::Instance->ShowAlert(Translate(textKey));
+    }
+}
+
 // Once, until a save gets through again: every save tries anew, and most of them the player never notices.
 void GameManager::TellOfSaveFailure() {
     if (std::exchange(saveFailureTold_, true) || !PlatformCommands::Instance) return;
-    PlatformCommands::Instance->ShowAlert(Translate(kSaveFailedText));
+    ShowAlert(kSaveFailedText);
 }
 
 void GameManager::TellOfSaveDamage() {
     const SaveCoordinator::SaveDamage damage = saveCoordinator_.GetSaveDamage();
     if (damage == SaveCoordinator::SaveDamage::None || saveDamageTold_ || !PlatformCommands::Instance) return;
     saveDamageTold_ = true;
-    PlatformCommands::Instance->ShowAlert(Translate(
-        damage == SaveCoordinator::SaveDamage::OlderCopyLoaded ? kOlderCopyLoadedText : kNewGameStartedText));
+    ShowAlert(damage == SaveCoordinator::SaveDamage::OlderCopyLoaded ? kOlderCopyLoadedText
+                                                                     : kNewGameStartedText);
 }
 
 void GameManager::Write(IKeyValueWriter& /*sharedWriter*/, IKeyValueWriter& userWriter) {

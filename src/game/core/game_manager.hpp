@@ -10,6 +10,7 @@
 
 #include "base/event.hpp"
 #include "base/lifetime.hpp"
+#include "base/subscription.hpp"
 #include "framework/game/game.hpp"
 #include "game/core/level/level_data.hpp"
 #include "game/core/level/template_table.hpp"
@@ -56,6 +57,9 @@ public:
     /// True only when the state is on disk on return; see SaveCoordinator::Save and SaveHold.
     bool Save(std::string_view reason);
     void Load();
+    /// Alerts raised while the handle lives wait, and show when it goes: the texts they need may not be
+    /// loaded yet. They are translated only when shown.
+    Subscription HoldAlerts();
     void Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& userWriter) override;
     void Read(IKeyValueReader& reader) override;
 
@@ -161,6 +165,8 @@ public:
 private:
     void TellOfSaveFailure();
     void TellOfSaveDamage();
+    void ShowAlert(const char* textKey);
+    void ShowHeldAlerts();
 
     SaveCoordinator saveCoordinator_;
     std::string levelPath_;
@@ -187,6 +193,8 @@ private:
     bool menuHubOpen_ = false;
     bool saveFailureTold_ = false;  // since the last save that was written
     bool saveDamageTold_ = false;
+    int alertHolds_ = 0;
+    std::vector<const char*> heldAlerts_;  // the untranslated texts
     Lifetime lifetime_;
 };
 

@@ -17,6 +17,7 @@
 #include "game/progression/levels/level_catalog.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/screens/scenes/start_scene.hpp"
 #include "support/game/game_fixture.hpp"
 
 namespace game {
@@ -330,6 +331,45 @@ TEST_F(Saving, ADamagedSaveThatWasReplacedIsToldOnceAtTheStart) {
         WriteBytes(Path(SaveFile::kMain), "damaged");
         Manager().Load();              // as a change of the signed-in user does
         EXPECT_EQ(alerts.size(), 1u);  // told once in a run, whenever it is first found
+    }
+}
+
+// The language comes from the save, so the texts are loaded only after it: what loading tells must wait.
+TEST_F(Saving, WhatTheStartTellsIsInTheLanguageOfTheSave) {
+    const struct {
+        const char* name;
+        const char* told;
+        bool damaged;  // else the disk fills up during the load
+    } cases[] = {
+        {"an older copy", GameManager::kOlderCopyLoadedText, true},
+        {"a failed save", GameManager::kSaveFailedText, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Start();
+        Manager().GetSettings().displayMode = EngineServices::LocalizationManager->FindLanguage("de").value();
+        ASSERT_TRUE(SaveState(1));
+        ASSERT_TRUE(SaveState(2));
+        if (test.damaged) WriteBytes(Path(SaveFile::kMain), "damaged");
+
+        Make();
+        // A save while loading, as a purchase that the store delivers again makes.
+        const Subscription saver = Manager().Changed.Subscribe([] { SaveState(3); });
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{100, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        if (!test.damaged) setrlimit(RLIMIT_FSIZE, &tiny);
+        StartScene::Boot();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+
+        const std::string german = Translate(test.told);
+        ASSERT_NE(german, test.told);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].message, german);
+        ASSERT_TRUE(SaveState(4));
+        EXPECT_EQ(alerts.size(), 1u);
     }
 }
 

@@ -49,9 +49,13 @@ void StartScene::Boot() {
     GameManager& manager = *GameManager::Instance;
     manager.LoadSpriteTemplates();
     manager.LoadObjectTemplates();
-    manager.Load();
-    EngineServices::LocalizationManager->LoadStrings(format::strings::kPath,
-                                                     manager.GetSettings().displayMode);
+    {
+        // The save names the player's language, so what loading has to tell waits for the texts.
+        const Subscription heldAlerts = manager.HoldAlerts();
+        manager.Load();
+        EngineServices::LocalizationManager->LoadStrings(format::strings::kPath,
+                                                         manager.GetSettings().displayMode);
+    }
     manager.GetPlayerStats().CountSession();
     StoreManager::Instance->SetProgressObserver(std::make_shared<PurchaseProgressObserver>());
     SocialProfile::Instance->SetProgressPresenter(ShowBusyScreen);
