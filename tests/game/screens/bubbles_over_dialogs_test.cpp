@@ -36,20 +36,12 @@
 #include "publisher/bubblegui/view/bubble_view_controller.hpp"
 #include "publisher/offers/session/offer_session.hpp"
 #include "publisher/offers/session/offers_private_session.hpp"
+#include "support/game/accepted_terms.hpp"
 
 namespace game {
 namespace {
 
-/// The gate as a player finds it who has accepted the terms before.
-class AcceptedTerms final : public TermsPlatform {
-    void Start(bool, int) override {
-        answer_ = MainThread::Post([this] { CriteriaMet.Raise(); });
-    }
-    void ShowTermsScreen() override {}
-    void Close() override {}
-
-    Subscription answer_;
-};
+using support::AcceptedTerms;
 
 /// The game with the real offers and their bubbles, fed by the local servers.
 class BubblesOverDialogs : public PopupFixture {

@@ -42,6 +42,7 @@
 #include "host/views/modal_presenter.hpp"
 #include "host/views/modal_query.hpp"
 #include "localservices/local_services.hpp"
+#include "support/game/accepted_terms.hpp"
 #include "support/game/game_fixture.hpp"
 
 namespace game {
@@ -51,16 +52,7 @@ using localservices::Fault;
 
 constexpr int kCoinsInFirstPack = 100'000;
 
-/// The gate as a player finds it who has accepted the terms before.
-class AcceptedTerms final : public TermsPlatform {
-    void Start(bool, int) override {
-        answer_ = MainThread::Post([this] { CriteriaMet.Raise(); });
-    }
-    void ShowTermsScreen() override {}
-    void Close() override {}
-
-    Subscription answer_;
-};
+using support::AcceptedTerms;
 
 /// The game's services on the real host and the real local servers.
 class Online : public support::GameFixture {
