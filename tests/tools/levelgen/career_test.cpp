@@ -96,14 +96,20 @@ TEST(Career, AVehicleWithinTheLinesOfItsBayIsParked) {
     EXPECT_GT(targets, 500);
 }
 
-TEST(Career, TheLessonsShowEveryTargetBesideTheControlsAllTheWay) {
+TEST(Career, EveryLevelShowsEveryTargetBesideTheControlsAllTheWay) {
     const Workshop& workshop = GetShippedLevels();
-    for (int number = 1; number <= kLessonCount; ++number) {
-        const Layout layout = workshop.GetLayout(number);
-        EXPECT_EQ(layout.hiddenTargets, std::vector<std::string>{}) << "level " << number;
-        EXPECT_EQ(FindTargetsHiddenOnTheWay(layout, workshop.GetCourse(layout)), std::vector<std::string>{})
-            << "level " << number;
-    }
+    const std::vector<int> numbers = workshop.ListLevels();
+    std::vector<std::string> errors(numbers.size());
+    bake::ParallelFor(numbers.size(), [&](std::size_t i) {
+        const Layout layout = workshop.GetLayout(numbers[i]);
+        try {
+            RequireTargetsShown(layout, workshop.GetCourse(layout));
+        } catch (const bake::SourceError& error) {
+            errors[i] = fmt::format("level {}: {}", numbers[i], error.what());
+        }
+    });
+    std::erase(errors, std::string());
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST(Career, TheMarkingOfATargetLiesWithinWhatCounts) {

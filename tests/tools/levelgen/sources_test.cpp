@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
+
 #include "levelgen/level/approach_view.hpp"
 #include "levelgen/level/start_view.hpp"
 #include "levelgen/level/trail.hpp"
@@ -74,7 +76,7 @@ TEST(RecipeSource, MistakesAreReportedWithTheirLine) {
     for (const auto& [text, error] : cases) {
         // With every bay taken there is no way around the barriers.
         EXPECT_EQ(ErrorOf([&, text = text] {
-                      Solve(LayOutOn(map, std::string("level 1 from=west fill=100 ") + text));
+                      Solve(LayOutOn(map, std::string("level 11 from=west fill=100 ") + text));
                   }),
                   error);
     }
@@ -138,19 +140,27 @@ TEST(RecipeSource, AStartUnderTheControlsMovesAheadOnTheGround) {
               "recipe.txt:1: level: the car starts under the controls on the screen of 1024 x 768");
 }
 
-TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
+TEST(RecipeSource, ATargetUnderTheControlsFailsALessonAndTheBundleAndALaterLevelListsIt) {
     // At the right edge the camera stops at the bounds, and the lever covers a bay there: as the level
     // starts, and still once the car stands in it. At the top edge the bar covers a bay in the same way. The
-    // caption below the bar hides a bay only where nothing of the bay shows beside it: as the level starts
-    // in a 16:9 picture, C1 lies within it and D1 reaches below it.
+    // caption below the bar hides a bay that has a quarter of it or more underneath: as the level starts in
+    // a 16:9 picture, C1 lies within it, D1 reaches below it and E1 has only a strip under it.
     const Map map = ReadYard(
         "lot 1000 360 100 80; bays R 1000 400 1 right size=96,60; lot 300 20 300 120; bays T 320 140 1 up "
-        "size=100,60; bays C 500 240 1 up parallel size=120,60; bays D 700 270 1 up parallel size=120,60");
+        "size=100,60; bays C 500 240 1 up parallel size=120,60; bays D 700 270 1 up parallel size=120,60; "
+        "bays E 850 300 1 up parallel size=120,60");
     const struct {
         const char* bay;
         const char* hidden;  // empty when clear
     } cases[] = {
-        {"D1", ""},
+        {"E1", ""},
+        // A later stage's target is marked only as its stage begins.
+        {"E1; park T1",
+         "recipe.txt:2: park: the target of stage 2 lies under the top bar on the screen of 1024 x 768 once "
+         "the car stands in it"},
+        {"D1",
+         "recipe.txt:2: park: the target of stage 1 lies under the caption on the screen of 1024 x 576 as "
+         "the level starts"},
         {"R1",
          "recipe.txt:2: park: the target of stage 1 lies under the controls on the screen of 1024 x 768 as "
          "the level "
@@ -166,13 +176,25 @@ TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
     };
     for (const auto& c : cases) {
         const std::string steps = fmt::format("\npark {}", c.bay);
-        EXPECT_EQ(LayOutOn(map, "level 11 from=west car=hatch_red" + steps).hiddenTargets,
-                  std::vector<std::string>(*c.hidden ? 1 : 0, c.hidden))
+        const Layout later = LayOutOn(map, "level 11 from=west car=hatch_red" + steps);
+        EXPECT_EQ(later.hiddenTargets, std::vector<std::string>(*c.hidden ? 1 : 0, c.hidden)) << c.bay;
+        // The bundle takes no level with a hidden target.
+        EXPECT_EQ(ErrorOf([&] { RequireTargetsShown(later, {}); }), *c.hidden ? c.hidden : "no error")
             << c.bay;
         EXPECT_EQ(ErrorOf([&] { LayOutOn(map, "level 1 from=west car=hatch_red" + steps); }),
                   *c.hidden ? c.hidden : "no error")
             << c.bay;
     }
+
+    // Backing a trailer into a dock at the top edge, the camera watches the trailer to the end and sees the
+    // whole dock below the bar; the car, further down, would see its far end under the bar.
+    const Map depot = ReadMap(
+        "map \"Depot\" 1300 1400\nlot 100 400 1100 800; bays K 300 400 4 up size=240,86\nspot south 900 1100 "
+        "-90",
+        "city_depot.map", GetShippedLevels().GetScenery());
+    const Layout dropped =
+        LayOutOn(depot, "level 11 from=south car=semi_white tow=semibox_blue room=22\ndrop K2");
+    EXPECT_EQ(dropped.hiddenTargets, std::vector<std::string>{});
 
     // Where the start shows a target beside the lever, the car starts nearer to it.
     const Map wide =
@@ -188,46 +210,107 @@ TEST(RecipeSource, ALessonFailsOnATargetUnderTheControlsAndALaterLevelListsIt) {
               game::kControlsFootprints.size());
 }
 
-TEST(RecipeSource, ALessonFailsOnATargetThatTheLeverCoversOnTheWay) {
-    // A bay at the end of a long aisle is out of sight as the level starts and clear once the car stands in
-    // it, but straight ahead it comes out from under the lever only a few car lengths before the car gets
-    // there. A bay above the aisle stays clear of the controls all the way; the see-through bar that it
-    // passes under does not count on the way.
-    const Map map = ReadMap(
+TEST(RecipeSource, ALevelFailsOnATargetThatTheControlsHideForMuchOfTheWay) {
+    // A bay at the end of a long aisle, straight ahead, comes out from under the lever only a few car lengths
+    // before the car gets there, which is early enough. A bay above the aisle stays clear of the controls all
+    // the way; the see-through bar that it passes under does not count on the way. In the rail yard, a tipper
+    // that comes along the top aisle from the east has the weigh bay ahead and below it, under the wheel, for
+    // much of its approach.
+    const Map aisle = ReadMap(
         "map \"Aisle\" 2800 800\nlot 100 300 2200 200; lot 2300 340 100 120; bays R 2300 400 1 right\n"
         "lot 1700 170 160 130; bays U 1720 300 1 up\nspot west 260 400 0",
         "city_aisle.map", GetShippedLevels().GetScenery());
+    const Map& yard = GetShippedLevels().GetMap("storm_railyard");
     const struct {
-        const char* bay;
+        const Map* map;
+        const char* recipe;
         bool hidden;
-    } cases[] = {{"R1", true}, {"U1", false}};
+    } cases[] = {
+        {&aisle, "from=west car=hatch_red\npark R1", false},
+        {&aisle, "from=west car=hatch_red\npark U1", false},
+        {&yard, "from=L6 back car=tipper room=24 fill=65 seed=188\npark W1", true},
+    };
     for (const auto& c : cases) {
-        for (const int number : {1, 11}) {
-            const Layout layout =
-                LayOutOn(map, fmt::format("level {} from=west car=hatch_red\npark {}", number, c.bay));
-            EXPECT_EQ(layout.hiddenTargets, std::vector<std::string>{}) << c.bay;
-            const Course course = TraceCourse(layout, Solve(layout));
-            const std::vector<std::string> hidden = FindTargetsHiddenOnTheWay(layout, course);
-            ASSERT_EQ(hidden.size(), c.hidden ? 1U : 0U) << c.bay;
-            const std::string error = ErrorOf([&] { RequireLessonTargetsShownOnTheWay(layout, course); });
-            if (!c.hidden) {
-                EXPECT_EQ(error, "no error") << c.bay;
-                continue;
-            }
-            EXPECT_TRUE(
-                hidden.front().starts_with("recipe.txt:2: park: the target of stage 1 lies under the "
-                                           "controls on the screen of 1024 x 768 on "
-                                           "the way, with the car at "))
-                << hidden.front();
-            EXPECT_EQ(error, number == 1 ? hidden.front() : "no error") << c.bay;
+        const Layout layout = LayOutOn(*c.map, fmt::format("level 11 {}", c.recipe));
+        EXPECT_EQ(layout.hiddenTargets, std::vector<std::string>{}) << c.recipe;
+        const Course course = TraceCourse(layout, Solve(layout));
+        const std::vector<std::string> hidden = FindTargetsHiddenOnTheWay(layout, course);
+        ASSERT_EQ(hidden.size(), c.hidden ? 1U : 0U) << c.recipe << ": " << fmt::format("{}", hidden);
+        const std::string error = ErrorOf([&] { RequireTargetsShown(layout, course); });
+        if (!c.hidden) {
+            EXPECT_EQ(error, "no error") << c.recipe;
+            continue;
         }
+        EXPECT_TRUE(
+            hidden.front().starts_with("recipe.txt:2: park: the target of stage 1 lies under the "
+                                       "controls on the screen of 1024 x 768 on the way, for "))
+            << hidden.front();
+        EXPECT_TRUE(hidden.front().find("% of the approach, with the car at ") != std::string::npos)
+            << hidden.front();
+        EXPECT_EQ(error, hidden.front());
+    }
+}
+
+TEST(ApproachView, AllowsAMomentUnderTheControlsButNotTheLineUpOrMuchOfTheApproach) {
+    using Kind = ApproachCover::Kind;
+    const struct {
+        std::vector<double> covered;
+        Kind kind;
+        std::size_t place;
+    } cases[] = {
+        {{0, 0, 0, 0, 0, 0}, Kind::Shown, 0},
+        // A corner under the lever all the way still shows the target.
+        {{0.2, 0.2, 0.2, 0.2, 0.2, 0.2}, Kind::Shown, 0},
+        // Under the lever for a moment, well before lining up.
+        {{0, 0.9, 0.5, 0, 0, 0}, Kind::Shown, 0},
+        // For more than a third of the approach.
+        {{0.3, 0.9, 0.5, 0, 0, 0}, Kind::Approaching, 0},
+        {{0, 0.25, 0.3, 0.9, 0.4, 0, 0, 0, 0}, Kind::Approaching, 1},
+        // Once, as the car lines up, in the last two places.
+        {{0, 0, 0, 0, 0.3, 0}, Kind::LiningUp, 4},
+        {{0, 0, 0, 0, 0, 1}, Kind::LiningUp, 5},
+        {{}, Kind::Shown, 0},
+    };
+    for (const auto& c : cases) {
+        const ApproachCover cover = JudgeApproach(c.covered, 2);
+        EXPECT_EQ(cover.kind, c.kind) << fmt::format("{}", c.covered);
+        if (c.kind != Kind::Shown) {
+            EXPECT_EQ(cover.place, c.place) << fmt::format("{}", c.covered);
+        }
+    }
+}
+
+TEST(ApproachView, MeasuresTheShareOfABoxUnderTheControlsAndTheCaption) {
+    // In a level as large as the view, the camera shows all of it: view and level coordinates agree.
+    const game::ControlsFootprint& footprint = game::kControlsFootprints.front();
+    const Box bounds = Box::FromCorner(0, 0, game::ControlsFootprint::kViewWidth, footprint.viewHeight);
+    const Vec aim = bounds.pose.at;
+    const auto& lever = footprint.leverTrack;
+    // Above the knob, which stands out beside the track.
+    const double middle = lever.top + 40;
+    const struct {
+        Box box;
+        double controls, caption;
+    } cases[] = {
+        {Box::FromCorner(500, 400, 100, 60), 0, 0},
+        // Within the lever's track, and half in it, beyond the margin around it.
+        {Box::FromCorner(lever.left, middle - 30, lever.right - lever.left, 60), 1, 0},
+        {Box::FromCorner(lever.left - 6 - 60, middle - 30, 120, 60), 0.5, 0},
+        // A quarter below the caption's lower edge, with its margin.
+        {Box::FromCorner(500, footprint.caption.bottom + 6 - 60, 100, 60), 0, 1},
+        {Box::FromCorner(500, footprint.caption.bottom + 6 - 20, 100, 80), 0, 0.25},
+    };
+    for (const auto& c : cases) {
+        const CoveredShares shares = MeasureCoveredShares(footprint, bounds, aim, c.box);
+        EXPECT_NEAR(shares.controls, c.controls, 0.05) << c.box.pose.at.x << " " << c.box.pose.at.y;
+        EXPECT_NEAR(shares.caption, c.caption, 0.05) << c.box.pose.at.x << " " << c.box.pose.at.y;
     }
 }
 
 TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {
     const Map map = ReadYard();
     const Layout layout =
-        LayOutOn(map, "level 1 from=west car=suv_red tow=trailer_red fill=100 coins=2; drop A5");
+        LayOutOn(map, "level 11 from=west car=suv_red tow=trailer_red fill=100 coins=2; drop A5");
     const auto stored =
         ReadSolutions(Statement::Parse(FormatSolutions({{1, Solve(layout)}}), "solutions.txt"));
     const Course course = TraceCourse(layout, stored.at(1));
@@ -247,9 +330,9 @@ TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {
     }
     EXPECT_EQ(LayTrail(layout, course).pickups.size(), 2U);
 
-    const Layout moved = LayOutOn(map, "level 1 from=west car=suv_red tow=trailer_red; drop A4");
+    const Layout moved = LayOutOn(map, "level 11 from=west car=suv_red tow=trailer_red; drop A4");
     EXPECT_EQ(ErrorOf([&] { TraceCourse(moved, stored.at(1)); }),
-              "recipe.txt:1: no stored solution fits this level: run `levelgen solve 1`");
+              "recipe.txt:1: no stored solution fits this level: run `levelgen solve 11`");
 }
 
 }  // namespace

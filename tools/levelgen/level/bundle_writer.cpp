@@ -76,8 +76,7 @@ private:
             layouts[i] = workshop_.GetLayout(numbers[i]);
             const Course course = workshop_.GetCourse(layouts[i]);
             trails[i] = LayTrail(layouts[i], course);
-            // `levelgen report` lists the later levels whose targets the controls cover on the way.
-            RequireLessonTargetsShownOnTheWay(layouts[i], course);
+            RequireTargetsShown(layouts[i], course);
         });
 
         std::vector<const Layout*> career;

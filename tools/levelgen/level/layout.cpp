@@ -194,7 +194,22 @@ private:
     /// A stage's caption shows below the bar for a while as the stage begins; a race has none.
     bool ShowsCaptions() const { return !layout_.IsRace(); }
 
-    /// A player must see where to go: each target as the level starts, and once the car stands in it.
+    /// Where the camera comes to rest once the stage is done: the way that the car last drove.
+    std::vector<Vec> GetDoneAims(const Stage& stage) const {
+        const double length = stage.rig.car->size.x;
+        if (stage.kind == Stage::Kind::Drop) {
+            // Backing a trailer in, the camera watches the trailer, up to the moment that it stands in the
+            // target; towing it in, it looks ahead of the car.
+            if (stage.text != stage_texts::kTowIn) return {stage.area.pose.at};
+            const Pose car = stage.rig.GetCarPose(stage.rig.PlaceTrailer(stage.area.pose, 0));
+            return {stage.area.pose.at, GetRestingAim(car, length)};
+        }
+        return {GetRestingAim(stage.area.pose, length), GetRestingAim(stage.area.pose, length, true)};
+    }
+
+    /// A player must see where to go: the first target as the level starts, when it is the only one marked
+    /// and its caption shows, and each target once the car stands in it. The later ones are marked as their
+    /// stages begin, on the way, where `FindTargetsHiddenOnTheWay` looks at them.
     void CheckTargetsInView() {
         const Box bounds = map_.GetBounds();
         const PlacedVehicle& first = layout_.vehicles.front();
@@ -202,30 +217,31 @@ private:
         for (std::size_t i = 0; i < layout_.stages.size(); ++i) {
             const Stage& stage = layout_.stages[i];
             if (stage.kind == Stage::Kind::Checkpoint) continue;
-            const double length = stage.rig.car->size.x;
-            std::vector<std::pair<const char*, Vec>> aims = {{"as the level starts", start}};
-            if (stage.kind == Stage::Kind::Drop) {
-                // Backing a trailer in, the camera watches the trailer.
-                const Pose car = stage.rig.GetCarPose(stage.rig.PlaceTrailer(stage.area.pose, 0));
-                aims.emplace_back("once the trailer stands in it", stage.area.pose.at);
-                aims.emplace_back("once the trailer stands in it", GetRestingAim(car, length));
-            } else {
-                // The camera looks the way that the car last drove.
-                aims.emplace_back("once the car stands in it", GetRestingAim(stage.area.pose, length));
-                aims.emplace_back("once the car stands in it", GetRestingAim(stage.area.pose, length, true));
-            }
+            std::vector<std::pair<const char*, Vec>> aims;
+            if (i == 0) aims.emplace_back("as the level starts", start);
+            const std::size_t beginning = aims.size();
+            const char* done = stage.kind == Stage::Kind::Drop ? "once the trailer stands in it"
+                                                               : "once the car stands in it";
+            for (const Vec aim : GetDoneAims(stage)) aims.emplace_back(done, aim);
             for (std::size_t j = 0; j < aims.size(); ++j) {
                 const auto& [when, aim] = aims[j];
-                // The first stage's caption shows as the level starts.
-                const auto covering =
-                    FindAllCoveringControls(bounds, aim, {stage.area}, true, j == 0 && ShowsCaptions(), true);
+                const bool caption = j < beginning && ShowsCaptions();
+                std::vector<ScreenCover> covering =
+                    FindAllCoveringControls(bounds, aim, {stage.area}, true, caption, true);
+                // The caption tells what to do as the level starts, and the player reads it looking for the
+                // target: it hides one that has much of it underneath, though the rest shows beside it.
+                if (covering.empty() && caption) {
+                    for (const game::ControlsFootprint& footprint : game::kControlsFootprints)
+                        if (MeasureCoveredShares(footprint, bounds, aim, stage.area).caption >= kHiddenShare)
+                            covering.push_back({&footprint, "the caption"});
+                }
                 if (covering.empty()) continue;
-                const ScreenCover& first = covering.front();
+                const ScreenCover& cover = covering.front();
                 const std::string problem = fmt::format(
-                    "the target of stage {} lies under {} on the screen of {} x {} {}", i + 1, first.part,
-                    first.footprint->pictureWidth, first.footprint->pictureHeight, when);
+                    "the target of stage {} lies under {} on the screen of {} x {} {}", i + 1, cover.part,
+                    cover.footprint->pictureWidth, cover.footprint->pictureHeight, when);
                 layout_.hiddenTargets.push_back(fmt::format("{}: {}", stage.origin, problem));
-                hiddenAtStart_ = hiddenAtStart_ || j == 0;
+                hiddenAtStart_ = hiddenAtStart_ || (i == 0 && j == 0);
                 break;
             }
         }

@@ -57,12 +57,18 @@ bool AnySample(const Box& box, Vec corner, bool whole, const Visit& visit) {
     return false;
 }
 
-const char* Covers(const Footprint& footprint, const Box& bounds, Vec aim, const std::vector<Box>& boxes,
-                   bool whole, bool caption, bool bar) {
+/// The view's top left corner in the level while the camera aims at `aim`, within `bounds`.
+Vec GetViewCorner(const Footprint& footprint, const Box& bounds, Vec aim) {
     const Vec view{Footprint::kViewWidth, footprint.viewHeight};
     const Vec low = bounds.pose.at - bounds.size * 0.5 + view * 0.5;
     const Vec high = bounds.pose.at + bounds.size * 0.5 - view * 0.5;
-    const Vec corner = Vec{Confine(aim.x, low.x, high.x), Confine(aim.y, low.y, high.y)} - view * 0.5;
+    return Vec{Confine(aim.x, low.x, high.x), Confine(aim.y, low.y, high.y)} - view * 0.5;
+}
+
+const char* Covers(const Footprint& footprint, const Box& bounds, Vec aim, const std::vector<Box>& boxes,
+                   bool whole, bool caption, bool bar) {
+    const Vec view{Footprint::kViewWidth, footprint.viewHeight};
+    const Vec corner = GetViewCorner(footprint, bounds, aim);
     const Box captionBox = ToBox(footprint.caption);
     for (const Box& box : boxes) {
         const char* part = nullptr;
@@ -84,6 +90,29 @@ const char* Covers(const Footprint& footprint, const Box& bounds, Vec aim, const
 }
 
 }  // namespace
+
+CoveredShares MeasureCoveredShares(const Footprint& footprint, const Box& bounds, Vec aim, const Box& box) {
+    const Vec corner = GetViewCorner(footprint, bounds, aim);
+    const Box caption = ToBox(footprint.caption);
+    const Points corners = box.GetCorners();
+    // A grid over the box's inside, a sample in the middle of each cell.
+    const int across = std::max(1, static_cast<int>(Length(corners[1] - corners[0]) / kSampleSpacing));
+    const int down = std::max(1, static_cast<int>(Length(corners[3] - corners[0]) / kSampleSpacing));
+    int controls = 0;
+    int captioned = 0;
+    for (int row = 0; row < down; ++row) {
+        const double v = (row + 0.5) / down;
+        const Vec from = Lerp(corners[0], corners[3], v);
+        const Vec to = Lerp(corners[1], corners[2], v);
+        for (int column = 0; column < across; ++column) {
+            const Vec at = Lerp(from, to, (column + 0.5) / across) - corner;
+            controls += CoverAt(footprint, at, false) != nullptr;
+            captioned += caption.Contains(at);
+        }
+    }
+    const double samples = static_cast<double>(across) * down;
+    return {controls / samples, captioned / samples};
+}
 
 Vec GetRestingAim(const Pose& car, double carLength, bool backwards) {
     return car.Moved((backwards ? -kLookAhead : kLookAhead) * carLength).at;

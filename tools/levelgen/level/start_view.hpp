@@ -21,6 +21,21 @@ struct ScreenCover {
     explicit operator bool() const { return footprint != nullptr; }
 };
 
+/// A target that has this share of its area under the controls or the caption is hidden: with a corner under
+/// the lever, its lines still show where it is and how it lies, but with a quarter of it, its end or a side
+/// is gone, and the caption, though see-through, dims it as the player reads what to do.
+inline constexpr double kHiddenShare = 0.25;
+
+/// How much of a box lies under the driving controls (the wheel, the lever and the buttons), and how much
+/// under the stage's caption, in one shape of picture while the camera aims at `aim` within `bounds`: shares
+/// of its area, from 0 to 1.
+struct CoveredShares {
+    double controls = 0;
+    double caption = 0;
+};
+CoveredShares MeasureCoveredShares(const game::ControlsFootprint& footprint, const Box& bounds, Vec aim,
+                                   const Box& box);
+
 /// The shapes of picture in which any of the boxes would lie partly under the on-screen controls or the bar
 /// across the top while the camera aims at `aim`, within `bounds`. When `caption` is set, a box that the
 /// stage's caption covers where nothing of it shows beside the caption counts too: the caption is see-through
