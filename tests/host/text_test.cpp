@@ -85,5 +85,63 @@ TEST(HostText, APageBreaksWhereTheGamesTextsBreakAndCanShareItsLinesOut) {
     EXPECT_LE(page.GetSize().x, japanese * 0.7f);
 }
 
+TEST(HostText, ALinkThatFitsOnALineIsNotPartedNorPartedFromItsCommaButOneWiderThanItsLineIs) {
+    const std::string html = R"(<p>aaaa bbbb <a href="http://x.test/">cc dd</a>, eeee ffff</p>)";
+    const auto layOut = [&html](float width) {
+        HtmlPage page(html, "", {width, 400}, {});
+        EXPECT_EQ(page.GetText(), "aaaa bbbb cc dd, eeee ffff");
+        EXPECT_LE(page.GetSize().x, width) << "a word sticks out";
+        return page.GetLinks().at(0);
+    };
+    constexpr float kMargins = 2 * 16;
+    // Wide enough for all, the link sits on the first line after the first two words.
+    const HtmlPage::Link whole = layOut(2000);
+    ASSERT_GT(whole.box.x, 16);
+    const float comma = WidthOf(",");
+    const struct {
+        const char* room;
+        float width;
+        bool moves;
+    } cases[] = {
+        {"the first two words and the link's first word", whole.box.x + whole.box.width * 0.6f + 16, true},
+        {"the first two words and the link, not its comma", whole.box.GetRight() + comma / 2 + 16, true},
+        {"the first two words, the link and its comma", whole.box.GetRight() + comma + 24, false},
+    };
+    for (const auto& c : cases) {
+        const HtmlPage::Link link = layOut(c.width);
+        EXPECT_NEAR(link.box.width, whole.box.width, 2) << c.room;
+        EXPECT_EQ(link.box.x == 16, c.moves) << c.room;
+        EXPECT_EQ(link.box.y > whole.box.y + whole.box.height / 2, c.moves) << c.room;
+        // It is still the one link where it went.
+        HtmlPage page(html, "", {c.width, 400}, {});
+        EXPECT_EQ(page.FindLink(link.box.GetCentre()), "http://x.test/") << c.room;
+    }
+    // Narrower than the link, it breaks inside as any text does.
+    EXPECT_LT(layOut(whole.box.width * 0.7f + kMargins).box.width, whole.box.width * 0.7f);
+    // An empty link has nothing to keep together.
+    EXPECT_GT(HtmlPage(R"(<p>aaaa <a href="http://x.test/"></a>, bbbb</p>)", "", {60, 400}, {}).GetSize().y,
+              0);
+}
+
+TEST(HostText, ALinkInJapaneseIsNotPartedAtAnyWidthThatHoldsIt) {
+    const std::string html =
+        R"(<p>運転を始める前に、<a href="http://x.test/">利用規約</a>、<a href="http://y.test/">)"
+        R"(プライバシーポリシー</a>に同意してください。</p>)";
+    const float whole = HtmlPage(html, "", {2000, 400}, {}).GetLinks().at(0).box.width;
+    for (float width = 200; width < 600; width += 8) {
+        const HtmlPage page(html, "", {width, 400}, {});
+        EXPECT_NEAR(page.GetLinks().at(0).box.width, whole, 2) << width;
+    }
+}
+
+TEST(HostText, APageEndsALineAtABreak) {
+    const auto heightOf = [](const std::string& html) {
+        return HtmlPage(html, "", {2000, 400}, {}).GetSize().y;
+    };
+    const float oneLine = heightOf("<p>aaaa bbbb</p>");
+    EXPECT_GT(heightOf("<p>aaaa<br>bbbb</p>"), oneLine + 10);
+    EXPECT_GT(heightOf(R"(<p>aaaa <br><a href="http://x.test/">bbbb</a></p>)"), oneLine + 10);
+}
+
 }  // namespace
 }  // namespace host

@@ -1,6 +1,8 @@
 #include "host/web/html_page.hpp"
 
 #include <litehtml.h>
+#include <litehtml/el_break.h>
+#include <litehtml/el_text.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/line_breaking.hpp"
 #include "base/strings.hpp"
@@ -29,6 +32,9 @@ constexpr int kMostTiles = 256;
 /// Those of the base style's body, on both sides.
 constexpr float kBodyMargins = 2 * 16;
 
+/// The layout ends a line at a break only where the break is shown as a block.
+constexpr const char* kLineBreakStyle = "display: block";
+
 constexpr const char* kBaseStyle = R"(
     html, body, div, p, h1, h2, h3, h4, ul, ol, hr, header, footer, main, section, article, center { display: block }
     head, title, meta, link, style, script { display: none }
@@ -40,7 +46,7 @@ constexpr const char* kBaseStyle = R"(
     center { text-align: center }
     ul, ol { padding-left: 1.6em } li { display: list-item }
     hr { border-top: 1px solid #b3acb2 }
-    br { display: inline } img { display: inline-block }
+    br { display: block } img { display: inline-block }
     table { display: table; border-collapse: separate } tbody { display: table-row-group }
     tr { display: table-row } td, th { display: table-cell; padding: 2px; vertical-align: middle }
 )";
@@ -56,6 +62,107 @@ Box ToBox(const litehtml::position& at) {
 
 Canvas& ToCanvas(litehtml::uint_ptr handle) {
     return *reinterpret_cast<Canvas*>(handle);  // NOLINT(performance-no-int-to-ptr): the library's way
+}
+
+/// The width of the lines in the block that holds an inline element.
+int GetLineWidth(const litehtml::element::ptr& element) {
+    litehtml::element::ptr block = element->parent();
+    while (block && block->get_display() == litehtml::display_inline) block = block->parent();
+    return block ? block->get_placement().width : 0;
+}
+
+bool IsText(const litehtml::element::ptr& element) {
+    return dynamic_cast<const litehtml::el_text*>(element.get()) != nullptr;
+}
+
+bool IsWord(const litehtml::element::ptr& element) {
+    return IsText(element) && !element->is_white_space();
+}
+
+std::u32string GetCodePoints(const litehtml::element::ptr& element) {
+    std::string text;
+    element->get_text(text);
+    std::u32string codePoints;
+    for (std::string_view rest = text; !rest.empty();) codePoints += TakeCodePoint(rest);
+    return codePoints;
+}
+
+/// Whether a line may not end between two neighbouring words, as between a word and the comma after it.
+bool AreGlued(const litehtml::element::ptr& before, const litehtml::element::ptr& after) {
+    if (!IsWord(before) || !IsWord(after)) return false;
+    const std::u32string first = GetCodePoints(before);
+    const std::u32string second = GetCodePoints(after);
+    return !first.empty() && !second.empty() && !CanBreakBetween(first.back(), second.front());
+}
+
+/// A link with the words glued to it on either side, such as the comma after it, in the order of the line:
+/// the pieces of text that a line should not part. Empty for a link that holds more than text.
+std::vector<litehtml::element::ptr> GetUnbreakable(const litehtml::element::ptr& anchor) {
+    std::vector<litehtml::element::ptr> pieces;
+    for (int index = 0; index < static_cast<int>(anchor->get_children_count()); ++index) {
+        if (!IsText(anchor->get_child(index))) return {};
+        pieces.push_back(anchor->get_child(index));
+    }
+    if (pieces.empty()) return {};
+    const litehtml::element::ptr parent = anchor->parent();
+    int at = 0;
+    while (parent->get_child(at) != anchor) ++at;
+    for (int before = at - 1; before >= 0 && AreGlued(parent->get_child(before), pieces.front()); --before)
+        pieces.insert(pieces.begin(), parent->get_child(before));
+    const auto count = static_cast<int>(parent->get_children_count());
+    for (int after = at + 1; after < count && AreGlued(pieces.back(), parent->get_child(after)); ++after)
+        pieces.push_back(parent->get_child(after));
+    return pieces;
+}
+
+/// Puts a line break into `parent` before its child `first`.
+void BreakBefore(const litehtml::element::ptr& parent, const litehtml::element::ptr& first) {
+    std::vector<litehtml::element::ptr> children;
+    for (int index = 0; index < static_cast<int>(parent->get_children_count()); ++index)
+        children.push_back(parent->get_child(index));
+    for (const auto& child : children) parent->removeChild(child);
+    for (const auto& child : children) {
+        if (child == first) {
+            const auto lineBreak = std::make_shared<litehtml::el_break>(parent->get_document());
+            lineBreak->set_attr("style", kLineBreakStyle);
+            lineBreak->parse_attributes();
+            parent->appendChild(lineBreak);
+            lineBreak->parse_styles(false);
+        }
+        parent->appendChild(child);
+    }
+}
+
+/// A link that fits on a line is read as one: where a line would part it, or part it from a word glued to it,
+/// the line breaks before it instead. A link wider than its line, or with more than text in it, keeps the
+/// breaks that it gets. Says whether any line changed, and the page must be laid out again.
+bool KeepLinksWhole(litehtml::document& document, litehtml::document_container& container,
+                    std::vector<litehtml::element::ptr>& moved) {
+    bool changed = false;
+    for (const auto& anchor : document.root()->select_all("a[href]")) {
+        // One that starts a line and still parts is not helped by another break.
+        if (std::ranges::count(moved, anchor) > 0) continue;
+        const std::vector<litehtml::element::ptr> pieces =
+            anchor->have_parent() ? GetUnbreakable(anchor) : std::vector<litehtml::element::ptr>();
+        if (pieces.empty()) continue;
+        bool parted = false;
+        int width = 0;
+        std::optional<int> line;
+        for (const auto& piece : pieces) {
+            std::string text;
+            piece->get_text(text);
+            width += container.text_width(text.c_str(), piece->get_font());
+            if (piece->is_white_space()) continue;
+            if (!line) line = piece->get_placement().y;
+            parted = parted || piece->get_placement().y != *line;
+        }
+        if (!parted || width > GetLineWidth(anchor)) continue;
+        const litehtml::element::ptr first = pieces.front()->parent() == anchor ? anchor : pieces.front();
+        BreakBefore(anchor->parent(), first);
+        moved.push_back(anchor);
+        changed = true;
+    }
+    return changed;
 }
 
 litehtml::context& GetContext() {
@@ -267,6 +374,10 @@ HtmlPage::HtmlPage(const std::string& html, std::string url, Vector2 viewport, R
     : container_(std::make_unique<Container>(std::move(url), viewport, std::move(findResource))) {
     container_->document = litehtml::document::createFromUTF8(html.c_str(), container_.get(), &GetContext());
     container_->document->render(static_cast<int>(viewport.x));
+    // Every pass moves one link at least, and each only once.
+    std::vector<litehtml::element::ptr> moved;
+    while (KeepLinksWhole(*container_->document, *container_, moved))
+        container_->document->render(static_cast<int>(viewport.x));
 }
 
 HtmlPage::~HtmlPage() = default;
@@ -316,6 +427,14 @@ std::optional<std::string> HtmlPage::FindLink(Vector2 point) {
     container_->document->on_lbutton_down(x, y, x, y, ignored);
     container_->document->on_lbutton_up(x, y, x, y, ignored);
     return std::exchange(container_->clicked, std::nullopt);
+}
+
+float MeasureHtmlHeight(const std::string& fragment, float width) {
+    const float viewport = std::floor(width) + kBodyMargins;
+    return HtmlPage(fragment, "", {viewport, viewport}, [](const std::string&) { return nullptr; })
+               .GetSize()
+               .y -
+           kBodyMargins;
 }
 
 float BalanceHtmlLines(const std::string& fragment, float width) {

@@ -42,4 +42,7 @@ private:
 /// and no word of it overflows: its lines shared out evenly, as the game's own wrapped texts are.
 float BalanceHtmlLines(const std::string& fragment, float width);
 
+/// How tall an HTML fragment is, laid out in lines of that width.
+float MeasureHtmlHeight(const std::string& fragment, float width);
+
 }  // namespace host
