@@ -1,5 +1,6 @@
 #include "publisher/offers/terms/age_verification_view_controller.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/calendar.hpp"
@@ -38,6 +39,7 @@ constexpr float kTextSize = 30;
 
 constexpr Color kLinkColor(0, 255, 153);
 constexpr int kFallbackFontSize = 13;
+constexpr int kSmallestFontSize = 16;
 /// The value of `ageRequired` that asks for the default.
 constexpr int kUnsetAge = -1;
 
@@ -89,23 +91,32 @@ void AgeVerificationViewController::AddDeclaration(const Box& frame) {
 }
 
 void AgeVerificationViewController::LoadDeclaration() {
-    const std::string text = DeclarationText();
-    const float width = std::floor(BalanceHtmlLines(text, declarationPlace_.width));
+    const std::string direction = bundle_.GetText("tendrivox_textDirection", "ltr");
+    const int largest =
+        ParseInteger(bundle_.GetText("tendrivox_declaration_fontSize")).value_or(kFallbackFontSize);
+    // A language whose declaration takes more lines than its place holds gets a smaller type, never a cut
+    // line.
+    std::string text;
+    float width = 0;
+    for (int size = largest; size >= std::min(largest, kSmallestFontSize); --size) {
+        text = DeclarationText(size);
+        width = std::floor(BalanceHtmlLines(text, declarationPlace_.width));
+        const float height = MeasureHtmlHeight(
+            WrapTextInDivElement(text, "table", static_cast<int>(width), 0, direction), width);
+        if (height <= declarationPlace_.height) break;
+    }
     termsWebView_->SetFrame(Box::Around(declarationPlace_.GetCentre(), {width, declarationPlace_.height}));
-    const Vector2 size = termsWebView_->GetFrame().GetSize();
-    termsWebView_->LoadHtml(WrapTextInDivElement(text, "table", static_cast<int>(size.x),
-                                                 static_cast<int>(size.y),
-                                                 bundle_.GetText("tendrivox_textDirection", "ltr")));
+    const Vector2 frame = termsWebView_->GetFrame().GetSize();
+    termsWebView_->LoadHtml(
+        WrapTextInDivElement(text, "table", static_cast<int>(frame.x), static_cast<int>(frame.y), direction));
 }
 
-std::string AgeVerificationViewController::DeclarationText() const {
+std::string AgeVerificationViewController::DeclarationText(int size) const {
     std::string html = bundle_.GetText("tendrivox_iAcceptLabel");
     for (const LegalDocument& document : {kPrivacyPolicy, kTermsOfService, kEula}) {
         html = MarkUpAnchorText(html, bundle_.GetText(document.inlineLinkKey, document.inlineLinkKey),
                                 sharedData_.GetUrl(document, bundle_, overrideBundle_), kLinkColor);
     }
-    const int size =
-        ParseInteger(bundle_.GetText("tendrivox_declaration_fontSize")).value_or(kFallbackFontSize);
     const HtmlTextStyle style{.display = "table-cell",
                               .font = "Helvetica, sans-serif",
                               .color = uiConfig_.labelColor,

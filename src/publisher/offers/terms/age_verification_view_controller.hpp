@@ -40,7 +40,7 @@ private:
     void StyleButton(Button& button, std::optional<Color> textColor,
                      const std::optional<NinePatchImage>& background) const;
     /// The declaration with its three links, styled for the page.
-    std::string DeclarationText() const;
+    std::string DeclarationText(int size) const;
     /// Shares the declaration's lines out evenly: the web view narrows about the middle of its place to the
     /// width that keeps them.
     void LoadDeclaration();
