@@ -10,6 +10,7 @@
 #include "engine/animation/animation_manager.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/input/input_manager.hpp"
+#include "engine/ui/controls/clickable_control.hpp"
 #include "engine/ui/controls/color_panel.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "engine/ui/ui_host.hpp"
@@ -45,8 +46,9 @@ protected:
     void ExpectTidy(const UiElement& page) {
         std::vector<std::string> faults = support::FindLayoutFaults(page);
         // These captions are meant to stand above their buttons.
-        for (const std::string caption : {"Get three more lives", "Buy endless lives: never lose your last life",
-                                          "Pick a card, win a prize!", "Play again?"}) {
+        for (const std::string caption :
+             {"Get three more lives", "Buy endless lives: never lose your last life",
+              "Pick a card, win a prize!", "Play again?"}) {
             std::erase_if(faults, [&](const std::string& fault) {
                 return fault.find(caption + "\" is outside") != std::string::npos;
             });
@@ -114,6 +116,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SamplePages,
                          ::testing::Values(Point{1024, 768}, Point{1280, 720}, Point{1920, 1080},
                                            Point{2560, 1080}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+// Scripts and tests find a button by its name, whatever language its caption is in.
+using NamedButtons = PopupFixture;
+
+TEST_F(NamedButtons, EveryButtonOfTheLevelsPagesHasAName) {
+    for (const SamplePage& sample : GetLevelSamplePages()) {
+        const UiElementPtr page = Open(sample.create());
+        Wait(1000);
+        const auto unnamed = playtest::FindAll(*page, [](const UiElement& each) {
+            return dynamic_cast<const ClickableControl*>(&each) && each.IsVisible() && each.GetName().empty();
+        });
+        for (const UiElementPtr& button : unnamed)
+            ADD_FAILURE() << sample.name << ": " << button->GetTypeName() << " \""
+                          << button->GetDisplayedText() << "\"";
+        EngineServices::UiHost->Close(page);
+    }
+}
 
 using LeavingEarly = PopupFixture;
 

@@ -22,9 +22,11 @@ ChoiceMessageScreen::ChoiceMessageScreen(std::string_view messageKey, std::strin
     CoverScreen(*this, kDeepDim);
     AddLabel(*this, messageKey, CentredIn(*this),
              {UiStyle::TitleFont, Color::White, kMessageRoom.x, kMessageRoom.y});
-    declineButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("No"_text), RightButtonPlace());
+    declineButton_ =
+        AddAt(*this, UiStyle::CreateGreenTextButton("No"_text, UiStyle::TitleFont, "No"), RightButtonPlace());
     OnClick(lifetime_, declineButton_, [this] { Answer(Declined); });
-    acceptButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Yes"_text), LeftButtonPlace());
+    acceptButton_ =
+        AddAt(*this, UiStyle::CreateBlueTextButton("Yes"_text, UiStyle::TitleFont, "Yes"), LeftButtonPlace());
     OnClick(lifetime_, acceptButton_, [this] { Answer(Accepted); });
 }
 

@@ -49,11 +49,15 @@ OutOfLivesPopup::OutOfLivesPopup() : UiElement("OutOfLivesPopup") {
 }
 
 void OutOfLivesPopup::BuildLowerButtons() {
-    centreButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Skip level"_text), CentreButtonPlace());
+    centreButton_ =
+        AddAt(*this, UiStyle::CreateBlueTextButton("Skip level"_text, UiStyle::TitleFont, "SkipLevel"),
+              CentreButtonPlace());
     OnClick(lifetime_, centreButton_, [this] { CentrePressed.Raise(*this); });
-    menuButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Menu"_text), LeftButtonPlace());
+    menuButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Menu"_text, UiStyle::TitleFont, "Menu"),
+                        LeftButtonPlace());
     OnClick(lifetime_, menuButton_, [this] { MenuRequested.Raise(*this); });
-    retryButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Retry"_text), RightButtonPlace());
+    retryButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Retry"_text, UiStyle::TitleFont, "Retry"),
+                         RightButtonPlace());
     OnClick(lifetime_, retryButton_, [this] { RetryRequested.Raise(*this); });
 }
 

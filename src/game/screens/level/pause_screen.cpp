@@ -47,14 +47,17 @@ PauseScreen::PauseScreen() : UiElement("PauseScreen") {
 }
 
 void PauseScreen::BuildButtons() {
-    retryButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Retry"_text), CentreButtonPlace());
+    retryButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Retry"_text, UiStyle::TitleFont, "Retry"),
+                         CentreButtonPlace());
     OnClick(lifetime_, retryButton_, [this] { RetryRequested.Raise(*this); });
 
-    menuButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Menu"_text), LeftButtonPlace());
+    menuButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Menu"_text, UiStyle::TitleFont, "Menu"),
+                        LeftButtonPlace());
     OnClick(lifetime_, menuButton_, [this] { MenuRequested.Raise(*this); });
     badge_ = AddRewardsBadge(*menuButton_);
 
-    resumeButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Resume"_text), RightButtonPlace());
+    resumeButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Resume"_text, UiStyle::TitleFont, "Resume"),
+                          RightButtonPlace());
     OnClick(lifetime_, resumeButton_, [this] { ResumeRequested.Raise(*this); });
 
     backButton_ = AddBackTab(*this);

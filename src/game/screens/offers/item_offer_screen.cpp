@@ -25,7 +25,8 @@ ItemOfferScreen::ItemOfferScreen(bool directMode)
     picture_->FitToSize(picture_->GetParent()->GetSize());
     picture_->CentreInParent();
     PlaceButton(*GetBuyButton(), kRight);
-    declineButton_ = GetFrame().AddChild(UiStyle::CreateBlueTextButton("Not now"_text));
+    declineButton_ =
+        GetFrame().AddChild(UiStyle::CreateBlueTextButton("Not now"_text, UiStyle::TitleFont, "NotNow"));
     PlaceButton(*declineButton_, kLeft);
     OnClick(lifetime_, declineButton_, [this] { DeclinePressed.Raise(*this); });
 }

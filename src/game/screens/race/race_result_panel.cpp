@@ -33,7 +33,9 @@ RaceResultPanel::RaceResultPanel() : UiElement("RaceResultPanel") {
         AddAt(*this, std::make_shared<SideItemCard>(true), MiddleRight(centre.x - kCardOffset, centre.y));
     opponentCard_ =
         AddAt(*this, std::make_shared<SideItemCard>(false), MiddleLeft(centre.x + kCardOffset, centre.y));
-    continueButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Continue"_text), CentreButtonPlace());
+    continueButton_ =
+        AddAt(*this, UiStyle::CreateGreenTextButton("Continue"_text, UiStyle::TitleFont, "Continue"),
+              CentreButtonPlace());
     continueButton_->SetVisible(false);
     OnClick(lifetime_, continueButton_, [this] { OnContinue(); });
     AddImage(*this, "versus"_region, Centred(centre));

@@ -1,6 +1,7 @@
 #include "game/screens/race/run_control_panel.hpp"
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -26,19 +27,21 @@ constexpr float kColumnX = UiStyle::CornerButtonPosition.x;
 RunControlPanel::RunControlPanel() : UiElement("RunControlPanel") {
     CoverScreen(*this, kLightDim);
     float y = 0;
-    const auto addButton = [&](std::string_view captionKey, std::function<void()> action) {
-        const auto button =
-            AddAt(*this, std::make_shared<ImageButton>("button_plain"_region, "button_plain_pressed"_region),
-                  TopLeft(kColumnX, y));
+    const auto addButton = [&](std::string_view captionKey, std::string name, std::function<void()> action) {
+        const auto button = AddAt(*this,
+                                  std::make_shared<ImageButton>(
+                                      "button_plain"_region, "button_plain_pressed"_region, std::move(name)),
+                                  TopLeft(kColumnX, y));
         AddLabel(*button, captionKey, CentredIn(*button),
                  {UiStyle::TitleFont, Color::White, button->GetWidth() - 2 * UiStyle::PanelBorder});
         y = button->GetBottom() + kButtonGap;
         return OnClick(lifetime_, button, std::move(action));
     };
-    addButton("Close"_text, [this] { Dismissed.Raise(*this); });
-    addButton("Retry"_text, [this] { DismissWith(SecondAction); });
-    endRunButton_ = addButton("Send my drive"_text, [] { LevelRunManager::Instance->EndRun(); });
-    addButton("Menu"_text, [this] { DismissWith(FourthAction); });
+    addButton("Close"_text, "Close", [this] { Dismissed.Raise(*this); });
+    addButton("Retry"_text, "Retry", [this] { DismissWith(SecondAction); });
+    endRunButton_ =
+        addButton("Send my drive"_text, "SendMyDrive", [] { LevelRunManager::Instance->EndRun(); });
+    addButton("Menu"_text, "Menu", [this] { DismissWith(FourthAction); });
     status_ = AddLabel(*this, "Race over"_text, CentredIn(*this), {UiStyle::TitleFont});
 }
 

@@ -105,14 +105,18 @@ void LevelResultsPopup::BuildSheet() {
 }
 
 void LevelResultsPopup::BuildButtons() {
-    retryButton_ = AddButton(UiStyle::CreateBlueTextButton("Retry"_text), RetryRequested);
+    retryButton_ =
+        AddButton(UiStyle::CreateBlueTextButton("Retry"_text, UiStyle::TitleFont, "Retry"), RetryRequested);
     CentreButtonPlace().Apply(*retryButton_);
 
-    menuButton_ = AddButton(UiStyle::CreateBlueTextButton("Menu"_text), MenuRequested);
+    menuButton_ =
+        AddButton(UiStyle::CreateBlueTextButton("Menu"_text, UiStyle::TitleFont, "Menu"), MenuRequested);
     TopCentre(retryButton_->GetX() / 2, retryButton_->GetY()).Apply(*menuButton_);
     badge_ = AddRewardsBadge(*menuButton_);
 
-    nextButton_ = AddButton(UiStyle::CreateGreenTextButton("Next level"_text), NextLevelRequested);
+    nextButton_ =
+        AddButton(UiStyle::CreateGreenTextButton("Next level"_text, UiStyle::TitleFont, "NextLevel"),
+                  NextLevelRequested);
     TopCentre((retryButton_->GetRight() + GetWidth()) / 2, retryButton_->GetY()).Apply(*nextButton_);
 }
 

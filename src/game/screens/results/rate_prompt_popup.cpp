@@ -25,12 +25,14 @@ RatePromptPopup::RatePromptPopup() : PopupBase("RatePromptPopup") {
                                         kBannerPieces),
           TopRight(attendant->GetX() + kBannerOverlap, attendant->GetY()));
 
-    middleButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Later"_text), CentreButtonPlace());
+    middleButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Later"_text, UiStyle::TitleFont, "Later"),
+                          CentreButtonPlace());
     OnClick(lifetime_, middleButton_, [this] { RequestClose(); });
-    leftButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("No, thanks"_text),
-                        TopCentre(middleButton_->GetX() / 2, middleButton_->GetY()));
+    leftButton_ =
+        AddAt(*this, UiStyle::CreateBlueTextButton("No, thanks"_text, UiStyle::TitleFont, "NoThanks"),
+              TopCentre(middleButton_->GetX() / 2, middleButton_->GetY()));
     OnClick(lifetime_, leftButton_, [this] { OnRefuseClicked(); });
-    rightButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Rate it"_text),
+    rightButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("Rate it"_text, UiStyle::TitleFont, "RateIt"),
                          TopCentre((middleButton_->GetRight() + GetWidth()) / 2, middleButton_->GetY()));
     OnClick(lifetime_, rightButton_, [this] { OnFollowClicked(); });
 }

@@ -17,7 +17,8 @@ CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry)
     Add<CarPicture>(entry, UiStyle::TextColor)->SetPosition(carCentre);
     AddLabel(*this, entry.GetName(), TopCentre(GetMiddle(), 20), DarkText(UiStyle::TitleFont));
 
-    selectButton_ = AddAtFoot(*this, UiStyle::CreateBlueTextButton("Select"_text));
+    selectButton_ =
+        AddAtFoot(*this, UiStyle::CreateBlueTextButton("Select"_text, UiStyle::TitleFont, "Select"));
     lifetime_ += selectButton_->Click.Subscribe([this] { ProfileRoot::Cars().Select(*entry_); });
     buyButton_ = AddAtFoot(*this, UiStyle::CreateGreenButton());
     lifetime_ += buyButton_->Click.Subscribe([this] { Buy(); });

@@ -21,9 +21,10 @@ ProductPanel::ProductPanel(std::string_view iconRegion, int productId, std::stri
                            std::string_view titleKey, bool purchased, std::string name)
     : CardPanel(UiStyle::DialogFrameSize, UiStyle::DialogFrameColor, std::move(name)), productId_(productId) {
     StoreManager& store = *StoreManager::Instance;
-    buyButton_ = AddAtFoot(*this, UiStyle::CreateGreenTextButton(productId == ProductId::kRestore
-                                                                     ? "Restore"_text
-                                                                     : store.GetPriceText(productId)));
+    buyButton_ = AddAtFoot(
+        *this, UiStyle::CreateGreenTextButton(
+                   productId == ProductId::kRestore ? "Restore"_text : store.GetPriceText(productId),
+                   UiStyle::TitleFont, "Buy"));
     lifetime_ += buyButton_->Click.Subscribe([this] { BuyRequested.Raise(productId_); });
     purchasedMark_ =
         AddImage(*this, "mark_purchased"_region, Centred(buyButton_->GetCentreX(), buyButton_->GetCentreY()));

@@ -13,7 +13,7 @@ SelectedCarCard::SelectedCarCard() : CardPanel(UiStyle::CardSize, UiStyle::CardC
     picture_->SetPosition(GetMiddle(), GetHeight() / 2 - 50);
     AddLabel(*this, "Your car"_text, TopCentre(GetMiddle(), 20), DarkText(UiStyle::TitleFont));
 
-    button_ = AddAtFoot(*this, UiStyle::CreateBlueTextButton("Change"_text));
+    button_ = AddAtFoot(*this, UiStyle::CreateBlueTextButton("Change"_text, UiStyle::TitleFont, "Change"));
     lifetime_ += button_->Click.Subscribe([this] { ButtonClicked.Raise(); });
     AddLabel(*this, "Choose the car that you race with"_text, BottomCentre(GetMiddle(), button_->GetY() - 10),
              DarkText(UiStyle::LabelFont, 96));

@@ -16,7 +16,7 @@ constexpr float kPictureRise = 10;
 StyledDialogFrame::StyledDialogFrame(std::string name, std::string_view pictureRegion, bool smallIcon)
     : CardPanel(UiStyle::DialogFrameSize, UiStyle::DialogFrameColor, std::move(name)) {
     AddImage(*this, pictureRegion, Centred(GetMiddle(), GetHeight() / 2 - kPictureRise));
-    button_ = AddAtFoot(*this, UiStyle::CreateGreenTextButton("Buy"_text));
+    button_ = AddAtFoot(*this, UiStyle::CreateGreenTextButton("Buy"_text, UiStyle::TitleFont, "Buy"));
     lifetime_ += button_->Click.Subscribe([this] { ButtonClicked.Raise(*this); });
 
     const Placement header = TopCentre(GetMiddle(), UiStyle::DialogFrameHeaderY);
