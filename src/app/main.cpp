@@ -8,8 +8,8 @@
 #include "app/application.hpp"
 #include "app/environment.hpp"
 #include "app/options.hpp"
+#include "app/start_failure_window.hpp"
 #include "base/log.hpp"
-#include "framework/game/desktop.hpp"
 
 int main(int argc, char** argv) {
     const auto parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
@@ -20,12 +20,11 @@ int main(int argc, char** argv) {
     try {
         environment.emplace(options);
     } catch (...) {
-        // Such as another copy that is running with the same data folder. Started from the desktop, the game
-        // has no terminal to say so on. No language has been loaded yet.
+        // Such as another copy that is running with the same data folder, or a data folder that cannot be
+        // written. No language has been loaded yet.
         const std::string message = base::DescribeFailure(std::current_exception());
         std::cerr << "brellivantor: " << message << '\n';
-        framework::Desktop::ShowMessageBoxBeforeStart(options.platform.headless, "Brellivantor", message,
-                                                      "OK");
+        app::ShowStartFailure(options.platform.headless, message);
         return EXIT_FAILURE;
     }
     try {

@@ -97,11 +97,57 @@ void ShowMessageBox(const std::string& title, const std::string& message, const 
     if (HasDesktop()) ShowWindowSystemMessageBox(title, message, button);
 }
 
-void ShowMessageBoxBeforeStart(bool headless, const std::string& title, const std::string& message,
-                               const std::string& button) {
-    // The window system's box needs no initialised video, only a display.
-    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!headless && hasDisplay) ShowWindowSystemMessageBox(title, message, button);
+bool HasDisplayBeforeStart(bool headless) {
+    return !headless && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+}
+
+bool ShowPictureWindow(const std::string& title, const Image& picture, const Rectangle& button) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogWarning("Cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          picture.width, picture.height, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    SDL_Texture* texture = renderer
+                               ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                   picture.width, picture.height)
+                               : nullptr;
+    const bool opened = texture != nullptr;
+    if (!opened) LogWarning("Cannot open a window: {}", SDL_GetError());
+    if (opened) {
+        SDL_UpdateTexture(texture, nullptr, picture.pixels.data(),
+                          picture.width * static_cast<int>(sizeof(Color)));
+        SDL_RaiseWindow(window);
+        bool closed = false;
+        while (!closed) {
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            SDL_Event event;
+            if (SDL_WaitEvent(&event) == 0) break;
+            switch (event.type) {
+                case SDL_QUIT: closed = true; break;
+                case SDL_WINDOWEVENT: closed = event.window.event == SDL_WINDOWEVENT_CLOSE; break;
+                case SDL_KEYDOWN: {
+                    const SDL_Keycode key = event.key.keysym.sym;
+                    closed =
+                        key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+                    break;
+                }
+                case SDL_MOUSEBUTTONUP:
+                    closed = event.button.button == SDL_BUTTON_LEFT &&
+                             button.Contains(Point{event.button.x, event.button.y});
+                    break;
+                default: break;
+            }
+        }
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return opened;
 }
 
 }  // namespace framework::Desktop

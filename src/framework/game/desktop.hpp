@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/image.hpp"
+#include "framework/math/rectangle.hpp"
+
 /// Small services of the desktop. On a headless platform they touch nothing outside the process.
 namespace framework::Desktop {
 
@@ -25,9 +28,13 @@ bool OpenUrl(const std::string& url);
 /// The window system's own message box, for when the game cannot draw one. Returns when it is dismissed.
 void ShowMessageBox(const std::string& title, const std::string& message, const std::string& button);
 
-/// The same for a game that could not start, before there is a platform: a game started from the desktop has
-/// no terminal to say it on. Shows nothing when `headless`, nor where there is no display.
-void ShowMessageBoxBeforeStart(bool headless, const std::string& title, const std::string& message,
-                               const std::string& button);
+/// Whether there is a display to show a window on, before there is a platform: a game started from the
+/// desktop has no terminal to say why it could not start.
+bool HasDisplayBeforeStart(bool headless);
+
+/// A picture in a window of its own, for a game that could not start. The window system's own box may need a
+/// helper program or fonts that a bare display lacks; this needs only the display. Returns once the window is
+/// closed: by a click inside `button`, Enter, Escape or its close box. False when no window could be opened.
+bool ShowPictureWindow(const std::string& title, const Image& picture, const Rectangle& button);
 
 }  // namespace framework::Desktop
