@@ -1,9 +1,14 @@
 #include "framework/game/desktop.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace framework {
@@ -34,6 +39,50 @@ TEST(Desktop, ReadsTheLocaleAsMessageCataloguesDo) {
         };
         EXPECT_EQ(Desktop::ReadLocaleVariables(get), c.locales)
             << (c.variables.empty() ? "nothing set" : c.variables.begin()->second);
+    }
+}
+
+/// Presses a mouse button and lets it go at a point of the window, as the player would.
+void PushClick(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+TEST(Desktop, APictureWindowClosesOnItsButtonOrAKeyButNotOnAClickBesideTheButton) {
+    using namespace std::chrono_literals;
+    const Image picture(200, 100, Color(238, 240, 244));
+    const Rectangle button{60, 50, 80, 40};
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } cases[] = {
+        {"its button", [] { PushClick(100, 70); }},
+        {"Enter", [] { PushKey(SDLK_RETURN); }},
+        {"Escape", [] { PushKey(SDLK_ESCAPE); }},
+    };
+    for (const auto& c : cases) {
+        std::atomic<bool> closing = false;
+        std::thread player([&] {
+            std::this_thread::sleep_for(300ms);
+            PushClick(10, 10);
+            std::this_thread::sleep_for(200ms);
+            closing = true;
+            c.close();
+        });
+        EXPECT_TRUE(Desktop::ShowPictureWindow("Brellivantor", picture, button)) << c.way;
+        EXPECT_TRUE(closing) << c.way << ": it closed before it was asked to";
+        player.join();
     }
 }
 
