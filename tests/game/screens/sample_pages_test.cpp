@@ -46,9 +46,8 @@ protected:
     void ExpectTidy(const UiElement& page) {
         std::vector<std::string> faults = support::FindLayoutFaults(page);
         // These captions are meant to stand above their buttons.
-        for (const std::string caption :
-             {"Get three more lives", "Buy endless lives: never lose your last life",
-              "Pick a card, win a prize!", "Play again?"}) {
+        for (const std::string caption : {"Get three more lives", "Buy endless lives and carry on",
+                                          "Pick a card, win a prize!", "Play again?"}) {
             std::erase_if(faults, [&](const std::string& fault) {
                 return fault.find(caption + "\" is outside") != std::string::npos;
             });

@@ -71,7 +71,7 @@ void OutOfLivesPopup::BuildUpperButtons() {
 
     imageButton_ = Add<ImageButton>("continue_lives"_region, "", "LastLife");
     imageButton_->SetY(top);
-    AddCaption(*imageButton_, "Buy endless lives: never lose your last life"_text);
+    AddCaption(*imageButton_, "Buy endless lives and carry on"_text);
     OnClick(lifetime_, imageButton_, [this] { ImageButtonPressed.Raise(*this); });
 
     placementButton_ = Add<StyledIconButton>("icon_video_white"_region, UiStyle::BlueButtonColor,
