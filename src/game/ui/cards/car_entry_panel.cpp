@@ -20,7 +20,7 @@ CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry)
     selectButton_ =
         AddAtFoot(*this, UiStyle::CreateBlueTextButton("Select"_text, UiStyle::TitleFont, "Select"));
     lifetime_ += selectButton_->Click.Subscribe([this] { ProfileRoot::Cars().Select(*entry_); });
-    buyButton_ = AddAtFoot(*this, UiStyle::CreateGreenButton());
+    buyButton_ = AddAtFoot(*this, UiStyle::CreateGreenButton("Buy"));
     lifetime_ += buyButton_->Click.Subscribe([this] { Buy(); });
     BuildPrice();
     selectedMarker_ =

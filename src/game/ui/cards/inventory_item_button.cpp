@@ -24,8 +24,8 @@ InventoryItemButton::InventoryItemButton(std::string_view pictureRegion, ItemKin
     const auto picture = AddImage(*this, pictureRegion, Centred(GetMiddle(), GetHeight() / 2 - 30));
     marker_ = AddImage(*picture, "item_owned"_region, TopRight((picture->GetWidth() + GetWidth()) / 2, 0));
 
-    acquireFace_ = AddAtFoot(*this, UiStyle::CreateGreenButton());
-    useFace_ = AddAtFoot(*this, UiStyle::CreateBlueTextButton("", UiStyle::ValueFont));
+    acquireFace_ = AddAtFoot(*this, UiStyle::CreateGreenButton("Buy"));
+    useFace_ = AddAtFoot(*this, UiStyle::CreateBlueTextButton("", UiStyle::ValueFont, "Use"));
     for (const auto& face : {acquireFace_, useFace_}) {
         lifetime_ += face->Click.Subscribe([this] { ItemChosen.Raise(kind_); });
     }

@@ -28,7 +28,7 @@ OfferCard::OfferCard(const RunChoice& offer, std::string name)
                                     DarkText(UiStyle::ValueFont), kPrizeIconScale);
     ArrangeRow({caption, prize}, kPrizeGap, Centred(GetMiddle(), kPrizeY));
 
-    button_ = AddAtFoot(*this, UiStyle::CreateGreenButton());
+    button_ = AddAtFoot(*this, UiStyle::CreateGreenButton("Pay"));
     AddLabel(*this, "Entry fee"_text, BottomCentre(GetMiddle(), button_->GetY() - kGap),
              DarkText(UiStyle::LabelFont));
     if (offer.cost == 0) {
