@@ -118,6 +118,7 @@ std::vector<litehtml::element::ptr> GetUnbreakable(const litehtml::element::ptr&
 /// Puts a line break into `parent` before its child `first`.
 void BreakBefore(const litehtml::element::ptr& parent, const litehtml::element::ptr& first) {
     std::vector<litehtml::element::ptr> children;
+    children.reserve(parent->get_children_count());
     for (int index = 0; index < static_cast<int>(parent->get_children_count()); ++index)
         children.push_back(parent->get_child(index));
     for (const auto& child : children) parent->removeChild(child);
