@@ -65,6 +65,10 @@ Application::Application()
     SetWindowIcon();
     host_.GetHttp().MapLocalHosts(localServices_.GetHostNames(), localServices_.GetPort(),
                                   localServices_.GetSecretHeader());
+    // The way out that the window's close box takes, which saves first.
+    lifetime_ += host_.QuitRequested.Subscribe([] {
+        if (MainGame::Instance) MainGame::Instance->Exit();
+    });
     lifetime_ += host_.GetNotifications().Received.Subscribe([this](const host::Notification& due) {
         delegate_.ReceivedLocalNotification(ToLocalNotification(due));
     });

@@ -41,6 +41,8 @@ public:
     bool OpenUrl(const std::string& url);
     /// Raised with each address that `OpenUrl` was asked for.
     Event<const std::string&> UrlOpened;
+    /// Asks the game to end, saving as it does when the window is closed: a view's way out in full screen.
+    Event<> QuitRequested;
 
     /// The text in the player's language, with its placeholders filled.
     template <typename... Arguments>

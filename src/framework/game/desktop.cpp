@@ -1,6 +1,7 @@
 #include "framework/game/desktop.hpp"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +31,17 @@ std::string ToCultureName(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     if (locale.empty() || locale == "C" || locale == "POSIX") return {};
     return ReplaceAll(locale, "_", "-");
+}
+
+/// SDL hands an address to xdg-open, and reports success even where there is no such program.
+bool HasUrlOpener() {
+    const char* path = std::getenv("PATH");
+    for (const std::string_view folder : Split(path ? path : "", ":")) {
+        if (folder.empty()) continue;
+        const std::string program = std::string(folder) + "/xdg-open";
+        if (access(program.c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 void ShowWindowSystemMessageBox(const std::string& title, const std::string& message,
@@ -88,6 +100,10 @@ bool OpenUrl(const std::string& url) {
         return false;
     }
     if (!HasDesktop()) return false;
+    if (!HasUrlOpener()) {
+        LogWarning("There is no program on this desktop to open addresses with.");
+        return false;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     LogWarning("The desktop could not open an address: {}", SDL_GetError());
     return false;

@@ -22,7 +22,7 @@ std::vector<std::string> ReadLocaleVariables(const std::function<const char*(con
 bool SetClipboardText(const std::string& text);
 
 /// Hands an http, https or mailto address to the desktop, never through a shell. False for any other address
-/// and when the desktop refuses.
+/// when the desktop has no program to open addresses with, and when it refuses.
 bool OpenUrl(const std::string& url);
 
 /// The window system's own message box, for when the game cannot draw one. Returns when it is dismissed.

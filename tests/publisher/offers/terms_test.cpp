@@ -79,9 +79,9 @@ TEST_F(TermsTest, TheFirstStartAsksOnceAndTheAnswerIsKept) {
 
     Show();
     Look("terms");
-    Hit(Keys::Escape);
     Tap("Decline");
     EXPECT_TRUE(IsShowing("need to accept"));
+    EXPECT_TRUE(IsShowing("press Esc to quit"));
     Tap("OK");
     Accept();
     EXPECT_EQ(notices, (Notices{"pending", "met"}));
@@ -111,20 +111,58 @@ TEST_F(TermsTest, OneControllerButtonAccepts) {
     EXPECT_EQ(notices, (Notices{"pending", "met"}));
 }
 
-TEST_F(TermsTest, TheLinksLeadToPagesThatExist) {
+TEST_F(TermsTest, BackAsksWhetherToQuitAndOnlyYesQuits) {
+    Launch(kGameLevel);
+    int quits = 0;
+    const Subscription quitting = host->QuitRequested.Subscribe([&] { ++quits; });
+    Show();
+    for (const bool controller : {false, true}) {
+        const auto back = [&] { controller ? Hit(Buttons::B) : Hit(Keys::Escape); };
+        back();
+        Step(2);
+        EXPECT_TRUE(IsShowing("Quit the game?"));
+        back();  // answers No
+        Step(2);
+        EXPECT_TRUE(IsShowing("Accept"));
+    }
+    Hit(Keys::Escape);
+    Step(2);
+    Hit(Keys::Enter);  // No has the focus
+    Step(2);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(IsShowing("Accept"));
+
+    Hit(Keys::Escape);
+    Tap("Yes");
+    Step(2);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(notices, Notices{"pending"});
+}
+
+// Without a browser on the desktop, as here, each document opens over the terms in a panel of its own.
+TEST_F(TermsTest, TheLinksShowTheirDocuments) {
     std::vector<std::string> opened;
     const Subscription watching = [&] {
         Launch(kGameLevel);
         return host->UrlOpened.Subscribe([&](const std::string& url) { opened.push_back(url); });
     }();
     Show();
-    const auto* web = dynamic_cast<WebView*>(host->GetModals().GetTop()->ListVisible().at(3));
-    ASSERT_TRUE(web);
-    for (const auto& link : web->GetLinks()) Tap(web->GetScreenFrame().GetOrigin() + link.box.GetCentre());
-    opened.erase(std::unique(opened.begin(), opened.end()), opened.end());
+    const struct {
+        const char* link;
+        const char* heading;
+    } kDocuments[] = {{"Terms of Service", "Brellivantor: Terms of Service"},
+                      {"Privacy Policy", "Brellivantor: Privacy Policy"},
+                      {"Licence Agreement", "Brellivantor: Licence Agreement"}};
+    for (const auto& [link, heading] : kDocuments) {
+        Tap(link);
+        ASSERT_TRUE(WaitUntil([&] { return IsShowing(heading); })) << link;
+        Tap("Close");
+        Step(2);
+        EXPECT_FALSE(IsShowing(heading)) << link;
+        EXPECT_TRUE(IsShowing("Accept")) << link;
+    }
     EXPECT_EQ(opened,
               (Notices{terms->GetUrl(kTermsOfService), terms->GetUrl(kPrivacyPolicy), terms->GetUrl(kEula)}));
-    EXPECT_TRUE(IsShowing("Accept"));
 
     for (const std::string& url : opened) {
         int status = -1;

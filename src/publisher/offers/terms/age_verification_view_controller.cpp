@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/calendar.hpp"
+#include "base/log.hpp"
 #include "base/parse.hpp"
 #include "host/host.hpp"
 #include "host/views/modal_presenter.hpp"
@@ -32,6 +33,8 @@ constexpr Vector2 kLogoSize{684, 225};
 constexpr Vector2 kDeclarationSize{860, 140};
 constexpr Vector2 kButtonSize{300, 80};
 constexpr Vector2 kChooserSize{860, 64};
+/// Of the page in the panel that shows a legal document.
+constexpr Vector2 kDocumentSize{1040, 470};
 constexpr float kAgeLabelWidth = 200;
 constexpr float kAgeFieldWidth = 110;
 constexpr float kGap = 32;
@@ -64,7 +67,11 @@ AgeVerificationViewController::AgeVerificationViewController(Layout layout, Reso
     SetFocus(ageSlider_ ? static_cast<View&>(*ageSlider_) : *acceptButton_);
     UpdateAge();
 
-    lifetime_ += Dismissed.Subscribe([this] { DismissErrorDialog(); });
+    SetBackAction([this] { AskToQuit(); });
+    lifetime_ += Dismissed.Subscribe([this] {
+        DismissErrorDialog();
+        if (const auto question = quitQuestion_.lock()) question->Dismiss();
+    });
 }
 
 Box AgeVerificationViewController::Place(float top, Vector2 size) const {
@@ -82,9 +89,9 @@ void AgeVerificationViewController::AddDeclaration(const Box& frame) {
     termsWebView_ = &Add<WebView>(frame);
     termsWebView_->SetBackground(Color::Transparent);
     termsWebView_->SetScrollEnabled(false);
-    termsWebView_->SetLinkFilter([](const std::string& url) {
+    termsWebView_->SetLinkFilter([this](const std::string& url) {
         if (!url.starts_with("http")) return true;
-        Host::Instance->OpenUrl(url);
+        OpenDocument(url);
         return false;
     });
     LoadDeclaration();
@@ -246,6 +253,37 @@ void AgeVerificationViewController::OnEnterForeground() {
 void AgeVerificationViewController::ShowErrorDialog(std::shared_ptr<Modal> dialog) {
     errorDialog_ = dialog;
     Host::Instance->GetModals().PresentOnTop(std::move(dialog));
+}
+
+void AgeVerificationViewController::OpenDocument(const std::string& url) {
+    if (Host::Instance->OpenUrl(url)) return;
+    // Without a browser the document is read here, in the page's language.
+    std::string title;
+    for (const LegalDocument& document : {kPrivacyPolicy, kTermsOfService, kEula}) {
+        if (sharedData_.GetUrl(document, bundle_, overrideBundle_) == url)
+            title = bundle_.GetText(document.inlineLinkKey, document.inlineLinkKey);
+    }
+    auto sheet = std::make_shared<Sheet>(std::move(title), kDocumentSize.x);
+    sheet->Add<WebView>(sheet->Reserve(kDocumentSize.y)).LoadUrl(url);
+    sheet->AddChoices({{.caption = Host::Localize("Close"), .color = palette::kBlue}}, 0);
+    Host::Instance->GetModals().PresentOnTop(std::move(sheet));
+}
+
+void AgeVerificationViewController::AskToQuit() {
+    if (!quitQuestion_.expired()) return;
+    // As the game's own question: Yes on the left, and No on the right, where the focus starts and what Back
+    // answers.
+    auto question = std::make_shared<Sheet>("");
+    question->AddText(Host::Localize("Quit the game?"), {.size = 23, .align = TextAlign::Centre});
+    const auto quit = [] {
+        LogInfo("The player quits from the terms screen");
+        Host::Instance->QuitRequested.Raise();
+    };
+    question->AddChoices({{.caption = Host::Localize("Yes"), .color = palette::kBlue, .action = quit},
+                          {.caption = Host::Localize("No"), .color = palette::kGreen}},
+                         1);
+    quitQuestion_ = question;
+    Host::Instance->GetModals().PresentOnTop(std::move(question));
 }
 
 void AgeVerificationViewController::DismissErrorDialog() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "host/views/modal.hpp"
 #include "host/web/web_view.hpp"
@@ -14,7 +15,8 @@ namespace offers {
 class AgeSlider;
 
 /// The full-screen page on which the player accepts the terms and, where it is asked, gives an age.
-/// It cannot be left but by accepting, and it never dismisses itself.
+/// It cannot be left but by accepting or by quitting the game (Back asks), and it never dismisses itself.
+/// A link opens its document in the desktop's browser, or in a panel over the page where there is none.
 class AgeVerificationViewController final : public Modal {
 public:
     enum class Layout { Full, TermsOnly, PreCoppa };
@@ -56,6 +58,8 @@ private:
     /// A message without buttons: there is no way back until the lockdown ends.
     void ShowNotMetCriteriaDialog();
     void ShowErrorDialog(std::shared_ptr<Modal> dialog);
+    void OpenDocument(const std::string& url);
+    void AskToQuit();
     void DismissErrorDialog();
 
     ResourceBundle bundle_;
@@ -65,6 +69,7 @@ private:
     int age_ = 0;
     std::optional<DateTime> lockdownExpiryTime_;
     std::weak_ptr<Modal> errorDialog_;
+    std::weak_ptr<Modal> quitQuestion_;
     Button* acceptButton_ = nullptr;
     // Null in the layouts that lack them.
     AgeSlider* ageSlider_ = nullptr;
