@@ -27,6 +27,12 @@ struct Menu : UiElement, IFocusGrid, IBackHandler, ICommandHandler {
     Event<> Back;
 };
 
+/// A popup that asks something: Enter presses its first cell even when nothing has the focus.
+struct Dialog : Menu {
+    using Menu::Menu;
+    bool IsDialog() const override { return true; }
+};
+
 class Focus : public support::UiFixture {
 protected:
     Focus() {
@@ -168,6 +174,40 @@ TEST_F(Focus, APopupTakesTheFocusAndBackAndHandsThemBackWhenItCloses) {
 
     host.RemoveLayer(layer);
     EXPECT_EQ(Focused(), "none");
+}
+
+TEST_F(Focus, EnterAndSpacePressADialogsDefaultWithoutAController) {
+    const auto dialog = std::make_shared<Dialog>("dialog");
+    dialog->grid = {{AddButton(*dialog, "no", {0, 0, 10, 10}), AddButton(*dialog, "yes", {20, 0, 10, 10})}};
+    host.Show(dialog);
+    Step();
+    for (const Keys key : {Keys::Enter, Keys::Space}) HitKey(key);
+    EXPECT_EQ(TakeNotes(), "no no");
+    EXPECT_FALSE(host.GetFocusManager().GetHighlight().IsVisible());
+
+    // A disabled default is not pressed, and the key is still the dialog's.
+    dialog->FindChild("no")->SetEnabled(false);
+    lifetime += EngineServices::InputManager->BindKey(Keys::Enter, [&](Keys, bool pressed) {
+        if (pressed) Note("beneath");
+        return true;
+    });
+    HitKey(Keys::Enter);
+    EXPECT_EQ(TakeNotes(), "");
+    dialog->FindChild("no")->SetEnabled(true);
+
+    // With a controller the focus decides, as before.
+    Connect();
+    HitButton(Buttons::DPadRight);
+    HitButton(Buttons::A);
+    HitKey(Keys::Space);
+    EXPECT_EQ(TakeNotes(), "yes yes");
+
+    // A screen that is no dialog leaves the keys alone.
+    Connect(false);
+    host.Close(dialog);
+    Step();
+    HitKey(Keys::Enter);
+    EXPECT_EQ(TakeNotes(), "beneath");
 }
 
 TEST_F(Focus, AListKeepsTheArrowsUntilItsEnd) {

@@ -85,7 +85,9 @@ void FocusManager::Initialize() {
     for (const Keys key : {Keys::Escape, Keys::Back}) {
         lifetime_ += input.BindKey(key, [this](Keys, bool pressed) { return OnBackKey(pressed); });
     }
-    lifetime_ += input.BindKey(Keys::Enter, [this](Keys, bool pressed) { return OnEnter(pressed); });
+    for (const Keys key : {Keys::Enter, Keys::Space}) {
+        lifetime_ += input.BindKey(key, [this](Keys, bool pressed) { return OnEnter(pressed); });
+    }
     for (const Arrow& arrow : kArrows) {
         lifetime_ += input.BindKeyRepeat(arrow.key, [this, arrow](Keys, bool pressed, int repeat) {
             return OnArrow(arrow.direction, pressed, repeat);
@@ -208,9 +210,22 @@ void FocusManager::Navigate(GridOffset direction, int repeat) {
 }
 
 bool FocusManager::OnEnter(bool pressed) {
-    if (!HasLayers()) return false;
+    if (!HasLayers()) return PressDialogDefault(pressed);
     if (pressed && focused_) {
         if (ClickableControl* target = FindClickTarget(*focused_.Get())) target->PerformClick();
+    }
+    return true;
+}
+
+bool FocusManager::PressDialogDefault(bool pressed) {
+    UiElement* root = owner_.GetInputRoot();
+    if (!root) return false;
+    const UiElementPtr dialog =
+        AskTree<IFocusGrid>(root->shared_from_this(), [](const IFocusGrid& grid) { return grid.IsDialog(); });
+    if (!dialog) return false;
+    if (!pressed) return true;
+    if (UiElement* start = dynamic_cast<IFocusGrid&>(*dialog).GetFocusedElement()) {
+        if (ClickableControl* target = FindClickTarget(*start)) target->PerformClick();
     }
     return true;
 }

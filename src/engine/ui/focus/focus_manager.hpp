@@ -14,10 +14,10 @@ class RectangleNode;
 class UiHost;
 
 /// Keyboard and controller navigation: keeps one focused element under a highlight frame, clicks it on
-/// Enter and hands Back to the elements.
+/// Enter or Space and hands Back to the elements.
 ///
 /// The focus only exists while a controller is connected, because otherwise it would take the arrow keys
-/// away from driving. Back always works.
+/// away from driving. Back always works, and so do Enter and Space on a dialog.
 class FocusManager {
 public:
     explicit FocusManager(UiHost& owner);
@@ -43,6 +43,8 @@ public:
 private:
     bool OnArrow(GridOffset direction, bool pressed, int repeat);
     bool OnEnter(bool pressed);
+    /// Without a focus, Enter presses the top dialog's default element.
+    bool PressDialogDefault(bool pressed);
     bool OnBackKey(bool pressed);
     void Navigate(GridOffset direction, int repeat);
     void FocusOrEnter(UiElement* element);

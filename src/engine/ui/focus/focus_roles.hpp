@@ -27,6 +27,9 @@ class IFocusGrid : public IFocusLayer {
 public:
     /// Asked at every move, so the grid may change. Hidden and disabled cells are skipped.
     virtual FocusGrid GetGrid() = 0;
+    /// A dialog: while nothing has the focus, as when no controller is connected, Enter and Space press the
+    /// element where its focus starts, as they press a desktop dialog's default button.
+    virtual bool IsDialog() const { return false; }
 };
 
 /// An element that answers Escape and the controller's B button. Children are asked before their parent.

@@ -28,6 +28,7 @@ public:
     bool HandleBack() override;
     FocusGrid GetGrid() override;
     UiElement* GetFocusedElement() override;
+    bool IsDialog() const override { return true; }
 
 private:
     void Answer(Event<ChoiceMessageScreen&>& answer);

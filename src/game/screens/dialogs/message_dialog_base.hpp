@@ -40,6 +40,7 @@ public:
     bool HandleBack() override;
     FocusGrid GetGrid() override;
     UiElement* GetFocusedElement() override;
+    bool IsDialog() const override { return true; }
 
 protected:
     /// Translates the title, shrinks it to the frame's width if need be and centres it at the top.

@@ -36,6 +36,7 @@ public:
     bool HandleBack() override;
     FocusGrid GetGrid() override { return {{GetFocusedElement()}}; }
     UiElement* GetFocusedElement() override;
+    bool IsDialog() const override { return true; }
 
 protected:
     /// Adds the element as a child. A click on it closes the popup.

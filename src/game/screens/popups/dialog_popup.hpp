@@ -23,6 +23,7 @@ public:
     bool HandleBack() override;
     FocusGrid GetGrid() override;
     UiElement* GetFocusedElement() override;
+    bool IsDialog() const override { return true; }
 
 protected:
     struct ButtonChoice {

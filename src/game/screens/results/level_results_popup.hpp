@@ -54,6 +54,7 @@ public:
     bool HandleBack() override;
     FocusGrid GetGrid() override;
     UiElement* GetFocusedElement() override;
+    bool IsDialog() const override { return true; }
 
 private:
     void BuildSheet();
