@@ -89,21 +89,41 @@ void LevelSelectScreen::OnShown() {
     whileShown_ += GameManager::Instance->Changed.Subscribe([this] { Rebuild(); });
 }
 
+namespace {
+
+/// Centres the row as far as the ends allow, then lowers the rows until none is cut by the header, which
+/// ends a list margin above the list: the row there stands whole below it.
+void ScrollToWholeRow(MenuList& list, int index) {
+    list.ScrollToItem(index);
+    const float headerEdge = -list.GetScrollPosition() - UiStyle::ListMargin;
+    for (const UiElementPtr& row : list.GetItems()) {
+        if (row->GetBottom() <= headerEdge) continue;
+        if (row->GetY() < headerEdge) {
+            // Half a gap below the header, the row above lies wholly under it, its shadow too.
+            list.ScrollWithinEnds(static_cast<float>(list.GetSpacing()) / 2 - UiStyle::ListMargin -
+                                  row->GetY());
+        }
+        break;
+    }
+}
+
+}  // namespace
+
 void LevelSelectScreen::ScrollToStart() {
     MenuList& list = GetList();
     const GameManager& manager = *GameManager::Instance;
     const bool backFromOwnScreen = std::exchange(inFrontOfOwnScreen_, false);
     if (const LevelPack* pack = std::exchange(openAt_, nullptr)) {
-        list.ScrollToItem(firstRowOfPack_.at(pack));
+        ScrollToWholeRow(list, firstRowOfPack_.at(pack));
     } else if (backFromOwnScreen) {
         // The rows were rebuilt in their place.
     } else if (manager.GetReturnToLevelSelect() && manager.GetLevelListScroll()) {
         list.ScrollWithinEnds(*manager.GetLevelListScroll());
     } else if (const int next = FindLevelRow(ProfileRoot::Levels().GetFirstUnfinishedLevel()); next >= 0) {
-        list.ScrollToItem(next);
+        ScrollToWholeRow(list, next);
     } else {
         const int position = ProfileRoot::Levels().GetListPosition();
-        list.ScrollToItem(std::min(position, static_cast<int>(rows_.size()) - 1));
+        ScrollToWholeRow(list, std::min(position, static_cast<int>(rows_.size()) - 1));
     }
 }
 
