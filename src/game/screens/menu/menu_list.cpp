@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "base/content_names.hpp"
@@ -24,17 +25,11 @@ constexpr int kRowGap = 12;
 constexpr int kCardGaps[] = {20, 32, 44, 56, 72};
 constexpr float kTrackWidth = 36;
 constexpr float kWheelStep = 120;
-
-/// A gap at which the screen's edge cuts through a card, so that the player sees that the strip goes on.
-int ChooseCardGap(float cardWidth, float room) {
-    constexpr float kLeastShown = 0.1f;
-    constexpr float kMostShown = 0.8f;
-    for (const int gap : kCardGaps) {
-        const float shown = std::fmod(room, cardWidth + static_cast<float>(gap)) / cardWidth;
-        if (shown >= kLeastShown && shown <= kMostShown) return gap;
-    }
-    return kCardGaps[0];
-}
+// The bar under a row of cards that shows how far it is scrolled, like the thumb beside a column.
+constexpr Vector2 kBarSize{72, 12};
+constexpr float kBarGap = 16;
+constexpr Color kBarColor{200, 193, 199};
+constexpr Color kBarTrackColor{96, 74, 91};
 
 float Along(const ScrollList& list, Vector2 vector) {
     return list.GetOrientation() == Orientation::Vertical ? vector.y : vector.x;
@@ -49,6 +44,60 @@ void ScrollWithinEnds(ScrollList& list, float position) {
 }
 
 }  // namespace
+
+int ChooseCardGap(float cardWidth, float room) {
+    constexpr float kLeastShown = 0.1f;
+    constexpr float kMostShown = 0.8f;
+    for (const int gap : kCardGaps) {
+        const float shown = std::fmod(room, cardWidth + static_cast<float>(gap)) / cardWidth;
+        if (shown >= kLeastShown && shown <= kMostShown) return gap;
+    }
+    return kCardGaps[0];
+}
+
+void CardRowAids::Attach(ScrollList& list) {
+    UiElement& parent = *list.GetParent();
+    if (list_ != &list) {
+        list_ = &list;
+        dragArea_ = parent.Add("ListDragArea");
+        dragArea_->SendToBack();
+        lifetime_ += dragArea_->Pointer.Subscribe(
+            [this](UiElement&, PointerRecord& record) { OnDragAreaPointer(record); });
+        barTrack_ = parent.AddChild(UiStyle::CreatePanel(kBarSize, kBarTrackColor, "ListScrollTrack"));
+        bar_ = parent.AddChild(UiStyle::CreatePanel(kBarSize, kBarColor, "ListScrollBar"));
+    }
+    dragArea_->SetSize(parent.GetSize());
+    Update();
+}
+
+void CardRowAids::OnDragAreaPointer(PointerRecord& record) {
+    const bool held = record.capturedElement.Get() == dragArea_.get();
+    if (record.kind == PointerKind::Pressed && !record.capturedElement) {
+        record.capturedElement = dragArea_;
+        record.handled = true;
+        dragFrom_ = record.position.x;
+    } else if (record.kind == PointerKind::Moved && held) {
+        const float moved = record.position.x - std::exchange(dragFrom_, record.position.x);
+        ScrollWithinEnds(*list_, list_->GetScrollPosition() + moved);
+        record.handled = true;
+    } else if (record.kind == PointerKind::Released && held) {
+        record.capturedElement = nullptr;
+        record.handled = true;
+    }
+}
+
+void CardRowAids::Update() {
+    if (!list_ || list_->GetItems().empty()) return;
+    const float overflow = list_->GetItems().back()->GetRight() - list_->GetWidth();
+    bar_->SetVisible(overflow > 0);
+    barTrack_->SetVisible(overflow > 0);
+    if (overflow <= 0) return;
+    barTrack_->SetSize(list_->GetWidth(), kBarSize.y);
+    barTrack_->SetPosition(list_->GetX(), list_->GetBottom() + kBarGap);
+    const float travel = list_->GetWidth() - bar_->GetWidth();
+    const float share = std::clamp(-list_->GetScrollPosition() / overflow, 0.0f, 1.0f);
+    bar_->SetPosition(list_->GetX() + travel * share, list_->GetBottom() + kBarGap);
+}
 
 void FollowMouseWheel(ScrollList& list) {
     const float notches = Mouse::GetState().wheelNotches;
@@ -78,6 +127,7 @@ void MenuList::SetItems(const std::vector<UiElementPtr>& items) {
         const float length = items.empty() ? 0 : items.back()->GetRight();
         SetViewportSize(std::min(length, room.x - margin - UiStyle::ListRightMargin), 0);
         Centred(room / 2).Apply(*this);
+        rowAids_.Attach(*this);
     }
     EngineServices::UiHost->GetFocusManager().Refresh();
 }
@@ -102,6 +152,7 @@ void MenuList::Reveal(int index) {
 void MenuList::Update(const GameTime& gameTime) {
     ScrollList::Update(gameTime);
     FollowMouseWheel(*this);
+    rowAids_.Update();
 }
 
 bool MenuList::HandleNavigation(int dx, int dy, int repeat) {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "base/lifetime.hpp"
 #include "base/time_span.hpp"
+#include "engine/input/pointer_record.hpp"
 #include "engine/ui/controls/scroll_list.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/prelude.hpp"
@@ -13,8 +15,33 @@ namespace game {
 /// screen whose list is no `MenuList` calls it in its update.
 void FollowMouseWheel(ScrollList& list);
 
+/// A gap between cards at which the screen's edge cuts through one, so that the player sees that the row
+/// goes on. `room` runs from the row's start to the screen's edge.
+int ChooseCardGap(float cardWidth, float room);
+
+/// What a row of cards adds to its scroll list on a desktop: a bar under the row, shown while the row runs
+/// past the edge, that tells how far it is scrolled (as the thumb does beside a column), and a surface behind
+/// it that lets a mouse drag the row from anywhere around the cards, as a finger does on them.
+class CardRowAids {
+public:
+    /// The list must be laid out in its parent, which the surface fills.
+    void Attach(ScrollList& list);
+    /// Places the bar; call it every frame after the list's own update.
+    void Update();
+
+private:
+    void OnDragAreaPointer(PointerRecord& record);
+
+    ScrollList* list_ = nullptr;
+    UiElementPtr bar_;
+    UiElementPtr barTrack_;
+    UiElementPtr dragArea_;
+    float dragFrom_ = 0;
+    Lifetime lifetime_;
+};
+
 /// A scroll list that spans its parent, with a margin at both ends and centred across. It also follows the
-/// mouse wheel, and the controller's selection in either direction.
+/// mouse wheel, and the controller's selection in either direction. A row has the aids above.
 class MenuList final : public ScrollList {
 public:
     explicit MenuList(Orientation orientation);
@@ -34,6 +61,8 @@ public:
 private:
     bool IsVertical() const { return GetOrientation() == Orientation::Vertical; }
     float Along(Vector2 vector) const { return IsVertical() ? vector.y : vector.x; }
+
+    CardRowAids rowAids_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/content_names.hpp"
 #include "base/format_text.hpp"
@@ -69,24 +70,25 @@ StoreItemScreen::StoreItemScreen() : TitledScreen(kName, "Coins and gems"_text) 
 void StoreItemScreen::BuildCards() {
     cardList_ = GetContent().Add<ScrollList>("Packs");
     cardList_->SetOrientation(Orientation::Horizontal);
-    cardList_->SetSpacing(static_cast<int>(UiStyle::ListMargin));
 
     packCard_ = std::make_shared<StyledDialogFrame>("Gems", "store_gems"_region, true);
     lifetime_ += packCard_->ButtonClicked.Subscribe(
         [] { StoreManager::Instance->PurchaseItem(ProductId::kSecondaryPack); });
-    cardList_->AddItem(packCard_);
-
+    std::vector<UiElementPtr> cards{packCard_};
     for (int pack = 0; pack < PurchaseState::kCoinPackSlots; ++pack) {
         const auto card = std::make_shared<StyledDialogFrame>(
             fmt::format("Coins{}", pack + 1), FormatText(kCoinPictures.format, kCoinPictures.first + pack),
             false);
         card->SetTag(pack);
         lifetime_ += card->ButtonClicked.Subscribe([this, pack] { OnCoinCardPressed(pack); });
-        cardList_->AddItem(card);
+        cards.push_back(card);
         coinCards_.push_back(card);
     }
-    cardList_->SetViewportSize(GetWidth() - 2 * UiStyle::ListMargin, 0);
+    cardList_->SetSpacing(ChooseCardGap(packCard_->GetWidth(), GetWidth() - UiStyle::ListMargin));
+    for (const UiElementPtr& card : cards) cardList_->AddItem(card);
+    cardList_->SetViewportSize(GetWidth() - UiStyle::ListMargin - UiStyle::ListRightMargin, 0);
     MiddleLeft(UiStyle::ListMargin, GetContent().GetHeight() / 2).Apply(*cardList_);
+    rowAids_.Attach(*cardList_);
 }
 
 bool StoreItemScreen::LoadContent() {
@@ -102,6 +104,7 @@ void StoreItemScreen::UnloadContent() {
 void StoreItemScreen::Update(const GameTime& gameTime) {
     cardList_->Update(gameTime);
     FollowMouseWheel(*cardList_);
+    rowAids_.Update();
     FollowFocus();
 }
 

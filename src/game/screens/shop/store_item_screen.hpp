@@ -8,6 +8,7 @@
 #include "engine/ui/focus/focus_roles.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/prelude.hpp"
+#include "game/screens/menu/menu_list.hpp"
 #include "game/ui/bases/titled_screen.hpp"
 
 namespace engine {
@@ -49,6 +50,7 @@ private:
     std::shared_ptr<CurrencyButton> coinButton_;
     std::shared_ptr<SecondaryCurrencyButton> balanceButton_;
     std::shared_ptr<ScrollList> cardList_;
+    CardRowAids rowAids_;
     std::shared_ptr<StyledDialogFrame> packCard_;
     std::vector<std::shared_ptr<StyledDialogFrame>> coinCards_;
     /// Only ever compared.
