@@ -210,9 +210,10 @@ TEST_F(Widgets, PackAndRankCountTheRecords) {
     EXPECT_FALSE(rank->FindChild("Fill")->IsVisible());
     progress.AddRecord(LevelRecord(1, 3, false));
     progress.AddRecord(LevelRecord(5, 6, true));
-    EXPECT_TRUE(Shows(*layer->Add<LevelPackCard>(1, 4, 1), "12% complete")) << "12.5 rounds to even";
+    EXPECT_TRUE(Shows(*layer->Add<LevelPackCard>(1, 4, 1), "12% of stars and medals"))
+        << "12.5 rounds to even";
     const auto perfect = layer->Add<LevelPackCard>(5, 5, 2);
-    for (const char* text : {"1 / 1", "5 / 5", "100% complete"})
+    for (const char* text : {"1 / 1", "5 / 5", "100% of stars and medals"})
         EXPECT_TRUE(Shows(*perfect, text)) << Texts(*perfect);
     rank->Rebuild();
     EXPECT_TRUE(rank->FindChild("Fill")->IsVisible());

@@ -123,7 +123,8 @@ std::vector<UiElementPtr> CreateFigureCards() {
                 {"stat_gems"_region, "Gems received"_text, MoneyText(stats.secondCurrencyEarned)},
                 {"stat_achievements"_region, "Goals completed"_text, MoneyText(stats.goalsCompleted)},
                 {"stat_album"_region, "Prize boxes opened"_text, MoneyText(stats.itemsUsed)},
-                {"stat_streak"_region, "Daily bonuses"_text, MoneyText(ProfileRoot::Bonus().GetStreak())},
+                {"stat_streak"_region, "Daily Bonus levels won"_text,
+                 MoneyText(ProfileRoot::Bonus().GetStreak())},
                 {"stat_time"_region, "Times played"_text, MoneyText(stats.GetSessionCount())},
             }),
     };

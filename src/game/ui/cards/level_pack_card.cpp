@@ -57,7 +57,7 @@ void LevelPackCard::AddStatistics(int firstLevel, int lastLevel) {
     ArrangeRow({addCount(perfect, count, "perfect_marker"_region, 1),
                 addCount(stars, count * LevelRecord::kTopDisplayGrade, "star_full"_region, kStarScale)},
                kPlateGap, CentredIn(*plate));
-    AddRawLabel(*this, TranslateFormat("{0}% complete"_text, static_cast<int>(percent)),
+    AddRawLabel(*this, TranslateFormat("{0}% of stars and medals"_text, static_cast<int>(percent)),
                 BottomCentre(GetWidth() / 2, plate->GetY() - kPercentGap),
                 {UiStyle::LabelFont, UiStyle::TextColor, kTextWidth});
 }
