@@ -11,8 +11,8 @@ namespace game {
 LevelRowButton::LevelRowButton(const DailyBonusPack& record)
     : RowButton(Color::White, Color::White, "DailyBonus") {
     picture_ = AddImage(*this, "row_daily_bonus"_region, MiddleLeft(20, GetMiddle()));
-    number_ = AddRawLabel(*picture_, "", Centred(picture_->GetWidth() / 2, picture_->GetHeight() / 2 + 6),
-                          {UiStyle::RowLabelFont, UiStyle::TextColor, picture_->GetWidth() - 20});
+    number_ = AddRawLabel(*picture_, "", Centred(picture_->GetWidth() / 2, picture_->GetHeight() / 2 - 2),
+                          {UiStyle::RowLabelFont, Color::White, picture_->GetWidth() - 20});
     AddLabel(*this, record.GetName(), MiddleLeft(picture_->GetRight() + 10, GetMiddle()),
              {UiStyle::RowLabelFont, Color::White, 330});
 
