@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "game/core/game_manager.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_catalog_entry.hpp"
@@ -130,6 +133,15 @@ TEST_F(Widgets, AToggleRowIsStruckThroughWhileOff) {
     EXPECT_TRUE(row->FindChild("OffMark")->IsVisible());
     Tap(*row);
     EXPECT_FALSE(row->FindChild("OffMark")->IsVisible());
+
+    // A caption that has to shrink still keeps clear of the mark.
+    const auto longer = layer->Add<ToggleIconRowButton>("Reminders", "icon_reminders", "Erinnerungen");
+    const UiElement& mark = *longer->FindChild("OffMark");
+    const auto caption =
+        std::ranges::find(longer->GetChildren(), std::string("Erinnerungen"),
+                          [](const UiElementPtr& child) { return child->GetDisplayedText(); });
+    ASSERT_NE(caption, longer->GetChildren().end());
+    EXPECT_GE(mark.GetX() - (*caption)->GetRight(), 12);
 }
 
 TEST_F(Widgets, BuyingACarSelectsItAndUnlocksItsTile) {

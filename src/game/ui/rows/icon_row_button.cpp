@@ -11,6 +11,8 @@ constexpr float kCaptionX = 30;
 /// From the right edge to the icon's centre.
 constexpr float kIconMargin = 59;
 constexpr float kGap = 12;
+/// Between the caption and the icon, wide enough that the off mark over a toggle's icon stays clear too.
+constexpr float kIconGap = 20;
 
 }  // namespace
 
@@ -24,8 +26,9 @@ std::shared_ptr<ImageElement> AddCaptionAndIcon(UiElement& row, std::string_view
                                                 std::string_view textKey) {
     const float middle = row.GetHeight() / 2;
     auto icon = AddImage(row, iconRegion, Centred(row.GetWidth() - kIconMargin, middle));
-    AddLabel(row, textKey, MiddleLeft(kCaptionX, middle),
-             {UiStyle::TitleFont, Color::White, icon->GetX() - kGap - kCaptionX, row.GetHeight() - 2 * kGap});
+    AddLabel(
+        row, textKey, MiddleLeft(kCaptionX, middle),
+        {UiStyle::TitleFont, Color::White, icon->GetX() - kIconGap - kCaptionX, row.GetHeight() - 2 * kGap});
     return icon;
 }
 
