@@ -191,10 +191,15 @@ next_level() {
 car_x=0 car_y=0 car_heading=0 car_colour= bay_size=
 
 look() {
-    local line
-    for _ in $(seq 8); do
+    local line attempt
+    for attempt in $(seq 8); do
         grab
-        line=$("$probe" look "$work/screen.xwd" "$car_colour" "$bay_size" "$car_x" "$car_y" "$car_heading" "$@")
+        # A car that went much less far than asked, against something, is nearer where it was.
+        if [ "$attempt" -le 2 ]; then
+            line=$("$probe" look "$work/screen.xwd" "$car_colour" "$bay_size" "$car_x" "$car_y" "$car_heading" "$@")
+        else
+            line=$("$probe" look "$work/screen.xwd" "$car_colour" "$bay_size" "$car_x" "$car_y" "$car_heading")
+        fi
         if [[ $line == car* ]]; then
             read -r _ car_x car_y car_heading <<<"$line"
             return 0
@@ -242,7 +247,7 @@ move() {
     local rate=$straight_rate
     [ -n "$wheel" ] && rate=$turn_rate
     local ms=$((70 + $3 * 1000 / rate))
-    [ "$ms" -le 1500 ] || ms=1500
+    [ "$ms" -le 1000 ] || ms=1000
     local x=$car_x y=$car_y
     [ -n "$wheel" ] && xdotool keydown "$wheel"
     # The wheel turns, or comes back to the middle after the last move, within some ten frames.
@@ -256,14 +261,17 @@ move() {
     # When the car has parked, the results may cover it.
     [ "$found" -eq 0 ] || return 1
     moved=$(isqrt $(((car_x - x) * (car_x - x) + (car_y - y) * (car_y - y))))
-    # Short moves say little about the rate: the car has hardly got going.
-    if [ "$3" -ge 12 ]; then
+    # Short moves say little about the rate, since the car has hardly got going, and a car that ran against
+    # something says nothing. The rates stay within what a slow machine and a fast one give, so that a wrong
+    # one never sends the car far beyond where it was asked to go.
+    if [ "$3" -ge 12 ] && [ $((moved * 4)) -ge "$3" ]; then
         local now=$((moved * 1000 / (ms - 70)))
-        [ "$now" -ge 20 ] || now=20
         if [ -n "$wheel" ]; then
             turn_rate=$(((turn_rate + now) / 2))
+            turn_rate=$((turn_rate < 40 ? 40 : turn_rate > 250 ? 250 : turn_rate))
         else
             straight_rate=$(((straight_rate + now) / 2))
+            straight_rate=$((straight_rate < 60 ? 60 : straight_rate > 300 ? 300 : straight_rate))
         fi
     fi
 }
