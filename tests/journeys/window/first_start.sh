@@ -112,7 +112,12 @@ hold() {
 start_game() {
     "$game" --data-dir "$work/data" --config "$config" >>"$work/game.out" 2>&1 &
     game_pid=$!
-    xdotool search --sync --name '^Brellivantor$' >/dev/null
+    for _ in $(seq 240); do
+        xdotool search --name '^Brellivantor$' >/dev/null && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened: $(tail -1 "$work/game.out")"
+        sleep 0.25
+    done
+    fail "the game's window did not open"
 }
 
 close_window() {
@@ -319,8 +324,8 @@ drive() {
         read -r _ car_x car_y car_heading next mode step <<<"$line"
         if [ "$step" = arrived ]; then
             arrived=$((arrived + 1))
-            [ "$arrived" -le 8 ] || fail "the car of level $level stands in its bay ($car_x,$car_y, heading" \
-                "$car_heading) but the level goes on"
+            [ "$arrived" -le 8 ] || fail "level $level was not won: its car stands where it was driven" \
+                "($car_x,$car_y, heading $car_heading), but the level goes on"
             sleep 0.5
             continue
         fi
