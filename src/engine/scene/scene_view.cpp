@@ -24,6 +24,12 @@ constexpr float kCoverSlack = 0.4f;
 /// A still background is kept only where it costs more to draw than the picture that would stand for it
 /// (see SpriteBatch::GetCostWithin), by a margin. A cleared cover costs next to nothing.
 constexpr float kLeastStillCost = 1.15f;
+/// Nor is a picture kept of fewer sprites than so many, whatever they cover: each costs the sending thread
+/// about as much as the picture does.
+constexpr std::size_t kLeastStillQuads = 128;
+/// How long a screen on which something above the shades moved keeps only what lies beneath them, before the
+/// whole screen is tried as one picture again.
+constexpr int kFramesBeneathOnly = 30;
 
 }  // namespace
 
@@ -257,38 +263,54 @@ void SceneView::FoldScreenTint(std::size_t first, std::size_t count) {
 
 void SceneView::PlanStillBackground() {
     stillEnd_ = 0;
+    wholeCanBeStill_ = false;
     // A screen tint colours the nodes by their place on the screen, and a step draws one node at a time.
     if (!keepsStill_ || !hasCover_ || foldsScreenTint_ || StepMode || device_.GetRenderTarget()) return;
     const std::vector<DrawList::Item>& items = drawList_.items;
-    std::size_t end = cover_ + 1;
     // Every node up to the first shade goes through the shared batch with the default blend, so they all
     // take the same colour scale; a run of screen sprites is drawn by itself.
-    for (std::size_t index = cover_ + 1; index < items.size() && !items[index].shade; ++index) {
+    const auto fits = [&](std::size_t index) {
         const DisplayNode& node = *items[index].node;
-        if (items[index].folded) continue;
-        if (node.OwnsBatch() || GetBlendState(node) != &BlendState::AlphaBlend || CountTints(index) > 0)
-            break;
-        end = index + 1;
+        return items[index].folded || (!node.OwnsBatch() && GetBlendState(node) == &BlendState::AlphaBlend &&
+                                       CountTints(index) == 0);
+    };
+    std::size_t end = cover_ + 1;
+    std::size_t index = cover_ + 1;
+    for (; index < items.size() && !items[index].shade && fits(index); ++index) {
+        if (!items[index].folded) end = index + 1;
     }
     stillEnd_ = end;
+    // The shades are folded into the colours of what lies beneath them.
+    while (index < items.size() && fits(index)) ++index;
+    wholeCanBeStill_ = index == items.size() && end < items.size();
 }
 
-bool SceneView::DrawStillBackground() {
+std::pair<std::size_t, bool> SceneView::DrawStillBackground() {
     const std::vector<DrawList::Item>& items = drawList_.items;
     const float scale = items[cover_].colorScale;
+    const bool whole = wholeCanBeStill_ && still_.framesBeneathOnly == 0;
+    if (!whole && still_.framesBeneathOnly > 0) --still_.framesBeneathOnly;
+    const std::size_t end = whole ? items.size() : stillEnd_;
     // The cover goes through a batch of its own, the rest through the shared batch, where the nodes above
-    // can still hide parts of it. They draw in their own colours; the shades above darken the whole.
+    // can still hide parts of it. Beneath the shades they draw in their own colours, and the shades darken
+    // the whole; a whole screen draws each in the colours of the shades above it.
     if (!coverColor_) {
         stillBatch_.Begin(&BlendState::Opaque, kSamplerState, &effect_);
         context_.spriteBatch = &stillBatch_;
         items[cover_].node->Draw(context_);
         context_.spriteBatch = &spriteBatch_;
+        if (whole) stillBatch_.ScaleColorsSoFar(scale);
     }
+    const std::optional<Color> coverColor =
+        whole && coverColor_ ? std::optional(SpriteBatch::ScaleColor(*coverColor_, scale)) : coverColor_;
     spriteBatch_.SetColorScale(1);
     spriteBatch_.Begin(DefaultBlendState, kSamplerState, &effect_);
-    for (std::size_t index = cover_ + 1; index < stillEnd_; ++index) {
-        if (!items[index].folded) items[index].node->Draw(context_);
+    for (std::size_t index = cover_ + 1; index < end; ++index) {
+        if (items[index].folded) continue;
+        if (whole) spriteBatch_.SetColorScale(items[index].colorScale);
+        items[index].node->Draw(context_);
     }
+    spriteBatch_.SetColorScale(1);
 
     const RectangleF& visible = context_.visibleArea;
     const Vector2 low(visible.left, visible.top);
@@ -296,32 +318,37 @@ bool SceneView::DrawStillBackground() {
     const float unitsPerPixel = std::abs(camera_->GetScale().x);
     const float cost = (coverColor_ ? 0 : stillBatch_.GetCostWithin(low, high, unitsPerPixel)) +
                        spriteBatch_.GetCostWithin(low, high, unitsPerPixel);
+    const std::size_t quads = (coverColor_ ? 0 : stillBatch_.GetQuadCount()) + spriteBatch_.GetQuadCount();
     const bool worth =
-        cost >= kLeastStillCost * (high.x - low.x) * (high.y - low.y) && device_.CanCopyBackBuffer();
-    const bool same = still_.coverColor == coverColor_ &&
+        (cost >= kLeastStillCost * (high.x - low.x) * (high.y - low.y) || quads >= kLeastStillQuads) &&
+        device_.CanCopyBackBuffer();
+    const bool same = still_.whole == whole && still_.coverColor == coverColor &&
                       still_.transform == effect_.GetWorldViewProjection() &&
                       (coverColor_ || stillBatch_.Matches(still_.cover)) && spriteBatch_.Matches(still_.rest);
     if (!worth || !same) {
-        // Changing, or cheap: drawn as it is, and remembered to be compared with the next frame.
+        // Changing, or cheap: drawn as it is, and remembered to be compared with the next frame. What moves
+        // above the shades is likely to go on moving.
+        if (whole && still_.whole && worth) still_.framesBeneathOnly = kFramesBeneathOnly;
         still_.drawn = false;
-        still_.coverColor = coverColor_;
+        still_.whole = whole;
+        still_.coverColor = coverColor;
         still_.transform = effect_.GetWorldViewProjection();
         if (coverColor_) {
             device_.Clear(SpriteBatch::ScaleColor(*coverColor_, scale));
         } else {
             stillBatch_.CopyTo(still_.cover);
-            stillBatch_.ScaleColorsSoFar(scale);
+            if (!whole) stillBatch_.ScaleColorsSoFar(scale);
             stillBatch_.End();
         }
         spriteBatch_.CopyTo(still_.rest);
-        spriteBatch_.ScaleColorsSoFar(scale);
-        return true;
+        if (!whole) spriteBatch_.ScaleColorsSoFar(scale);
+        return {end, true};
     }
     const Rectangle viewport = device_.GetViewport();
     if (!still_.drawn) {
         // The same as in the last frame: it is likely to stay so, and is kept, as it is drawn on the screen.
-        if (coverColor_) {
-            device_.Clear(*coverColor_);
+        if (coverColor) {
+            device_.Clear(*coverColor);
         } else {
             stillBatch_.End();
         }
@@ -340,9 +367,10 @@ bool SceneView::DrawStillBackground() {
     // Each texel lands on its pixel, so the picture comes out as it was drawn.
     stillBatch_.Begin(&BlendState::Opaque, SamplerState::LinearClamp);
     stillBatch_.Draw(*stillPicture_, Rectangle{0, 0, viewport.width, viewport.height}, std::nullopt,
-                     SpriteBatch::ScaleColor(Color::White, scale), 0, {}, SpriteEffects::FlipVertically);
+                     SpriteBatch::ScaleColor(Color::White, whole ? 1 : scale), 0, {},
+                     SpriteEffects::FlipVertically);
     stillBatch_.End();
-    return false;
+    return {end, false};
 }
 
 void SceneView::DrawBatched() {
@@ -362,13 +390,14 @@ void SceneView::DrawBatched() {
         still_ = {};
     }
     if (stillEnd_ > 0) {
-        if (DrawStillBackground()) openBlend = DefaultBlendState;
+        const auto [end, open] = DrawStillBackground();
+        if (open) openBlend = DefaultBlendState;
         if (overlay) {
-            for (std::size_t index = cover_; index < stillEnd_; ++index) {
+            for (std::size_t index = cover_; index < end; ++index) {
                 if (!items[index].folded) overlay->CountDrawnItem(*items[index].node);
             }
         }
-        first = stillEnd_;
+        first = end;
     }
     for (std::size_t index = first; index < items.size(); ++index) {
         const DrawList::Item& item = items[index];

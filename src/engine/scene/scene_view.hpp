@@ -130,11 +130,12 @@ private:
     /// Finds the screen tint above the cover that the nodes between can take.
     void PlanScreenTint();
     void FoldScreenTint(std::size_t first, std::size_t count);
-    /// Finds the end of the still background, if the view keeps one.
+    /// Finds the end of the still background, if the view keeps one, and whether the whole screen could be.
     void PlanStillBackground();
-    /// Draws the items from the cover up to `stillEnd_`, from the kept picture where that is the same; true
-    /// when they wait in the shared batch, open with the default blend, for the nodes above.
-    bool DrawStillBackground();
+    /// Draws the items from the cover up to `stillEnd_`, or all of them while the whole screen is tried as
+    /// one picture, from the kept picture where that is the same. Returns the end of what it drew, and
+    /// whether those items wait in the shared batch, open with the default blend, for the nodes above.
+    std::pair<std::size_t, bool> DrawStillBackground();
     void DrawBatched();
     void DrawStep();
 
@@ -156,17 +157,24 @@ private:
     ScreenTint screenTint_;
     std::size_t screenTintEnd_ = 0;
     bool foldsScreenTint_ = false;
-    /// The still background, when it is kept: the items before `stillEnd_` from the cover on, what they drew
-    /// in the last frame, and whether `stillPicture_` holds it.
+    /// The still background, when it is kept: the items before `stillEnd_` from the cover on, or all items
+    /// when `whole`, what they drew in the last frame, and whether `stillPicture_` holds it. A whole screen
+    /// is kept as it was drawn, shades and all; the part beneath the shades without them, so that a shade
+    /// that fades leaves it still.
     struct StillBackground {
         SpriteBatch::Record cover;
         SpriteBatch::Record rest;
         std::optional<Color> coverColor;
         Matrix transform;
         bool drawn = false;
+        bool whole = false;
+        /// While more than 0, something above the shades has moved, and only what lies beneath them is tried.
+        int framesBeneathOnly = 0;
     };
     bool keepsStill_ = false;
     std::size_t stillEnd_ = 0;
+    /// Whether every item from the cover on could be drawn from one picture.
+    bool wholeCanBeStill_ = false;
     SpriteBatch stillBatch_;
     StillBackground still_;
     std::unique_ptr<Texture2D> stillPicture_;

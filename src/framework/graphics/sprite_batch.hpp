@@ -77,6 +77,8 @@ public:
     bool Matches(const Record& record) const;
     /// Keeps its buffers, so that a steady frame allocates nothing.
     void CopyTo(Record& record) const;
+    /// The quads given since Begin, pieces included.
+    std::size_t GetQuadCount() const { return corners_.size() / kCornersPerQuad; }
     /// Multiplies the colour but not the alpha of the sprites so far, as SetColorScale would have.
     void ScaleColorsSoFar(float scale);
     /// Roughly what drawing the sprites so far costs the software renderer within the box from low to high:

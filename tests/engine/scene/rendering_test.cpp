@@ -265,7 +265,7 @@ TEST_F(Rendering, AStillBackgroundIsDrawnFromAPictureWhileItStaysTheSame) {
     EXPECT_EQ(drawCalls(), 3);
     view.SetKeepsStillBackground(true);
     for (int frame = 0; frame < 3; ++frame) EXPECT_LE(differ(Draw(), plain), 1) << "frame " << frame;
-    EXPECT_EQ(drawCalls(), 2) << "the picture of what lies beneath the shade, and the white square";
+    EXPECT_EQ(drawCalls(), 1) << "the picture of the whole screen, the white square above the shade included";
 
     // What changes beneath the shade shows at once: a node that moves, new texels in the same texture.
     beneath->SetPosition(240, 135);
@@ -278,6 +278,64 @@ TEST_F(Rendering, AStillBackgroundIsDrawnFromAPictureWhileItStaysTheSame) {
     frame = Draw();
     EXPECT_TRUE(IsNear(frame.At(240, 135), {0, 128, 0}));
     EXPECT_TRUE(IsNear(frame.At(300, 170), {255, 255, 255}));
+}
+
+TEST_F(Rendering, AStillScreenWithAPopupAboveItsShadeIsDrawnFromOnePicture) {
+    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
+    const auto differ = [](const Image& a, const Image& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+                most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+            }
+        }
+        return most;
+    };
+    // A screen beneath a shade, and a popup of many small sprites above it: cheap to shade, costly to send.
+    Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
+    Place<SpriteNode>({80.5f, 45.5f}, MakeRegion(60, 40, Color::Red));
+    const auto dot = MakeRegion(3, 3, Color::Red);
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 12; ++column)
+            Place<SpriteNode>({200.5f + column * 5, 100.5f + row * 5}, dot);
+    }
+    const auto shade = Place<RectangleNode>({160, 90}, Color::Black * 0.5f);
+    shade->SetSize(320, 180);
+    const auto cell = MakeRegion(6, 6, Color::Lime);
+    std::vector<std::shared_ptr<SpriteNode>> popup;
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 12; ++column)
+            popup.push_back(Place<SpriteNode>({100.5f + column * 10, 30.5f + row * 10}, cell));
+    }
+    const Image plain = Draw();
+    view.SetKeepsStillBackground(true);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_LE(differ(Draw(), plain), 1) << "frame " << frame;
+    EXPECT_EQ(drawCalls(), 1) << "the picture of the whole screen, shade and popup included";
+
+    // What changes above the shade shows at once, and so does a shade that fades.
+    popup.front()->SetPosition(20.5f, 150.5f);
+    Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(20, 150), {0, 255, 0}));
+    EXPECT_TRUE(IsNear(frame.At(100, 30), {128, 0, 0}));
+    shade->SetAlpha(0.5f);
+    frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(300, 170), {0, 0, 191}, 2));
+    shade->SetAlpha(1);
+
+    // While something above the shade goes on moving, what lies beneath it is still kept as one picture.
+    for (int step = 0; step < 40; ++step) {
+        popup.back()->SetPosition(300.5f - step, 170.5f);
+        frame = Draw();
+        ASSERT_TRUE(IsNear(frame.At(300 - step, 170), {0, 255, 0})) << step;
+        ASSERT_TRUE(IsNear(frame.At(40, 20), {0, 0, 128})) << step;
+    }
+    EXPECT_EQ(drawCalls(), 2) << "the picture beneath the shade, and the popup";
+    EXPECT_TRUE(IsNear(frame.At(80, 45), {128, 0, 0}));
+    // Once it rests, the whole screen is one picture again.
+    for (int rest = 0; rest < 40; ++rest) frame = Draw();
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_TRUE(IsNear(frame.At(261, 170), {0, 255, 0}));
+    EXPECT_TRUE(IsNear(frame.At(40, 20), {0, 0, 128}));
 }
 
 TEST_F(Rendering, ALargeSpriteWithClearCornersLeavesThemOutAndLooksTheSame) {
