@@ -27,6 +27,17 @@ namespace {
 
 using support::IsNear;
 
+/// The largest difference in any channel of any pixel of two pictures of one size.
+int LargestDifference(const Image& a, const Image& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+            most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+        }
+    }
+    return most;
+}
+
 /// The box around all pixels of a colour.
 Rectangle FindArea(const Image& image, Color color) {
     Point first{image.width, image.height};
@@ -245,16 +256,6 @@ TEST_F(Rendering, AFrameThatAViewCoversIsNotClearedFirst) {
 
 TEST_F(Rendering, AStillBackgroundIsDrawnFromAPictureWhileItStaysTheSame) {
     const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
-    // The largest difference in any channel of any pixel.
-    const auto differ = [](const Image& a, const Image& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-            for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
-                most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-            }
-        }
-        return most;
-    };
     Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
     const auto region = MakeRegion(160, 90, Color::Red);
     // Its edges fall on the centres of pixels, where a picture drawn other than on the screen could differ.
@@ -264,7 +265,8 @@ TEST_F(Rendering, AStillBackgroundIsDrawnFromAPictureWhileItStaysTheSame) {
     const Image plain = Draw();
     EXPECT_EQ(drawCalls(), 3);
     view.SetKeepsStillBackground(true);
-    for (int frame = 0; frame < 3; ++frame) EXPECT_LE(differ(Draw(), plain), 1) << "frame " << frame;
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_LE(LargestDifference(Draw(), plain), 1) << "frame " << frame;
     EXPECT_EQ(drawCalls(), 1) << "the picture of the whole screen, the white square above the shade included";
 
     // What changes beneath the shade shows at once: a node that moves, new texels in the same texture.
@@ -282,15 +284,6 @@ TEST_F(Rendering, AStillBackgroundIsDrawnFromAPictureWhileItStaysTheSame) {
 
 TEST_F(Rendering, AStillScreenWithAPopupAboveItsShadeIsDrawnFromOnePicture) {
     const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
-    const auto differ = [](const Image& a, const Image& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-            for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
-                most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-            }
-        }
-        return most;
-    };
     // A screen beneath a shade, and a popup of many small sprites above it: cheap to shade, costly to send.
     Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
     Place<SpriteNode>({80.5f, 45.5f}, MakeRegion(60, 40, Color::Red));
@@ -309,7 +302,8 @@ TEST_F(Rendering, AStillScreenWithAPopupAboveItsShadeIsDrawnFromOnePicture) {
     }
     const Image plain = Draw();
     view.SetKeepsStillBackground(true);
-    for (int frame = 0; frame < 3; ++frame) EXPECT_LE(differ(Draw(), plain), 1) << "frame " << frame;
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_LE(LargestDifference(Draw(), plain), 1) << "frame " << frame;
     EXPECT_EQ(drawCalls(), 1) << "the picture of the whole screen, shade and popup included";
 
     // What changes above the shade shows at once, and so does a shade that fades.
