@@ -364,8 +364,9 @@ std::pair<std::size_t, bool> SceneView::DrawStillBackground() {
         if (!coverColor_) stillBatch_.Discard();
         spriteBatch_.Discard();
     }
-    // Each texel lands on its pixel, so the picture comes out as it was drawn.
-    stillBatch_.Begin(&BlendState::Opaque, SamplerState::LinearClamp);
+    // Each texel lands on its pixel, so the picture comes out as it was drawn, and the nearest texel is the
+    // one to read.
+    stillBatch_.Begin(&BlendState::Opaque, SamplerState::PointClamp);
     stillBatch_.Draw(*stillPicture_, Rectangle{0, 0, viewport.width, viewport.height}, std::nullopt,
                      SpriteBatch::ScaleColor(Color::White, whole ? 1 : scale), 0, {},
                      SpriteEffects::FlipVertically);

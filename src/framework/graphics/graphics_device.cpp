@@ -217,6 +217,10 @@ void GraphicsDevice::BindTexture(const Texture2D& texture, SamplerState sampler)
     glBindTexture(GL_TEXTURE_2D, texture.GetHandle());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    // Setting a parameter to the value it has is next to free.
+    const GLint filter = sampler == SamplerState::PointClamp ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 bool GraphicsDevice::Prepare(const DrawState& state, std::span<const Vertex> vertices) {
