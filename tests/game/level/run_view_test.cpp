@@ -15,6 +15,7 @@
 #include "game/physics/effects/drop_emitter.hpp"
 #include "game/physics/effects/flake_emitter.hpp"
 #include "game/physics/effects/level_ambience.hpp"
+#include "game/entities/views/level_nodes.hpp"
 #include "game/services/frame_tick_service.hpp"
 #include "run_fixture.hpp"
 
@@ -154,6 +155,49 @@ TEST_F(RunViewTest, TheWeatherFollowsTheLevelsSettingAndThePlayersSwitch) {
     GameManager::Instance->GetSettings().ambienceEnabled = false;
     EXPECT_TRUE(ambience.Build().GetEffects().empty());
     GameManager::Instance->GetSettings().ambienceEnabled = true;
+}
+
+TEST_F(RunViewTest, EachRainStreakIsOneTriangleOverTheSpriteItWouldBeNarrowedToItsClearTop) {
+    Begin();
+    DropEmitter rain;
+    rain.Start(run);
+    Frame();
+    const StreakField& field = *rain.GetStreakField();
+    const std::vector<StreakField::Streak>& streaks = field.GetStreaks();
+    ASSERT_EQ(streaks.size(), rain.GetParticles().size());
+    std::vector<VertexPositionColorTexture> corners;
+    field.FillTriangles(corners);
+    ASSERT_EQ(corners.size(), 3 * streaks.size());
+
+    const TextureRegionPtr region = LevelNodes::GetRegion("rain_streak");
+    ASSERT_NE(region, nullptr);
+    const auto expectAt = [](Vector2 expected, const VertexPositionColorTexture& corner) {
+        EXPECT_NEAR(corner.position.x, expected.x, 1e-3f);
+        EXPECT_NEAR(corner.position.y, expected.y, 1e-3f);
+    };
+    for (const std::size_t index : {std::size_t{0}, streaks.size() / 2, streaks.size() - 1}) {
+        const StreakField::Streak& streak = streaks[index];
+        EXPECT_GT(streak.alpha, 0.0f);
+        EXPECT_LE(streak.alpha, 1.0f);
+        // The sprite that a drop used to be.
+        SpriteNode sprite(region);
+        sprite.SetPositionWithAnchor(streak.position.x, streak.position.y, Anchor::Centre, Anchor::Far);
+        sprite.SetRotation(streak.rotation);
+        sprite.SetScale(1, streak.stretch);
+        const Matrix& world = sprite.GetWorldMatrix();
+        const RectangleF& local = sprite.GetLocalRectangle();
+        const VertexPositionColorTexture* triangle = &corners[3 * index];
+        expectAt((world.Transform(local.GetTopLeft()) + world.Transform(local.GetTopRight())) / 2, triangle[0]);
+        expectAt(world.Transform(local.GetBottomLeft()), triangle[1]);
+        expectAt(world.Transform(local.GetBottomRight()), triangle[2]);
+        EXPECT_EQ(triangle[0].color, Color::White * streak.alpha);
+        // The point reads the middle of the picture's clear top row, the base its bottom corners.
+        EXPECT_FLOAT_EQ(triangle[0].textureCoordinate.x,
+                        (triangle[1].textureCoordinate.x + triangle[2].textureCoordinate.x) / 2);
+        EXPECT_LT(triangle[0].textureCoordinate.y, triangle[1].textureCoordinate.y);
+        EXPECT_EQ(triangle[1].textureCoordinate.y, triangle[2].textureCoordinate.y);
+    }
+    rain.Detach();
 }
 
 TEST_F(RunViewTest, AFieldOfFlakesCoversTheViewWhereverTheCameraGoes) {

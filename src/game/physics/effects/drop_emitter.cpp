@@ -35,6 +35,8 @@ DropEmitter::DropEmitter()
 }
 
 void DropEmitter::Start(LevelPlayState& owner) {
+    streaks_ = container_->Add<StreakField>(LevelNodes::GetRegion("rain_streak"_region), static_cast<std::size_t>(GetParticleCount()));
+    streaks_->SetDepth(Particle::kDepth);
     FieldEmitter::Start(owner);
     splash_.Start();
 }
@@ -52,20 +54,23 @@ void DropEmitter::ResetParticle(Particle& drop) {
     if (std::abs(offset.x) < kClearRadius && std::abs(offset.y) < kClearRadius)
         offset = {PushOut(offset.x), PushOut(offset.y)};
     drop.restPosition = GetViewCentre() + offset;
-    drop.sprite->SetRotation(std::numbers::pi_v<float> - std::atan2(offset.x, offset.y));
+    drop.spin = std::numbers::pi_v<float> - std::atan2(offset.x, offset.y);
     drop.size = RandomSource::Shared().NextFloat(kShortestStreak, kLongestStreak);
 }
 
 void DropEmitter::UpdateParticles(TimeSpan elapsed) {
     const Vector2 centre = GetViewCentre();
-    for (Particle& drop : particles_) {
+    std::vector<StreakField::Streak>& streaks = streaks_->GetStreaks();
+    for (std::size_t index = 0; index < particles_.size(); ++index) {
+        Particle& drop = particles_[index];
         drop.age += elapsed;
         const float fallen = drop.GetProgress(GetParticleLifetime());
         const Vector2 offset = Wrap(drop, centre);
         const Vector2 position = drop.restPosition + offset * (kStartSpread * (1 - fallen));
-        drop.sprite->SetPositionWithAnchor(position.x, position.y, Anchor::Centre, Anchor::Far);
-        drop.sprite->SetAlpha(std::lerp(1.0f, kLastAlpha, fallen));
-        drop.sprite->SetScale(1, std::lerp(drop.size, kLastLength, fallen));
+        streaks[index] = {.position = position,
+                          .rotation = drop.spin,
+                          .stretch = std::lerp(drop.size, kLastLength, fallen),
+                          .alpha = std::lerp(1.0f, kLastAlpha, fallen)};
         if (fallen > kSplashFrom) splash_.Emit(position);
     }
 }

@@ -3,12 +3,6 @@
 #include "game/entities/views/level_nodes.hpp"
 
 namespace game {
-namespace {
-
-constexpr float kDepth = 1000;
-
-}  // namespace
-
 Particle::Particle(DisplayNode& parent, std::string_view regionName)
     : sprite(parent.Add<SpriteNode>(LevelNodes::GetRegion(regionName))) {
     sprite->SetDepth(kDepth);

@@ -10,6 +10,11 @@ namespace game {
 
 /// A sprite with an age, and two values that its emitter uses as it likes.
 struct Particle {
+    /// Of every particle's sprite, above the rest of its layer.
+    static constexpr float kDepth = 1000;
+
+    /// Without a sprite, for an emitter that draws its particles itself.
+    Particle() = default;
     Particle(DisplayNode& parent, std::string_view regionName);
 
     /// The share of `lifetime` that it has lived.

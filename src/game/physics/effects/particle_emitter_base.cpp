@@ -56,7 +56,7 @@ void ParticleEmitterBase::OnFrameTick(const GameTime& time) {
 }
 
 Particle ParticleEmitterBase::CreateParticle() {
-    Particle particle(*container_, regionName_);
+    Particle particle = HasSprites() ? Particle(*container_, regionName_) : Particle();
     ResetParticle(particle);
     return particle;
 }

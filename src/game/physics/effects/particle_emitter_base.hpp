@@ -26,6 +26,8 @@ protected:
     ParticleEmitterBase(TimeSpan particleLifetime, int count, std::string regionName);
 
     virtual void ResetParticle(Particle& particle) = 0;
+    /// False for an emitter that draws its particles itself: they then have no sprites.
+    virtual bool HasSprites() const { return true; }
     virtual void UpdateParticles(TimeSpan elapsed) = 0;
     virtual void OnFrameTick(const GameTime& time);
 
@@ -33,6 +35,7 @@ protected:
     void FollowFrameTicks();
     Vector2 GetViewCentre() const;
     TimeSpan GetParticleLifetime() const { return particleLifetime_; }
+    int GetParticleCount() const { return count_; }
 
     DisplayNodePtr container_;
     std::vector<Particle> particles_;
