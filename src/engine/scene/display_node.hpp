@@ -10,6 +10,7 @@
 #include "engine/geometry/rectangle_f.hpp"
 #include "engine/prelude.hpp"
 #include "engine/scene/anchor.hpp"
+#include "framework/graphics/sampler_state.hpp"
 #include "framework/math/color.hpp"
 #include "framework/math/matrix.hpp"
 #include "framework/math/vector2.hpp"
@@ -176,6 +177,9 @@ public:
 
     /// The node's own blend state, or null for the scene view's default.
     virtual const BlendState* GetBlendState() const { return nullptr; }
+    /// How the shared batch reads the node's texels. Reading past the edge of a picture repeats nothing,
+    /// which is also the cheaper way for a software renderer; a node that tiles a picture asks for wrapping.
+    virtual SamplerState GetSamplerState() const { return SamplerState::LinearClamp; }
 
     virtual void Draw(DrawContext& /*context*/) {}
 

@@ -383,6 +383,7 @@ void SceneView::DrawBatched() {
     } tintScope{spriteBatch_};
     // Null while the shared batch is closed.
     const BlendState* openBlend = nullptr;
+    SamplerState openSampler = kSamplerState;
     const std::vector<DrawList::Item>& items = drawList_.items;
     std::size_t first = hasCover_ ? cover_ : 0;
     if (stillEnd_ == 0 && stillPicture_) {
@@ -420,10 +421,12 @@ void SceneView::DrawBatched() {
         const BlendState* blend = cover              ? &BlendState::Opaque
                                   : node.OwnsBatch() ? nullptr
                                                      : GetBlendState(node);
-        if (blend != openBlend) {
+        const SamplerState sampler = node.GetSamplerState();
+        if (blend != openBlend || (blend && sampler != openSampler)) {
             if (openBlend) spriteBatch_.End();
-            if (blend) spriteBatch_.Begin(blend, kSamplerState, &effect_);
+            if (blend) spriteBatch_.Begin(blend, sampler, &effect_);
             openBlend = blend;
+            openSampler = sampler;
         }
         spriteBatch_.SetColorScale(item.colorScale);
         if (const std::size_t tints = cover ? 0 : CountTints(index); tints > 1) {

@@ -45,7 +45,8 @@ public:
     using NodeIndex = RTree<DisplayNodePtr, TotalBoundsOf>;
 
     static constexpr const BlendState* DefaultBlendState = &BlendState::AlphaBlend;
-    /// It wraps, so that texture nodes can tile.
+    /// The still picture's batches wrap, so that texture nodes can tile in it too; elsewhere the shared batch
+    /// reads each node as it asks (DisplayNode::GetSamplerState).
     static constexpr SamplerState kSamplerState = SamplerState::LinearWrap;
 
     /// A debugging aid: every view draws one of its nodes at a time, moving on after each interval.

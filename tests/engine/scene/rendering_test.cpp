@@ -38,12 +38,13 @@ int LargestDifference(const Image& a, const Image& b) {
     return most;
 }
 
-/// The box around all pixels of a colour.
-Rectangle FindArea(const Image& image, Color color) {
+/// The box around all pixels of a colour, in a part of the picture if one is given.
+Rectangle FindArea(const Image& image, Color color, std::optional<Rectangle> within = std::nullopt) {
+    const Rectangle area = within.value_or(Rectangle{0, 0, image.width, image.height});
     Point first{image.width, image.height};
     Point last{-1, -1};
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
+    for (int y = area.y; y < std::min(area.GetBottom(), image.height); ++y) {
+        for (int x = area.x; x < std::min(area.GetRight(), image.width); ++x) {
             if (!IsNear(image.At(x, y), color)) continue;
             first = {std::min(first.x, x), std::min(first.y, y)};
             last = {std::max(last.x, x), std::max(last.y, y)};
@@ -513,6 +514,30 @@ TEST_F(Rendering, RectanglesTilesAndPolygons) {
     EXPECT_EQ(FindArea(frame, Color::Yellow), (Rectangle{109, 100, 10, 30}));
     EXPECT_EQ(FindArea(frame, Color::Green), (Rectangle{2, 0, 305, 180}));
     EXPECT_TRUE(FindArea(frame, Color::Black).IsEmpty());
+}
+
+TEST_F(Rendering, ASpriteThatAsksForItReadsItsNearestTexelAndStartsABatchOfItsOwn) {
+    // Red and blue texels side by side, each drawn eight pixels wide.
+    const auto region = MakeRegion(Inlaid(Image(2, 1, Color::Red), {1, 0, 1, 1}, Color::Blue));
+    const auto smooth = Place<SpriteNode>({40, 40}, region);
+    smooth->SetUniformScale(8);
+    const Image blended = Draw();
+    const Rectangle smoothRed = FindArea(blended, Color::Red);
+    EXPECT_LT(smoothRed.width, 8) << "linear filtering blends the texels towards the middle";
+
+    const auto sharp = Place<SpriteNode>({140, 40}, region);
+    sharp->SetUniformScale(8);
+    sharp->SetSamplerState(SamplerState::PointClamp);
+    const Image frame = Draw();
+    EXPECT_EQ(platform.GetGraphicsDevice().GetMetrics().drawCalls, 2)
+        << "another way of reading texels needs another batch";
+    const Rectangle right{100, 0, 220, 180};
+    const Rectangle red = FindArea(frame, Color::Red, right);
+    const Rectangle blue = FindArea(frame, Color::Blue, right);
+    EXPECT_EQ(red.width, 8);
+    EXPECT_EQ(blue.width, 8);
+    EXPECT_EQ(red.GetRight(), blue.x);
+    EXPECT_EQ(FindArea(frame, Color::Red, Rectangle{0, 0, 100, 180}), smoothRed) << "the first sprite is as it was";
 }
 
 TEST_F(Rendering, TextScalesAboutItsPositionButIgnoresItsParentsScale) {

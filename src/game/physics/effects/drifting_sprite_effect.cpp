@@ -24,6 +24,8 @@ void DriftingSpriteEffect::Start(LevelPlayState& owner) {
     PlaceAtRightEdge(cloud);
     cloud.sprite->SetColor(tint_);
     cloud.sprite->SetUniformScale(kScale);
+    // So soft that the nearest texel serves, for less of the renderer's time over a large part of the screen.
+    cloud.sprite->SetSamplerState(SamplerState::PointClamp);
 }
 
 void DriftingSpriteEffect::UpdateParticles(TimeSpan) {
