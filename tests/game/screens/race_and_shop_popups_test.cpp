@@ -9,6 +9,7 @@
 #include "engine/animation/tweens.hpp"
 #include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
+#include "engine/geometry/mesh.hpp"
 #include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/controls/scroll_list.hpp"
 #include "engine/ui/focus/focus_manager.hpp"
@@ -18,6 +19,7 @@
 #include "framework/input/keys.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/race/level_run_manager.hpp"
+#include "game/screens/dialogs/rays.hpp"
 #include "game/level/race/run_choice.hpp"
 #include "game/level/race/run_settings.hpp"
 #include "game/physics/replay/path_recording.hpp"
@@ -230,6 +232,35 @@ TEST_F(ShopPopups, AFreePickCanBePlayedWithAControllerAndSparesOtherAnimations) 
     EXPECT_FALSE(popup->GetParent());
     Wait(3000);
     EXPECT_EQ(behind->GetOpacity(), 0);
+}
+
+TEST_F(ShopPopups, TheRaysBehindAPrizeAreShapesOfPlainColourThatTakeTheirElementsOpacity) {
+    const auto popup = Open(std::make_shared<PrizePickPopup>(false));
+    const auto rays = std::dynamic_pointer_cast<RaysElement>(popup->FindChild("Rays"));
+    ASSERT_NE(rays, nullptr);
+    const Mesh& mesh = rays->GetMesh();
+    EXPECT_EQ(mesh.texture, nullptr);
+    // Per ray: itself from the centre over four rings, and the glow up to the next ray over two.
+    EXPECT_EQ(mesh.indexCount, 3 * RaysElement::kRayCount * (7 + 6));
+    EXPECT_LT(std::ranges::max(mesh.indices), mesh.vertexCount);
+    EXPECT_GE(mesh.bounds.left, -RaysElement::kSide / 2);
+    EXPECT_LE(mesh.bounds.right, RaysElement::kSide / 2);
+
+    // The rays lie over the glow, both strongest at the centre; past the glow only the rays show, and their
+    // tips are clear.
+    EXPECT_EQ(RaysElement::GetColorAt(0, true).a, 204);
+    EXPECT_EQ(RaysElement::GetColorAt(0, false).a, 128);
+    EXPECT_EQ(RaysElement::GetColorAt(110, false), Color::Transparent);
+    EXPECT_GT(RaysElement::GetColorAt(115, true).a, 0);
+    EXPECT_EQ(RaysElement::GetColorAt(126, true), Color::Transparent);
+    for (const float distance : {0.0f, 30.0f, 80.0f}) {
+        const Color color = RaysElement::GetColorAt(distance, true);
+        EXPECT_LE(std::max({color.r, color.g, color.b}), color.a) << "premultiplied";
+        EXPECT_GT(color.r, color.b) << "yellow";
+    }
+    const float opacity = rays->GetEffectiveOpacity();
+    ASSERT_LT(opacity, 1.0f);
+    EXPECT_EQ(mesh.vertices[0].color, RaysElement::GetColorAt(0, true) * opacity);
 }
 
 TEST_F(ShopPopups, TooFewGemsOpenTheOfferAndChangeNothing) {
