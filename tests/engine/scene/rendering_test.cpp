@@ -537,7 +537,8 @@ TEST_F(Rendering, ASpriteThatAsksForItReadsItsNearestTexelAndStartsABatchOfItsOw
     EXPECT_EQ(red.width, 8);
     EXPECT_EQ(blue.width, 8);
     EXPECT_EQ(red.GetRight(), blue.x);
-    EXPECT_EQ(FindArea(frame, Color::Red, Rectangle{0, 0, 100, 180}), smoothRed) << "the first sprite is as it was";
+    EXPECT_EQ(FindArea(frame, Color::Red, Rectangle{0, 0, 100, 180}), smoothRed)
+        << "the first sprite is as it was";
 }
 
 TEST_F(Rendering, TextScalesAboutItsPositionButIgnoresItsParentsScale) {

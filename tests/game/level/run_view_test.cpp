@@ -8,6 +8,7 @@
 #include "engine/scene/scene_view.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/core/display_metrics.hpp"
+#include "game/entities/views/level_nodes.hpp"
 #include "game/physics/camera_controller.hpp"
 #include "game/physics/effects/burst_emitter.hpp"
 #include "game/physics/effects/collision_sparks.hpp"
@@ -15,7 +16,6 @@
 #include "game/physics/effects/drop_emitter.hpp"
 #include "game/physics/effects/flake_emitter.hpp"
 #include "game/physics/effects/level_ambience.hpp"
-#include "game/entities/views/level_nodes.hpp"
 #include "game/services/frame_tick_service.hpp"
 #include "run_fixture.hpp"
 
@@ -187,7 +187,8 @@ TEST_F(RunViewTest, EachRainStreakIsOneTriangleOverTheSpriteItWouldBeNarrowedToI
         const Matrix& world = sprite.GetWorldMatrix();
         const RectangleF& local = sprite.GetLocalRectangle();
         const VertexPositionColorTexture* triangle = &corners[3 * index];
-        expectAt((world.Transform(local.GetTopLeft()) + world.Transform(local.GetTopRight())) / 2, triangle[0]);
+        expectAt((world.Transform(local.GetTopLeft()) + world.Transform(local.GetTopRight())) / 2,
+                 triangle[0]);
         expectAt(world.Transform(local.GetBottomLeft()), triangle[1]);
         expectAt(world.Transform(local.GetBottomRight()), triangle[2]);
         EXPECT_EQ(triangle[0].color, Color::White * streak.alpha);

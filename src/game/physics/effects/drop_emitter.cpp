@@ -35,7 +35,8 @@ DropEmitter::DropEmitter()
 }
 
 void DropEmitter::Start(LevelPlayState& owner) {
-    streaks_ = container_->Add<StreakField>(LevelNodes::GetRegion("rain_streak"_region), static_cast<std::size_t>(GetParticleCount()));
+    streaks_ = container_->Add<StreakField>(LevelNodes::GetRegion("rain_streak"_region),
+                                            static_cast<std::size_t>(GetParticleCount()));
     streaks_->SetDepth(Particle::kDepth);
     FieldEmitter::Start(owner);
     splash_.Start();

@@ -23,9 +23,9 @@ void StreakField::FillTriangles(std::vector<VertexPositionColorTexture>& corners
     const Texture2D& texture = *region_->GetTexture();
     const Rectangle& source = region_->GetSourceRectangle();
     // As a sprite batch maps units to texels.
-    const Vector2 uvPerUnit = Vector2(texture.GetDensity()) /
-                              Vector2(static_cast<float>(texture.GetPixelWidth()),
-                                      static_cast<float>(texture.GetPixelHeight()));
+    const Vector2 uvPerUnit =
+        Vector2(texture.GetDensity()) /
+        Vector2(static_cast<float>(texture.GetPixelWidth()), static_cast<float>(texture.GetPixelHeight()));
     const Vector2 topLeft = source.GetLocation().ToVector2() * uvPerUnit;
     const Vector2 bottomRight = (source.GetLocation().ToVector2() + source.GetSize().ToVector2()) * uvPerUnit;
     const Vector2 pointTexel((topLeft.x + bottomRight.x) / 2, topLeft.y);

@@ -16,7 +16,8 @@ namespace {
 
 constexpr TimeSpan kRaysPeriod = TimeSpan::FromSeconds(8);
 
-// The drawing, in units from the centre. Its colours are the palette's yellow, lightened by mixing with white.
+// The drawing, in units from the centre. Its colours are the palette's yellow, lightened by mixing with
+// white.
 constexpr float kRayLength = 126;
 constexpr float kRayStrength = 0.6f;
 /// Of a ray's length from its tip, where it reaches its full strength.
@@ -28,7 +29,7 @@ constexpr float kRayLightening = 0.35f;
 constexpr float kGlowLightening = 0.4f;
 
 /// The distances at which the colour is given; it runs straight between them.
-constexpr std::array<float, 5> kRings{0, kRayLength * (1 - kRayFullFrom), kGlowRadius / 2, kGlowRadius,
+constexpr std::array<float, 5> kRings{0, kRayLength*(1 - kRayFullFrom), kGlowRadius / 2, kGlowRadius,
                                       kRayLength};
 /// The glow between two rays ends at the fourth ring, in arcs of so many pieces.
 constexpr int kArcPieces = 2;
@@ -140,9 +141,10 @@ void RaysElement::Build() {
             if (sweep < 0) sweep += 2 * std::numbers::pi_v<float>;
             for (int piece = 0; piece <= kArcPieces; ++piece) {
                 const float angle = fromAngle + sweep * static_cast<float>(piece) / kArcPieces;
-                const Vector2 point = piece == 0            ? from
-                                      : piece == kArcPieces ? to
-                                                            : Vector2(std::cos(angle), std::sin(angle)) * radius;
+                const Vector2 point = piece == 0 ? from
+                                      : piece == kArcPieces
+                                          ? to
+                                          : Vector2(std::cos(angle), std::sin(angle)) * radius;
                 vertices.push_back(MakeCorner(point, distance, false));
             }
             const std::size_t first = vertices.size() - (kArcPieces + 1);
