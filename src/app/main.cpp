@@ -7,14 +7,17 @@
 
 #include "app/application.hpp"
 #include "app/environment.hpp"
+#include "app/message_window.hpp"
 #include "app/options.hpp"
-#include "app/start_failure_window.hpp"
 #include "base/log.hpp"
+#include "framework/game/desktop.hpp"
 
 int main(int argc, char** argv) {
     const auto parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const auto& options = std::get<app::Options>(parsed);
+    // The game's messages outside its screen, such as why it could not start, in a window of its own.
+    framework::Desktop::SetMessageWindow(app::ShowMessageWindow);
 
     std::optional<app::Environment> environment;
     try {

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "framework/game/game_platform.hpp"
+
 namespace framework {
 namespace {
 
@@ -84,6 +86,21 @@ TEST(Desktop, APictureWindowClosesOnItsButtonOrAKeyButNotOnAClickBesideTheButton
         EXPECT_TRUE(closing) << c.way << ": it closed before it was asked to";
         player.join();
     }
+}
+
+TEST(Desktop, AMessageGoesToTheGamesOwnWindowAndNowhereWhenHeadless) {
+    std::vector<std::string> shown;
+    Desktop::SetMessageWindow(
+        [&](const std::string& title, const std::string& message, const std::string& button) {
+            shown.push_back(title + " / " + message + " / " + button);
+            return true;
+        });
+    for (const bool headless : {true, false}) {
+        const GamePlatform platform({.size = {64, 64}, .headless = headless, .sound = false});
+        Desktop::ShowMessageBox("Brellivantor cannot start", "a file is missing", "OK");
+    }
+    Desktop::SetMessageWindow({});
+    EXPECT_EQ(shown, std::vector<std::string>{"Brellivantor cannot start / a file is missing / OK"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "base/log.hpp"
 #include "base/strings.hpp"
@@ -42,6 +43,11 @@ bool HasUrlOpener() {
         if (access(program.c_str(), X_OK) == 0) return true;
     }
     return false;
+}
+
+MessageWindow& GetMessageWindow() {
+    static MessageWindow show;
+    return show;
 }
 
 void ShowWindowSystemMessageBox(const std::string& title, const std::string& message,
@@ -109,8 +115,15 @@ bool OpenUrl(const std::string& url) {
     return false;
 }
 
+void SetMessageWindow(MessageWindow show) {
+    GetMessageWindow() = std::move(show);
+}
+
 void ShowMessageBox(const std::string& title, const std::string& message, const std::string& button) {
-    if (HasDesktop()) ShowWindowSystemMessageBox(title, message, button);
+    if (!HasDesktop()) return;
+    const MessageWindow& show = GetMessageWindow();
+    if (show && show(title, message, button)) return;
+    ShowWindowSystemMessageBox(title, message, button);
 }
 
 bool HasDisplayBeforeStart(bool headless) {

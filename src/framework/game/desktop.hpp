@@ -25,7 +25,18 @@ bool SetClipboardText(const std::string& text);
 /// when the desktop has no program to open addresses with, and when it refuses.
 bool OpenUrl(const std::string& url);
 
-/// The window system's own message box, for when the game cannot draw one. Returns when it is dismissed.
+/// Shows a message in a window that the game draws itself, such as the picture window below. True once the
+/// player has closed it; false when no window could be opened.
+using MessageWindow =
+    std::function<bool(const std::string& title, const std::string& message, const std::string& button)>;
+
+/// What ShowMessageBox shows its message with first. Empty, as at the start, leaves it to the window system.
+void SetMessageWindow(MessageWindow show);
+
+/// A message in a window of its own, for when the game cannot show it on its screen: in the window set by
+/// SetMessageWindow, or in the window system's box where none is set or it could not open. The window
+/// system's box may need a helper program or fonts that a bare display lacks, and then shows nothing. Returns
+/// when it is dismissed; does nothing when headless.
 void ShowMessageBox(const std::string& title, const std::string& message, const std::string& button);
 
 /// Whether there is a display to show a window on, before there is a platform: a game started from the
