@@ -236,8 +236,11 @@ TEST_F(ShopPopups, AFreePickCanBePlayedWithAControllerAndSparesOtherAnimations) 
 
 TEST_F(ShopPopups, TheRaysBehindAPrizeAreShapesOfPlainColourThatTakeTheirElementsOpacity) {
     const auto popup = Open(std::make_shared<PrizePickPopup>(false));
-    const auto rays = std::dynamic_pointer_cast<RaysElement>(popup->FindChild("Rays"));
+    std::shared_ptr<RaysElement> rays;
+    for (const UiElementPtr& child : popup->FindChild("Background")->GetChildren())
+        if (auto found = std::dynamic_pointer_cast<RaysElement>(child)) rays = std::move(found);
     ASSERT_NE(rays, nullptr);
+    EXPECT_EQ(rays->GetName(), "") << "unnamed, as the picture it stands for was";
     const Mesh& mesh = rays->GetMesh();
     EXPECT_EQ(mesh.texture, nullptr);
     // Per ray: itself from the centre over four rings, and the glow up to the next ray over two.

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// A sprite with an age, and two values that its emitter uses as it likes.
+/// A sprite with an age, and two values that its emitter uses as it likes. An emitter that draws its
+/// particles itself, as the rain does, leaves the sprite out.
 struct Particle {
     /// Of every particle's sprite, above the rest of its layer.
     static constexpr float kDepth = 1000;
@@ -20,6 +21,7 @@ struct Particle {
     /// The share of `lifetime` that it has lived.
     float GetProgress(TimeSpan lifetime) const;
 
+    /// Null for a particle made without one.
     std::shared_ptr<SpriteNode> sprite;
     /// Where it belongs; the emitter derives the drawn position from this.
     Vector2 restPosition;

@@ -85,7 +85,7 @@ Color RaysElement::GetColorAt(float distance, bool onRay) {
             static_cast<std::uint8_t>(std::lround((rayAlpha + beneath) * Color::White.a))};
 }
 
-RaysElement::RaysElement() : UiElement("Rays"), mesh_(std::make_shared<Mesh>()) {
+RaysElement::RaysElement() : mesh_(std::make_shared<Mesh>()) {
     SetSize(kSide, kSide);
     Build();
     node_ = AddNode<MeshNode>(mesh_);
