@@ -81,14 +81,25 @@ TEST_F(Sprites, DrawsThePictureUprightWhereItsMatrixPutsIt) {
         << "the alpha scales all four channels, and blending scales them again";
 }
 
-TEST_F(Sprites, EveryDrawUsesTheProjectionItIsGiven) {
+TEST_F(Sprites, SendsItsProjectionAtTheFirstDrawAndThenOnlyWhenItChangedOrIsAskedFor) {
     const auto sprite =
         Sprite::FromImage(resources, {TextureKind::OfferImage, "p", 0}, Image(1, 1, Color::Red));
     sprite->SetMatrix(Half(false));
-    EXPECT_EQ(Draw({sprite.get()}).At(12, 8), Color::Red);
-    const Image wider = Draw({sprite.get()}, false, 2 * kSide);
-    EXPECT_EQ(wider.At(6, 8), Color::Red) << "even when told the projection has not changed";
-    EXPECT_EQ(wider.At(12, 8).a, 0);
+    EXPECT_TRUE(sprite->NeedsProjectionMatrixUpdate());
+    EXPECT_EQ(Draw({sprite.get()}, false).At(12, 8), Color::Red) << "a new sprite sets it all the same";
+    EXPECT_FALSE(sprite->NeedsProjectionMatrixUpdate());
+
+    const Image unchanged = Draw({sprite.get()}, false, 2 * kSide);
+    EXPECT_EQ(unchanged.At(12, 8), Color::Red) << "told that nothing changed, it keeps the one it sent";
+    EXPECT_EQ(unchanged.At(6, 8).a, 0);
+
+    sprite->SetNeedsProjectionMatrixUpdate(true);
+    const Image asked = Draw({sprite.get()}, false, 2 * kSide);
+    EXPECT_EQ(asked.At(6, 8), Color::Red);
+    EXPECT_EQ(asked.At(12, 8).a, 0);
+    EXPECT_FALSE(sprite->NeedsProjectionMatrixUpdate());
+
+    EXPECT_EQ(Draw({sprite.get()}, true).At(12, 8), Color::Red) << "a changed projection is always sent";
 }
 
 TEST_F(Sprites, EqualKeysShareATextureAndEqualIdentifiersAProgram) {

@@ -134,14 +134,17 @@ void Sprite::SetupTexture(const TextureKey& key, const std::function<std::unique
     resources_.textures.AddTexture(texture_, key);
 }
 
-void Sprite::DrawWithProjection(const float* projection, bool /*projectionMatrixChanged*/) {
+void Sprite::DrawWithProjection(const float* projection, bool projectionMatrixChanged) {
     if (shutDown_ || !projection || !shaderProgram_ || !shaderProgram_->IsUsable() || !texture_ ||
         !texture_->HasImage())
         return;
     const GroupMarker marker("Rivave Render - Sprite");
     if (enableCustomBlending_) glBlendFunc(blendFactorSource_, blendFactorDestination_);
     shaderProgram_->Use();
-    shaderProgram_->SetUniform4FloatVectorValue(projection, "Projection");
+    if (projectionMatrixChanged || needsProjectionMatrixUpdate_) {
+        shaderProgram_->SetUniform4FloatVectorValue(projection, "Projection");
+        needsProjectionMatrixUpdate_ = false;
+    }
     shaderProgram_->SetUniform4FloatVectorValue(matrix_.Data(), "Modelview");
     shaderProgram_->SetUniformFloatValue(alphaMultiplier_, "alphaMultiplier");
     texture_->Use();

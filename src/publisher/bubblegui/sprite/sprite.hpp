@@ -54,6 +54,10 @@ public:
     bool IsCustomBlendingEnabled() const { return enableCustomBlending_; }
     GLenum GetBlendFactorSource() const { return blendFactorSource_; }
     GLenum GetBlendFactorDestination() const { return blendFactorDestination_; }
+    /// A new sprite sends its projection at its first draw; later draws only when this is set again or
+    /// the projection has changed.
+    bool NeedsProjectionMatrixUpdate() const { return needsProjectionMatrixUpdate_; }
+    void SetNeedsProjectionMatrixUpdate(bool needed) { needsProjectionMatrixUpdate_ = needed; }
     const std::shared_ptr<ShaderProgram>& GetShaderProgram() const { return shaderProgram_; }
     void SetShaderProgram(std::shared_ptr<ShaderProgram> program) { shaderProgram_ = std::move(program); }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
@@ -68,6 +72,7 @@ public:
 private:
     GuiResources& resources_;
     bool enableCustomBlending_ = false;
+    bool needsProjectionMatrixUpdate_ = true;
     bool shutDown_ = false;
     float alphaMultiplier_ = 1;
     GLenum blendFactorSource_ = GL_SRC_ALPHA;
