@@ -314,6 +314,28 @@ TEST_F(Driving, TiltingSteersWhereThereIsASensor) {
     EXPECT_EQ(AccelerometerSensor::GetState(), SensorState::Disabled);
 }
 
+TEST_F(Driving, ASensorReadBeforeItIsStartedPublishesZeroThatIsNoData) {
+    hub.SendAccelerometerPresent(true);
+    AccelerometerSensor sensor;
+    int published = 0;
+    const Subscription counting = sensor.CurrentValueChanged.Subscribe([&](const auto&) { ++published; });
+    sensor.Read();
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(sensor.GetCurrentValue().acceleration, Vector3::Zero);
+    EXPECT_FALSE(sensor.IsDataValid());
+
+    sensor.Start();
+    hub.SendAcceleration({0, 0.5f, -1});
+    sensor.Read();
+    EXPECT_TRUE(sensor.IsDataValid());
+    EXPECT_EQ(sensor.GetCurrentValue().acceleration, Vector3(0, 0.5f, -1));
+    sensor.Stop();
+    sensor.Read();
+    EXPECT_FALSE(sensor.IsDataValid());
+    EXPECT_EQ(sensor.GetCurrentValue().acceleration, Vector3::Zero);
+    EXPECT_EQ(AccelerometerSensor::GetState(), SensorState::Disabled);
+}
+
 TEST_F(Driving, TheButtonsHootAndAskForHelp) {
     Begin();
     int requests = 0;

@@ -36,6 +36,8 @@ public:
     void Read();
 
     const AccelerometerReading& GetCurrentValue() const { return currentValue_; }
+    /// Whether the last `Read` came from a started sensor; a zero reading of a stopped one is not data.
+    bool IsDataValid() const { return dataValid_; }
     void SetCurrentValue(const AccelerometerReading& reading);
     Event<const AccelerometerReading&> CurrentValueChanged;
 
