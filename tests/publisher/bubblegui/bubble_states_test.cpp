@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "bubble_scene_fixture.hpp"
+#include "publisher/bubblegui/behaviours/bubble_node_behaviour_icon_pulse.hpp"
 #include "publisher/bubblegui/gl/opengl_view.hpp"
+#include "publisher/bubblegui/states/bubble_node_state_corner.hpp"
 #include "publisher/bubblegui/states/bubble_node_state_floating.hpp"
 #include "publisher/bubblegui/view/bubble_view_controller.hpp"
 
@@ -59,6 +61,31 @@ TEST_F(BubbleStatesTest, ACornerBubbleArrivesParksWithItsBadgeAndATapReleasesIt)
     ASSERT_EQ(Badges().size(), 1u);
     EXPECT_EQ(Badges()[0]->GetTextString(), "2");
     EXPECT_EQ(gui->GetOffersReleaseList().size(), 2u);
+}
+
+TEST_F(BubbleStatesTest, TheCornerRunsEachOfItsBehavioursBeforeEveryUpdate) {
+    struct Counting final : Behaviour {
+        void Update(double /*timestep*/, double /*factor*/, BubbleNode* /*object*/) override { ++updates; }
+        int updates = 0;
+    };
+    AddOffer("a");
+    Show();
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") != nullptr; }));
+    auto a = Bubble("a");
+    auto* corner = dynamic_cast<BubbleNodeStateCorner*>(a->GetStateMachine().FindState("corner"));
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(corner->GetBehaviours().size(), 1u);
+    EXPECT_NE(dynamic_cast<BubbleNodeBehaviourIconPulse*>(corner->GetBehaviours()[0].get()), nullptr)
+        << "a new corner pulses its icon";
+
+    const auto counting = std::make_shared<Counting>();
+    std::vector<std::shared_ptr<Behaviour>> behaviours = corner->GetBehaviours();
+    behaviours.push_back(counting);
+    corner->SetBehaviours(std::move(behaviours));
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "corner"; }));
+    EXPECT_EQ(counting->updates, 0) << "only while the bubble waits in the corner";
+    Step(10);
+    EXPECT_EQ(counting->updates, 5) << "ten game updates are five of the GUI's";
 }
 
 TEST_F(BubbleStatesTest, ADraggedCornerBubbleFollowsTheFingerAndIsFlung) {

@@ -19,7 +19,7 @@ constexpr float kLerpGrowth = 1.5f;
 
 BubbleNodeStateCorner::BubbleNodeStateCorner(BubbleNode& owner)
     : BubbleNodeStateImpl(owner),
-      pulse_(std::make_unique<BubbleNodeBehaviourIconPulse>(kPulseInterval, owner)) {}
+      behaviours_{std::make_shared<BubbleNodeBehaviourIconPulse>(kPulseInterval, owner)} {}
 
 BubbleNodeStateCorner::~BubbleNodeStateCorner() = default;
 
@@ -40,7 +40,7 @@ Json BubbleNodeStateCorner::GetEmitterData() const {
 void BubbleNodeStateCorner::ParseProperties(const Json& properties) {
     highlightImage_ = ReadString(properties, "cornerHighlightImage");
     DetermineEmitterOffsetFromCorner(ReadUnsigned(properties, "corner").value_or(0));
-    pulse_->ParseProperties(properties);
+    for (const auto& behaviour : behaviours_) behaviour->ParseProperties(properties);
     const auto read = [&](const char* key, float& field) {
         if (const auto value = ReadNumber(properties, key)) field = static_cast<float>(*value);
     };
@@ -81,7 +81,9 @@ void BubbleNodeStateCorner::Enter() {
 
 void BubbleNodeStateCorner::Exit() {
     // A pulse under way would leave the icon swollen and its scale locked for good.
-    pulse_->Shutdown();
+    for (const auto& behaviour : behaviours_) {
+        if (auto* pulse = dynamic_cast<BubbleNodeBehaviourIconPulse*>(behaviour.get())) pulse->Shutdown();
+    }
     GetContext().GetEvents().ShowNextOffer.Raise();
     if (emitter_) StopEmitter(*emitter_);
     emitter_.reset();
@@ -89,7 +91,8 @@ void BubbleNodeStateCorner::Exit() {
 
 std::string_view BubbleNodeStateCorner::Update(double timestep, double nominalTimestepFactor) {
     BubbleNode& owner = GetOwner();
-    pulse_->Update(timestep, nominalTimestepFactor, nullptr);
+    // The pulse acts on the bubble it was made with; the others get none here.
+    for (const auto& behaviour : behaviours_) behaviour->Update(timestep, nominalTimestepFactor, nullptr);
     const float phase = counter_ * kDegreesToRadians;
     counter_ += static_cast<float>(nominalTimestepFactor);
     const Point2f target{

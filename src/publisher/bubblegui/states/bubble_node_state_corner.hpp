@@ -44,6 +44,11 @@ public:
     /// The highlight emitter's initialisation dictionary.
     Json GetEmitterData() const;
     EmitterNode* GetEmitter() const { return emitter_.get(); }
+    /// Run in order before each update; a new state holds one icon pulse for its bubble.
+    const std::vector<std::shared_ptr<Behaviour>>& GetBehaviours() const { return behaviours_; }
+    void SetBehaviours(std::vector<std::shared_ptr<Behaviour>> behaviours) {
+        behaviours_ = std::move(behaviours);
+    }
 
 private:
     struct Oscillation {
@@ -62,7 +67,7 @@ private:
     bool moved_ = false;
     std::string nextState_;
     float scaleCompensation_ = 1.0f;
-    std::unique_ptr<BubbleNodeBehaviourIconPulse> pulse_;  // the state's one behaviour
+    std::vector<std::shared_ptr<Behaviour>> behaviours_;
     std::shared_ptr<EmitterNode> emitter_;
     std::optional<std::string> highlightImage_;  // the emitter data's one variable part
     Point2f originalScale_;
