@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/graphics/sprite_batch.hpp"
 #include "framework/graphics/texture_2d.hpp"
 #include "publisher/bubblegui/gl/opengl_view_controller.hpp"
+#include "publisher/bubblegui/gl/update_proxy.hpp"
 #include "publisher/bubblegui/scene/plain_scene_node.hpp"
 #include "publisher/bubblegui/scene/scenegraph.hpp"
 #include "publisher/bubblegui/sprite/sprite.hpp"
@@ -352,6 +354,44 @@ TEST_F(GlView, UpdateMethodTwoTicksFromItsOwnThreadOnTheMainThreadAndStopsCleanl
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     controller.reset();
     MainThread::Pump();
+}
+
+TEST(UpdateProxy, TheThreadSleepsAWholeIntervalAfterEachTickHasRunNeverBefore) {
+    struct Counter final : UpdateProxyDelegate {
+        void DoUpdate() override { ++updates; }
+        std::atomic<int> updates = 0;
+    };
+    Counter counter;
+    std::mutex mutex;
+    std::vector<int> ticksBeforeSleep;
+    std::vector<double> sleeps;
+    UpdateProxy proxy(&counter, 1, 2);
+    proxy.StopUpdating();
+    proxy.SetSleep([&](double seconds) {
+        const std::lock_guard lock(mutex);
+        ticksBeforeSleep.push_back(counter.updates);
+        sleeps.push_back(seconds);
+    });
+    proxy.SetUpdateMethod(2);
+    proxy.StartUpdating(3);
+    // The sleep returns at once, so only waiting for each tick keeps them apart.
+    for (int pump = 0; pump < 20000 && counter.updates < 5; ++pump) {
+        MainThread::Pump();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    proxy.StopUpdating();
+    MainThread::Pump();
+
+    const int ticks = counter.updates;
+    ASSERT_GE(ticks, 5);
+    const std::lock_guard lock(mutex);
+    // One sleep after each tick, and at most one more, while the stop was waited for.
+    ASSERT_GE(std::ssize(ticksBeforeSleep), ticks);
+    ASSERT_LE(std::ssize(ticksBeforeSleep), ticks + 1);
+    for (int sleep = 0; sleep < std::ssize(ticksBeforeSleep); ++sleep) {
+        EXPECT_EQ(ticksBeforeSleep[sleep], std::min(sleep + 1, ticks)) << sleep;
+        EXPECT_DOUBLE_EQ(sleeps[sleep], 3 / 60.0);
+    }
 }
 
 TEST_F(GlView, WarnsOfATickTenTimesLaterThanExpected) {
