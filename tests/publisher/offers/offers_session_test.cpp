@@ -227,29 +227,36 @@ TEST_F(OffersSessionTest, ALateGoodbyeLeavesANewerGUIAlone) {
     EXPECT_EQ(session.GetOfferGUIController().GetOfferGUI(), second);
 }
 
-TEST_F(OffersSessionTest, AShowDuringTheFadeOutFollowsOnceTheGUIHasGoneUnlessAnotherHideCameFirst) {
+TEST_F(OffersSessionTest, ASecondShowIsIgnoredWhileTheBubblesWaitAreShownOrAreLeaving) {
     StartAndLoad();
     auto& session = OffersPrivateSession::SharedInstance();
-    session.GetDataStore().SetFirstActivationTimestamp(Calendar::UtcNow() - TimeSpan::FromHours(1));
-    OfferSession::ActivateUIInView(nullptr, 0);
+    OfferConfig config;
+    config.firstOfferWait = 30;
+    session.OfferDataUpdatedWithConfig(std::make_shared<const OfferConfig>(config));
+    OfferSession::ActivateUIInView(nullptr, 1);  // the first ever: it waits
+    OfferSession::ActivateUIInView(nullptr, 2);
+    calendar.Advance(TimeSpan::FromSeconds(31));
+    EXPECT_TRUE(WaitUntil([&] { return gui() != nullptr; }));
+    ASSERT_NE(gui(), nullptr);
     FakeGUI* first = gui();
+    EXPECT_EQ(first->corner, 1) << "the second show, made while waiting, was ignored";
+
+    OfferSession::ActivateUIInView(nullptr, 3);
+    EXPECT_EQ(gui(), first);
+    EXPECT_EQ(first->corner, 1);
+
     OfferSession::DeactivateUI();
     OfferSession::ActivateUIInView(nullptr, 3);  // while the bubbles leave
     EXPECT_EQ(gui(), first);
     auto goodbyes = std::move(first->goodbyes);
     ASSERT_EQ(goodbyes.size(), 1u);
     goodbyes[0]();
-    FakeGUI* second = gui();
-    ASSERT_NE(second, first) << "the show was remembered";
-    EXPECT_EQ(second->corner, 3);
+    EXPECT_FALSE(OfferSession::IsUIActive()) << "nothing was kept for later";
+    EXPECT_EQ(session.GetOfferGUIController().GetOfferGUI(), nullptr);
 
-    OfferSession::DeactivateUI();
-    OfferSession::ActivateUIInView(nullptr, 0);
-    OfferSession::DeactivateUI();  // takes the waiting show back
-    goodbyes = std::move(second->goodbyes);
-    ASSERT_FALSE(goodbyes.empty());
-    for (auto& goodbye : goodbyes) goodbye();
-    EXPECT_FALSE(OfferSession::IsUIActive());
+    OfferSession::ActivateUIInView(nullptr, 3);
+    ASSERT_NE(gui(), first);
+    EXPECT_EQ(gui()->corner, 3);
 }
 
 TEST_F(OffersSessionTest, TheBackgroundLayerReachesTheGame) {

@@ -48,7 +48,6 @@ void OfferGUIController::DeactivateUI(bool immediately) {
         return;
     }
     if (!offerGUI_) return;
-    deactivating_ = true;
     // A goodbye that comes after this GUI has been replaced must leave the new one alone.
     const std::uint64_t number = shownGuiNumber_;
     offerGUI_->DeactivateUIWithCallback(guiLifetime_.Guard([this, number] {
@@ -60,11 +59,9 @@ void OfferGUIController::DeactivateUIComplete() {
     if (!offerGUI_) return;
     guiLifetime_.Clear();
     std::shared_ptr<OfferGUIImplBase> gone = std::move(offerGUI_);
-    deactivating_ = false;
     gone->RemoveView();
     // The GUI may have called from inside its own update.
     FrameDisposal::Defer(std::move(gone));
-    Deactivated.Raise();
 }
 
 void OfferGUIController::CloseModals() {

@@ -47,8 +47,6 @@ public:
     void DeactivateUI(bool immediately);
     void DeactivateUIComplete();
     bool IsUIActive() const { return offerGUI_ != nullptr; }
-    /// The GUI is letting its bubbles go and has not called back yet.
-    bool IsDeactivating() const { return offerGUI_ && deactivating_; }
     /// Null while no GUI is shown.
     OfferGUIImplBase* GetOfferGUI() const { return offerGUI_.get(); }
     /// Takes away the pages and the sheet, telling nobody.
@@ -83,8 +81,6 @@ public:
 
     /// Raised with true when the GUI's first bubble is released and false when the last one has gone.
     Event<bool> BackgroundLayerChanged;
-    /// Raised once a GUI has gone, at once or after it let its bubbles go.
-    Event<> Deactivated;
 
     // The link handler's questions. The sheet is refused when the configuration of the showing says so.
     bool DisplayModalAppStoreForId(const std::string& storeId) override;
@@ -121,7 +117,6 @@ private:
     int covers_ = 0;
     /// Tells a late goodbye of an earlier GUI from that of the one shown now.
     std::uint64_t shownGuiNumber_ = 0;
-    bool deactivating_ = false;
     Lifetime guiLifetime_;
     Lifetime lifetime_;
 };

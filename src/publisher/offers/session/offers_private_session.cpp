@@ -53,11 +53,6 @@ OffersPrivateSession::OffersPrivateSession()
     offersDisplayed_.reserve(12);
     lifetime_ += offerGUIController_->BackgroundLayerChanged.Subscribe(
         [this](bool active) { OfferBackgroundChanged(active); });
-    lifetime_ += offerGUIController_->Deactivated.Subscribe([this] {
-        if (!pendingActivation_ || !IsSessionActive()) return;
-        const OfferActivationRequest request = *std::exchange(pendingActivation_, std::nullopt);
-        AttemptUIActivation(request);
-    });
 }
 
 OffersPrivateSession::~OffersPrivateSession() {
@@ -105,13 +100,7 @@ bool OffersPrivateSession::IsUIActive() const {
 }
 
 void OffersPrivateSession::ActivateUIInView(framework::OverlayStack* view, int corner) {
-    if (!IsSessionActive()) return;
-    // Ignored during the fade-out, a quick hide and show would lose the bubbles for good.
-    if (!activationTimer_ && offerGUIController_->IsDeactivating()) {
-        pendingActivation_ = OfferActivationRequest{.view = view, .corner = corner};
-        return;
-    }
-    if (IsUIActive()) return;
+    if (!IsSessionActive() || IsUIActive()) return;
     AttemptUIActivation({.view = view, .corner = corner});
 }
 
@@ -182,7 +171,6 @@ void OffersPrivateSession::UpdateAssetListForOffers() {
 }
 
 void OffersPrivateSession::DeactivateUI(bool immediately) {
-    pendingActivation_.reset();  // a second hide takes back the show that waited for the first
     StopActivationTimer();
     if (!IsSessionActive() || !IsUIActive()) return;
     offerGUIController_->DeactivateUI(immediately);

@@ -141,8 +141,6 @@ private:
     std::vector<std::shared_ptr<OfferData>> offersList_;
     std::vector<std::string> offersDisplayed_;
     std::optional<ActivationTimer> activationTimer_;
-    /// A showing asked for while the last GUI was fading out; it follows once that GUI has gone.
-    std::optional<OfferActivationRequest> pendingActivation_;
     std::shared_ptr<OfferListProvider> offerListProvider_;
     Lifetime sessionLifetime_;
     Lifetime lifetime_;
