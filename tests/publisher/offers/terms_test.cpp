@@ -370,6 +370,22 @@ TEST_F(TermsTest, EveryLanguageHasItsThreeLinks) {
     EXPECT_EQ(tags.size(), std::size(locales));
 }
 
+TEST_F(TermsTest, TheDefaultLookTakesTheBundlesPicturesAndLeavesTheIntroAndLinkPartsUnset) {
+    const TermsUIConfig config = TermsUIConfig::CreateDefault(ResourceBundle("AgeVerification", "en", ""));
+    EXPECT_EQ(config.labelColor, Color::White);
+    EXPECT_EQ(config.ageEditTextColor, Color(17, 17, 17));
+    ASSERT_TRUE(config.acceptButtonBackgroundImage);
+    EXPECT_EQ(config.acceptButtonBackgroundImage->caps, (Insets{0, 31, 0, 31}));
+    ASSERT_TRUE(config.backgroundImage);
+    EXPECT_EQ(config.backgroundImage->caps, (Insets{100, 21, 100, 21}));
+    EXPECT_FALSE(config.acceptButtonDisabledTextColor);
+    EXPECT_FALSE(config.acceptButtonDisabledBackgroundImage);
+    EXPECT_FALSE(config.introTitleColor);
+    EXPECT_FALSE(config.introTextColor);
+    EXPECT_FALSE(config.linkButtonTextColor);
+    EXPECT_FALSE(config.linkButtonBackgroundImage);
+}
+
 TEST(TermsServerData, WrongTypesCountAsAbsent) {
     EXPECT_FALSE(TermsServerData::FromReply("[]"));
     EXPECT_FALSE(TermsServerData::FromReply("<html>"));
