@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kFlashCount = 5;
 constexpr TimeSpan kFlashTime = TimeSpan::FromMilliseconds(150);
-constexpr TimeSpan kEmitInterval = TimeSpan::FromMilliseconds(95);
 constexpr float kSmallestScale = 0.8f;
 
 }  // namespace
@@ -21,44 +20,51 @@ BurstEmitter::BurstEmitter(UiElement& element)
 }
 
 void BurstEmitter::Prepare() {
-    for (int made = 0; made < kFlashCount; ++made) waiting_.push_back(CreateParticle());
-    ShowNext();
+    freeQueue_.reserve(kFlashCount - 1);
+    for (int made = 1; made < kFlashCount; ++made) freeQueue_.push_back(CreateParticle());
+    freeFront_ = 0;
+    particles_.push_back(CreateParticle());
+    particles_.back().SetVisible(true);
     emitClock_ = TimeSpan::Zero();
 }
 
-void BurstEmitter::ShowNext() {
-    waiting_.back().sprite->SetVisible(true);
-    particles_.push_back(std::move(waiting_.back()));
-    waiting_.pop_back();
+void BurstEmitter::Detach() {
+    ParticleEmitterBase::Detach();
+    StopFollowingFrameTicks();
 }
 
 void BurstEmitter::ResetParticle(Particle& flash) {
     RandomSource& random = RandomSource::Shared();
     const float scale = container_->GetScaleX();
+    // An element squeezed to nothing keeps its flashes on its centre.
     const int reach =
         scale == 0 ? 0
                    : static_cast<int>(std::max(container_->GetWidth(), container_->GetHeight()) / scale) / 4;
-    flash.sprite->SetPosition(Vector2{random.Next(-reach, reach), random.Next(-reach, reach)});
-    flash.sprite->SetUniformScale(kSmallestScale + random.NextFloat());
-    flash.sprite->SetVisible(false);
+    flash.SetPosition(static_cast<float>(random.Next(-reach, reach)),
+                      static_cast<float>(random.Next(-reach, reach)));
+    flash.SetScale(static_cast<float>(random.NextDouble()) + kSmallestScale);
+    flash.SetVisible(false);
 }
 
 void BurstEmitter::UpdateParticles(TimeSpan elapsed) {
     for (Particle& flash : particles_) {
         flash.age += elapsed;
-        const float left = std::max(1 - flash.GetProgress(kFlashTime), 0.0f);
-        flash.sprite->SetAlpha(left);
-        flash.sprite->SetUniformScale(left);
+        const float left = 1 - flash.GetProgress(kFlashTime);
+        flash.SetAlpha(left);
+        flash.SetScale(left);
     }
 }
 
 void BurstEmitter::OnFrameTick(const GameTime& time) {
     UpdateParticles(time.elapsed);
+    // A flash that has ended is not used again.
     std::erase_if(particles_, [](const Particle& flash) { return flash.age > kFlashTime; });
     emitClock_ += time.elapsed;
-    if (emitClock_ <= kEmitInterval || waiting_.empty()) return;
+    if (emitClock_ <= kEmitInterval || freeFront_ >= freeQueue_.size()) return;
     emitClock_ -= kEmitInterval;
-    ShowNext();
+    Particle& next = freeQueue_[freeFront_++];
+    next.SetVisible(true);
+    particles_.push_back(next);
 }
 
 }  // namespace game

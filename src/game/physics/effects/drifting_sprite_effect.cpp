@@ -5,6 +5,7 @@
 namespace game {
 namespace {
 
+constexpr double kLifetimeSeconds = 0.6;  // at one display unit to the pixel
 constexpr float kScale = 4;
 constexpr float kDriftPerUpdate = 1;  // display units
 
@@ -14,31 +15,31 @@ float GetHalfViewWidth() {
 
 }  // namespace
 
-// The cloud never ages, so its lifetime only has to be longer than nothing.
-DriftingSpriteEffect::DriftingSpriteEffect(Color tint)
-    : ParticleEmitterBase(TimeSpan::FromSeconds(1), 1, "cloud"_region), tint_(tint) {}
+DriftingSpriteEffect::DriftingSpriteEffect(Color tint, float, float)
+    : ParticleEmitterBase(TimeSpan::FromSeconds(kLifetimeSeconds * DisplayMetrics::ViewScale), 1,
+                          "cloud"_region),
+      tint_(tint) {}
 
 void DriftingSpriteEffect::Start(LevelPlayState& owner) {
     ParticleEmitterBase::Start(owner);
     Particle& cloud = particles_.front();
     PlaceAtRightEdge(cloud);
-    cloud.sprite->SetColor(tint_);
-    cloud.sprite->SetUniformScale(kScale);
-    // So soft that the nearest texel serves, for less of the renderer's time over a large part of the screen.
-    cloud.sprite->SetSamplerState(SamplerState::PointClamp);
+    cloud.SetColour(tint_);
+    cloud.SetScale(kScale);
 }
 
 void DriftingSpriteEffect::UpdateParticles(TimeSpan) {
+    // By a step a frame, however long the frame.
     Particle& cloud = particles_.front();
-    SpriteNode& sprite = *cloud.sprite;
-    sprite.SetX(sprite.GetX() - kDriftPerUpdate);
-    if (sprite.GetX() < GetViewCentre().x - GetHalfViewWidth() - sprite.GetWidth()) PlaceAtRightEdge(cloud);
+    const Vector2 at = cloud.GetPosition();
+    cloud.SetPosition(at.x - kDriftPerUpdate, at.y);
+    if (at.x - kDriftPerUpdate < GetViewCentre().x - GetHalfViewWidth() - cloud.GetWidth())
+        PlaceAtRightEdge(cloud);
 }
 
 void DriftingSpriteEffect::PlaceAtRightEdge(Particle& cloud) const {
     const Vector2 centre = GetViewCentre();
-    cloud.sprite->SetPositionWithAnchor(centre.x + GetHalfViewWidth(), centre.y, Anchor::Near,
-                                        Anchor::Centre);
+    cloud.SetPositionAnchored(centre.x + GetHalfViewWidth(), centre.y, Anchor::Near, Anchor::Centre);
 }
 
 }  // namespace game

@@ -4,12 +4,16 @@
 
 namespace game {
 
-/// One large cloud that crosses the view from right to left, over and over.
+/// One large tinted cloud that crosses the view from right to left, over and over. It never ages, so it is
+/// never reused.
 class DriftingSpriteEffect final : public ParticleEmitterBase {
 public:
-    explicit DriftingSpriteEffect(Color tint);
+    /// The two numbers are taken and not used.
+    explicit DriftingSpriteEffect(Color tint, float = 0, float = 0);
 
     void Start(LevelPlayState& owner) override;
+
+    Color GetTint() const { return tint_; }
 
 private:
     void ResetParticle(Particle&) override {}

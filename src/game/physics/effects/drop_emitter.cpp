@@ -12,11 +12,10 @@
 namespace game {
 namespace {
 
-constexpr double kFallSeconds = 0.6;  // at one display unit to the pixel
-constexpr float kClearRadius = 60;    // display units around the view's centre, where the car is
-constexpr float kStartSpread = 0.2f;  // how much farther from the centre a drop starts than it lands
-constexpr float kShortestStreak = 1.5f;
-constexpr float kLongestStreak = 2.5f;
+constexpr double kFallSeconds = 0.6;   // at one display unit to the pixel
+constexpr float kClearRadius = 60;     // display units around the view's centre, where the car is
+constexpr float kStartSpread = 0.2f;   // how much farther from the centre a drop starts than it lands
+constexpr double kMiddleStreak = 2.0;  // of the picture's length, give or take a half
 constexpr float kLastLength = 0.1f;
 constexpr float kLastAlpha = 0.3f;
 constexpr float kSplashFrom = 0.8f;  // of the fall
@@ -35,9 +34,6 @@ DropEmitter::DropEmitter()
 }
 
 void DropEmitter::Start(LevelPlayState& owner) {
-    streaks_ = container_->Add<StreakField>(LevelNodes::GetRegion("rain_streak"_region),
-                                            static_cast<std::size_t>(GetParticleCount()));
-    streaks_->SetDepth(Particle::kDepth);
     FieldEmitter::Start(owner);
     splash_.Start();
 }
@@ -50,29 +46,27 @@ void DropEmitter::Detach() {
 }
 
 void DropEmitter::ResetParticle(Particle& drop) {
-    drop.age -= GetParticleLifetime();
+    drop.age -= GetLifetime();
     Vector2 offset = PickOffset();
     if (std::abs(offset.x) < kClearRadius && std::abs(offset.y) < kClearRadius)
         offset = {PushOut(offset.x), PushOut(offset.y)};
     drop.restPosition = GetViewCentre() + offset;
-    drop.spin = std::numbers::pi_v<float> - std::atan2(offset.x, offset.y);
-    drop.size = RandomSource::Shared().NextFloat(kShortestStreak, kLongestStreak);
+    // Turned along the line from the view's centre.
+    drop.SetRotation(std::numbers::pi_v<float> - std::atan2(offset.x, offset.y));
+    drop.size = static_cast<float>(kMiddleStreak + RandomSource::Shared().NextDouble() - 0.5);
 }
 
 void DropEmitter::UpdateParticles(TimeSpan elapsed) {
     const Vector2 centre = GetViewCentre();
-    std::vector<StreakField::Streak>& streaks = streaks_->GetStreaks();
-    for (std::size_t index = 0; index < particles_.size(); ++index) {
-        Particle& drop = particles_[index];
+    for (Particle& drop : particles_) {
         drop.age += elapsed;
-        const float fallen = drop.GetProgress(GetParticleLifetime());
+        const float fallen = drop.GetProgress(GetLifetime());
         const Vector2 offset = Wrap(drop, centre);
         const Vector2 position = drop.restPosition + offset * (kStartSpread * (1 - fallen));
-        streaks[index] = {.position = position,
-                          .rotation = drop.spin,
-                          .stretch = std::lerp(drop.size, kLastLength, fallen),
-                          .alpha = std::lerp(1.0f, kLastAlpha, fallen)};
-        if (fallen > kSplashFrom) splash_.Emit(position);
+        drop.SetPositionAnchored(position.x, position.y, Anchor::Centre, Anchor::Far);
+        drop.SetAlpha(std::lerp(1.0f, kLastAlpha, fallen));
+        drop.SetScaleY(std::lerp(drop.size, kLastLength, fallen));
+        if (fallen > kSplashFrom) splash_.Emit(position.x, position.y);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/physics/effects/flake_emitter.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/random_source.hpp"
@@ -11,7 +10,9 @@ namespace {
 
 constexpr TimeSpan kFallTime = TimeSpan::FromSeconds(7);
 constexpr TimeSpan kFadeIn = TimeSpan::FromMilliseconds(500);
-constexpr TimeSpan kFadeOutFrom = TimeSpan::FromMilliseconds(1500);
+constexpr TimeSpan kFadeOutStart = TimeSpan::FromMilliseconds(1000);
+/// Where the fade out would have begun; before it the fade reads above 1, which draws as opaque.
+constexpr TimeSpan kFadeOutBase = kFadeIn + kFadeOutStart;
 constexpr float kLastAlpha = 0.25f;
 constexpr float kStartSpread = 0.5f;  // how much farther from the centre a flake starts than it lands
 constexpr int kSmallestPercent = 25;
@@ -20,10 +21,11 @@ constexpr float kLastScale = 0.1f;
 constexpr int kMostSpin = 1080;  // degrees either way, over the whole fall
 
 float GetAlpha(const Particle& flake) {
-    if (flake.age < kFadeIn) return flake.GetProgress(kFadeIn);
-    const double faded =
-        (flake.age - kFadeOutFrom).GetTotalSeconds() / (kFallTime - kFadeOutFrom).GetTotalSeconds();
-    return std::lerp(1.0f, kLastAlpha, std::max(static_cast<float>(faded), 0.0f));
+    if (flake.age < kFadeIn) return std::lerp(0.0f, 1.0f, flake.GetProgress(kFadeIn));
+    if (flake.age < kFadeOutStart) return 1;
+    const auto faded = static_cast<float>((flake.age - kFadeOutBase).GetTotalSeconds() /
+                                          (kFallTime - kFadeOutBase).GetTotalSeconds());
+    return 1 + (kLastAlpha - 1) * faded;
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ void FlakeEmitter::ResetParticle(Particle& flake) {
     flake.age -= kFallTime;
     flake.restPosition = GetViewCentre() + PickOffset();
     flake.size = static_cast<float>(random.Next(kSmallestPercent, kLargestPercent)) / 100;
-    flake.spin = MathHelper::ToRadians(static_cast<float>(random.Next(-kMostSpin, kMostSpin)));
+    flake.spin = MathHelper::ToRadians(static_cast<float>(random.Next(2 * kMostSpin) - kMostSpin));
 }
 
 void FlakeEmitter::UpdateParticles(TimeSpan elapsed) {
@@ -45,10 +47,10 @@ void FlakeEmitter::UpdateParticles(TimeSpan elapsed) {
         const float fallen = flake.GetProgress(kFallTime);
         const Vector2 offset = Wrap(flake, centre);
         const Vector2 position = flake.restPosition + offset * (kStartSpread * (1 - fallen));
-        flake.sprite->SetPositionWithAnchor(position.x, position.y, Anchor::Far, Anchor::Far);
-        flake.sprite->SetAlpha(GetAlpha(flake));
-        flake.sprite->SetUniformScale(std::lerp(flake.size, kLastScale, fallen));
-        flake.sprite->SetRotation(flake.spin * fallen);
+        flake.SetPositionAnchored(position.x, position.y, Anchor::Far, Anchor::Far);
+        flake.SetAlpha(GetAlpha(flake));
+        flake.SetScale(std::lerp(flake.size, kLastScale, fallen));
+        flake.SetRotation(flake.spin * fallen);
     }
 }
 

@@ -3,8 +3,11 @@
 #include "game/entities/views/level_nodes.hpp"
 
 namespace game {
+
 Particle::Particle(DisplayNode& parent, std::string_view regionName)
-    : sprite(parent.Add<SpriteNode>(LevelNodes::GetRegion(regionName))) {
+    : sprite(std::make_shared<SpriteNode>(LevelNodes::GetRegion(regionName))) {
+    sprite->SetParent(&parent);
+    sprite->SetColor(Color::White);
     sprite->SetDepth(kDepth);
 }
 

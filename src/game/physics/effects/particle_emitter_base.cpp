@@ -22,10 +22,10 @@ int GetFieldCount() {
 
 }  // namespace
 
-ParticleEmitterBase::ParticleEmitterBase(TimeSpan particleLifetime, int count, std::string regionName)
+ParticleEmitterBase::ParticleEmitterBase(TimeSpan lifetime, int count, std::string regionName)
     : container_(std::make_shared<DisplayNode>(RectangleF::Infinite)),
       regionName_(std::move(regionName)),
-      particleLifetime_(particleLifetime),
+      lifetime_(lifetime),
       count_(count) {
     particles_.reserve(count);
 }
@@ -33,10 +33,12 @@ ParticleEmitterBase::ParticleEmitterBase(TimeSpan particleLifetime, int count, s
 void ParticleEmitterBase::Start(LevelPlayState& owner) {
     LevelNodes::GetLayers().AddToLayer(container_, LevelLayer::Weather);
     owner_ = &owner;
-    // The oldest first, so that they come due one after another.
-    for (int younger = count_ - 1; younger >= 0; --younger) {
+    // The oldest first and the last new, so that they come due one after another and not all at once.
+    for (int made = 0; made < count_; ++made) {
         particles_.push_back(CreateParticle());
-        particles_.back().age = TimeSpan::FromTicks(particleLifetime_.GetTicks() * younger / count_);
+        const double share = 1 - static_cast<double>(made + 1) / count_;
+        particles_.back().age =
+            TimeSpan::FromTicks(static_cast<std::int64_t>(static_cast<double>(lifetime_.GetTicks()) * share));
     }
     FollowFrameTicks();
     UpdateParticles(TimeSpan::Zero());
@@ -44,19 +46,20 @@ void ParticleEmitterBase::Start(LevelPlayState& owner) {
 
 void ParticleEmitterBase::Detach() {
     ticks_.Reset();
-    particles_.clear();
+    particles_ = std::vector<Particle>();
 }
 
 void ParticleEmitterBase::OnFrameTick(const GameTime& time) {
     UpdateParticles(time.elapsed);
-    while (particles_[nextIndex_].age >= particleLifetime_) {
+    // In ring order; one that is due waits behind a younger one.
+    while (particles_[nextIndex_].age >= lifetime_) {
         ResetParticle(particles_[nextIndex_]);
         nextIndex_ = (nextIndex_ + 1) % particles_.size();
     }
 }
 
 Particle ParticleEmitterBase::CreateParticle() {
-    Particle particle = HasSprites() ? Particle(*container_, regionName_) : Particle();
+    Particle particle(*container_, regionName_);
     ResetParticle(particle);
     return particle;
 }
@@ -69,8 +72,8 @@ Vector2 ParticleEmitterBase::GetViewCentre() const {
     return owner_->GetViewCentre();
 }
 
-FieldEmitter::FieldEmitter(TimeSpan particleLifetime, std::string regionName)
-    : ParticleEmitterBase(particleLifetime, GetFieldCount(), std::move(regionName)) {}
+FieldEmitter::FieldEmitter(TimeSpan lifetime, std::string regionName)
+    : ParticleEmitterBase(lifetime, GetFieldCount(), std::move(regionName)) {}
 
 Vector2 FieldEmitter::PickOffset() {
     RandomSource& random = RandomSource::Shared();

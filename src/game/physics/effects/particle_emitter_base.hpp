@@ -21,21 +21,27 @@ public:
     virtual void Detach();
 
     const std::vector<Particle>& GetParticles() const { return particles_; }
+    /// The parent of every particle's sprite.
+    const DisplayNodePtr& GetContainer() const { return container_; }
+    const std::string& GetRegionName() const { return regionName_; }
+    /// The age at which a particle is reused.
+    TimeSpan GetLifetime() const { return lifetime_; }
+    int GetCount() const { return count_; }
+
+    /// A new particle under the container, showing the emitter's region, placed as the emitter places it.
+    /// An emitter that places its particles around the view can only do so once it has started.
+    Particle CreateParticle();
 
 protected:
-    ParticleEmitterBase(TimeSpan particleLifetime, int count, std::string regionName);
+    ParticleEmitterBase(TimeSpan lifetime, int count, std::string regionName);
 
     virtual void ResetParticle(Particle& particle) = 0;
-    /// False for an emitter that draws its particles itself: they then have no sprites.
-    virtual bool HasSprites() const { return true; }
     virtual void UpdateParticles(TimeSpan elapsed) = 0;
     virtual void OnFrameTick(const GameTime& time);
 
-    Particle CreateParticle();
     void FollowFrameTicks();
+    void StopFollowingFrameTicks() { ticks_.Reset(); }
     Vector2 GetViewCentre() const;
-    TimeSpan GetParticleLifetime() const { return particleLifetime_; }
-    int GetParticleCount() const { return count_; }
 
     DisplayNodePtr container_;
     std::vector<Particle> particles_;
@@ -43,7 +49,7 @@ protected:
 private:
     const LevelPlayState* owner_ = nullptr;
     std::string regionName_;
-    TimeSpan particleLifetime_;
+    TimeSpan lifetime_;
     int count_;
     std::size_t nextIndex_ = 0;
     Subscription ticks_;
@@ -52,7 +58,7 @@ private:
 /// An emitter whose particles fill the view, wherever the camera goes.
 class FieldEmitter : public ParticleEmitterBase {
 protected:
-    FieldEmitter(TimeSpan particleLifetime, std::string regionName);
+    FieldEmitter(TimeSpan lifetime, std::string regionName);
 
     /// A random point of the view, from its centre.
     static Vector2 PickOffset();

@@ -1,8 +1,5 @@
 #include "game/physics/effects/splash_pool.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "game/core/level/layer_set.hpp"
 #include "game/entities/views/level_nodes.hpp"
 #include "game/services/frame_tick_service.hpp"
@@ -10,8 +7,6 @@
 namespace game {
 namespace {
 
-constexpr int kPoolSize = 25;
-constexpr TimeSpan kSplashLifetime = TimeSpan::FromSeconds(0.2);
 constexpr float kFirstScale = 0.25f;
 constexpr float kLastScale = 0.5f;
 /// The highest layer beneath the cars.
@@ -19,11 +14,16 @@ constexpr auto kLayer = static_cast<LevelLayer>(4);
 
 }  // namespace
 
-SplashPool::SplashPool() : container_(std::make_shared<DisplayNode>(RectangleF::Infinite)) {
-    LevelNodes::GetLayers().AddToLayer(container_, kLayer);
+SplashPool::SplashPool() : splashContainer_(std::make_shared<DisplayNode>(RectangleF::Infinite)) {
+    LevelNodes::GetLayers().AddToLayer(splashContainer_, kLayer);
+    // Made once, so that the pointers to them hold; neither list grows past the pool.
+    splashes_.reserve(kPoolSize);
+    active_.reserve(kPoolSize);
+    free_.reserve(kPoolSize);
     for (int made = 0; made < kPoolSize; ++made) {
-        Particle& splash = splashes_.emplace_back(*container_, "rain_splash"_region);
-        splash.sprite->SetVisible(false);
+        Particle& splash = splashes_.emplace_back(*splashContainer_, "rain_splash"_region);
+        splash.SetVisible(false);
+        free_.push_back(&splash);
     }
 }
 
@@ -31,24 +31,39 @@ void SplashPool::Start() {
     ticks_ = FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { OnFrameTick(time); });
 }
 
-void SplashPool::Emit(Vector2 position) {
-    const auto free =
-        std::ranges::find_if(splashes_, [](const Particle& splash) { return !splash.sprite->IsVisible(); });
-    if (free == splashes_.end()) return;
-    free->age = TimeSpan::Zero();
-    free->sprite->SetPosition(position);
-    free->sprite->SetUniformScale(kFirstScale);
-    free->sprite->SetVisible(true);
+void SplashPool::Emit(float x, float y) {
+    if (free_.empty()) return;
+    Particle& splash = *free_.back();
+    free_.pop_back();
+    splash.SetPosition(x, y);
+    splash.SetScale(kFirstScale);
+    splash.SetVisible(true);
+    splash.size = kLastScale;
+    splash.age = TimeSpan::Zero();
+    active_.push_back(&splash);
+}
+
+void SplashPool::Detach() {
+    ticks_.Reset();
+    active_.clear();
+    active_.shrink_to_fit();
+    free_.clear();
+    free_.shrink_to_fit();
 }
 
 void SplashPool::OnFrameTick(const GameTime& time) {
-    for (Particle& splash : splashes_) {
-        if (!splash.sprite->IsVisible()) continue;
-        splash.age += time.elapsed;
-        splash.sprite->SetUniformScale(
-            std::lerp(kFirstScale, kLastScale, splash.GetProgress(kSplashLifetime)));
-        splash.sprite->SetVisible(splash.age <= kSplashLifetime);
+    for (Particle* splash : active_) {
+        splash->age += time.elapsed;
+        splash->SetScale(kFirstScale + splash->GetProgress(kSplashLifetime) * (splash->size - kFirstScale));
     }
+    // They were started in turn, so the ended ones are at the front.
+    std::size_t ended = 0;
+    while (ended < active_.size() && active_[ended]->age > kSplashLifetime) {
+        active_[ended]->SetVisible(false);
+        free_.push_back(active_[ended]);
+        ++ended;
+    }
+    active_.erase(active_.begin(), active_.begin() + static_cast<std::ptrdiff_t>(ended));
 }
 
 }  // namespace game
