@@ -493,6 +493,7 @@ TEST_F(RunViewTest, ABurstIsFiveShrinkingFlashesOverItsElementNinetyFiveMillisec
     const auto element = std::make_shared<UiElement>("Target");
     element->SetSize(200, 120);
     BurstEmitter burst(*element);
+    const auto ticking = FrameTickService::Instance->Tick.GetHandlerCount();
     burst.Prepare();
     burst.Play();
     const std::vector<Particle>& flashes = burst.GetParticles();
@@ -528,6 +529,9 @@ TEST_F(RunViewTest, ABurstIsFiveShrinkingFlashesOverItsElementNinetyFiveMillisec
     }
     // Each shrinks away within 150 ms, and none comes back.
     EXPECT_TRUE(flashes.empty());
+    EXPECT_EQ(FrameTickService::Instance->Tick.GetHandlerCount(), ticking + 1);
+    burst.Detach();
+    EXPECT_EQ(FrameTickService::Instance->Tick.GetHandlerCount(), ticking) << "it stops following the frames";
 }
 
 TEST_F(RunViewTest, ACloudDriftsOneUnitAFrameAndComesBackFromTheRight) {
