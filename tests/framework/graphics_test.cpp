@@ -86,21 +86,12 @@ TEST_F(Graphics, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotTouch)
     }
 }
 
-TEST_F(Graphics, ATransparentSpriteIsLeftOutAndTheColourScaleDarkensAllButAlpha) {
+TEST_F(Graphics, ATransparentSpriteIsLeftOut) {
     batch.Begin();
     batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color::Transparent);
     batch.End();
     EXPECT_EQ(device.GetMetrics().drawCalls, 0);
-
-    batch.SetColorScale(0.5f);
-    batch.Begin();
-    batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color(200, 100, 0));
-    batch.Draw(white, Rectangle{8, 0, 8, 8}, {}, Color::White * 0.5f);
-    batch.End();
-    batch.SetColorScale(1);
-    const Image frame = platform.Capture();
-    EXPECT_TRUE(IsNear(frame.At(4, 4), {100, 50, 0}));
-    EXPECT_TRUE(IsNear(frame.At(12, 4), {64, 64, 64})) << "a quarter of white over black";
+    EXPECT_EQ(device.GetMetrics().spriteBatches, 1);
 }
 
 TEST_F(Graphics, WhatOpaqueSpritesHideIsLeftOutAndThePictureStaysThatOfCallOrder) {
@@ -429,70 +420,6 @@ TEST_F(Graphics, AResizedWindowKeepsThePictureBetweenBlackBars) {
     Color bar;
     glReadPixels(90, 28, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bar);
     EXPECT_EQ(bar, Color::Black);
-}
-
-TEST(ScreenTint, ASpriteIsCutOnlyWhereTheTintBendsAndEveryPixelTakesItsTint) {
-    const support::HeadlessPlatform platform{{320, 200}};
-    GraphicsDevice& device = platform.GetGraphicsDevice();
-    device.Clear(Color::Black);
-    SpriteBatch batch{device};
-    const Color grey(200, 200, 200);
-    const Texture2D texture(device, Image(4, 4, grey));
-    // Flat in the middle and darker towards the sides, bending further out in the lower rows.
-    Image picture(32, 20);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const float out =
-                std::max(0.0f, std::abs(static_cast<float>(x) - 15.5f) - 3 - 0.3f * static_cast<float>(y));
-            picture.At(x, y) = Color(255 - static_cast<int>(out * 4), 255 - static_cast<int>(out * 2), 255);
-        }
-    }
-    const ScreenTint bending{&picture, {0, 0}, {320, 200}};
-    const Image flatPicture(4, 4, Color(128, 255, 64));
-    const ScreenTint flat{&flatPicture, {0, 0}, {320, 200}};
-    const auto draw = [&](const ScreenTint& tint) {
-        device.Clear(Color::Black);
-        batch.SetScreenTint(&tint);
-        batch.Begin(&BlendState::Opaque);
-        batch.Draw(texture, Rectangle{-10, -7, 340, 215});  // past every edge
-        batch.End();
-        batch.SetScreenTint(nullptr);
-        return platform.Capture();
-    };
-
-    // Rows of 64 pixels, each in one piece where the tint does not bend, which leaves out what is off the
-    // screen.
-    draw(flat);
-    EXPECT_EQ(device.GetMetrics().primitives, 2 * 4);
-
-    // A turned sprite of no more than 256 pixels stays whole where the tint runs straight across it, and a
-    // black one anywhere.
-    const auto drawTurned = [&](const ScreenTint& tint, Color color, Vector2 size) {
-        const int before = device.GetMetrics().primitives;
-        batch.SetScreenTint(&tint);
-        batch.Begin();
-        batch.Draw(texture, Vector2(160, 100), {}, color, 0.3f, {2, 2}, size / 4);
-        batch.End();
-        batch.SetScreenTint(nullptr);
-        return device.GetMetrics().primitives - before;
-    };
-    EXPECT_EQ(drawTurned(flat, grey, {200, 60}), 2);
-    EXPECT_GT(drawTurned(bending, grey, {200, 60}), 2 * 2) << "across the bends";
-    EXPECT_EQ(drawTurned(bending, Color::Black, {300, 100}), 2);
-
-    const Image frame = draw(bending);
-    EXPECT_GT(device.GetMetrics().primitives, 2 * 4);
-    int strays = 0;
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            const Color tint = bending.Sample({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            const Color wanted(grey.r * tint.r / 255, grey.g * tint.g / 255, grey.b * tint.b / 255);
-            if (!IsNear(frame.At(x, y), wanted, 4)) {
-                EXPECT_TRUE(IsNear(frame.At(x, y), wanted, 4)) << x << "," << y;
-                if (++strays > 5) return;
-            }
-        }
-    }
 }
 
 TEST(Texture, OutlivingItsDeviceHarmsNoLaterOne) {

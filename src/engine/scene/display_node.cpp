@@ -182,16 +182,6 @@ Vector2 DisplayNode::GetSpriteOrigin(const TextureRegion& region, bool flipHoriz
     return GetAnchorOffset() + region.GetDrawOffset(flipHorizontally, flipVertically);
 }
 
-bool DisplayNode::QuadCovers(Vector2 origin, Vector2 size, const RectangleF& area) const {
-    if (GetWorldRotation() != 0) return false;
-    const Vector2 scale = GetWorldScale();
-    const Vector2 from = GetWorldPosition() - origin * scale;
-    const Vector2 to = from + size * scale;
-    const Vector2 low = Vector2::Min(from, to);
-    const Vector2 high = Vector2::Max(from, to);
-    return low.x <= area.left && low.y <= area.top && high.x >= area.right && high.y >= area.bottom;
-}
-
 void DisplayNode::UpdateTransform() const {
     if (!worldDirty_) return;
     UpdateLocalMatrices();

@@ -10,7 +10,6 @@
 #include "engine/geometry/rectangle_f.hpp"
 #include "engine/prelude.hpp"
 #include "engine/scene/anchor.hpp"
-#include "framework/graphics/sampler_state.hpp"
 #include "framework/math/color.hpp"
 #include "framework/math/matrix.hpp"
 #include "framework/math/vector2.hpp"
@@ -177,18 +176,8 @@ public:
 
     /// The node's own blend state, or null for the scene view's default.
     virtual const BlendState* GetBlendState() const { return nullptr; }
-    /// How the shared batch reads the node's texels. Reading past the edge of a picture repeats nothing,
-    /// which is also the cheaper way for a software renderer; a node that tiles a picture asks for wrapping.
-    virtual SamplerState GetSamplerState() const { return SamplerState::LinearClamp; }
 
     virtual void Draw(DrawContext& /*context*/) {}
-
-    /// Whether the node, drawn in the shared batch, paints every pixel of the world area with an opaque
-    /// colour, so that the view can leave out what lies beneath it.
-    virtual bool HidesArea(const RectangleF& /*area*/) const { return false; }
-    /// The one colour (premultiplied) that the node lays over every pixel of the world area, drawn in the
-    /// shared batch with the default blend; none if it draws anything else.
-    virtual std::optional<Color> GetFlatColorOver(const RectangleF& /*area*/) const { return std::nullopt; }
 
     /// Where the anchor lies, measured from the local rectangle's top-left corner.
     Vector2 GetAnchorOffset() const;
@@ -198,10 +187,6 @@ public:
 protected:
     /// Nodes with content set their local size here.
     virtual void Relayout() {}
-
-    /// Whether an upright quad of that size, drawn from the world position at the world scale with the origin
-    /// landing on the position, covers the area.
-    bool QuadCovers(Vector2 origin, Vector2 size, const RectangleF& area) const;
 
     /// Brings the world values up to date.
     virtual void UpdateTransform() const;

@@ -43,12 +43,8 @@ void GraphicsUtility::Initialize() {
 }
 
 void GraphicsUtility::Draw(const GameTime& /*gameTime*/) {
+    GetGraphicsDevice().Clear(Color::Black);
     SortViews();
-    // A frame that a view covers anyway is not cleared: that would cost the software renderer a tenth of
-    // drawing one full-screen picture.
-    bool covered = false;
-    for (IRenderView* view : sortedViews_) covered = (view && view->PlanDraw()) || covered;
-    if (!covered) GetGraphicsDevice().Clear(Color::Black);
     for (IRenderView* view : sortedViews_) {
         if (view) view->Draw();
     }

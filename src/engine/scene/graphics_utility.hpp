@@ -21,8 +21,8 @@ namespace engine {
 
 class IRenderView;
 
-/// Composes the frame: clears it to black unless a view will cover all of it, draws the registered views,
-/// then runs what was waiting for the finished picture. Whatever was drawn earlier in the frame is lost.
+/// Composes the frame: clears it to black, draws the registered views, then runs what was waiting for the
+/// finished picture. Whatever was drawn earlier in the frame is lost.
 class GraphicsUtility : public DrawableGameComponent {
 public:
     explicit GraphicsUtility(Game& game) : DrawableGameComponent(game) {}

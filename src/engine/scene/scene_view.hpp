@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,27 +12,16 @@
 #include "engine/scene/display_node.hpp"
 #include "engine/scene/draw_context.hpp"
 #include "engine/scene/render_view.hpp"
-#include "engine/scene/tint_product.hpp"
 #include "framework/graphics/basic_effect.hpp"
 #include "framework/graphics/sprite_batch.hpp"
 
 namespace engine {
 
-class ScreenSpriteNode;
-
 /// Draws a tree of display nodes under a camera, back to front by world depth. Nodes of equal depth keep the
 /// order of the tree. Its owner registers it with `GraphicsUtility`.
 ///
-/// The picture is that of drawing every node, for less: what lies beneath a node that hides the whole view is
-/// left out and that node is drawn without blending (or as a clear, if it is one colour), and a black shade
-/// over the whole view darkens the nodes beneath it instead of being drawn. Screen sprites that multiply the
-/// same part of the screen, one after the other, are drawn as one; over a drawn cover, and when every node
-/// between them can take it (see GetMultiplierFold and KeepsTargetOpaque), they are not drawn at all, and the
-/// nodes beneath take their colour in the corners of their quads (SpriteBatch::SetScreenTint).
-///
-/// A view may keep a still background: what lies from the cover up to the first shade (or up to the top,
-/// where there is none) is drawn once into a texture of the screen's size while it stays the same from frame
-/// to frame, and that texture stands for it, at the cost of one opaque picture drawn 1:1.
+/// Consecutive nodes share one sprite batch while they hold the same blend-state object; the batch starts
+/// anew only where the blend changes or around a node that draws its own batch (DisplayNode::OwnsBatch).
 ///
 /// A world point at the camera's position is the centre of the screen, and y grows downwards.
 class SceneView : public IRenderView {
@@ -45,9 +33,11 @@ public:
     using NodeIndex = RTree<DisplayNodePtr, TotalBoundsOf>;
 
     static constexpr const BlendState* DefaultBlendState = &BlendState::AlphaBlend;
-    /// The still picture's batches wrap, so that texture nodes can tile in it too; elsewhere the shared batch
-    /// reads each node as it asks (DisplayNode::GetSamplerState).
+    /// The shared batch wraps texture coordinates, so that a texture node tiles and a region that reaches
+    /// past its texture repeats it.
     static constexpr SamplerState kSamplerState = SamplerState::LinearWrap;
+    /// What a step reads with.
+    static constexpr SamplerState kStepSamplerState = SamplerState::LinearClamp;
 
     /// A debugging aid: every view draws one of its nodes at a time, moving on after each interval.
     static inline bool StepMode = false;
@@ -61,9 +51,6 @@ public:
 
     int GetDrawOrder() const override { return drawOrder_; }
     void SetDrawOrder(int drawOrder) { drawOrder_ = drawOrder; }
-
-    /// Off by default: a background that changes from time to time costs one more picture when it settles.
-    void SetKeepsStillBackground(bool keeps);
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -83,8 +70,6 @@ public:
     /// The part of the world that the last pass showed.
     const RectangleF& GetVisibleArea() const { return context_.visibleArea; }
 
-    /// True when its opaque cover will hide the whole back buffer.
-    bool PlanDraw() override;
     void Draw() override;
 
     /// Lets go of all the nodes and draws nothing from then on.
@@ -106,12 +91,6 @@ private:
             /// Breaks ties, for a stable order without the buffer that `std::stable_sort` allocates.
             std::uint32_t sequence;
             DisplayNode* node;
-            /// What the shades folded into it leave of its colour.
-            float colorScale = 1;
-            /// A shade or a screen tint that has been folded into the nodes beneath it.
-            bool folded = false;
-            /// A black shade so folded.
-            bool shade = false;
         };
 
         /// Spelled as a container's, since the tree's search fills whatever it is given through it.
@@ -123,20 +102,6 @@ private:
 
     void CollectVisible(const RectangleF& area);
     void CollectSubtree(const DisplayNodePtr& node, const RectangleF& area);
-    /// Finds the node that hides the view and folds the shades above it.
-    void PlanCover();
-    void FoldShades();
-    /// How many screen sprites from that item on multiply the same part of the screen, gathered in `tints_`.
-    std::size_t CountTints(std::size_t first);
-    /// Finds the screen tint above the cover that the nodes between can take.
-    void PlanScreenTint();
-    void FoldScreenTint(std::size_t first, std::size_t count);
-    /// Finds the end of the still background, if the view keeps one, and whether the whole screen could be.
-    void PlanStillBackground();
-    /// Draws the items from the cover up to `stillEnd_`, or all of them while the whole screen is tried as
-    /// one picture, from the kept picture where that is the same. Returns the end of what it drew, and
-    /// whether those items wait in the shared batch, open with the default blend, for the nodes above.
-    std::pair<std::size_t, bool> DrawStillBackground();
     void DrawBatched();
     void DrawStep();
 
@@ -145,48 +110,12 @@ private:
     SpriteBatch spriteBatch_;
     DrawContext context_;
     DrawList drawList_;
-    /// The first item drawn: the one that hides the view, if any.
-    std::size_t cover_ = 0;
-    bool hasCover_ = false;
-    /// The colour that a plain cover, with the flat layers right above it, comes to.
-    std::optional<Color> coverColor_;
-    /// The world area that the cover hides.
-    RectangleF coverArea_;
-    std::vector<const ScreenSpriteNode*> tints_;
-    TintProduct tintProduct_;
-    /// The tint that the items from the cover up to `screenTintEnd_` take, while `foldsScreenTint_`.
-    ScreenTint screenTint_;
-    std::size_t screenTintEnd_ = 0;
-    bool foldsScreenTint_ = false;
-    /// The still background, when it is kept: the items before `stillEnd_` from the cover on, or all items
-    /// when `whole`, what they drew in the last frame, and whether `stillPicture_` holds it. A whole screen
-    /// is kept as it was drawn, shades and all; the part beneath the shades without them, so that a shade
-    /// that fades leaves it still.
-    struct StillBackground {
-        SpriteBatch::Record cover;
-        SpriteBatch::Record rest;
-        std::optional<Color> coverColor;
-        Matrix transform;
-        bool drawn = false;
-        bool whole = false;
-        /// While more than 0, something above the shades has moved, and only what lies beneath them is tried.
-        int framesBeneathOnly = 0;
-    };
-    bool keepsStill_ = false;
-    std::size_t stillEnd_ = 0;
-    /// Whether every item from the cover on could be drawn from one picture.
-    bool wholeCanBeStill_ = false;
-    SpriteBatch stillBatch_;
-    StillBackground still_;
-    std::unique_ptr<Texture2D> stillPicture_;
     std::string name_;
     DisplayNodePtr camera_;
     DisplayNodePtr root_;
     NodeIndex spatialIndex_;
     bool enabled_ = true;
     int drawOrder_ = 0;
-    /// Whether PlanDraw has collected and planned the next Draw.
-    bool planned_ = false;
     std::size_t stepIndex_ = 0;
     DateTime stepTime_;
 };

@@ -78,8 +78,6 @@ UiHost::~UiHost() = default;
 void UiHost::Initialize() {
     DrawableGameComponent::Initialize();
     sceneView_ = std::make_unique<SceneView>("UI", GetGraphicsDevice());
-    // A popup mostly stands over a screen that waits beneath its shade.
-    sceneView_->SetKeepsStillBackground(true);
     rootNode_->SetParent(&sceneView_->GetRoot());
     EngineServices::GraphicsUtility->AddView(sceneView_.get());
     focusManager_->Initialize();

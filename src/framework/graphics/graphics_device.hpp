@@ -25,6 +25,8 @@ struct GraphicsMetrics {
     int drawCalls = 0;
     int primitives = 0;
     int clears = 0;
+    /// Sprite batches ended, each of which may take several draw calls or none.
+    int spriteBatches = 0;
 };
 
 /// Draws into the window's GL context. The back buffer keeps its start size and is opaque; a resized window
@@ -43,6 +45,8 @@ public:
     Rectangle GetViewport() const;
     int GetMaxTextureSize() const { return maxTextureSize_; }
     const GraphicsMetrics& GetMetrics() const { return metrics_; }
+    /// For SpriteBatch::End.
+    void CountSpriteBatch() { ++metrics_.spriteBatches; }
 
     /// Null is the back buffer.
     void SetRenderTarget(RenderTarget2D* target);

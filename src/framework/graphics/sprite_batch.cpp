@@ -27,50 +27,7 @@ Area GetSourceArea(const Texture2D& texture, const std::optional<Rectangle>& sou
     return {area.GetLocation().ToVector2(), area.GetSize().ToVector2()};
 }
 
-/// A premultiplied colour times a multiplier, its alpha unchanged.
-Color Multiply(Color color, Color by) {
-    const auto channel = [](std::uint8_t value, std::uint8_t factor) {
-        return static_cast<int>((value * factor + Color::White.a / 2) / Color::White.a);
-    };
-    return {channel(color.r, by.r), channel(color.g, by.g), channel(color.b, by.b), color.a};
-}
-
 }  // namespace
-
-Color ScreenTint::Sample(Vector2 pixel) const {
-    const Image& image = *picture;
-    // Texel centres lie half a texel inside the picture's edges, and it is clamped beyond them.
-    const Vector2 at = (pixel - areaTopLeft) / areaSize * Vector2(image.width, image.height) - Vector2(0.5f);
-    struct Split {
-        int low;
-        int high;
-        float fraction;
-    };
-    const auto split = [](float value, int size) {
-        const float clamped = std::clamp(value, 0.0f, static_cast<float>(size - 1));
-        const int low = std::min(static_cast<int>(clamped), size - 1);
-        return Split{low, std::min(low + 1, size - 1), clamped - static_cast<float>(low)};
-    };
-    const Split column = split(at.x, image.width);
-    const Split row = split(at.y, image.height);
-    const Color topLeft = image.At(column.low, row.low);
-    const Color topRight = image.At(column.high, row.low);
-    const Color bottomLeft = image.At(column.low, row.high);
-    const Color bottomRight = image.At(column.high, row.high);
-    const auto mix = [&column, &row](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
-        const float top = std::lerp(static_cast<float>(a), static_cast<float>(b), column.fraction);
-        const float bottom = std::lerp(static_cast<float>(c), static_cast<float>(d), column.fraction);
-        return static_cast<int>(std::lround(std::lerp(top, bottom, row.fraction)));
-    };
-    return {mix(topLeft.r, topRight.r, bottomLeft.r, bottomRight.r),
-            mix(topLeft.g, topRight.g, bottomLeft.g, bottomRight.g),
-            mix(topLeft.b, topRight.b, bottomLeft.b, bottomRight.b), Color::White.a};
-}
-
-Color SpriteBatch::ScaleColor(Color color, float scale) {
-    const auto channel = [scale](std::uint8_t value) { return static_cast<int>(std::lround(value * scale)); };
-    return {channel(color.r), channel(color.g), channel(color.b), color.a};
-}
 
 void SpriteBatch::Begin(const BlendState* blend, SamplerState sampler, const BasicEffect* effect) {
     if (open_) throw std::logic_error("SpriteBatch::Begin was called twice without End");
@@ -78,7 +35,6 @@ void SpriteBatch::Begin(const BlendState* blend, SamplerState sampler, const Bas
     blend_ = blend ? blend : &BlendState::AlphaBlend;
     sampler_ = sampler;
     effect_ = effect;
-    UpdateTintTransform();
     corners_.clear();
     quadRuns_.clear();
     quadBoxes_.clear();
@@ -90,26 +46,10 @@ void SpriteBatch::Begin(const BlendState* blend, SamplerState sampler, const Bas
     reordered_ = false;
 }
 
-void SpriteBatch::SetScreenTint(const ScreenTint* tint) {
-    screenTint_ = tint;
-    if (open_) UpdateTintTransform();
-}
-
-void SpriteBatch::UpdateTintTransform() {
-    if (!screenTint_) return;
-    const Rectangle viewport = device_.GetViewport();
-    const Vector2 half(static_cast<float>(viewport.width) / 2, static_cast<float>(viewport.height) / 2);
-    const Matrix transform = effect_ ? effect_->GetWorldViewProjection()
-                                     : BasicEffect::CreatePixelProjection(viewport.width, viewport.height);
-    // Normalised device coordinates go up, pixels down.
-    toPixels_ = Matrix::CreateTranslation(half) * Matrix::CreateScale(half.x, -half.y) *
-                device_.GetClipCorrection() * transform;
-    tintPieces_.Update(*screenTint_, viewport.GetSize());
-}
-
 void SpriteBatch::End() {
     if (!open_) throw std::logic_error("SpriteBatch::End was called without Begin");
     open_ = false;
+    device_.CountSpriteBatch();
 
     const Rectangle viewport = device_.GetViewport();
     GraphicsDevice::DrawState state{
@@ -132,58 +72,6 @@ void SpriteBatch::End() {
         state.texture = textured && !run.texture->IsWhitePixel() ? run.texture : nullptr;
         device_.DrawQuads(state, corners);
     }
-}
-
-void SpriteBatch::Discard() {
-    if (!open_) throw std::logic_error("SpriteBatch::Discard was called without Begin");
-    open_ = false;
-}
-
-bool SpriteBatch::Matches(const Record& record) const {
-    if (record.blend != blend_ || record.sampler != sampler_ || record.corners.size() != corners_.size() ||
-        record.textures.size() != quadRuns_.size()) {
-        return false;
-    }
-    for (std::size_t quad = 0; quad < quadRuns_.size(); ++quad) {
-        if (record.textures[quad] != runs_[quadRuns_[quad]].texture->GetContentVersion()) return false;
-    }
-    return std::equal(corners_.begin(), corners_.end(), record.corners.begin(),
-                      [](const VertexPositionColorTexture& a, const VertexPositionColorTexture& b) {
-                          return a.position == b.position && a.color == b.color &&
-                                 a.textureCoordinate == b.textureCoordinate;
-                      });
-}
-
-void SpriteBatch::CopyTo(Record& record) const {
-    record.corners.assign(corners_.begin(), corners_.end());
-    record.textures.clear();
-    for (const std::uint32_t run : quadRuns_)
-        record.textures.push_back(runs_[run].texture->GetContentVersion());
-    record.blend = blend_;
-    record.sampler = sampler_;
-}
-
-void SpriteBatch::ScaleColorsSoFar(float scale) {
-    if (scale == 1) return;
-    for (VertexPositionColorTexture& corner : corners_) corner.color = ScaleColor(corner.color, scale);
-}
-
-float SpriteBatch::GetCostWithin(Vector2 low, Vector2 high, float unitsPerPixel) const {
-    constexpr float kShrunk = 2;
-    constexpr float kShrunkCost = 1.2f;
-    const Box within{low, high};
-    float cost = 0;
-    for (std::size_t quad = 0; quad < quadBoxes_.size(); ++quad) {
-        const Box& box = quadBoxes_[quad];
-        const Texture2D& texture = *runs_[quadRuns_[quad]].texture;
-        const Vector2 uv = corners_[quad * kCornersPerQuad + 3].textureCoordinate -
-                           corners_[quad * kCornersPerQuad].textureCoordinate;
-        const float texels = std::abs(uv.x * uv.y) * static_cast<float>(texture.GetPixelWidth()) *
-                             static_cast<float>(texture.GetPixelHeight());
-        const float pixels = box.GetArea() / (unitsPerPixel * unitsPerPixel);
-        cost += Box::Intersect(box, within).GetArea() * (texels >= kShrunk * pixels ? kShrunkCost : 1);
-    }
-    return cost;
 }
 
 std::size_t SpriteBatch::ChooseRun(const Texture2D& texture, const Box& box) {
@@ -375,7 +263,6 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
                        Color tint, float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects,
                        const Rectangle& opaqueArea, float clearCorner) {
     if (!open_) throw std::logic_error("SpriteBatch::Draw was called without Begin");
-    if (colorScale_ != 1) tint = ScaleColor(tint, colorScale_);
     if (tint == Color::Transparent && blend_ == &BlendState::AlphaBlend) return;
     const Area area = GetSourceArea(texture, source);
 
@@ -400,8 +287,6 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
         corner(area.size.x, area.size.y, uvTo),
     };
     // Under the default blend an opaque pixel replaces the one beneath; without blending any pixel does.
-    // The pieces of a tinted sprite differ in colour from corner to corner, and are neither cut nor
-    // counted as hiding anything.
     const bool upright = rotation == 0;
     Box opaque{};
     if (upright && blend_ == &BlendState::Opaque) {
@@ -437,7 +322,7 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
                              std::abs(scale.x) * size.x >= kLeastCornerCutSide &&
                              std::abs(scale.y) * size.y >= kLeastCornerCutSide &&
                              2 * cut * cut >= kLeastCornerCutShare * size.x * size.y;
-    if (!screenTint_ && cutsCorners) {
+    if (cutsCorners) {
         // A top and a bottom trapezoid about the band between them; only the band keeps its edges along the
         // axes, and the texture coordinates follow the positions as across the whole sprite.
         const auto at = [&](float x, float y) {
@@ -453,116 +338,7 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
         AddQuad(texture, bottom);
         return;
     }
-    if (!screenTint_) {
-        AddQuad(texture, corners, opaque, upright);
-        return;
-    }
-    switch (GetMultiplierFold(*blend_)) {
-        case MultiplierFold::Source: AddTintedQuad(texture, corners); break;
-        case MultiplierFold::Destination: AddQuad(texture, corners, opaque, upright); break;
-        case MultiplierFold::None: throw std::logic_error("a screen tint cannot go into this blend");
-    }
-}
-
-void SpriteBatch::AddTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad]) {
-    const Vector2 from = toPixels_.Transform(corners[0].position);
-    const Vector2 across = toPixels_.Transform(corners[1].position) - from;
-    const Vector2 down = toPixels_.Transform(corners[2].position) - from;
-    // Black stays black under any tint, and over a small sprite the tint may run straight enough to be taken
-    // at its corners alone.
-    const Color color = corners[0].color;
-    const float longest = std::max(across.Length(), down.Length());
-    if (color.r == 0 && color.g == 0 && color.b == 0) {
-        AddQuad(texture, corners);
-        return;
-    }
-    if (longest <= kTintPiecePixels ||
-        (longest <= kWholeTintPixels &&
-         TintPieces::BlendsClosely(*screenTint_, from, across, down, kTintLookPixels))) {
-        const auto tinted = [&](const Corner& corner, Vector2 pixel) {
-            return Corner{corner.position, corner.uv, Multiply(corner.color, screenTint_->Sample(pixel))};
-        };
-        AddQuad(texture, {tinted(corners[0], from), tinted(corners[1], from + across),
-                          tinted(corners[2], from + down), tinted(corners[3], from + across + down)});
-        return;
-    }
-    // Along the screen's axes to within a thousandth of a pixel from end to end.
-    constexpr float kUpright = 1e-3f;
-    if (std::abs(across.y) < kUpright && std::abs(down.x) < kUpright && across.x != 0 && down.y != 0) {
-        AddUprightTintedQuad(texture, corners, from, across, down);
-        return;
-    }
-    const auto countPieces = [](float pixels) {
-        return std::clamp(static_cast<int>(std::ceil(pixels / kTintPiecePixels)), 1, kMostTintPieces);
-    };
-    const int columns = countPieces(across.Length());
-    const int rows = countPieces(down.Length());
-    const Rectangle viewport = device_.GetViewport();
-    // A sprite is a parallelogram, so a point at a share of each side is a sum of the sides' shares.
-    const auto at = [&](int column, int row) {
-        const float s = static_cast<float>(column) / static_cast<float>(columns);
-        const float t = static_cast<float>(row) / static_cast<float>(rows);
-        const Vector2 pixel = from + across * s + down * t;
-        return Corner{
-            corners[0].position + (corners[1].position - corners[0].position) * s +
-                (corners[2].position - corners[0].position) * t,
-            corners[0].uv + (corners[1].uv - corners[0].uv) * s + (corners[2].uv - corners[0].uv) * t,
-            Multiply(corners[0].color, screenTint_->Sample(pixel)),
-        };
-    };
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const Vector2 a = from + across * (static_cast<float>(column) / static_cast<float>(columns)) +
-                              down * (static_cast<float>(row) / static_cast<float>(rows));
-            const Vector2 b = a + across / static_cast<float>(columns) + down / static_cast<float>(rows);
-            const Vector2 c = a + across / static_cast<float>(columns);
-            const Vector2 d = a + down / static_cast<float>(rows);
-            const Vector2 low = Vector2::Min(Vector2::Min(a, b), Vector2::Min(c, d));
-            const Vector2 high = Vector2::Max(Vector2::Max(a, b), Vector2::Max(c, d));
-            // A piece off the screen shows nothing.
-            if (high.x < 0 || high.y < 0 || low.x > static_cast<float>(viewport.width) ||
-                low.y > static_cast<float>(viewport.height))
-                continue;
-            AddQuad(texture,
-                    {at(column, row), at(column + 1, row), at(column, row + 1), at(column + 1, row + 1)});
-        }
-    }
-}
-
-void SpriteBatch::AddUprightTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad],
-                                       Vector2 from, Vector2 across, Vector2 down) {
-    const Rectangle viewport = device_.GetViewport();
-    const float left = std::max(std::min(from.x, from.x + across.x), 0.0f);
-    const float right = std::min(std::max(from.x, from.x + across.x), static_cast<float>(viewport.width));
-    const float top = std::max(std::min(from.y, from.y + down.y), 0.0f);
-    const float bottom = std::min(std::max(from.y, from.y + down.y), static_cast<float>(viewport.height));
-    if (!(left < right && top < bottom)) return;  // off the screen
-    const auto at = [&](float x, float y) {
-        const float s = (x - from.x) / across.x;
-        const float t = (y - from.y) / down.y;
-        return Corner{
-            corners[0].position + (corners[1].position - corners[0].position) * s +
-                (corners[2].position - corners[0].position) * t,
-            corners[0].uv + (corners[1].uv - corners[0].uv) * s + (corners[2].uv - corners[0].uv) * t,
-            Multiply(corners[0].color, screenTint_->Sample({x, y})),
-        };
-    };
-    // The rows meet where no pixel has its centre, so the corners of one row that lie on the side of a piece
-    // of the next leave no pixel uncovered.
-    for (int row = 0; row < tintPieces_.GetRowCount(); ++row) {
-        const float rowTop = std::max(top, tintPieces_.GetRowTop(row));
-        const float rowBottom = std::min(bottom, tintPieces_.GetRowTop(row + 1));
-        if (!(rowTop < rowBottom)) continue;
-        float pieceLeft = left;
-        for (const float column : tintPieces_.GetColumns(row)) {
-            if (column <= pieceLeft) continue;
-            const float pieceRight = std::min(column, right);
-            AddQuad(texture, {at(pieceLeft, rowTop), at(pieceRight, rowTop), at(pieceLeft, rowBottom),
-                              at(pieceRight, rowBottom)});
-            pieceLeft = pieceRight;
-            if (pieceLeft >= right) break;
-        }
-    }
+    AddQuad(texture, corners, opaque, upright);
 }
 
 void SpriteBatch::AddQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad],

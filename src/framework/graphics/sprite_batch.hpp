@@ -11,7 +11,6 @@
 #include "framework/graphics/blend_state.hpp"
 #include "framework/graphics/image.hpp"
 #include "framework/graphics/sampler_state.hpp"
-#include "framework/graphics/tint_pieces.hpp"
 #include "framework/graphics/vertex.hpp"
 #include "framework/math/matrix.hpp"
 #include "framework/math/rectangle.hpp"
@@ -33,17 +32,6 @@ constexpr bool HasFlag(SpriteEffects effects, SpriteEffects flag) {
     return (static_cast<int>(effects) & static_cast<int>(flag)) != 0;
 }
 
-/// A picture laid over the whole back buffer that multiplies the colours beneath it: `picture`, of
-/// premultiplied multipliers, stretched over an area of back-buffer pixels that covers the back buffer.
-struct ScreenTint {
-    const Image* picture = nullptr;
-    Vector2 areaTopLeft;
-    Vector2 areaSize;
-
-    /// The multiplier at a point of the back buffer, filtered between texel centres as a GPU does.
-    Color Sample(Vector2 pixel) const;
-};
-
 /// Collects sprites between Begin and End and draws them, one draw call for each run that shares a texture.
 /// A sprite joins an earlier run of its texture when it overlaps nothing drawn since, so the picture is that
 /// of call order. A sprite that would change nothing (transparent, under the default blend) is left out, and
@@ -60,45 +48,7 @@ public:
     void Begin(const BlendState* blend = nullptr, SamplerState sampler = SamplerState::LinearClamp,
                const BasicEffect* effect = nullptr);
     void End();
-    /// Closes the batch without drawing anything.
-    void Discard();
     bool IsOpen() const { return open_; }
-
-    /// The sprites given since Begin, as they were given, so that a later batch can tell whether it would
-    /// draw the same picture.
-    struct Record {
-        std::vector<VertexPositionColorTexture> corners;
-        /// The content version of each sprite's texture (Texture2D::GetContentVersion).
-        std::vector<std::uint64_t> textures;
-        const BlendState* blend = nullptr;
-        SamplerState sampler = SamplerState::LinearClamp;
-    };
-    /// Whether the sprites so far are those of the record, with the same blend, sampling and textures.
-    bool Matches(const Record& record) const;
-    /// Keeps its buffers, so that a steady frame allocates nothing.
-    void CopyTo(Record& record) const;
-    /// The quads given since Begin, pieces included.
-    std::size_t GetQuadCount() const { return corners_.size() / kCornersPerQuad; }
-    /// Multiplies the colour but not the alpha of the sprites so far, as SetColorScale would have.
-    void ScaleColorsSoFar(float scale);
-    /// Roughly what drawing the sprites so far costs the software renderer within the box from low to high:
-    /// the area of the boxes around them there, in the batch's coordinates, counted again where they
-    /// overlap, and a fifth more for sprites that read twice as many texels as they cover pixels or more.
-    float GetCostWithin(Vector2 low, Vector2 high, float unitsPerPixel) const;
-
-    /// Multiplies the colour but not the alpha of every sprite from now on, across Begin and End: the sprites
-    /// come out as if a black layer of opacity 1 - scale lay over them.
-    void SetColorScale(float scale) { colorScale_ = scale; }
-    /// A premultiplied colour so scaled.
-    static Color ScaleColor(Color color, float scale);
-
-    /// From now on, across Begin and End, the sprites drawn on the back buffer come out as if the tint lay
-    /// over the finished picture: where the blend lets the drawn colour carry it (see GetMultiplierFold),
-    /// each corner takes the tint at its place on the screen, and a large sprite is cut into pieces for it; a
-    /// blend that lets through the tint's colour unchanged needs none, and a blend that allows neither throws
-    /// std::logic_error at Draw. The effect's matrices are then read at Begin, and must not change until End.
-    /// Null for none; the tint must live until it is replaced.
-    void SetScreenTint(const ScreenTint* tint);
 
     /// The source (all of the texture when absent; it may reach beyond it) and the origin, which is relative
     /// to the source, are in the texture's units. The sprite is scaled and rotated about the origin, which
@@ -172,16 +122,6 @@ private:
         std::uint32_t lastQuad;
     };
 
-    /// The most pieces on each side of a turned sprite that takes a screen tint, and the longest side of a
-    /// piece in pixels: short enough that a smooth tint varies almost linearly along it. An upright sprite is
-    /// cut where `tintPieces_` says.
-    static constexpr int kMostTintPieces = 32;
-    static constexpr float kTintPiecePixels = 64;
-    /// A sprite no longer than this on either side stays whole where the tint, looked at so many pixels
-    /// apart, runs straight enough across it: every piece costs the renderer a little.
-    static constexpr float kWholeTintPixels = 256;
-    static constexpr float kTintLookPixels = 16;
-
     /// A corner at the texture's coordinates.
     struct Corner {
         Vector2 position;
@@ -194,13 +134,6 @@ private:
     /// it can be cut away.
     void AddQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad], const Box& opaque = {},
                  bool upright = false);
-    /// Cuts the quad where needed and gives each corner the tint beneath it.
-    void AddTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad]);
-    /// The same for a quad whose sides run along the screen's, from that corner and along those sides in
-    /// pixels; what lies off the screen is left out.
-    void AddUprightTintedQuad(const Texture2D& texture, const Corner (&corners)[kCornersPerQuad],
-                              Vector2 from, Vector2 across, Vector2 down);
-    void UpdateTintTransform();
 
     /// What is left of a sprite once what hides it is cut away.
     struct Remains {
@@ -231,11 +164,6 @@ private:
     const BlendState* blend_ = nullptr;
     SamplerState sampler_ = SamplerState::LinearClamp;
     const BasicEffect* effect_ = nullptr;
-    float colorScale_ = 1;
-    const ScreenTint* screenTint_ = nullptr;
-    /// From the batch's coordinates to back-buffer pixels, while a tint is set.
-    Matrix toPixels_;
-    TintPieces tintPieces_;
     std::vector<VertexPositionColorTexture> corners_;
     /// The run of each sprite, in call order.
     std::vector<std::uint32_t> quadRuns_;

@@ -59,6 +59,20 @@ Image Inlaid(Image image, const Rectangle& area, Color color) {
     return image;
 }
 
+/// Draws nothing, and notes how often it was asked to and whether it found the shared batch open.
+struct DrawProbe : DisplayNode {
+    explicit DrawProbe(bool ownsBatch) : DisplayNode(RectangleF::Infinite) {
+        SetDrawable(true);
+        SetOwnsBatch(ownsBatch);
+    }
+    void Draw(DrawContext& context) override {
+        foundOpen = foundOpen || context.spriteBatch->IsOpen();
+        ++draws;
+    }
+    bool foundOpen = false;
+    int draws = 0;
+};
+
 /// A view whose world coordinates are the screen's pixels.
 class Rendering : public support::EngineTest {
 protected:
@@ -176,161 +190,94 @@ TEST_F(Rendering, AGroupOffScreenHidesItsChildrenUnlessItIsInfinite) {
 
 TEST_F(Rendering, TheBatchRestartsOnlyForABlendChangeOrANodeOfItsOwn) {
     static constexpr BlendState kAdditive{Blend::One, Blend::One};
-    const auto region = MakeRegion(8, 8, Color(60, 0, 0));
-    const auto drawCalls = [this] {
+    // An equal blend that is another object, which the view does not take for the same.
+    static constexpr BlendState kAlsoAlpha{Blend::One, Blend::InverseSourceAlpha};
+    const auto batches = [this] {
         Draw();
-        return platform.GetGraphicsDevice().GetMetrics().drawCalls;
+        return platform.GetGraphicsDevice().GetMetrics().spriteBatches;
     };
-    Place<SpriteNode>({50, 50}, region);
-    Place<SpriteNode>({90, 50}, region)->SetDepth(2);
-    const auto between = Place<SpriteNode>({50, 50}, region);
-    EXPECT_EQ(drawCalls(), 1);
+    const auto region = MakeRegion(8, 8, Color(60, 0, 0));
+    const auto at = [&](float depth) {
+        const auto node = Place<SpriteNode>({50 + depth * 20, 50}, region);
+        node->SetDepth(depth);
+        return node;
+    };
+    at(0);
+    const auto middle = at(1);
+    at(2);
+    EXPECT_EQ(batches(), 1);
 
-    between->SetBlendState(&kAdditive);
-    EXPECT_EQ(drawCalls(), 3);
-    EXPECT_TRUE(IsNear(Draw().At(50, 50), Color(120, 0, 0)));
-
-    between->SetParent(nullptr);
-    Place<ScreenSpriteNode>({20, 30}, MakeRegion(4, 4, Color::Blue));
-    view.GetCamera().SetX(170);
-    EXPECT_EQ(drawCalls(), 3);
-    EXPECT_EQ(FindArea(Draw(), Color::Blue), (Rectangle{20, 30, 4, 4}));
-}
-
-TEST_F(Rendering, AnOpaqueCoverHidesWhatIsBeneathItAndTakesTheBlackShadesAboveIt) {
-    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
-    const auto beneath = Place<SpriteNode>({20, 20}, MakeRegion(8, 8, Color::Red));
-    const auto cover = Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
-    Place<SpriteNode>({50, 50}, MakeRegion(8, 8));
+    middle->SetBlendState(&kAdditive);
+    EXPECT_EQ(batches(), 3);
+    middle->SetBlendState(&kAlsoAlpha);
+    EXPECT_EQ(batches(), 3);
+    middle->SetBlendState(&BlendState::AlphaBlend);
     const auto shade = Place<RectangleNode>({160, 90}, Color::Black * 0.5f);
     shade->SetSize(320, 180);
-    Image frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(20, 20), {0, 0, 128})) << "the red square is hidden";
-    EXPECT_TRUE(IsNear(frame.At(50, 50), {128, 128, 128}));
-    EXPECT_EQ(drawCalls(), 2) << "the cover and the white square; the red one and the shade are left out";
+    shade->SetDepth(3);
+    EXPECT_EQ(batches(), 1) << "a rectangle shares the sprites' batch";
 
-    // A node that draws by itself cannot take the shade, which is then drawn as it is.
-    Place<ScreenSpriteNode>({100, 100}, MakeRegion(4, 4, Color::Lime))->SetDepth(-1);
-    cover->SetDepth(-2);
-    beneath->SetDepth(-3);
-    frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(101, 101), {0, 128, 0}));
-    EXPECT_TRUE(IsNear(frame.At(50, 50), {128, 128, 128}));
-    EXPECT_EQ(drawCalls(), 4);
+    // A node of its own finds no batch open, between the two that it splits, and leaves none open.
+    const auto own = Place<DrawProbe>({50, 50}, true);
+    own->SetDepth(1.5f);
+    EXPECT_EQ(batches(), 2);
+    EXPECT_EQ(own->draws, 1);
+    EXPECT_FALSE(own->foundOpen);
+    own->SetDepth(-1);
+    EXPECT_EQ(batches(), 1) << "nothing to split";
 
-    // A cover that lets anything through is none.
-    cover->SetAlpha(0.5f);
-    EXPECT_TRUE(IsNear(Draw().At(20, 20), {64, 0, 64}));
+    // A screen sprite begins and ends one batch of its own, drawn in back-buffer pixels whatever the camera.
+    own->SetParent(nullptr);
+    shade->SetParent(nullptr);
+    const auto screen = Place<ScreenSpriteNode>({20, 30}, MakeRegion(4, 4, Color::Blue));
+    screen->SetDepth(1.5f);
+    view.GetCamera().SetX(170);
+    EXPECT_EQ(batches(), 3);
+    EXPECT_EQ(FindArea(Draw(), Color::Blue), (Rectangle{20, 30, 4, 4}));
+    screen->SetRegion(std::make_shared<TextureRegion>(nullptr, Rectangle{0, 0, 4, 4}));
+    EXPECT_EQ(batches(), 3) << "also when it draws nothing";
 }
 
-TEST_F(Rendering, AFrameThatAViewCoversIsNotClearedFirst) {
-    const auto clears = [this] { return platform.GetGraphicsDevice().GetMetrics().clears; };
+TEST_F(Rendering, EveryNodeIsDrawnAndTheFrameClearedAlsoBeneathAViewThatCoversIt) {
+    const auto metrics = [this] { return platform.GetGraphicsDevice().GetMetrics(); };
+    Place<SpriteNode>({20, 20}, MakeRegion(8, 8, Color::Red));
     const auto cover = Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
-    // A view drawn later covers the frame as well as the first.
+    cover->SetDepth(1);
+    const auto shade = Place<RectangleNode>({160, 90}, Color::Black * 0.5f);
+    shade->SetSize(320, 180);
+    shade->SetDepth(2);
     SceneView above("above", platform.GetGraphicsDevice());
     above.GetCamera().SetPosition(160, 90);
-    const auto top = above.GetRoot().Add<SpriteNode>(MakeRegion(320, 180, Color::Red));
-    top->SetPosition(160, 90);
-    graphics.AddView(&above);
+    const auto aboveShade = above.GetRoot().Add<RectangleNode>(Color::Black * 0.5f);
+    aboveShade->SetSize(320, 180);
+    aboveShade->SetPosition(160, 90);
     above.SetDrawOrder(1);
-    EXPECT_EQ(Draw().At(0, 0), Color::Red);
-    EXPECT_EQ(clears(), 0);
+    graphics.AddView(&above);
 
-    above.SetEnabled(false);
-    EXPECT_EQ(Draw().At(319, 179), Color::Blue);
-    EXPECT_EQ(clears(), 0);
-
-    // Without a cover, nothing of the last frame shows through.
-    cover->SetScale(0.5f, 0.5f);
-    Image frame = Draw();
-    EXPECT_EQ(clears(), 1);
-    EXPECT_EQ(frame.At(0, 0), Color::Black);
-    EXPECT_EQ(frame.At(160, 90), Color::Blue);
-
-    // A step draws one node at a time, which need not be the cover.
-    cover->SetScale(1, 1);
-    SceneView::StepMode = true;
-    Draw();
-    SceneView::StepMode = false;
-    EXPECT_EQ(clears(), 1);
+    const auto beneath = Place<DrawProbe>({20, 20}, false);
+    const Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(20, 20), {0, 0, 64}));
+    EXPECT_EQ(metrics().clears, 1);
+    EXPECT_EQ(metrics().spriteBatches, 2) << "one for each view";
+    EXPECT_EQ(beneath->draws, 1) << "what the cover hides is drawn too";
+    EXPECT_TRUE(beneath->foundOpen) << "in the shared batch";
 }
 
-TEST_F(Rendering, AStillBackgroundIsDrawnFromAPictureWhileItStaysTheSame) {
-    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
-    Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
-    const auto region = MakeRegion(160, 90, Color::Red);
-    // Its edges fall on the centres of pixels, where a picture drawn other than on the screen could differ.
-    const auto beneath = Place<SpriteNode>({80.5f, 45.5f}, region);
-    Place<RectangleNode>({160, 90}, Color::Black * 0.5f)->SetSize(320, 180);
-    Place<SpriteNode>({300, 170}, MakeRegion(8, 8));
-    const Image plain = Draw();
-    EXPECT_EQ(drawCalls(), 3);
-    view.SetKeepsStillBackground(true);
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_LE(LargestDifference(Draw(), plain), 1) << "frame " << frame;
-    EXPECT_EQ(drawCalls(), 1) << "the picture of the whole screen, the white square above the shade included";
-
-    // What changes beneath the shade shows at once: a node that moves, new texels in the same texture.
-    beneath->SetPosition(240, 135);
-    Image frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(240, 135), {128, 0, 0}));
-    EXPECT_TRUE(IsNear(frame.At(40, 20), {0, 0, 128}));
-    Draw();
-    EXPECT_TRUE(IsNear(Draw().At(240, 135), {128, 0, 0}));
-    region->GetTexture()->SetData(Image(160, 90, Color::Lime).pixels);
-    frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(240, 135), {0, 128, 0}));
-    EXPECT_TRUE(IsNear(frame.At(300, 170), {255, 255, 255}));
-}
-
-TEST_F(Rendering, AStillScreenWithAPopupAboveItsShadeIsDrawnFromOnePicture) {
-    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
-    // A screen beneath a shade, and a popup of many small sprites above it: cheap to shade, costly to send.
-    Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
-    Place<SpriteNode>({80.5f, 45.5f}, MakeRegion(60, 40, Color::Red));
-    const auto dot = MakeRegion(3, 3, Color::Red);
-    for (int row = 0; row < 12; ++row) {
-        for (int column = 0; column < 12; ++column)
-            Place<SpriteNode>({200.5f + column * 5, 100.5f + row * 5}, dot);
-    }
-    const auto shade = Place<RectangleNode>({160, 90}, Color::Black * 0.5f);
-    shade->SetSize(320, 180);
-    const auto cell = MakeRegion(6, 6, Color::Lime);
-    std::vector<std::shared_ptr<SpriteNode>> popup;
-    for (int row = 0; row < 12; ++row) {
-        for (int column = 0; column < 12; ++column)
-            popup.push_back(Place<SpriteNode>({100.5f + column * 10, 30.5f + row * 10}, cell));
-    }
-    const Image plain = Draw();
-    view.SetKeepsStillBackground(true);
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_LE(LargestDifference(Draw(), plain), 1) << "frame " << frame;
-    EXPECT_EQ(drawCalls(), 1) << "the picture of the whole screen, shade and popup included";
-
-    // What changes above the shade shows at once, and so does a shade that fades.
-    popup.front()->SetPosition(20.5f, 150.5f);
-    Image frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(20, 150), {0, 255, 0}));
-    EXPECT_TRUE(IsNear(frame.At(100, 30), {128, 0, 0}));
-    shade->SetAlpha(0.5f);
-    frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(300, 170), {0, 0, 191}, 2));
-    shade->SetAlpha(1);
-
-    // While something above the shade goes on moving, what lies beneath it is still kept as one picture.
-    for (int step = 0; step < 40; ++step) {
-        popup.back()->SetPosition(300.5f - step, 170.5f);
-        frame = Draw();
-        ASSERT_TRUE(IsNear(frame.At(300 - step, 170), {0, 255, 0})) << step;
-        ASSERT_TRUE(IsNear(frame.At(40, 20), {0, 0, 128})) << step;
-    }
-    EXPECT_EQ(drawCalls(), 2) << "the picture beneath the shade, and the popup";
-    EXPECT_TRUE(IsNear(frame.At(80, 45), {128, 0, 0}));
-    // Once it rests, the whole screen is one picture again.
-    for (int rest = 0; rest < 40; ++rest) frame = Draw();
-    EXPECT_EQ(drawCalls(), 1);
-    EXPECT_TRUE(IsNear(frame.At(261, 170), {0, 255, 0}));
-    EXPECT_TRUE(IsNear(frame.At(40, 20), {0, 0, 128}));
+TEST_F(Rendering, ScreenSpritesThatMultiplyTheSameAreaAreDrawnOneByOne) {
+    static constexpr BlendState kMultiply{Blend::DestinationColor, Blend::InverseDestinationAlpha};
+    Place<RectangleNode>({160, 90}, Color(200, 100, 40))->SetSize(320, 180);
+    const auto place = [this](Color color) {
+        const auto tint = Place<ScreenSpriteNode>({0, 0}, MakeRegion(8, 4, color));
+        tint->SetScale(40, 45);
+        tint->SetBlendState(&kMultiply);
+        return tint;
+    };
+    place(Color::Gray);
+    place(Color(255, 128, 0));
+    const Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(100, 100), {100, 25, 0}));
+    EXPECT_TRUE(IsNear(frame.At(319, 179), {100, 25, 0}));
+    EXPECT_EQ(platform.GetGraphicsDevice().GetMetrics().spriteBatches, 3);
 }
 
 TEST_F(Rendering, ALargeSpriteWithClearCornersLeavesThemOutAndLooksTheSame) {
@@ -393,109 +340,6 @@ TEST_F(Rendering, ATurnedOpaqueSpriteHidesWhatLiesBeneathItWithoutAGap) {
     }
 }
 
-TEST_F(Rendering, FlatColoursOverAFlatCoverComeToOneClear) {
-    const auto place = [this](Color color) { Place<RectangleNode>({160, 90}, color)->SetSize(320, 180); };
-    place(Color::Lime);
-    place(Color::Red * 0.5f);
-    place(Color::Black * 0.5f);
-    const Image frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(0, 0), {64, 64, 0}));
-    EXPECT_TRUE(IsNear(frame.At(319, 179), {64, 64, 0}));
-    EXPECT_EQ(platform.GetGraphicsDevice().GetMetrics().drawCalls, 0);
-}
-
-TEST_F(Rendering, ScreenSpritesThatMultiplyTheSameAreaAreDrawnAsOne) {
-    static constexpr BlendState kMultiply{Blend::DestinationColor, Blend::InverseDestinationAlpha};
-    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
-    Place<RectangleNode>({160, 90}, Color(200, 100, 40))->SetSize(320, 180);
-    const auto place = [this](Color color) {
-        const auto tint = Place<ScreenSpriteNode>({0, 0}, MakeRegion(8, 4, color));
-        tint->SetScale(40, 45);
-        tint->SetBlendState(&kMultiply);
-        return tint;
-    };
-    place(Color::Gray);
-    const auto second = place(Color(255, 128, 0));
-    Draw();
-    EXPECT_TRUE(IsNear(Draw().At(100, 100), {100, 25, 0}));
-    EXPECT_EQ(drawCalls(), 1) << "the product over the cleared background";
-
-    second->SetColor(Color(128, 255, 255));
-    EXPECT_TRUE(IsNear(Draw().At(319, 179), {50, 25, 0})) << "a new product";
-
-    second->SetScale(20, 45);
-    const Image frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(100, 100), {50, 25, 0}));
-    EXPECT_TRUE(IsNear(frame.At(200, 100), {100, 50, 20}));
-    EXPECT_EQ(drawCalls(), 2) << "each over a part of its own";
-}
-
-TEST_F(Rendering, AScreenTintOverADrawnCoverIsFoldedIntoTheNodesBeneathIt) {
-    static constexpr BlendState kMultiply{Blend::DestinationColor, Blend::InverseDestinationAlpha};
-    static constexpr BlendState kDarken{Blend::DestinationColor, Blend::Zero, Blend::Zero, Blend::One};
-    // Where a target has an alpha channel, the tint lets through what this makes transparent.
-    static constexpr BlendState kCutOut{Blend::DestinationColor, Blend::Zero};
-    // What it brightens may reach white, where a tint over it would still darken.
-    static constexpr BlendState kBrighten{Blend::DestinationColor, Blend::One};
-    const auto drawCalls = [this] { return platform.GetGraphicsDevice().GetMetrics().drawCalls; };
-    const auto placeAt = [&](float depth, Vector2 position, const TextureRegionPtr& region) {
-        const auto node = Place<SpriteNode>(position, region);
-        node->SetDepth(depth);
-        return node;
-    };
-    placeAt(-3, {160, 90}, MakeRegion(320, 180, Color(200, 100, 40)));
-    placeAt(-2, {50, 50}, MakeRegion(8, 8))->SetAlpha(0.5f);
-    const auto darken = placeAt(-2, {250, 50}, MakeRegion(8, 8, Color::Gray));
-    darken->SetBlendState(&kDarken);
-    placeAt(1, {160, 150}, MakeRegion(8, 8, Color::Lime));
-    // Its left half takes half the blue, its top right quarter half the red, its bottom right one half the
-    // red and the green.
-    Image picture(8, 4, Color(128, 255, 255));
-    for (int y = 0; y < picture.height; ++y) std::fill_n(&picture.At(0, y), 4, Color(255, 255, 128));
-    for (int y = 2; y < picture.height; ++y) std::fill_n(&picture.At(4, y), 4, Color(128, 128, 255));
-    const auto tint = Place<ScreenSpriteNode>({0, 0}, MakeRegion(picture));
-    tint->SetScale(40, 45);
-    tint->SetBlendState(&kMultiply);
-
-    const auto expectTinted = [this](std::string_view how) {
-        const Image frame = Draw();
-        EXPECT_TRUE(IsNear(frame.At(20, 100), {200, 100, 20})) << how;
-        EXPECT_TRUE(IsNear(frame.At(300, 30), {100, 100, 40})) << how;
-        EXPECT_TRUE(IsNear(frame.At(300, 150), {100, 50, 40})) << how;
-        EXPECT_TRUE(IsNear(frame.At(50, 50), {228, 178, 74})) << how << ": half white";
-        EXPECT_TRUE(IsNear(frame.At(250, 50), {50, 50, 20})) << how << ": darkened";
-        EXPECT_TRUE(IsNear(frame.At(160, 150), Color::Lime)) << how << ": above the tint";
-    };
-    Draw();  // makes the picture that the sprites read the tint from
-    expectTinted("folded");
-    EXPECT_EQ(drawCalls(), 4) << "the cover, the half white, the darkened and the green square";
-
-    // A node that draws by itself may blend in any way, so the tint is drawn; the picture is the same.
-    const auto own = Place<ScreenSpriteNode>({300, 170}, MakeRegion(4, 4, Color::Red));
-    own->SetDepth(-1);
-    expectTinted("drawn");
-    EXPECT_EQ(drawCalls(), 6);
-    own->SetParent(nullptr);
-
-    darken->SetBlendState(&kBrighten);
-    EXPECT_TRUE(IsNear(Draw().At(250, 50), {128, 150, 60})) << "red brightened to white, then halved";
-    EXPECT_EQ(drawCalls(), 5) << "a blend that the tint cannot go into";
-    darken->SetBlendState(&kCutOut);
-    Draw();
-    EXPECT_EQ(drawCalls(), 5) << "a blend that changes the target's opacity";
-    darken->SetBlendState(&kDarken);
-
-    // Two tints are folded as their product.
-    const auto second = Place<ScreenSpriteNode>({0, 0}, MakeRegion(8, 4, Color::Gray));
-    second->SetScale(40, 45);
-    second->SetBlendState(&kMultiply);
-    Draw();
-    const Image frame = Draw();
-    EXPECT_TRUE(IsNear(frame.At(20, 100), {100, 50, 10}));
-    EXPECT_TRUE(IsNear(frame.At(300, 30), {50, 50, 20}));
-    EXPECT_EQ(drawCalls(), 4) << "once the product is made";
-}
-
 TEST_F(Rendering, RectanglesTilesAndPolygons) {
     const auto ground = Place<TextureNode>({0, 0});
     ground->SetTexture(
@@ -516,29 +360,25 @@ TEST_F(Rendering, RectanglesTilesAndPolygons) {
     EXPECT_TRUE(FindArea(frame, Color::Black).IsEmpty());
 }
 
-TEST_F(Rendering, ASpriteThatAsksForItReadsItsNearestTexelAndStartsABatchOfItsOwn) {
-    // Red and blue texels side by side, each drawn eight pixels wide.
-    const auto region = MakeRegion(Inlaid(Image(2, 1, Color::Red), {1, 0, 1, 1}, Color::Blue));
-    const auto smooth = Place<SpriteNode>({40, 40}, region);
-    smooth->SetUniformScale(8);
-    const Image blended = Draw();
-    const Rectangle smoothRed = FindArea(blended, Color::Red);
-    EXPECT_LT(smoothRed.width, 8) << "linear filtering blends the texels towards the middle";
+TEST_F(Rendering, ARegionThatReachesPastItsTextureRepeatsIt) {
+    // Red and blue halves; the region starts in the blue and runs on past the texture's right edge.
+    const auto texture = MakeRegion(Inlaid(Image(8, 8, Color::Red), {4, 0, 4, 8}, Color::Blue))->GetTexture();
+    const auto past = std::make_shared<TextureRegion>(texture, Rectangle{4, 0, 8, 8}, Point{}, Point{8, 8});
+    const auto sprite = Place<SpriteNode>({100, 50}, past);
+    sprite->SetAnchors(Anchor::Near, Anchor::Near);
+    Image frame = Draw();
+    EXPECT_EQ(FindArea(frame, Color::Blue), (Rectangle{100, 50, 4, 8}));
+    EXPECT_EQ(FindArea(frame, Color::Red), (Rectangle{104, 50, 4, 8}));
 
-    const auto sharp = Place<SpriteNode>({140, 40}, region);
-    sharp->SetUniformScale(8);
-    sharp->SetSamplerState(SamplerState::PointClamp);
-    const Image frame = Draw();
-    EXPECT_EQ(platform.GetGraphicsDevice().GetMetrics().drawCalls, 2)
-        << "another way of reading texels needs another batch";
-    const Rectangle right{100, 0, 220, 180};
-    const Rectangle red = FindArea(frame, Color::Red, right);
-    const Rectangle blue = FindArea(frame, Color::Blue, right);
-    EXPECT_EQ(red.width, 8);
-    EXPECT_EQ(blue.width, 8);
-    EXPECT_EQ(red.GetRight(), blue.x);
-    EXPECT_EQ(FindArea(frame, Color::Red, Rectangle{0, 0, 100, 180}), smoothRed)
-        << "the first sprite is as it was";
+    // A tiling texture node beneath it shares the batch.
+    const auto ground = Place<TextureNode>({0, 0});
+    ground->SetTexture(texture);
+    ground->SetDepth(-1);
+    frame = Draw();
+    EXPECT_EQ(FindArea(frame, Color::Red, Rectangle{100, 50, 8, 8}), (Rectangle{104, 50, 4, 8}));
+    EXPECT_TRUE(IsNear(frame.At(111, 50), Color::Red)) << "the ground shows texel column 112 mod 8";
+    EXPECT_TRUE(IsNear(frame.At(110, 50), Color::Blue));
+    EXPECT_EQ(platform.GetGraphicsDevice().GetMetrics().spriteBatches, 1);
 }
 
 TEST_F(Rendering, TextScalesAboutItsPositionButIgnoresItsParentsScale) {

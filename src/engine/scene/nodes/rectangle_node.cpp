@@ -21,19 +21,6 @@ void RectangleNode::SetSize(float width, float height) {
     Relayout();
 }
 
-bool RectangleNode::HidesArea(const RectangleF& area) const {
-    const std::optional<Color> color = GetFlatColorOver(area);
-    return color && color->a == Color::White.a;
-}
-
-std::optional<Color> RectangleNode::GetFlatColorOver(const RectangleF& area) const {
-    if (lineWidth_ >= 1 || blendState_ != &BlendState::AlphaBlend || !GetPixelTexture()) return std::nullopt;
-    const Vector2 size(static_cast<int>(GetLocalRectangle().GetWidth()),
-                       static_cast<int>(GetLocalRectangle().GetHeight()));
-    if (!QuadCovers(GetAnchorOffset(), size, area)) return std::nullopt;
-    return GetTint();
-}
-
 void RectangleNode::Draw(DrawContext& context) {
     const Texture2D* pixel = GetPixelTexture();
     if (!pixel || GetAlpha() == 0) return;

@@ -28,8 +28,6 @@ public:
     void SetBlendState(const BlendState* blendState) { blendState_ = blendState; }
 
     void Draw(DrawContext& context) override;
-    bool HidesArea(const RectangleF& area) const override;
-    std::optional<Color> GetFlatColorOver(const RectangleF& area) const override;
 
 protected:
     void Relayout() override { SetLocalSize(size_); }

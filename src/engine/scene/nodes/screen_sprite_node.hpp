@@ -10,11 +10,6 @@ public:
     explicit ScreenSpriteNode(TextureRegionPtr region);
 
     void Draw(DrawContext& context) override;
-
-    /// Whether it multiplies the opaque picture beneath it by its own, upright and unmirrored.
-    bool MultipliesScreen() const;
-    /// The back-buffer pixels that its picture covers, while upright.
-    RectangleF GetScreenArea() const;
 };
 
 }  // namespace engine

@@ -20,12 +20,8 @@ public:
     const BlendState* GetBlendState() const override { return blendState_; }
     /// The state must outlive the node. Nodes share a batch only when they share the same object.
     void SetBlendState(const BlendState* blendState) { blendState_ = blendState; }
-    SamplerState GetSamplerState() const override { return samplerState_; }
-    /// PointClamp suits a soft picture drawn larger than its texels, whose neighbouring texels hardly differ.
-    void SetSamplerState(SamplerState sampler) { samplerState_ = sampler; }
 
     void Draw(DrawContext& context) override;
-    bool HidesArea(const RectangleF& area) const override;
 
 protected:
     void Relayout() override;
@@ -35,7 +31,6 @@ protected:
 
 private:
     const BlendState* blendState_ = &BlendState::AlphaBlend;
-    SamplerState samplerState_ = SamplerState::LinearClamp;
     TextureRegionPtr region_;
 };
 

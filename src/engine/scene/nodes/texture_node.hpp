@@ -17,7 +17,6 @@ public:
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture2D> texture);
 
-    SamplerState GetSamplerState() const override { return SamplerState::LinearWrap; }
     void Draw(DrawContext& context) override;
 
 protected:
