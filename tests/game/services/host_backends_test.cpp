@@ -487,27 +487,62 @@ TEST_F(Online, TheGameServicesFriendsComeInOneLoadWithTheirScores) {
     EXPECT_EQ(signedOut.GetPlayerAlias(), "");
 }
 
-TEST_F(Online, TheSignInViewSpeaksTheLanguageChosenAfterStartUp) {
+TEST_F(Online, TheSignInViewKeptSinceStartUpIsTheOnePresented) {
+    // The view came at start-up, in the language of that moment, and waited for the player to ask.
     constexpr int kJapanese = 12;
     engine::EngineServices::LocalizationManager->LoadStrings(engine::format::strings::kPath, kJapanese);
     const Task<> signIn = LeaderboardService::Instance->SignInAsync();
-    Tap("サインイン");
+    Tap("Sign in");
     ASSERT_TRUE(WaitUntil([&] { return signIn.IsCompleted(); }));
     EXPECT_TRUE(host_->GetGameService().IsAuthenticated());
     engine::EngineServices::LocalizationManager->LoadStrings(engine::format::strings::kPath,
                                                              engine::LocalizationManager::kBaseLanguage);
 }
 
-TEST_F(Online, BothDriversOfARaceGetTheirPhoto) {
-    std::vector<int> widths;
-    std::vector<Task<>> requests;
-    for (const char* id : {"computer-0", "computer-1", "nobody"}) {
-        requests.push_back(LeaderboardService::Instance->GetPlayer(id)->RequestPhotoAsync(
-            [&](const auto& photo) { widths.push_back(photo->GetWidth()); }, {}, true));
-    }
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(requests, &Task<>::IsCompleted); }));
+TEST_F(Online, OneExclusivePhotoIsHeldAtATimeUntilItsHolderLetsItGo) {
+    GameCenterOperations& photos = *GameCenterOperations::Instance;
+    const auto request = [&](const GameServicePlayerPtr& player, bool exclusive, std::vector<int>& widths) {
+        return player->RequestPhotoAsync(
+            [&widths](const auto& photo) { widths.push_back(photo->GetWidth()); }, {}, exclusive);
+    };
+    const GameServicePlayerPtr first = LeaderboardService::Instance->GetPlayer("computer-0");
+    const GameServicePlayerPtr second = LeaderboardService::Instance->GetPlayer("computer-1");
+    std::vector<int> firstPhotos, secondPhotos, sharedPhotos;
+    const Task<> holding = request(first, true, firstPhotos);
+    ASSERT_TRUE(WaitUntil([&] { return holding.IsCompleted(); }));
+    EXPECT_EQ(firstPhotos, std::vector({64}));
+    EXPECT_EQ(photos.GetExclusiveCount(), 1) << "the slot stays with the photo that was delivered";
 
-    EXPECT_EQ(widths, std::vector({64, 64}));
+    // Both drivers of a race ask to hold their photo: the second gets none, and no cached one either.
+    const Task<> refused = request(second, true, secondPhotos);
+    ASSERT_TRUE(WaitUntil([&] { return refused.IsCompleted(); }));
+    EXPECT_TRUE(secondPhotos.empty());
+    const Task<> again = request(first, true, firstPhotos);
+    ASSERT_TRUE(WaitUntil([&] { return again.IsCompleted(); }));
+    EXPECT_EQ(firstPhotos, std::vector({64, 64})) << "the holder answers with the photo it holds";
+    const Task<> shared = request(second, false, sharedPhotos);
+    ASSERT_TRUE(WaitUntil([&] { return shared.IsCompleted(); }));
+    EXPECT_EQ(sharedPhotos, std::vector({64})) << "a photo that is not held comes all the same";
+
+    first->Release();
+    EXPECT_EQ(photos.GetExclusiveCount(), 0);
+    const Task<> afterRelease = request(second, true, secondPhotos);
+    ASSERT_TRUE(WaitUntil([&] { return afterRelease.IsCompleted(); }));
+    EXPECT_EQ(secondPhotos, std::vector({64}));
+    second->Release();
+
+    // A request that ends without a photo, or is cancelled, gives the slot back at once.
+    std::vector<int> none;
+    const Task<> nobody = request(LeaderboardService::Instance->GetPlayer("nobody"), true, none);
+    ASSERT_TRUE(WaitUntil([&] { return nobody.IsCompleted(); }));
+    EXPECT_TRUE(none.empty());
+    CancellationSource leave;
+    const Task<> cancelled =
+        first->RequestPhotoAsync([&](const auto&) { none.push_back(0); }, leave.GetToken(), true);
+    leave.Cancel();
+    ASSERT_TRUE(WaitUntil([&] { return cancelled.IsCompleted(); }));
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(photos.GetExclusiveCount(), 0);
     EXPECT_EQ(GameCenterOperations::GetScaledSize({2000, 3}), Point(64, 1));
 }
 

@@ -61,12 +61,11 @@ Task<bool> GameCenterBackend::SignInAsync() {
         return ended.GetTask();
     }
     pendingSignIn_ = ended;
-    presentWhenReady_ = true;
     if (pendingSignInView_) {
-        // The view kept since start-up speaks the language of that moment, perhaps English before the
-        // player's texts were loaded: ask for a new one.
-        pendingSignInView_.reset();
-        StartAuthentication();
+        presentWhenReady_ = false;
+        host::Host::Instance->GetModals().Present(std::exchange(pendingSignInView_, nullptr));
+    } else {
+        presentWhenReady_ = true;  // the next answer of the service brings the view
     }
     return ended.GetTask();
 }

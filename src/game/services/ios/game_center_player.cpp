@@ -27,6 +27,7 @@ Task<std::string> GameCenterPlayer::GetDisplayNameAsync() {
     co_return GetDisplayName();
 }
 
+// A record that holds its photo already answers with it; it does not ask for the slot it holds.
 Task<> GameCenterPlayer::RequestPhotoAsync(PhotoCallback callback, CancellationToken token, bool exclusive) {
     const auto keepAlive = shared_from_this();
     co_await LoadAsync();
@@ -34,9 +35,6 @@ Task<> GameCenterPlayer::RequestPhotoAsync(PhotoCallback callback, CancellationT
     if (!photo && player_ && GameCenterOperations::Instance) {
         photo = co_await GameCenterOperations::Instance->Enqueue(*player_, token, exclusive);
         if (photo && exclusive) SetHeldPhoto(photo);
-        // Both drivers of a race ask for the one exclusive slot. The second makes do with the cache.
-        if (!photo && exclusive)
-            photo = co_await GameCenterOperations::Instance->Enqueue(*player_, token, false);
     }
     if (photo && !token.IsCancellationRequested()) callback(photo);
 }
