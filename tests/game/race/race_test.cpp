@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/encoding.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/performance_overlay.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -279,6 +280,40 @@ TEST_F(Race, ADriveFetchedByItsAddressBecomesTheTarget) {
     const RequestResult notADrive = download(fmt::format("/target?level={}", level));
     EXPECT_EQ(notADrive.value, nullptr);
     EXPECT_FALSE(notADrive.message.empty());
+}
+
+TEST_F(Race, AReplyNamesItsOpponentOnlyWithATextAndAnOpponentWithoutANameIsReportedAsItIs) {
+    const Json index = ParseJson(Bundle::ReadAll("server/opponents/index.json")).value_or(Json());
+    ASSERT_TRUE(index.is_array() && !index.empty());
+    const int level = static_cast<int>(FindInteger(index.at(0), "level").value_or(0));
+    const std::string drive =
+        EncodeBase64(Bundle::ReadAll("server/opponents/" + FindString(index.at(0), "file").value_or("")));
+    const struct {
+        Json name;
+        std::string read;
+    } names[] = {{"Bea", "Bea"}, {7, ""}, {Json(), ""}};
+    for (const auto& [name, read] : names) {
+        Json reply = {{"recording", drive}, {"socialId", 1002}};
+        if (!name.is_null()) reply["name"] = name;
+        const std::optional<TargetReply> target = TargetReply::Read(DumpJson(reply), level);
+        ASSERT_TRUE(target) << reply;
+        EXPECT_EQ(target->socialId, 1002);
+        EXPECT_EQ(target->opponentName, read) << reply;
+    }
+
+    std::vector<std::string> reports;
+    const Subscription reported =
+        Races().OpponentChanged.Subscribe([&](const GameServicePlayerPtr& opponent, const std::string& car) {
+            reports.push_back(opponent->GetDisplayName() + " in " + car);
+        });
+    const auto nameless = std::make_shared<GameServicePlayer>();
+    Task<> load = Races().LoadOpponentAsync(nameless, {}, "van_white");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return load.IsCompleted(); }));
+    EXPECT_EQ(reports, std::vector<std::string>{" in van_white"}) << "a failed load is reported";
+    load = Races().LoadOpponentAsync(std::make_shared<GameServicePlayer>(PlayerKind::Social, false, "Bea"),
+                                     {}, "van_white");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return load.IsCompleted(); }));
+    EXPECT_EQ(reports.size(), 1u) << "a good one is left to whoever waits for it";
 }
 
 TEST(RaceMenu, AnOpponentThatCannotBeFoundCostsNothing) {

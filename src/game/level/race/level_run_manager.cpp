@@ -29,6 +29,7 @@ namespace member = recording_format;
 
 constexpr const char* kLocalServer = "http://runs.localhost";
 constexpr const char* kRecordingMember = "recording";
+constexpr const char* kOpponentNameMember = "name";
 constexpr int kTries = 2;
 /// The service only needs the player's recent form, and an address cannot grow for ever.
 constexpr std::size_t kRacesOfHistory = 100;
@@ -213,7 +214,8 @@ std::optional<TargetReply> TargetReply::Read(std::string_view body, int levelNum
         recording.GetSampleCount() == 1)
         return std::nullopt;
     return TargetReply{std::move(recording), FindInteger(*reply, member::kSocialId).value_or(0),
-                       FindString(*reply, member::kPlayerId).value_or("")};
+                       FindString(*reply, member::kPlayerId).value_or(""),
+                       FindString(*reply, kOpponentNameMember).value_or("")};
 }
 
 RequestResult LevelRunManager::ReadTargetReply(const WebResponse& response, int levelNumber,
@@ -236,7 +238,7 @@ void LevelRunManager::IntroduceOpponent(TargetReply& target, const CancellationT
     PathRecording& recording = target.recording;
     GameServicePlayerPtr named;
     if (socialId > 0 && socialId != SocialProfile::Instance->GetUserId()) {
-        named = SocialProfile::Instance->GetUser(socialId);
+        named = SocialProfile::Instance->GetUser(socialId, target.opponentName);
     } else if (!playerId.empty() && playerId != LeaderboardService::Instance->GetPlayerId()) {
         named = LeaderboardService::Instance->GetPlayer(playerId);
     }
@@ -249,18 +251,29 @@ void LevelRunManager::IntroduceOpponent(TargetReply& target, const CancellationT
         return;
     }
     if (!cars.FindById(recording.carName)) recording.carName = cars.GetEntries().front()->GetId();
-    SetOpponent(named);
-    opponentLoad_ = LoadOpponentAsync(named, token, recording.carName);
+    opponentLoad_ = SetOpponentAsync(named, token, recording.carName);
+}
+
+Task<> LevelRunManager::SetOpponentAsync(GameServicePlayerPtr opponent, CancellationToken token,
+                                         std::string carName) {
+    SetOpponent(opponent);
+    const Task<> loading = LoadOpponentAsync(opponent, token, carName);
+    co_await loading;
+    if (token.IsCancellationRequested()) co_return;
+    OpponentChanged.Raise(opponent, carName);
+
+    // Held by the opponent's record, so that every card of this race shows the same photo.
+    const GameServicePlayer::PhotoCallback heldByTheOpponent = [](const auto&) {};
+    co_await opponent->RequestPhotoAsync(heldByTheOpponent, token, true);
+    if (!token.IsCancellationRequested()) OpponentChanged.Raise(opponent, carName);
 }
 
 Task<> LevelRunManager::LoadOpponentAsync(GameServicePlayerPtr opponent, CancellationToken token,
                                           std::string carName) {
     const std::string name = co_await opponent->GetDisplayNameAsync();
-    if (!token.IsCancellationRequested() && !name.empty()) OpponentChanged.Raise(opponent, carName);
-
-    const GameServicePlayer::PhotoCallback heldByTheOpponent = [](const auto&) {};
-    co_await opponent->RequestPhotoAsync(heldByTheOpponent, token, true);
-    if (!token.IsCancellationRequested()) OpponentChanged.Raise(opponent, carName);
+    // A name is the opponent's data; without one the load failed, and the opponent is reported all the same.
+    const bool accepted = !name.empty();
+    if (!accepted && !token.IsCancellationRequested()) OpponentChanged.Raise(opponent, carName);
 }
 
 Task<> LevelRunManager::SubmitLastRecordingAsync() {

@@ -33,6 +33,8 @@ struct TargetReply {
     PathRecording recording;
     std::int64_t socialId = 0;
     std::string playerId;
+    /// The name the service knows the opponent by; empty when it gave none.
+    std::string opponentName;
 
     /// Nothing unless the body conforms and holds a drive of that level that lasts more than one step.
     static std::optional<TargetReply> Read(std::string_view body, int levelNumber);
@@ -93,6 +95,9 @@ public:
     Task<RequestResult> FetchTargetAsync(int levelNumber, CancellationToken token);
     Task<RequestResult> DownloadTargetAsync(std::string address, CancellationToken token);
 
+    /// Waits for the opponent's name. When it cannot be had, the opponent is reported as it is, with the car.
+    Task<> LoadOpponentAsync(GameServicePlayerPtr opponent, CancellationToken token, std::string carName);
+
     Task<> SubmitLastRecordingAsync();
     Task<WebResponse> UploadRecordingAsync(PathRecording recording);
     bool IsUploading() const { return uploading_; }
@@ -102,7 +107,8 @@ private:
                                   const CancellationToken& token);
     RequestResult TakeTarget(PathRecording recording);
     void IntroduceOpponent(TargetReply& target, const CancellationToken& token);
-    Task<> LoadOpponentAsync(GameServicePlayerPtr opponent, CancellationToken token, std::string carName);
+    /// Installs a named opponent, waits for its data, and reports it.
+    Task<> SetOpponentAsync(GameServicePlayerPtr opponent, CancellationToken token, std::string carName);
 
     std::vector<RunChoice> options_;
     const UnlockRequirement* requirement_ = nullptr;
