@@ -3,6 +3,7 @@
 
 #include "base/config.hpp"
 #include "base/data_folder.hpp"
+#include "base/encoding.hpp"
 #include "base/main_thread.hpp"
 #include "engine/content/content_format.hpp"
 #include "engine/content/texture_atlas_manager.hpp"
@@ -335,6 +336,32 @@ TEST_F(Online, ASaveGoesToTheServerAndComesBackWithoutATokenInTheLog) {
 
     EXPECT_TRUE(WaitUntil([] { return Wallet::Instance->GetPrimary() == 1234; }));
     EXPECT_FALSE(Logged(token));
+}
+
+TEST_F(Online, TheTokenAndTheSignInValueAreHiddenWhereverTheyStandInALoggedText) {
+    LogIn("Create");
+    ASSERT_TRUE(WaitForSync());
+    const std::string token = FacebookService::Instance->GetAccessToken();
+    const std::string session = SocialProfile::Instance->GetSignInValue();
+    ASSERT_FALSE(token.empty());
+    ASSERT_FALSE(session.empty());
+    const std::pair<std::string, std::string> cases[] = {
+        {"http://social.localhost/" + token + "/feed", "http://social.localhost/***/feed"},
+        {R"({"data":[")" + session + R"("],"next":")" + UrlEncode(token) + R"(%2F"})",
+         R"({"data":["***"],"next":"***%2F"})"},
+        {"Bearer " + session, "Bearer ***"},
+        {"access_token=" + token + "&x=1", "access_token=***&x=1"},
+    };
+    for (const auto& [text, masked] : cases) EXPECT_EQ(WebRequestHelper::MaskSecrets(text), masked) << masked;
+
+    DebugFlags::Verbose = true;
+    const Task<WebResponse> sending = WebRequestHelper::SendAsync(
+        FacebookService::CreateClient(), WebMethod::Post, "http://social.localhost/nowhere/" + token,
+        WebContent::Form({{"note", "signed in as " + session}}));
+    ASSERT_TRUE(WaitUntil([&] { return sending.IsCompleted(); }));
+    EXPECT_TRUE(Logged("social.localhost/nowhere/***"));
+    EXPECT_FALSE(Logged(token));
+    EXPECT_FALSE(Logged(session));
 }
 
 TEST_F(Online, AMisbehavingProfileServiceNeverTouchesTheLocalSave) {

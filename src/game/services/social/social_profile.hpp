@@ -44,6 +44,8 @@ public:
     const SocialUserPtr& GetLocalUser() const { return user_; }
     /// Whether the user is signed in to the profile service.
     bool IsSessionReady() const { return HasUser() && !session_.empty(); }
+    /// The profile service's sign-in value. A secret: only for hiding it from the log.
+    const std::string& GetSignInValue() const { return session_; }
     /// A client whose requests prove to the profile service who sends them.
     WebClient CreateAuthorizedClient() const;
     void SetProgressPresenter(ProgressPresenter presenter) { progressPresenter_ = std::move(presenter); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/encoding.hpp"
 #include "base/log.hpp"
 #include "base/strings.hpp"
 #include "base/utf8.hpp"
@@ -11,6 +12,8 @@
 #include "framework/graphics/texture_2d.hpp"
 #include "game/core/debug_flags.hpp"
 #include "game/services/platform/platform_factory.hpp"
+#include "game/services/social/facebook_service.hpp"
+#include "game/services/social/social_profile.hpp"
 
 namespace game {
 namespace {
@@ -118,6 +121,16 @@ std::shared_ptr<Texture2D> WebRequestHelper::ReadTexture(const WebResponse& resp
 
 std::string WebRequestHelper::MaskSecrets(std::string_view text) {
     std::string masked(text);
+    // A secret may stand anywhere: in a path, a header that is echoed, a reply or an error text.
+    const std::string secrets[] = {
+        FacebookService::Instance ? FacebookService::Instance->GetAccessToken() : std::string(),
+        SocialProfile::Instance ? SocialProfile::Instance->GetSignInValue() : std::string()};
+    for (const std::string& secret : secrets) {
+        if (secret.empty()) continue;
+        masked = ReplaceAll(masked, secret, kMask);
+        if (const std::string encoded = UrlEncode(secret); encoded != secret)
+            masked = ReplaceAll(masked, encoded, kMask);
+    }
     for (const std::string_view field : kSecretFields) {
         for (std::size_t at = masked.find(field); at != std::string::npos; at = masked.find(field, at)) {
             at += field.size();

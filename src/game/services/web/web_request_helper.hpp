@@ -27,7 +27,9 @@ public:
     /// The body of a good response, if it is a picture of a sensible size; else null.
     static std::shared_ptr<Texture2D> ReadTexture(const WebResponse& response);
 
-    /// An address, form or JSON text with the values of its tokens and sessions hidden.
+    /// An address, form or JSON text with the values of its tokens and sessions hidden: the values of fields
+    /// of those names, and the social network's access token and the profile service's sign-in value
+    /// wherever they stand.
     static std::string MaskSecrets(std::string_view text);
 };
 
