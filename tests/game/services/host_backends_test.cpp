@@ -405,6 +405,38 @@ TEST_F(Online, EveryKindOfPostReachesTheSocialNetwork) {
     EXPECT_EQ(servers_.GetRequests("social.localhost", "/me/scores").at(0).fields.at("score"), "4200");
 }
 
+TEST_F(Online, APendingReadIsAGetWithTheTokenAndRunsOnceLoggedIn) {
+    std::vector<WebResponse> replies;
+    SocialRequest read = SocialRequest::Read("/me", {{"fields", "id,name"}});
+    read.SetReplyHandler([&](const WebResponse& reply) { replies.push_back(reply); });
+    Task<> running = read.ExecutePendingAsync();
+    ASSERT_TRUE(WaitUntil([&] { return running.IsCompleted(); }));
+    ASSERT_EQ(replies.size(), 1u) << "nobody is logged in: it fails to its owner";
+    EXPECT_EQ(replies[0].status, 0);
+    EXPECT_EQ(read.GetState(), SocialRequest::State::Idle);
+
+    LogIn("Create");
+    ASSERT_TRUE(WaitForSync());
+    servers_.RecordRequests();
+    read = SocialRequest::Read("/me", {{"fields", "id,name"}});
+    read.SetReplyHandler([&](const WebResponse& reply) { replies.push_back(reply); });
+    running = read.ExecutePendingAsync();
+    ASSERT_TRUE(WaitUntil([&] { return running.IsCompleted(); }));
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[1].status, 200);
+    EXPECT_EQ(read.GetState(), SocialRequest::State::Idle);
+    const auto sent = servers_.GetRequests("social.localhost", "/me");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "GET");
+    EXPECT_EQ(sent[0].GetField("access_token"), FacebookService::Instance->GetAccessToken());
+    EXPECT_EQ(sent[0].GetField("fields"), "id,name");
+
+    running = read.ExecutePendingAsync();
+    ASSERT_TRUE(WaitUntil([&] { return running.IsCompleted(); }));
+    EXPECT_EQ(replies.size(), 2u) << "nothing is pending any more";
+    EXPECT_EQ(servers_.GetRequests("social.localhost", "/me").size(), 1u);
+}
+
 TEST_F(Online, FriendsComeWithTheirNamesAndPictures) {
     const Task<WebResponse> creating =
         WebRequestHelper::SendAsync(FacebookService::CreateClient(), WebMethod::Post,

@@ -39,13 +39,29 @@ SocialRequest SocialRequest::Batch(const std::vector<std::string>& achievementId
 
 Task<> SocialRequest::ExecutePendingAsync() {
     FacebookService& network = *FacebookService::Instance;
-    if (state_ == State::Idle || network.IsLoggingIn()) co_return;
-    if (!network.IsLoggedIn() && std::exchange(retryAfterLogin_, false)) {
-        network.Login(true, FacebookService::kPublishPermission);  // its end brings the queue back here
+    if (state_ == State::Idle) {
+        LogInfo("Nothing is pending for {}", path_);
         co_return;
     }
-    const WebMethod method = state_ == State::PendingRead ? WebMethod::Get : WebMethod::Post;
-    co_await SendAsync(method);
+    if (network.IsLoggingIn()) {
+        LogInfo("The request to {} waits for the login", path_);  // the queue tries again after it
+        co_return;
+    }
+    if (!network.IsLoggedIn() && std::exchange(retryAfterLogin_, false)) {
+        // Still pending, so that the end of the login brings the queue back to it.
+        network.Login(true, FacebookService::kPublishPermission);
+        co_return;
+    }
+    if (IsRunning()) co_return;  // its first run holds the client; this one stays queued
+    const State pending = std::exchange(state_, State::Idle);
+    if (!network.IsLoggedIn()) co_return Fail("nobody is logged in");
+    if (network.GetAccessToken().empty()) co_return Fail("there is no access token");
+
+    LogInfo("Running the request to {} ({})", path_, pending == State::PendingRead ? "read" : "form");
+    // A form request is posted; a read is a GET with the token among its query fields.
+    const WebMethod method = pending == State::PendingRead ? WebMethod::Get : WebMethod::Post;
+    const Task<> sending = SendAsync(method);
+    co_await sending;
 }
 
 Task<> SocialRequest::RunAsync() {
