@@ -3,12 +3,21 @@
 #include "base/frame_disposal.hpp"
 #include "framework/game/desktop.hpp"
 #include "host/net/http_client.hpp"
+#include "host/net/url.hpp"
 #include "host/services/game_service.hpp"
 #include "host/services/notification_centre.hpp"
 #include "host/services/store.hpp"
 #include "host/views/modal_presenter.hpp"
+#include "host/views/sheet.hpp"
+#include "host/web/web_view.hpp"
 
 namespace host {
+namespace {
+
+/// Points: the page in the panel that shows an address where the desktop cannot.
+constexpr Vector2 kPageSize{1040, 470};
+
+}  // namespace
 
 Host::Host(Vector2 screenSize, Translator translator)
     : screenSize_(screenSize),
@@ -25,9 +34,17 @@ Host::~Host() {
     FrameDisposal::Flush();
 }
 
-bool Host::OpenUrl(const std::string& url) {
+bool Host::OpenUrl(const std::string& url, std::string title) {
     UrlOpened.Raise(url);
-    return Desktop::OpenUrl(http_->ResolveLocalUrl(url));
+    if (Desktop::OpenUrl(http_->ResolveLocalUrl(url))) return true;
+    // A player who agreed to leave the game for a page would otherwise see nothing happen at all.
+    const auto parts = Url::Parse(url);
+    if (!parts || !parts->IsWeb()) return false;
+    auto sheet = std::make_shared<Sheet>(std::move(title), kPageSize.x);
+    sheet->Add<WebView>(sheet->Reserve(kPageSize.y)).LoadUrl(url);
+    sheet->AddChoices({{.caption = Localize("Close"), .color = palette::kBlue}}, 0);
+    modals_->PresentOnTop(std::move(sheet));
+    return true;
 }
 
 }  // namespace host

@@ -36,9 +36,10 @@ public:
     GameService& GetGameService() const { return *gameService_; }
     NotificationCentre& GetNotifications() const { return *notifications_; }
 
-    /// Hands an http, https or mailto address to the desktop. False for any other, and when the desktop
-    /// refuses.
-    bool OpenUrl(const std::string& url);
+    /// Hands an http, https or mailto address to the desktop. Where the desktop cannot open it, as where it
+    /// has no program that opens addresses, an http or https page is shown instead in a panel of the game's
+    /// own, under `title`, with a Close button. False when the address went nowhere.
+    bool OpenUrl(const std::string& url, std::string title = {});
     /// Raised with each address that `OpenUrl` was asked for.
     Event<const std::string&> UrlOpened;
     /// Asks the game to end, saving as it does when the window is closed: a view's way out in full screen.

@@ -173,5 +173,25 @@ TEST_F(Views, TheFilterSeesEveryPageAndRedirectButOnlyTheWebIsFetched) {
     EXPECT_EQ(finished_, 2);
 }
 
+// The fixture's desktop has no browser: a web page opens in a panel of the game's own, anything else nowhere.
+TEST_F(Views, AnAddressTheDesktopCannotOpenShowsItsPageInTheGame) {
+    for (const char* url : {"mailto:someone@example.org", "ftp://offers-content.localhost/pages/ghost_races",
+                            "offers-content.localhost/pages/ghost_races"}) {
+        EXPECT_FALSE(host->OpenUrl(url)) << url;
+        Step();
+        EXPECT_FALSE(host->GetModals().IsModal()) << url;
+    }
+
+    EXPECT_TRUE(host->OpenUrl("http://offers-content.localhost/pages/ghost_races", "Ghost Races"));
+    ASSERT_TRUE(WaitUntil(
+        [] { return ReadTopModal().find("Race the ghost of another driver") != std::string::npos; }));
+    EXPECT_EQ(ReadTopModal().find("Ghost Races"), 0u) << "the title first";
+    EXPECT_TRUE(FindOnTopModal("Race by night: the Night Pack")) << "its links work in the panel";
+    Look("page_in_the_game");
+    Tap("Close");
+    Step(2);
+    EXPECT_FALSE(host->GetModals().IsModal());
+}
+
 }  // namespace
 }  // namespace host

@@ -125,6 +125,9 @@ TEST_F(OfferLinksOnScreen, OtherLinksAskFirstAndOnlyOkayLeavesTheGame) {
     EXPECT_TRUE(ReadTopModal().find("opens the store") != std::string::npos) << ReadTopModal();
     Look("leaving_dialog");
     Tap("Okay");
+    // With no browser on this desktop, the page shows in the game instead.
+    ASSERT_TRUE(WaitUntil([] { return FindOnTopModal("Close").has_value(); }));
+    Tap("Close");
     handler->SetDelegate(nullptr);
     handler->OpenUrl("http://offers-content.localhost/pages/ghost_races", true, 0, Data(3));
     Hit(Keys::Escape);
@@ -132,6 +135,19 @@ TEST_F(OfferLinksOnScreen, OtherLinksAskFirstAndOnlyOkayLeavesTheGame) {
     EXPECT_EQ(notices, (Calls{"not opened 1", "opened 2", "not opened 3"}));
     EXPECT_EQ(opened, Calls{"http://store.localhost/app/x/id1001"});
     EXPECT_EQ(handler->GetExternalUrlString(), std::nullopt);
+    EXPECT_FALSE(host->GetModals().IsModal());
+}
+
+TEST_F(OfferLinksOnScreen, WithNoBrowserOkayShowsThePageInTheGame) {
+    handler->OpenUrl("http://offers-content.localhost/pages/ghost_races", false, 0, Data(1));
+    Tap("Okay");
+    ASSERT_TRUE(WaitUntil(
+        [] { return ReadTopModal().find("Race the ghost of another driver") != std::string::npos; }));
+    Look("page_after_leaving_dialog");
+    EXPECT_EQ(opened, Calls{"http://offers-content.localhost/pages/ghost_races"});
+    EXPECT_EQ(notices, Calls{"opened 1"});
+    Tap("Close");
+    Step(2);
     EXPECT_FALSE(host->GetModals().IsModal());
 }
 

@@ -33,8 +33,6 @@ constexpr Vector2 kLogoSize{684, 225};
 constexpr Vector2 kDeclarationSize{860, 140};
 constexpr Vector2 kButtonSize{300, 80};
 constexpr Vector2 kChooserSize{860, 64};
-/// Of the page in the panel that shows a legal document.
-constexpr Vector2 kDocumentSize{1040, 470};
 constexpr float kAgeLabelWidth = 200;
 constexpr float kAgeFieldWidth = 110;
 constexpr float kGap = 32;
@@ -256,17 +254,13 @@ void AgeVerificationViewController::ShowErrorDialog(std::shared_ptr<Modal> dialo
 }
 
 void AgeVerificationViewController::OpenDocument(const std::string& url) {
-    if (Host::Instance->OpenUrl(url)) return;
-    // Without a browser the document is read here, in the page's language.
+    // Without a browser the document is read in the game, under its name in the page's language.
     std::string title;
     for (const LegalDocument& document : {kPrivacyPolicy, kTermsOfService, kEula}) {
         if (sharedData_.GetUrl(document, bundle_, overrideBundle_) == url)
             title = bundle_.GetText(document.inlineLinkKey, document.inlineLinkKey);
     }
-    auto sheet = std::make_shared<Sheet>(std::move(title), kDocumentSize.x);
-    sheet->Add<WebView>(sheet->Reserve(kDocumentSize.y)).LoadUrl(url);
-    sheet->AddChoices({{.caption = Host::Localize("Close"), .color = palette::kBlue}}, 0);
-    Host::Instance->GetModals().PresentOnTop(std::move(sheet));
+    Host::Instance->OpenUrl(url, std::move(title));
 }
 
 void AgeVerificationViewController::AskToQuit() {
