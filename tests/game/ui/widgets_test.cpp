@@ -255,7 +255,12 @@ TEST_F(Widgets, ADriverCardCutsNamesByCharacterAndDropsOldPhotoRequests) {
 TEST_F(Widgets, TheIndicatorFadesAResultAndComesBackWhole) {
     const auto indicator = layer->Add<AnimatedIndicator>();
     EXPECT_FALSE(indicator->IsVisible());
+    for (const char* name : {"SyncGlow", "SyncRays", "SyncFailed", "SyncDone"}) {
+        EXPECT_TRUE(indicator->FindChild(name)) << name;
+    }
     indicator->SetState(SocialState::Done);
+    EXPECT_TRUE(indicator->FindChild("SyncDone")->IsSelfVisible());
+    EXPECT_FALSE(indicator->FindChild("SyncFailed")->IsSelfVisible());
     Wait(1.9);
     EXPECT_EQ(indicator->GetOpacity(), 1);
     Wait(1.3);

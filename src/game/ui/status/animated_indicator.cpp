@@ -16,13 +16,18 @@ constexpr TimeSpan kTransferringPeriod = TimeSpan::FromSeconds(0.5);
 constexpr float kResultHoldSeconds = 2;
 constexpr float kResultFadeSeconds = 1;
 
+std::shared_ptr<ImageElement> AddNamedImage(UiElement& parent, std::string_view region, const char* name,
+                                            Placement placement) {
+    return AddAt(parent, std::make_shared<ImageElement>(region, name), placement);
+}
+
 }  // namespace
 
 AnimatedIndicator::AnimatedIndicator() : UiElement("SyncIndicator") {
-    SetSize(AddImage(*this, "glow"_region, {})->GetSize());
-    rays_ = AddImage(*this, "rays"_region, CentredIn(*this));
-    failed_ = AddImage(*this, "sync_failed"_region, CentredIn(*this));
-    done_ = AddImage(*this, "sync_done"_region, CentredIn(*this));
+    SetSize(AddNamedImage(*this, "glow"_region, "SyncGlow", {})->GetSize());
+    rays_ = AddNamedImage(*this, "rays"_region, "SyncRays", CentredIn(*this));
+    failed_ = AddNamedImage(*this, "sync_failed"_region, "SyncFailed", CentredIn(*this));
+    done_ = AddNamedImage(*this, "sync_done"_region, "SyncDone", CentredIn(*this));
     HideAll();
 
     following_ =
