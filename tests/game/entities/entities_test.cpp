@@ -103,6 +103,22 @@ TEST_F(Cars, ATrailerMirrorsItsTractorUntilItIsDropped) {
     EXPECT_THROW(car.AttachTrailer("nothing"), std::runtime_error);
 }
 
+TEST_F(Cars, TheRearLampsTakeTheirOwnColourAndOpacityOverTheFrontOnes) {
+    CarView& view = AddPlayer().GetView();
+    view.SetLightsVisible(false);
+    view.SetLampColor(Color::Red);
+    EXPECT_TRUE(view.AreLightsVisible());
+    view.SetLightOpacity(0.5f);
+    view.SetRearLampColor(Color::White);
+    view.SetRearLampOpacity(1);
+    EXPECT_EQ(view.GetLampColor(), Color::Red);
+    EXPECT_EQ(view.GetLampOpacity(), 0.5f);
+    EXPECT_EQ(view.GetRearLampColor(), Color::White);
+    EXPECT_EQ(view.GetRearLampOpacity(), 1);
+    view.SetLampColor(Color::Orange);
+    EXPECT_EQ(view.GetRearLampColor(), Color::Orange);
+}
+
 TEST_F(Cars, AHitLastsASecondAndAnAlarmEndsByItself) {
     CarController& car = AddCar("parked", "saloon_blue");
     for (const bool flash : {true, false}) {

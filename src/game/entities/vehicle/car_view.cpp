@@ -177,6 +177,10 @@ void CarView::SetLampColor(Color color) {
     for (const auto& lamp : lamps_) lamp->SetColor(color);
 }
 
+Color CarView::GetLampColor() const {
+    return lamps_.front()->GetColor();
+}
+
 void CarView::SetRearLampOpacity(float alpha) {
     SetLightsVisible(true);
     for (const auto& lamp : std::span(lamps_).subspan(kFirstRearLamp)) lamp->SetAlpha(alpha);

@@ -46,6 +46,7 @@ public:
     void SetLightOpacity(float alpha);
     float GetLampOpacity() const;
     void SetLampColor(Color color);
+    Color GetLampColor() const;
     void SetRearLampOpacity(float alpha);
     float GetRearLampOpacity() const;
     void SetRearLampColor(Color color);
