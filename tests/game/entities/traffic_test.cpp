@@ -92,6 +92,16 @@ TEST_F(Traffic, ADriverFollowsItsPathThroughParkedCarsToTheEnd) {
     EXPECT_LT(Vector2::Distance(car->GetBodyPosition(), path.points.back()), 1);
 }
 
+TEST_F(Traffic, ADriverGivenAnotherPathGoesOnFromItsTargetAlongThatPath) {
+    AddDriver();
+    DrivePath turn{{{0, 0}, {20, 0}, {26, 2}, {28, 8}, {28, 30}}};
+    driver->SetPath(&turn);
+    EXPECT_EQ(driver->GetPath(), &turn);
+    for (int i = 0; i < 900 && !driver->IsFinished(); ++i) Step();
+    EXPECT_TRUE(driver->IsFinished());
+    EXPECT_LT(Vector2::Distance(car->GetBodyPosition(), turn.points.back()), 1);
+}
+
 TEST_F(Traffic, ADriverWaitsAtRedAndGoesAtGreen) {
     AddLight("light_red");
     AddDriver();

@@ -59,13 +59,20 @@ AutoDriver::AutoDriver(CarController& controller)
 }
 
 void AutoDriver::InitState(DrivePath& path, float x, float y) {
-    path_ = &path;
     target_ = {x, y};
-    const auto found = std::ranges::find(path.points, target_);
-    // From a point that is not on the path, the path's first point comes next.
-    nextIndex_ = found == path.points.end() ? 0 : static_cast<size_t>(found - path.points.begin()) + 1;
+    SetPath(&path);
     finished_ = false;
     closestDistance_ = 0;
+}
+
+void AutoDriver::SetPath(DrivePath* path) {
+    path_ = path;
+    nextIndex_ = 0;
+    if (!path) return;
+    // From a point that is not on the path, the path's first point comes next.
+    if (const auto found = std::ranges::find(path->points, target_); found != path->points.end()) {
+        nextIndex_ = static_cast<size_t>(found - path->points.begin()) + 1;
+    }
 }
 
 bool AutoDriver::IsAlignedWith(const TrafficLightComponent& light) const {

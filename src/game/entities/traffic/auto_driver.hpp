@@ -35,6 +35,8 @@ class AutoDriver : public EntityComponent {
 public:
     /// The length of the sensor rays, in metres.
     static constexpr float SensorRange = 6;
+    /// How far apart, in metres, cars of one lane come onto the road at the least.
+    static constexpr float SpacingDistance = 6;
 
     static AutoDriver& Add(Entity& entity, CarController& controller) {
         return AddTo<AutoDriver>(entity, controller);
@@ -48,6 +50,9 @@ public:
     /// The car must stand within two of its lengths of that point.
     void InitState(DrivePath& path, float x, float y);
     DrivePath* GetPath() const { return path_; }
+    /// Goes on along another path, from the target's place in it; from a target that it lacks, from its first
+    /// point. The path must outlive the driving, as with `InitState`.
+    void SetPath(DrivePath* path);
     Vector2 GetTarget() const { return target_; }
     /// The path has ended, or the car has clearly missed its target.
     bool IsFinished() const { return finished_; }
