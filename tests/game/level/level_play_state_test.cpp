@@ -12,6 +12,7 @@
 #include "game/core/display_metrics.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/prefs_store.hpp"
+#include "game/entities/traffic/auto_driver.hpp"
 #include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
 #include "game/entities/views/marker_component.hpp"
@@ -19,6 +20,7 @@
 #include "game/level/results/level_result.hpp"
 #include "game/level/run/level_objectives.hpp"
 #include "game/level/seasonal_variant.hpp"
+#include "game/physics/physics_units.hpp"
 #include "game/physics/shape_body_builder.hpp"
 #include "game/physics/traffic/traffic_manager.hpp"
 #include "game/progression/wallet.hpp"
@@ -252,6 +254,28 @@ TEST_F(RunTest, TrafficAppearsOutOfSightAndWaitsForThePlayer) {
         EXPECT_EQ(incidents.Count(IncidentKind::TrafficCrash), 0) << "fan " << fan;
         EXPECT_NEAR(cars[0]->Get<TransformComponent>()->GetPosition().x, -140, 60) << "fan " << fan;
     }
+}
+
+// A car comes onto a lane only where it has run a spacing on from the lane's start, which only a car of more
+// than 35.5 m, longer than any of the game's, notices.
+TEST_F(RunTest, AVeryLongCarComesOnlyAfterItsSpacingAlongTheLane) {
+    ObjectTemplate longCar = *GameManager::Instance->GetObjectTemplates().TryGet("hatch_blue");
+    longCar.name = "long_load";
+    longCar.modelName = "long_load";
+    longCar.sourceRect.width = 712;  // 35.6 m: the first two points of a lane come short by 7.4 and 2.4 m
+    GameManager::Instance->GetObjectTemplates().Fill({longCar});
+    const float x = DisplayMetrics::ViewWidth * 0.75f;
+    std::vector<Vector2> points;
+    for (float y = -300; y <= 300; y += 100) points.push_back({x, y});
+    yard->Shape("side", "lane", points);
+    GameManager::Instance->GetLevelData().areas.push_back({"side", "long_load", 200});
+    Begin();
+    const std::vector<EntityPtr>& cars = run.GetTraffic()->GetActiveCars();
+    while (cars.empty() && run.GetStepCount() < 300) Wait(1);
+    ASSERT_EQ(cars.size(), 1u);
+    const Vector2 start = cars[0]->Get<AutoDriver>()->GetTarget();
+    EXPECT_NEAR(start.x, ToMetres(x), 1e-4);
+    EXPECT_NEAR(start.y, ToMetres(-100.0f), 1e-4);
 }
 
 TEST_F(RunTest, ALaneThatIsSwitchedOffEmptiesAndBrokenLanesAreDropped) {

@@ -152,9 +152,13 @@ void TrafficManager::UpdateSpawnTimers(const GameTime& clock) {
     }
 }
 
-// The car appears at the lane's first point that is near the view, out of sight, and free.
+// The car appears at the lane's first point that is near the view, out of sight, free, and far enough along
+// the lane. The distance starts with a head start that only a car far longer than any on the road uses up.
 void TrafficManager::TrySpawn(TrafficLane& lane) {
     if (!lane.HasCars()) return;
+    constexpr float kSpacing = AutoDriver::SpacingDistance;
+    float travelled = kSpacing * kSpacing * kSpacing * kSpacing;
+    Vector2 previous = lane.points.front();
     EntityPtr car;
     for (std::size_t index = 0; index < lane.points.size(); ++index) {
         const Vector2 point = lane.points[index];
@@ -162,6 +166,11 @@ void TrafficManager::TrySpawn(TrafficLane& lane) {
         if (!car) car = lane.TakeCar();
 
         const ObjectTemplate& definition = car->Get<CarController>()->GetTemplate();
+        travelled += Vector2::Distance(point, previous);
+        previous = point;
+        const float length = ToMetres(static_cast<float>(definition.sourceRect.width));
+        if (travelled - length * length < kSpacing * kSpacing) continue;
+
         FillPlacement(definition, lane, index);
         const RectangleF bounds =
             GetCarBounds(definition, ToMetres(Vector2(placement_.x, placement_.y)), lane.angles[index]);
