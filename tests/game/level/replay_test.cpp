@@ -136,5 +136,16 @@ TEST_F(ReplayTest, TheGhostShowsASampleEachStepFadesNearTheCarAndArrivesOnceAtTh
     EXPECT_EQ(finished, 1);
 }
 
+// The fade-out starts from the ghost as it stood, before its last sample moved it away from the player's car.
+TEST_F(ReplayTest, TheGhostFadesOutFromTheOpacityItHadBeforeItsLastSample) {
+    Begin();
+    Recorder().BeginGhostRun(Target({0, 400}), run);
+    EXPECT_NEAR(Ghost().GetView().GetFade(), 0.05f, 1e-6f);
+    Wait(1);
+    EXPECT_NEAR(Ghost().GetView().GetFade(), 0.9f, 1e-6f) << "the last sample, seen from afar";
+    Wait(1);
+    EXPECT_NEAR(Ghost().GetView().GetFade(), 0.05f * (1 - 1 / 75.0f), 1e-5f) << "a frame into the fade";
+}
+
 }  // namespace
 }  // namespace game

@@ -116,11 +116,12 @@ void ReplayRecorder::StepGhost() {
     ghost.GetTransform().SetRotation(ghostRecording_->GetAngles()[ghostIndex_]);
     SteerGhost();
 
+    // The fade-out goes from the ghost as it stood; the fade by distance below lasts only until its first
+    // frame.
+    if (++ghostIndex_ == count) FadeGhostOut();
     const float distance =
         Vector2::Distance(position, ghostRun_->GetCurrentCar()->GetTransform().GetPosition());
     ghost.GetView().SetFade(std::lerp(kNearOpacity, kFarOpacity, std::min(distance / kFadeDistance, 1.0f)));
-
-    if (++ghostIndex_ == count) FadeGhostOut();
 }
 
 void ReplayRecorder::SteerGhost() {
