@@ -52,12 +52,17 @@ std::optional<Vector2> CameraDirector::FindTarget() const {
     const auto distanceTo = [centre = run_.GetViewCentre()](Vector2 point) {
         return Vector2::Distance(centre, point);
     };
+    // The level's first coin, taken or not, bounds the search.
+    std::optional<float> bound;
     std::optional<Vector2> nearest;
     for (const EntityPtr& pickup : run_.GetSpawnedB()) {
         const auto* view = pickup->Get<PickupViewComponent>();
-        if (!view || !view->IsCoin() || !view->IsVisible()) continue;
-        if (!nearest || distanceTo(view->GetPosition()) <= distanceTo(*nearest))
-            nearest = view->GetPosition();
+        if (!view || !view->IsCoin()) continue;
+        const float distance = distanceTo(view->GetPosition());
+        if (!bound) bound = distance;
+        if (!view->IsVisible() || distance > *bound) continue;
+        bound = distance;
+        nearest = view->GetPosition();
     }
     return nearest;
 }

@@ -26,7 +26,8 @@ public:
     ~CameraDirector();
 
     bool IsBusy() const;
-    /// The visible coin nearest to the centre of the view.
+    /// The visible coin nearest to the centre of the view, and no farther from it than the level's first
+    /// coin.
     std::optional<Vector2> FindTarget() const;
     /// Goes there, waits, comes back and calls `done`.
     void Visit(Vector2 target, std::function<void()> done);
