@@ -130,6 +130,33 @@ TEST_F(Race, NoIncidentCostsALifeWhileTheCrashOverlayIsShown) {
     EXPECT_EQ(RaceScene().GetLives(), lives - 2);
 }
 
+TEST_F(Race, AnIncidentBehindTheResultCostsALifeToo) {
+    LevelPlayState& run = Start(1);
+    ASSERT_TRUE(Drive(run, 1));
+    ASSERT_EQ(run.GetState(), RunState::Finished);
+    const int lives = RaceScene().GetLives();
+    run.ZoneTouched.Raise();
+    EXPECT_EQ(RaceScene().GetLives(), lives - 1);
+}
+
+TEST_F(Race, APausedRaceGoesOnOnlyFromWhereItsClockStands) {
+    Races().StartRun(Stake(), 1, ProfileRoot::Cars().GetSelected());
+    EngineServices::SceneManager->SwitchTo(driver.GetGame().GetScenes().targetRunLevel, true);
+    LevelPlayState& run = *RaceScene().GetPlayState();
+    ASSERT_TRUE(run.IsPaused());
+    EXPECT_FALSE(RaceScene().ResumePlay(false)) << "the clock has not started";
+    EXPECT_TRUE(run.IsPaused());
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !run.IsPaused(); }));
+    driver.Advance(TimeSpan::FromSeconds(1));
+
+    run.Pause();
+    EXPECT_FALSE(RaceScene().ResumePlay(true)) << "the race is under way";
+    EXPECT_TRUE(run.IsPaused());
+    EXPECT_TRUE(RaceScene().ResumePlay(false));
+    EXPECT_FALSE(run.IsPaused());
+    EXPECT_FALSE(RaceScene().ResumePlay(false)) << "it is not paused";
+}
+
 TEST_F(Race, TheItemListIsShownBeforeThePlayerGoesOnAndGoesWithTheScene) {
     LevelPlayState& run = Start(1);
     AwardQueuePopup& list = *RaceScene().GetItemList();

@@ -95,7 +95,7 @@ void LevelSceneB::BeginRun() {
     }
     PresentRun();
     startPopup_ = std::make_shared<FourPartPopup>();
-    runLifetime_ += OpenPopup(startPopup_, [this] { ResumePlay(); });
+    runLifetime_ += OpenPopup(startPopup_, [this] { ResumePlay(true); });
 }
 
 void LevelSceneB::EndRun() {
@@ -113,10 +113,12 @@ void LevelSceneB::Retry() {
     BeginRun();
 }
 
-void LevelSceneB::ResumePlay() {
-    if (!playState_->IsPaused()) return;
+bool LevelSceneB::ResumePlay(bool atStart) {
+    const bool clockAtZero = playState_->GetClock().total == TimeSpan::Zero();
+    if (atStart != clockAtZero || !playState_->IsPaused()) return false;
     playState_->GetCurrentCar()->Resume();
     playState_->Resume();
+    return true;
 }
 
 void LevelSceneB::OnStateChanged(RunState state) {
@@ -126,9 +128,6 @@ void LevelSceneB::OnStateChanged(RunState state) {
 
 void LevelSceneB::OnIncident() {
     if (overlay_->GetParent()) return;
-    // The world goes on behind the result, where a car that rolls into something must not turn a win into a
-    // loss.
-    if (playState_->GetState() != RunState::Running) return;
     LoseLife();
     playState_->GetCurrentCar()->SetHit(true);
     AudioManager::Instance->Play(SoundNames::kCarImpact);

@@ -23,6 +23,9 @@ public:
 
     void Retry();
     void GoToRunMenu();
+    /// Lets a paused race go on, from its start when `atStart`, else from later on; anything else stays as it
+    /// is. Says whether it went on.
+    bool ResumePlay(bool atStart);
 
     /// What the race has earned, shown before the player goes on. Null while the scene is not loaded.
     AwardQueuePopup* GetItemList() const { return itemListPopup_.get(); }
@@ -38,7 +41,6 @@ protected:
     void EndRun() override;
 
 private:
-    void ResumePlay();
     void OnStateChanged(RunState state);
     void OnIncident();
     void LoseLife();
