@@ -13,6 +13,7 @@
 #include "engine/ui/element_group.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/entities/controls/command_relay.hpp"
 #include "game/entities/controls/drive_input.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
 #include "game/entities/views/level_nodes.hpp"
@@ -54,6 +55,8 @@ void LevelSceneBase::LoadStage(bool race) {
     levelPanel_->KeepMarkerClearOf([this] { return driveInput_->GetScreenAreas(); });
     // The touch areas of the controls reach up under the bar.
     levelPanel_->BringToFront();
+    // The bar hears a controller's Start, which pauses, before the controls take every button for driving.
+    driveInput_->GetCommandRelay().BringToFront();
 }
 
 void LevelSceneBase::UnloadStage() {

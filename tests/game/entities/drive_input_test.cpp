@@ -1,4 +1,5 @@
 #include "game/entities/controls/drive_input.hpp"
+#include "game/entities/controls/command_relay.hpp"
 
 #include "base/calendar.hpp"
 #include "engine/content/texture_atlas_manager.hpp"
@@ -297,6 +298,50 @@ TEST_F(Driving, AControllerTakesOverTheDisplayAndDrives) {
     hub.SendButton(Buttons::B, true);
     EXPECT_EQ(SettledSteering(), 1) << "a resting stick leaves the buttons alone";
     EXPECT_EQ(car->GetThrottle(), -0.6f);
+}
+
+TEST_F(Driving, TheCommandRelayTakesEveryButtonButUpAndDown) {
+    const auto relay = std::make_shared<CommandRelay>();
+    std::vector<std::pair<DriveAction, bool>> raised;
+    const Subscription listening = relay->Command.Subscribe(
+        [&](DriveAction action, bool pressed) { raised.emplace_back(action, pressed); });
+    using enum ControllerCommand;
+    const struct {
+        ControllerCommand command;
+        DriveAction action;
+    } cases[] = {
+        {Accept, DriveAction::Forward},     {Back, DriveAction::Back},
+        {ButtonX, DriveAction::CarButton},  {ButtonY, DriveAction::Action},
+        {LeftShoulder, DriveAction::Boost}, {RightShoulder, DriveAction::Boost},
+        {Select, DriveAction::Action},      {Pause, DriveAction::Action},
+        {Left, DriveAction::Left},          {Right, DriveAction::Right},
+    };
+    for (const auto& c : cases) {
+        raised.clear();
+        EXPECT_TRUE(relay->HandleCommand(c.command, false));
+        ASSERT_EQ(raised.size(), 1u);
+        EXPECT_EQ(raised[0], std::pair(c.action, false)) << static_cast<int>(c.command);
+    }
+    raised.clear();
+    EXPECT_FALSE(relay->HandleCommand(Up, true));
+    EXPECT_FALSE(relay->HandleCommand(Down, true));
+    EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(Driving, AControllersButtonsDriveDuringAPauseToo) {
+    Begin();
+    int requests = 0;
+    const Subscription counting = input->ActionRequested.Subscribe([&] { ++requests; });
+    paused = true;
+    hub.SendGamePadConnected(true);
+    for (const bool down : {true, false}) {
+        hub.SendButton(Buttons::Start, down);
+        Step();
+    }
+    EXPECT_EQ(requests, 1);
+    hub.SendButton(Buttons::A, true);
+    Step();
+    EXPECT_EQ(input->GetKeyThrottle(), 0.6f);
 }
 
 TEST_F(Driving, TiltingSteersWhereThereIsASensor) {

@@ -340,6 +340,17 @@ TEST_F(LevelSceneTest, PauseStopsTheClockAndLeadsOn) {
     EXPECT_FALSE(scene->IsLoaded());
 }
 
+TEST_F(LevelSceneTest, AControllersStartPausesAndGoesOnThoughItsOtherButtonsDrive) {
+    OpenWithWall();
+    driver.PressButton(Buttons::Start);
+    ASSERT_TRUE(Find("PauseScreen"));
+    EXPECT_TRUE(Run().IsPaused());
+    driver.PressButton(Buttons::Start);
+    driver.Advance(5);
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_FALSE(Find("PauseScreen"));
+}
+
 TEST_F(LevelSceneTest, PushingOnWhatWasHitAcrossPausesCostsNoMoreLives) {
     struct Case {
         const char* what;

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "game/entities/controls/drive_run.hpp"
-
 namespace game {
 namespace {
 
@@ -13,24 +11,25 @@ std::optional<DriveAction> ActionOf(ControllerCommand command) {
         case ControllerCommand::Back: return DriveAction::Back;
         case ControllerCommand::ButtonX: return DriveAction::CarButton;
         case ControllerCommand::ButtonY:
-        case ControllerCommand::Select: return DriveAction::Action;
+        case ControllerCommand::Select:
+        case ControllerCommand::Pause: return DriveAction::Action;
         case ControllerCommand::LeftShoulder:
         case ControllerCommand::RightShoulder: return DriveAction::Boost;
         case ControllerCommand::Left: return DriveAction::Left;
         case ControllerCommand::Right: return DriveAction::Right;
-        default: return std::nullopt;  // Start is left for the top bar, which pauses
+        default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-CommandRelay::CommandRelay(const IDriveRun& run) : UiElement("CommandRelay"), run_(run) {
+CommandRelay::CommandRelay() : UiElement("CommandRelay") {
     SetSize(1, 1);
 }
 
 bool CommandRelay::HandleCommand(ControllerCommand command, bool pressed) {
     const std::optional<DriveAction> action = ActionOf(command);
-    if (!action || run_.IsPaused()) return false;
+    if (!action) return false;
     Command.Raise(*action, pressed);
     return true;
 }

@@ -7,21 +7,19 @@
 
 namespace game {
 
-class IDriveRun;
-
-/// An invisible element that takes a controller's buttons for driving before the focus manager sees them.
-/// While the run is paused it leaves them to the menus.
+/// An invisible element that takes a controller's buttons for driving before the focus manager sees them:
+/// all but up and down, which are left for the menus.
+///
+/// Whatever comes before it in the element tree hears the buttons first, so the level's bar, which pauses
+/// with Start, must come before it.
 class CommandRelay final : public UiElement, public ICommandHandler {
 public:
-    explicit CommandRelay(const IDriveRun& run);
+    CommandRelay();
 
     /// With whether the button is down.
     Event<DriveAction, bool> Command;
 
     bool HandleCommand(ControllerCommand command, bool pressed) override;
-
-private:
-    const IDriveRun& run_;
 };
 
 }  // namespace game

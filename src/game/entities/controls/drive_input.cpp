@@ -83,7 +83,7 @@ DriveInput::DriveInput(IDriveRun& run, UiElement& parent, float panelRight, floa
       panelRight_(panelRight),
       panelBottom_(panelBottom),
       topBarHeight_(topBarHeight),
-      relay_(parent.Add<CommandRelay>(run)),
+      relay_(parent.Add<CommandRelay>()),
       wheelArea_(parent.Add("WheelArea")),
       sliderArea_(parent.Add("SliderArea")),
       lever_(parent.Add<ThrottleLever>()),

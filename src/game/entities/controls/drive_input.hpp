@@ -79,6 +79,7 @@ public:
     float GetKeySteering() const { return keySteering_; }
     ImageButton& GetCarButton() const { return *carButton_; }
     CounterBadgeButton& GetActionButton() const { return *actionButton_; }
+    CommandRelay& GetCommandRelay() const { return *relay_; }
     /// Where the pictures of the controls on screen are drawn, in screen units, for what floats over the
     /// level to keep clear of them.
     std::vector<RectangleF> GetScreenAreas() const;
