@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/physics/body_owner.hpp"
+#include "game/physics/physics_world_component.hpp"
 
 namespace game {
 namespace {
@@ -20,8 +21,8 @@ PhysicsObject::PhysicsObject(std::shared_ptr<PhysicsWorld> world, b2BodyType typ
     : world_(std::move(world)), body_(world_->CreateBody(type)) {}
 
 PhysicsObject::~PhysicsObject() {
-    world_->Unregister(*this);
-    world_->RemoveBody(body_);
+    PhysicsWorldComponent::Unregister(*this);
+    PhysicsWorldComponent::RemoveBody(body_);
 }
 
 Entity* PhysicsObject::GetUserData() const {
@@ -34,11 +35,11 @@ void PhysicsObject::SetUserData(Entity* entity) {
 
 void PhysicsObject::SetEnabled(bool enabled) {
     if (disposed_ || enabled == IsEnabled()) return;
-    world_->SetBodyEnabled(body_, enabled);
+    PhysicsWorldComponent::SetBodyEnabled(body_, enabled);
     if (enabled) {
-        world_->Register(*this);
+        PhysicsWorldComponent::Register(*this);
     } else {
-        world_->Unregister(*this);
+        PhysicsWorldComponent::Unregister(*this);
     }
 }
 

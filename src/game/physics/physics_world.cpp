@@ -29,7 +29,9 @@ void AddOnce(std::vector<T*>& list, T& item) {
 /// Box2D takes one listener of each kind; this one serves them all.
 class PhysicsWorld::Listener : public b2ContactListener, public b2ContactFilter {
 public:
-    explicit Listener(ContactManager& contacts) : contacts_(contacts) {}
+    Listener(PhysicsWorld& owner, ContactManager& contacts) : owner_(owner), contacts_(contacts) {}
+
+    PhysicsWorld& GetOwner() const { return owner_; }
 
     // Box2D's own rule wants both masks to agree; then no car would ever touch a stop line.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -62,17 +64,25 @@ private:
         }
     }
 
+    PhysicsWorld& owner_;
     ContactManager& contacts_;
     std::exception_ptr failure_;
 };
 
-PhysicsWorld::PhysicsWorld() : listener_(std::make_unique<Listener>(contacts_)), world_(b2Vec2(0, 0)) {
+PhysicsWorld::PhysicsWorld() : listener_(std::make_unique<Listener>(*this, contacts_)), world_(b2Vec2(0, 0)) {
     world_.SetContinuousPhysics(false);
     world_.SetContactFilter(listener_.get());
     world_.SetContactListener(listener_.get());
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
+
+// Every world of the game listens to its own contacts, so the listener leads back to it.
+PhysicsWorld& PhysicsWorld::Holding(const b2Body& body) {
+    auto* listener = dynamic_cast<Listener*>(body.GetWorld()->GetContactManager().m_contactListener);
+    if (!listener) throw std::logic_error("The body belongs to a world that is not the game's");
+    return listener->GetOwner();
+}
 
 template <class Hook>
 void PhysicsWorld::ForEachRegistered(Hook hook) {

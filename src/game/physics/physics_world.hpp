@@ -35,6 +35,10 @@ public:
     PhysicsWorld();
     ~PhysicsWorld();
 
+    /// The world that holds the body. Throws `std::logic_error` for a body of a world that is not one of
+    /// these.
+    static PhysicsWorld& Holding(const b2Body& body);
+
     b2World& GetB2World() { return world_; }
     ContactManager& GetContactManager() { return contacts_; }
     bool IsInStep() const { return world_.IsLocked(); }

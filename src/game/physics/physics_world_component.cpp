@@ -1,11 +1,14 @@
 #include "game/physics/physics_world_component.hpp"
 
+#include <box2d/b2_joint.h>
+
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/display_node.hpp"
 #include "engine/scene/graphics_utility.hpp"
 #include "framework/game/game.hpp"
 #include "game/core/display_metrics.hpp"
 #include "game/physics/physics_debug_overlay.hpp"
+#include "game/physics/physics_object.hpp"
 
 namespace game {
 namespace {
@@ -58,6 +61,31 @@ void PhysicsWorldComponent::DestroyDebugView() {
         EngineServices::GraphicsUtility->RemoveView(debugView_.get());
     }
     debugView_.reset();
+}
+
+void PhysicsWorldComponent::Register(PhysicsObject& object) {
+    object.GetWorld().Register(object);
+}
+
+void PhysicsWorldComponent::Unregister(PhysicsObject& object) {
+    object.GetWorld().Unregister(object);
+}
+
+void PhysicsWorldComponent::RemoveBody(b2Body& body) {
+    PhysicsWorld::Holding(body).RemoveBody(body);
+}
+
+void PhysicsWorldComponent::SetBodyEnabled(b2Body& body, bool enabled) {
+    PhysicsWorld::Holding(body).SetBodyEnabled(body, enabled);
+}
+
+b2RevoluteJoint& PhysicsWorldComponent::CreateRevoluteJoint(b2Body& first, b2Body& second,
+                                                            Vector2 anchorOnSecond) {
+    return PhysicsWorld::Holding(second).CreateRevoluteJoint(first, second, anchorOnSecond);
+}
+
+void PhysicsWorldComponent::RemoveJoint(b2Joint& joint) {
+    PhysicsWorld::Holding(*joint.GetBodyB()).RemoveJoint(joint);
 }
 
 void PhysicsWorldComponent::SetViewCentre(float x, float y) {

@@ -9,6 +9,7 @@
 namespace game {
 
 class PhysicsDebugOverlay;
+class PhysicsObject;
 
 /// The owner of the game's physics world. The framework never updates it: only a level's fixed step does.
 class PhysicsWorldComponent final : public GameComponent, public Singleton<PhysicsWorldComponent> {
@@ -28,7 +29,23 @@ public:
 
     // The world operations that act on the present world rather than on the one an object was made in.
     b2Body& CreateBody(b2BodyType type) { return world_->CreateBody(type); }
-    void SetBodyEnabled(b2Body& body, bool enabled) { world_->SetBodyEnabled(body, enabled); }
+    void RayCast(const PhysicsWorld::RayCallback& callback, Vector2 start, Vector2 end) const {
+        world_->RayCast(callback, start, end);
+    }
+    void QueryArea(const PhysicsWorld::QueryCallback& callback, const RectangleF& area) const {
+        world_->QueryArea(callback, area);
+    }
+
+    // Those that act on the world that an object, body or joint belongs to. After a reset that is no longer
+    // the present one, and a tool's world of its own has no component at all.
+    /// Hooks the object to each step; twice when it is registered twice.
+    static void Register(PhysicsObject& object);
+    static void Unregister(PhysicsObject& object);
+    static void RemoveBody(b2Body& body);
+    static void SetBodyEnabled(b2Body& body, bool enabled);
+    /// See `PhysicsWorld::CreateRevoluteJoint`.
+    static b2RevoluteJoint& CreateRevoluteJoint(b2Body& first, b2Body& second, Vector2 anchorOnSecond);
+    static void RemoveJoint(b2Joint& joint);
 
     /// Developer tool: draws the bodies over the level.
     bool IsDebugViewEnabled() const { return debugViewEnabled_; }

@@ -10,7 +10,9 @@
 #include "game/physics/collision_filter.hpp"
 #include "game/physics/convex_partition.hpp"
 #include "game/physics/physics_object.hpp"
+#include "game/physics/physics_world_component.hpp"
 #include "game/physics/shape_vertex_factory.hpp"
+#include "support/engine/engine_fixture.hpp"
 
 namespace game {
 namespace {
@@ -110,6 +112,70 @@ TEST_F(PhysicsWorldTest, AFanOpensAlongTheBodysAxis) {
         EXPECT_TRUE(fixtures[0]->TestPoint(ToB2(DirectionOf(MathHelper::ToRadians(34 * side)) * 6.8f)));
         EXPECT_FALSE(fixtures[0]->TestPoint(ToB2(DirectionOf(MathHelper::ToRadians(36 * side)) * 3)));
     }
+}
+
+class PhysicsWorldComponentTest : public testing::Test {
+protected:
+    support::HeadlessPlatform platform;
+    support::EngineGame game;
+    PhysicsWorldComponent& physics = game.AddComponent<PhysicsWorldComponent>();
+};
+
+TEST_F(PhysicsWorldComponentTest, HooksWhatIsRegisteredOnceForEachTime) {
+    Crate crate(physics.GetWorld(), collision::kSolid);
+    physics.Update(kStep);
+    EXPECT_EQ(crate.hooks, 2);
+    PhysicsWorldComponent::Instance->Register(crate);
+    physics.Update(kStep);
+    EXPECT_EQ(crate.hooks, 6) << "registered twice";
+    PhysicsWorldComponent::Instance->Unregister(crate);
+    physics.Update(kStep);
+    EXPECT_EQ(crate.hooks, 8);
+    PhysicsWorldComponent::Instance->Unregister(crate);
+    PhysicsWorldComponent::Instance->Unregister(crate);
+    physics.Update(kStep);
+    EXPECT_EQ(crate.hooks, 8);
+}
+
+TEST_F(PhysicsWorldComponentTest, RaysAndQueriesSeeOnlyThePresentWorld) {
+    const auto crate = std::make_unique<Crate>(physics.GetWorld(), collision::kSolid);
+    const auto count = [&] {
+        int found = 0;
+        const auto onHit = [&](b2Fixture&, Vector2, Vector2, float fraction) {
+            ++found;
+            return fraction;
+        };
+        PhysicsWorldComponent::Instance->RayCast(onHit, {-3, 0}, {5, 0});
+        PhysicsWorldComponent::Instance->QueryArea([&](b2Fixture&) { return ++found; }, {0, 0, 5, 5});
+        return found;
+    };
+    EXPECT_EQ(count(), 2);
+    physics.ResetState();
+    EXPECT_EQ(count(), 0);
+}
+
+// After a reset, what is left of the run before belongs to the world before, and goes from there.
+TEST_F(PhysicsWorldComponentTest, BodiesAndJointsGoFromTheWorldThatHoldsThem) {
+    PhysicsWorldComponent& component = *PhysicsWorldComponent::Instance;
+    const std::shared_ptr<PhysicsWorld> old = physics.GetWorld();
+    b2Body& car = component.CreateBody(b2_dynamicBody);
+    b2Body& trailer = component.CreateBody(b2_dynamicBody);
+    EXPECT_EQ(car.GetPosition(), b2Vec2(0, 0));
+    EXPECT_EQ(car.GetType(), b2_dynamicBody);
+    physics.ResetState();
+
+    b2RevoluteJoint& hitch = PhysicsWorldComponent::CreateRevoluteJoint(car, trailer, {-2, 0});
+    EXPECT_EQ(old->GetB2World().GetJointCount(), 1);
+    EXPECT_FLOAT_EQ(hitch.GetLocalAnchorB().x, -2);
+    PhysicsWorldComponent::RemoveJoint(hitch);
+    EXPECT_EQ(old->GetB2World().GetJointCount(), 0);
+
+    component.SetBodyEnabled(car, false);
+    EXPECT_FALSE(car.IsEnabled());
+    component.RemoveBody(car);
+    component.RemoveBody(trailer);
+    EXPECT_EQ(old->GetB2World().GetBodyCount(), 0);
+    EXPECT_EQ(physics.GetWorld()->GetB2World().GetBodyCount(), 0);
 }
 
 TEST(ConvexPartition, KeepsSmallConvexOutlinesWholeAndCoversOthers) {

@@ -12,6 +12,7 @@
 #include "game/entities/vehicle/vehicle.hpp"
 #include "game/entities/vehicle/vehicle_models.hpp"
 #include "game/physics/body_owner.hpp"
+#include "game/physics/physics_world_component.hpp"
 
 namespace game {
 namespace {
@@ -118,7 +119,7 @@ void AutoDriver::CastRay(Vector2 localStart, Vector2 localEnd) {
         return hitFraction = fraction;
     };
     // No ray needs to look farther than the nearest hit so far.
-    vehicle_.GetWorld().RayCast(onHit, start, Vector2::Lerp(start, end, clearance_));
+    PhysicsWorldComponent::Instance->RayCast(onHit, start, Vector2::Lerp(start, end, clearance_));
     clearance_ *= hitFraction;
 }
 

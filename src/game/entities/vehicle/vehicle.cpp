@@ -296,7 +296,8 @@ void Vehicle::AttachTrailer(Vehicle& other, int offset) {
     DetachTrailer();
     if (other.tractor_) other.tractor_->DetachTrailer();
 
-    trailerJoint_ = &GetWorld().CreateRevoluteJoint(GetBody(), other.GetBody(), {MetresOf(offset), 0});
+    trailerJoint_ =
+        &PhysicsWorldComponent::CreateRevoluteJoint(GetBody(), other.GetBody(), {MetresOf(offset), 0});
     // The joint measures from the present kink, so this allows a right angle to either side of straight.
     const float kink = GetRotation() - other.GetRotation();
     trailerJoint_->SetLimits(kink - MathHelper::kPiOver2, kink + MathHelper::kPiOver2);
@@ -307,7 +308,7 @@ void Vehicle::AttachTrailer(Vehicle& other, int offset) {
 
 void Vehicle::DetachTrailer() {
     if (!trailerJoint_) return;
-    GetWorld().RemoveJoint(*std::exchange(trailerJoint_, nullptr));
+    PhysicsWorldComponent::RemoveJoint(*std::exchange(trailerJoint_, nullptr));
     std::exchange(trailer_, nullptr)->tractor_ = nullptr;
 }
 
