@@ -7,6 +7,8 @@
 #include "publisher/bubblegui/gl/opengl_view.hpp"
 #include "publisher/bubblegui/states/bubble_node_state_corner.hpp"
 #include "publisher/bubblegui/states/bubble_node_state_floating.hpp"
+#include "publisher/bubblegui/states/bubble_node_state_release.hpp"
+#include "publisher/bubblegui/states/bubble_node_state_transition_to_corner.hpp"
 #include "publisher/bubblegui/view/bubble_view_controller.hpp"
 
 namespace bubblegui {
@@ -86,6 +88,44 @@ TEST_F(BubbleStatesTest, TheCornerRunsEachOfItsBehavioursBeforeEveryUpdate) {
     EXPECT_EQ(counting->updates, 0) << "only while the bubble waits in the corner";
     Step(10);
     EXPECT_EQ(counting->updates, 5) << "ten game updates are five of the GUI's";
+}
+
+TEST_F(BubbleStatesTest, TheArrivalStatesKeepWhatTheyAreToldAndACornerSentOnGoesThere) {
+    AddOffer("a");
+    Show();
+    ASSERT_TRUE(StepUntil([&] { return Bubble("a") != nullptr; }));
+    auto a = Bubble("a");
+    QzvStateMachine& machine = a->GetStateMachine();
+    auto* glide = dynamic_cast<BubbleNodeStateTransitionToCorner*>(machine.FindState("transtocorner"));
+    auto* corner = dynamic_cast<BubbleNodeStateCorner*>(machine.FindState("corner"));
+    auto* release =
+        dynamic_cast<BubbleNodeStateReleaseWithVelocity*>(machine.FindState("releasewithvelocity"));
+    ASSERT_TRUE(glide && corner && release);
+    EXPECT_EQ(release->GetReleaseType(), ReleaseType::CornerTap);
+    release->SetReleaseType(ReleaseType::Auto);
+    EXPECT_EQ(release->GetReleaseType(), ReleaseType::Auto);
+    release->SetReleaseType(ReleaseType::CornerTap);
+
+    const Json& highlight = corner->GetEmitterData();
+    ASSERT_TRUE(highlight.contains("objectProperties")) << highlight;
+    EXPECT_EQ(highlight["objectProperties"]["identifier"], "cornerHighlight");
+    EXPECT_EQ(highlight["objectProperties"]["audio"]["name"], "bubble_highlight");
+    EXPECT_TRUE(corner->GetInvertedYAxis());
+    corner->SetMoved(true);
+    EXPECT_TRUE(corner->GetMoved());
+    corner->SetMoved(false);
+
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "transtocorner"; }));
+    EXPECT_EQ(glide->GetNextState(), "");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) == "corner"; }));
+    EXPECT_NE(corner->GetEmitter(), nullptr) << "the highlight shines while the bubble waits";
+    corner->SetOriginalScale({1, 1});
+    EXPECT_EQ(corner->GetOriginalScale().x, 1);
+    corner->SetNextState("releasewithvelocity");
+    EXPECT_EQ(corner->GetNextState(), "releasewithvelocity");
+    ASSERT_TRUE(StepUntil([&] { return StateOf(a) != "corner"; }, 4));
+    EXPECT_EQ(StateOf(a), "releasewithvelocity");
+    EXPECT_EQ(corner->GetEmitter(), nullptr) << "leaving stops the highlight";
 }
 
 TEST_F(BubbleStatesTest, ADraggedCornerBubbleFollowsTheFingerAndIsFlung) {

@@ -15,17 +15,9 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kHighlightDistance = 0.8f;  // of the radius
 constexpr float kLerpGrowth = 1.5f;
 
-}  // namespace
-
-BubbleNodeStateCorner::BubbleNodeStateCorner(BubbleNode& owner)
-    : BubbleNodeStateImpl(owner),
-      behaviours_{std::make_shared<BubbleNodeBehaviourIconPulse>(kPulseInterval, owner)} {}
-
-BubbleNodeStateCorner::~BubbleNodeStateCorner() = default;
-
-Json BubbleNodeStateCorner::GetEmitterData() const {
+Json MakeHighlightData(const std::optional<std::string>& image) {
     Json object = Json::object();
-    if (highlightImage_) object["image"] = *highlightImage_;
+    if (image) object["image"] = *image;
     object["identifier"] = "cornerHighlight";
     object["duration"] = 1.0;
     object["scaleX"] = 20.0;
@@ -37,8 +29,20 @@ Json BubbleNodeStateCorner::GetEmitterData() const {
     return {{"objectProperties", std::move(object)}};
 }
 
+}  // namespace
+
+BubbleNodeStateCorner::BubbleNodeStateCorner(BubbleNode& owner)
+    : BubbleNodeStateImpl(owner),
+      behaviours_{std::make_shared<BubbleNodeBehaviourIconPulse>(kPulseInterval, owner)} {}
+
+BubbleNodeStateCorner::~BubbleNodeStateCorner() = default;
+
+void BubbleNodeStateCorner::SetEmitterData(Json emitterData) {
+    emitterData_ = std::move(emitterData);
+}
+
 void BubbleNodeStateCorner::ParseProperties(const Json& properties) {
-    highlightImage_ = ReadString(properties, "cornerHighlightImage");
+    emitterData_ = MakeHighlightData(ReadString(properties, "cornerHighlightImage"));
     DetermineEmitterOffsetFromCorner(ReadUnsigned(properties, "corner").value_or(0));
     for (const auto& behaviour : behaviours_) behaviour->ParseProperties(properties);
     const auto read = [&](const char* key, float& field) {
@@ -76,7 +80,7 @@ void BubbleNodeStateCorner::Enter() {
     settings.maximumEmitted = 1000;
     settings.diameter = 2 * owner.GetRadius();
     settings.emitterType = 0;
-    emitter_ = StartEmitter(GetContext(), GetEmitterData(), settings);
+    emitter_ = emitterData_.is_object() ? StartEmitter(GetContext(), emitterData_, settings) : nullptr;
 }
 
 void BubbleNodeStateCorner::Exit() {

@@ -37,13 +37,21 @@ public:
     void DetermineEmitterOffsetFromCorner(unsigned corner);
 
     void SetInvertedYAxis(bool inverted) { invertedYAxis_ = inverted; }
+    bool GetInvertedYAxis() const { return invertedYAxis_; }
     bool GetMoved() const { return moved_; }
+    void SetMoved(bool moved) { moved_ = moved; }
+    /// The state that the next update goes to; empty to stay.
+    const std::string& GetNextState() const { return nextState_; }
+    void SetNextState(std::string nextState) { nextState_ = std::move(nextState); }
     Point2f GetOriginalScale() const { return originalScale_; }
+    void SetOriginalScale(Point2f scale) { originalScale_ = scale; }
     float GetScaleCompensation() const { return scaleCompensation_; }
     void SetScaleCompensation(float compensation) { scaleCompensation_ = compensation; }
-    /// The highlight emitter's initialisation dictionary.
-    Json GetEmitterData() const;
+    /// The highlight emitter's initialisation dictionary, made by `ParseProperties`; null before.
+    const Json& GetEmitterData() const { return emitterData_; }
+    void SetEmitterData(Json emitterData);
     EmitterNode* GetEmitter() const { return emitter_.get(); }
+    void SetEmitter(std::shared_ptr<EmitterNode> emitter) { emitter_ = std::move(emitter); }
     /// Run in order before each update; a new state holds one icon pulse for its bubble.
     const std::vector<std::shared_ptr<Behaviour>>& GetBehaviours() const { return behaviours_; }
     void SetBehaviours(std::vector<std::shared_ptr<Behaviour>> behaviours) {
@@ -69,7 +77,7 @@ private:
     float scaleCompensation_ = 1.0f;
     std::vector<std::shared_ptr<Behaviour>> behaviours_;
     std::shared_ptr<EmitterNode> emitter_;
-    std::optional<std::string> highlightImage_;  // the emitter data's one variable part
+    Json emitterData_;
     Point2f originalScale_;
 };
 

@@ -28,6 +28,7 @@ public:
     std::string_view Update(double timestep, double nominalTimestepFactor) override;
 
     ReleaseType GetReleaseType() const { return releaseType_; }
+    void SetReleaseType(ReleaseType releaseType) { releaseType_ = releaseType; }
 
 private:
     float releaseSpeed_ = kDefaultReleaseSpeed;

@@ -29,6 +29,9 @@ public:
     const std::string& GetOfferId() const { return offerId_; }
     void SetTargetPos(Point2f target) { targetPos_ = target; }
     Point2f GetTargetPos() const { return targetPos_; }
+    /// The state that the next update goes to; empty to stay.
+    const std::string& GetNextState() const { return nextState_; }
+    void SetNextState(std::string nextState) { nextState_ = std::move(nextState); }
 
 private:
     Point2f lastTranslation_;
