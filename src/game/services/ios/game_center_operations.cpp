@@ -1,7 +1,6 @@
 #include "game/services/ios/game_center_operations.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "framework/game/game_platform.hpp"
@@ -61,14 +60,15 @@ Task<GameCenterOperations::Photo> GameCenterOperations::Enqueue(host::ServicePla
     return answer;
 }
 
+// Misuse is logged, not asserted: a debug build would end the game where the player only misses a photo.
 void GameCenterOperations::AcquireExclusive() {
-    assert(exclusiveCount_ < 1);
-    ++exclusiveCount_;
+    if (exclusiveCount_ >= 1) LogError("The held photo's slot was taken twice");
+    exclusiveCount_ = 1;
 }
 
 void GameCenterOperations::ReleaseExclusive() {
-    assert(exclusiveCount_ > 0);
-    exclusiveCount_ = std::max(exclusiveCount_ - 1, 0);
+    if (exclusiveCount_ <= 0) LogError("The held photo's slot was given back while free");
+    exclusiveCount_ = 0;
 }
 
 void GameCenterOperations::ProcessQueue() {
