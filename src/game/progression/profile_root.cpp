@@ -103,7 +103,6 @@ void ProfileRoot::ReportAchievements() {
         {TrailersParked, stats.trailersParked},
         {BonusStreak, bonus_->GetStreak()},
         {Rank, ranks_->GetCurrent().imageNumber},
-        {CompleteSets, items_->GetCompleteSetCount()},
     };
     for (const auto& [kind, value] : reports) achievements_->Report(kind, value);
 }

@@ -102,8 +102,6 @@ void Wallet::Read(IKeyValueReader& reader) {
     reader.TryGetInt32(kPrimaryKey, primary_, 0);
     reader.TryGetInt32(kSecondaryKey, secondary_, 0);
     reader.TryGetInt32(kOfferKey, offerState, 0);
-    primary_ = std::max(primary_, 0);
-    secondary_ = std::max(secondary_, 0);
     offerState_ =
         static_cast<WalletOfferState>(std::clamp(offerState, 0, static_cast<int>(WalletOfferState::Used)));
 }

@@ -58,6 +58,9 @@ TEST_F(Career, WithThePaidPacksItReachesTheTopRankAndAllAchievements) {
         box.Fill();
         box.ClaimAll();
     }
+    // As the album does when it is closed.
+    ProfileRoot::Achievements().Report(AchievementKind::CompleteSets,
+                                       ProfileRoot::Items().GetCompleteSetCount());
     PlayerStats& stats = Manager().GetPlayerStats();
     stats.pickupsCollected = stats.impacts = stats.trailersParked = 100;
     Restart();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/core/save/json_file_store.hpp"
+#include "game/progression/achievements/achievement_definition.hpp"
 #include "progression_fixture.hpp"
 
 namespace game {
@@ -65,6 +66,26 @@ TEST_F(ProfileParts, AchievementsOfAKindCompleteInListOrderAndAreAnnouncedOnce) 
     // Only the saved flag is kept, so a load that lacks it forgets the achievement.
     achievements.Read(*Holding(Json::object()));
     EXPECT_EQ(achievements.GetCompletedCount(), 0);
+}
+
+TEST_F(ProfileParts, AfterALoadElevenKindsAreReportedAndTheAlbumWaitsForItsOwnScreen) {
+    for (int opened = 0; ProfileRoot::Items().GetCompleteSetCount() < 1 && opened < 2000; ++opened) {
+        PrizeBox box(kItemKinds[opened % kItemKinds.size()]);
+        box.Fill();
+        box.ClaimAll();
+    }
+    ASSERT_GE(ProfileRoot::Items().GetCompleteSetCount(), 1);
+    Manager().GetPlayerStats().pickupsCollected = 1;
+    const auto isCompleted = [](const std::string& id) {
+        const auto& all = ProfileRoot::Achievements().GetAchievements();
+        return std::ranges::find(all, id, &AchievementDefinition::id)->isCompleted;
+    };
+    ASSERT_FALSE(isCompleted("coins_1"));
+
+    Manager().RaiseChanged();
+    EXPECT_TRUE(isCompleted("coins_1"));
+    // Complete picture sets are counted where the album is closed, not after a load.
+    EXPECT_FALSE(isCompleted("album_1"));
 }
 
 }  // namespace

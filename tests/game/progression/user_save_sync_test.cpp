@@ -108,6 +108,7 @@ TEST_F(UserSaves, WildValuesInASnapshotAreTamedAndABadGoalIsDroppedAlone) {
     snapshot["goals.active"]["0"]["kind"] = "Juggling";
     snapshot["goals.count"] = 2000000000;
     snapshot["bonus.streak"] = 2000000000;
+    snapshot["wallet.coins"] = -7;
     snapshot["wallet.gems"] = -5;
     snapshot["calendar.state"] = -1;
     snapshot["album.pieces"] = "3,999,x,-1";
@@ -116,7 +117,9 @@ TEST_F(UserSaves, WildValuesInASnapshotAreTamedAndABadGoalIsDroppedAlone) {
 
     EXPECT_EQ(ProfileRoot::Goals().GetActiveGoals().size(), dealt - 1);
     EXPECT_EQ(ProfileRoot::Bonus().GetAmount(), 10000);
-    EXPECT_EQ(Purse().GetSecondary(), 0);
+    // A balance may be owed: it stays as it was saved.
+    EXPECT_EQ(Purse().GetPrimary(), -7);
+    EXPECT_EQ(Purse().GetSecondary(), -5);
     EXPECT_EQ(Export()["album.pieces"], "3");
     EXPECT_EQ(Manager().GetLevelProgress().GetCompletedCount(), 12);
 }

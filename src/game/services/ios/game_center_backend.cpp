@@ -5,6 +5,7 @@
 #include "game/progression/levels/level_catalog.hpp"
 #include "game/progression/levels/rank_table.hpp"
 #include "game/progression/profile_root.hpp"
+#include "game/progression/text_tables.hpp"
 #include "game/services/ios/game_center_player.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
 #include "host/host.hpp"
@@ -19,8 +20,9 @@ constexpr std::int64_t kCareerScore = 1'200'000;
 /// The boards whose scores fill a friend's record, in its order.
 constexpr Leaderboard kFriendBoards[] = {Leaderboard::Rank, Leaderboard::PerfectLevels, Leaderboard::Spare};
 
-host::BoardDescription DescribeBoard(Leaderboard board, const char* title, std::int64_t bestScore) {
-    return {LeaderboardService::FindLeaderboardId(board).value_or(""), title, bestScore};
+host::BoardDescription DescribeBoard(Leaderboard board, std::int64_t bestScore) {
+    const TextRecord& record = TextTables::Main().at(static_cast<std::size_t>(board));
+    return {LeaderboardService::FindLeaderboardId(board).value_or(""), record.GetTitle(), bestScore};
 }
 
 }  // namespace
@@ -83,13 +85,11 @@ void GameCenterBackend::DescribeTheGame() {
     for (const AchievementDefinition& achievement : ProfileRoot::Achievements().GetAchievements()) {
         achievements.push_back({achievement.platformId, achievement.captionKey, achievement.detailKey});
     }
-    service_.Describe(
-        {DescribeBoard(Leaderboard::TotalScore, "Coins"_text, kCareerScore),
-         DescribeBoard(Leaderboard::CompletedLevels, "Levels"_text, levels),
-         DescribeBoard(Leaderboard::PerfectLevels, "Perfect"_text,
-                       ProfileRoot::Ranks().GetTopThreshold() / 2),
-         DescribeBoard(Leaderboard::Rank, "Rank"_text, std::ssize(ProfileRoot::Ranks().GetRanks()))},
-        std::move(achievements));
+    service_.Describe({DescribeBoard(Leaderboard::TotalScore, kCareerScore),
+                       DescribeBoard(Leaderboard::CompletedLevels, levels),
+                       DescribeBoard(Leaderboard::PerfectLevels, ProfileRoot::Ranks().GetTopThreshold() / 2),
+                       DescribeBoard(Leaderboard::Rank, std::ssize(ProfileRoot::Ranks().GetRanks()))},
+                      std::move(achievements));
 }
 
 void GameCenterBackend::ShowLeaderboards() {
