@@ -52,7 +52,6 @@ void LevelSceneBase::LoadStage(bool race) {
     const UiElement& pauseButton = levelPanel_->GetPauseButton();
     driveInput_ = std::make_unique<DriveInput>(*playState_, *root_, pauseButton.GetRight(),
                                                pauseButton.GetBottom(), levelPanel_->GetBar().GetHeight());
-    levelPanel_->KeepMarkerClearOf([this] { return driveInput_->GetScreenAreas(); });
     // The touch areas of the controls reach up under the bar.
     levelPanel_->BringToFront();
     // The bar hears a controller's Start, which pauses, before the controls take every button for driving.

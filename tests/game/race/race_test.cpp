@@ -3,17 +3,22 @@
 #include <algorithm>
 
 #include "base/encoding.hpp"
+#include "base/json.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/performance_overlay.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/files/bundle.hpp"
 #include "framework/files/private_store.hpp"
+#include "game/core/display_metrics.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/entities/controls/drive_input.hpp"
+#include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_controller.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/race/level_scene_b.hpp"
 #include "game/level/run/level_play_state.hpp"
+#include "game/physics/replay/path_recording.hpp"
+#include "game/physics/replay/recording_format.hpp"
 #include "game/physics/replay/replay_recorder.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/profile_root.hpp"
@@ -21,6 +26,7 @@
 #include "game/screens/level/level_overlay_screen.hpp"
 #include "game/screens/results/award_queue_popup.hpp"
 #include "game/services/leaderboards/leaderboard_service.hpp"
+#include "game/ui/style/placement.hpp"
 #include "host/host.hpp"
 #include "host/views/modal_query.hpp"
 #include "localservices/local_services.hpp"
@@ -28,6 +34,7 @@
 #include "playtest/driver/autopilot.hpp"
 #include "playtest/driver/player.hpp"
 #include "playtest/driver/start_level.hpp"
+#include "playtest/driver/ui_query.hpp"
 
 namespace game {
 namespace {
@@ -191,6 +198,39 @@ TEST_F(Race, IsLostWhenTheOpponentFromTheServiceArrivesFirst) {
     EXPECT_EQ(Wallet::Instance->GetSecondary(), gems);
     EXPECT_EQ(History(), "L");
     EXPECT_EQ(ReplayRecorder::Instance->GetPreviousRecording(), nullptr);
+}
+
+TEST_F(Race, TheArrowToARivalOutOfSightStandsOnTheNearestPointOfTheEdgeEvenOverTheControls) {
+    LevelPlayState& run = Start(1);
+    driver.Advance(TimeSpan::FromSeconds(1));  // the camera settles on the standing car
+    const Vector2 screen = ScreenSize();
+    const float toWorld = DisplayMetrics::ViewScale / DisplayMetrics::UiScale;
+    // Level with the car on the right, where the throttle stands, and below it, where the pedals are.
+    for (const Vector2 offset : {Vector2{screen.x, 0}, Vector2{0, screen.y}, Vector2{-screen.x, 40}}) {
+        const Vector2 at = run.GetViewCentre() + offset * toWorld;
+        const auto rival = std::make_shared<PathRecording>();
+        ASSERT_TRUE(rival->ReadJson(DumpJson({{"format", recording_format::kCurrentFormat},
+                                              {"level", 1},
+                                              {"count", 600},
+                                              {"car", ""},
+                                              {"x", Json(std::vector<double>(600, at.x))},
+                                              {"y", Json(std::vector<double>(600, at.y))},
+                                              {"angle", Json(std::vector<double>(600, 0))}})));
+        ReplayRecorder::Instance->BeginGhostRun(rival, run);
+        driver.Advance(TimeSpan::FromMilliseconds(100));
+
+        const UiElementPtr marker = playtest::Find("GhostMarker");
+        ASSERT_NE(marker, nullptr);
+        const UiElement& arrow = *marker->FindChild("Arrow");
+        const Vector2 ghost =
+            ReplayRecorder::Instance->GetGhostCar()->Get<CarController>()->GetTransform().GetPosition();
+        const Vector2 toCar = (ghost - run.GetViewCentre()) / toWorld;
+        const Vector2 half = arrow.GetSize() / 2;
+        const Vector2 expected{std::clamp(std::floor(screen.x / 2) + toCar.x, half.x, screen.x - half.x),
+                               std::clamp(std::floor(screen.y / 2) + toCar.y, half.y, screen.y - half.y)};
+        EXPECT_NEAR(arrow.GetCentre().x, expected.x, 0.01) << offset.x << " " << offset.y;
+        EXPECT_NEAR(arrow.GetCentre().y, expected.y, 0.01) << offset.x << " " << offset.y;
+    }
 }
 
 TEST_F(Race, ATargetOfAnotherLevelIsNotRacedAndFinishingAloneWins) {

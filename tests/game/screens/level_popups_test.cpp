@@ -27,10 +27,16 @@
 #include "game/entities/messages/level_message.hpp"
 #include "game/level/run/level_play_state.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
+#include "game/progression/achievements/achievement_definition.hpp"
+#include "game/progression/cars/car_catalog.hpp"
+#include "game/progression/cars/car_catalog_entry.hpp"
 #include "game/progression/levels/rank_table.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
+#include "game/screens/dialogs/car_entry_dialog.hpp"
 #include "game/screens/dialogs/choice_message_screen.hpp"
+#include "game/screens/dialogs/info_record_dialog.hpp"
+#include "game/screens/dialogs/rank_up_dialog.hpp"
 #include "game/screens/hints/control_hint_popup.hpp"
 #include "game/screens/hints/extra_hint_popup.hpp"
 #include "game/screens/hints/lives_hint_popup.hpp"
@@ -47,6 +53,7 @@
 #include "game/screens/results/rate_prompt_popup.hpp"
 #include "game/screens/tiled_strip.hpp"
 #include "game/ui/style/placement.hpp"
+#include "game/ui/text/fitted_label.hpp"
 #include "popup_fixture.hpp"
 
 namespace game {
@@ -107,84 +114,35 @@ TEST_F(LevelPopups, TheGhostMarkerShowsOnlyBeyondTheEdge) {
     EXPECT_LE(plate.GetBottom(), 720);
 }
 
-TEST_F(LevelPopups, TheGhostMarkerSlidesAlongTheEdgePastTheControls) {
-    LevelPlayState run;
-    const Settings before = GameManager::Instance->GetSettings();
-    for (const Point picture : {Point{1280, 720}, Point{960, 540}, Point{1920, 1080}}) {
-        MainGame::SetUpResolution(picture.x, picture.y);
-        layer->SetSize(ScreenSize());
-        const float width = ScreenSize().x;
-        const float height = ScreenSize().y;
-        for (const auto& [mirrored, scheme, throttle] :
-             {std::tuple{false, ControlScheme::Wheel, ThrottleControl::Lever},
-              {true, ControlScheme::Wheel, ThrottleControl::Lever},
-              {false, ControlScheme::Slider, ThrottleControl::Pedals},
-              {true, ControlScheme::Slider, ThrottleControl::Pedals}}) {
-            Settings& settings = GameManager::Instance->GetSettings();
-            settings.mirroredControls = mirrored;
-            settings.controlScheme = scheme;
-            settings.throttleControl = throttle;
-            const auto panel =
-                layer->Add<InLevelPanel>([] { return 5; }, run, true, [] { return Vector2(); });
-            const UiElement& pause = panel->GetPauseButton();
-            DriveInput input(run, *layer, pause.GetRight(), pause.GetBottom(), panel->GetBar().GetHeight());
-            std::vector<RectangleF> keepClear = input.GetScreenAreas();
-            // The wheel or the slider's track and knob, the lever's track and knob or the pedals, and the car
-            // button.
-            ASSERT_GE(keepClear.size(), 4u);
-            keepClear.emplace_back(pause.GetX(), pause.GetY(), pause.GetRight(), pause.GetBottom());
-
-            const auto marker = layer->Add<GhostMarker>("Learner Bot");
-            const UiElement& arrow = *marker->FindChild("Arrow");
-            const struct {
-                const char* side;
-                Vector2 far, across;
-            } sides[] = {{"ahead-right", {width, 0}, {0, 1}},
-                         {"ahead-left", {-width, 0}, {0, 1}},
-                         {"above", {0, -height}, {1, 0}},
-                         {"below", {0, height}, {1, 0}}};
-            for (const auto& [side, far, across] : sides) {
-                // From one corner to the other along that edge, the car's height among them.
-                for (int step = -8; step <= 8; ++step) {
-                    const Vector2 offset =
-                        far + across * (static_cast<float>(step) / 16 * std::max(width, height));
-                    const std::string where = fmt::format("{} {} at {}x{}{}{}", side, step, picture.x,
-                                                          picture.y, mirrored ? " mirrored" : "",
-                                                          scheme == ControlScheme::Slider ? " slider" : "");
-                    marker->PointAt(offset, 80, keepClear);
-                    ASSERT_TRUE(marker->IsVisible()) << where;
-                    const RectangleF covered = marker->GetCoveredArea();
-                    for (const RectangleF& area : keepClear)
-                        EXPECT_EQ(covered.OverlapArea(area), 0) << where << " meets " << area.ToString();
-                    EXPECT_GE(covered.left, 0) << where;
-                    EXPECT_GE(covered.top, 0) << where;
-                    EXPECT_LE(covered.right, width) << where;
-                    EXPECT_LE(covered.bottom, height) << where;
-                    // It stays on the edge that it points at.
-                    const float fromEdge = far.x > 0   ? width - arrow.GetRight()
-                                           : far.x < 0 ? arrow.GetX()
-                                           : far.y < 0 ? arrow.GetY()
-                                                       : height - arrow.GetBottom();
-                    EXPECT_EQ(fromEdge, 0) << where;
-                }
-            }
-            marker->SetParent(nullptr);
-            input.Dispose();
-            panel->Detach();
-        }
-    }
-    GameManager::Instance->GetSettings() = before;
-    MainGame::SetUpResolution(1280, 720);
-    layer->SetSize(ScreenSize());
-
-    // Where the controls fill the whole edge, it stands beside them instead.
+TEST_F(LevelPopups, TheGhostMarkerStandsOnTheNearestPointOfTheEdge) {
     const auto marker = layer->Add<GhostMarker>("Learner Bot");
-    const RectangleF column{1200, 0, 1280, 720};
-    marker->PointAt({1000, 0}, 80, std::span(&column, 1));
-    const RectangleF covered = marker->GetCoveredArea();
-    EXPECT_LE(covered.right, column.left);
-    EXPECT_GT(covered.right, column.left - 20);
-    EXPECT_NEAR(covered.GetCentre().y, 360, 1);
+    const UiElement& arrow = *marker->FindChild("Arrow");
+    const UiElement& plate = *marker->FindChild("NamePlate");
+    const float w = arrow.GetWidth();
+    const float h = arrow.GetHeight();
+    const struct {
+        Vector2 offset;
+        Vector2 centre;
+        float degrees;
+    } cases[] = {
+        // Level with the middle of the screen on the right, where the throttle stands.
+        {{900, 0}, {1280 - w / 2, 360}, -90},
+        {{-900, 100}, {w / 2, 460}, 90},
+        {{200, -500}, {840, h / 2}, 180},
+        {{-300, 500}, {340, 720 - h / 2}, 0},
+        // Far beyond a corner it stays in the corner.
+        {{5000, 5000}, {1280 - w / 2, 720 - h / 2}, -90},
+        {{-5000, -5000}, {w / 2, h / 2}, 90},
+    };
+    for (const auto& c : cases) {
+        const std::string where = fmt::format("{} {}", c.offset.x, c.offset.y);
+        marker->PointAt(c.offset, 80);
+        ASSERT_TRUE(marker->IsVisible()) << where;
+        EXPECT_EQ(arrow.GetCentre(), c.centre) << where;
+        EXPECT_EQ(arrow.GetRotationDegrees(), c.degrees) << where;
+        EXPECT_GE(plate.GetX(), 0) << where;
+        EXPECT_LE(plate.GetRight(), 1280) << where;
+    }
 }
 
 TEST_F(LevelPopups, ThePauseScreenAnswersEveryDevice) {
@@ -225,32 +183,63 @@ TEST_F(LevelPopups, NoticesWaitForLeaveAndGoOldestFirst) {
     panel->Detach();
 }
 
-TEST_F(LevelPopups, ABurstOfNoticesKeepsToTwoStripsAndShowsEachInTurn) {
+TEST_F(LevelPopups, NoticesStackSeventyApartAndCloseUpOnceTheOldestHasFaded) {
     const auto panel = layer->Add<NoticePanel>([] { return true; });
+    EXPECT_EQ(panel->GetY(), 80);
+    EXPECT_EQ(panel->GetRight(), 1280);
     for (const char* text : {"a", "b", "c"}) panel->ShowNow({"", text, TimeSpan::FromSeconds(10)});
     panel->ShowNow({"", "d", TimeSpan::FromSeconds(1)});
-    Step();
-    const auto strips = [&] { return panel->GetChildren().size(); };
-    EXPECT_EQ(strips(), 2u);
-    EXPECT_EQ(panel->GetHeight(), 130);
-    EXPECT_FALSE(Shows("c"));
-    // The oldest fades early to make room, and the next takes its place.
-    Wait(2100);
-    EXPECT_EQ(strips(), 2u);
-    EXPECT_FALSE(Shows("a"));
-    EXPECT_TRUE(Shows("c"));
-    EXPECT_FALSE(Shows("d"));
-    Wait(2100);
-    EXPECT_EQ(strips(), 2u);
-    EXPECT_TRUE(Shows("c"));
+    const auto tops = [&] {
+        std::vector<float> ys;
+        for (const UiElementPtr& strip : panel->GetChildren()) ys.push_back(strip->GetY());
+        return ys;
+    };
+    EXPECT_EQ(tops(), (std::vector<float>{0, 70, 140, 210}));
+    EXPECT_EQ(panel->GetHeight(), 270);
+    // Without an icon the text starts 25 from the strip's left edge.
+    EXPECT_EQ(panel->GetChildren().front()->GetChildren().back()->GetX(), 25);
+
+    // The first timer to run out takes the oldest strip, whichever notice it came with.
+    Wait(1100);
+    EXPECT_EQ(panel->GetChildren().size(), 4u);
+    EXPECT_LT(panel->GetChildren().front()->GetOpacity(), 1);
     EXPECT_TRUE(Shows("d"));
-    // The early leavers' timers are spent without taking a strip before its turn.
     Wait(2000);
-    EXPECT_TRUE(Shows("c"));
-    EXPECT_TRUE(Shows("d"));
-    Wait(10'000);
-    EXPECT_EQ(strips(), 0u);
+    EXPECT_FALSE(Shows("a"));
+    EXPECT_EQ(tops(), (std::vector<float>{0, 70, 140}));
+    EXPECT_EQ(panel->GetHeight(), 200);
+    Wait(12'000);
+    EXPECT_TRUE(panel->GetChildren().empty());
     EXPECT_EQ(panel->GetHeight(), 0);
+    panel->Detach();
+}
+
+TEST_F(LevelPopups, ANoticeNeverLiesOverOneThatIsFading) {
+    const auto panel = layer->Add<NoticePanel>([] { return true; });
+    const auto strips = [&] { return panel->GetChildren(); };
+    panel->ShowNow({"", "old", TimeSpan::FromSeconds(1)});
+    Wait(1500);  // fading
+    panel->ShowNow({"", "new", TimeSpan::FromSeconds(10)});
+    ASSERT_EQ(strips().size(), 2u);
+    EXPECT_EQ(strips()[1]->GetY(), 70);
+    EXPECT_EQ(panel->GetHeight(), 130);
+    Wait(2000);
+    ASSERT_EQ(strips().size(), 1u);
+    EXPECT_EQ(strips()[0]->GetY(), 0);
+    EXPECT_EQ(panel->GetHeight(), 60);
+
+    // Two fading strips above two that stay: the two that stay close up only as far as the fading leave room.
+    panel->ShowNow({"", "b", TimeSpan::FromSeconds(8)});
+    for (const char* text : {"c", "d"}) panel->ShowNow({"", text, TimeSpan::FromSeconds(20)});
+    Wait(8500);  // "new" and "b" fade together
+    ASSERT_EQ(strips().size(), 4u);
+    panel->ShowNow({"", "e", TimeSpan::FromSeconds(20)});
+    for (int frame = 0; frame < 200; ++frame) {
+        Wait(20);
+        const auto now = strips();
+        for (std::size_t i = 1; i < now.size(); ++i)
+            ASSERT_GE(now[i]->GetY(), now[i - 1]->GetY() + 70) << frame << " " << i;
+    }
     panel->Detach();
 }
 
@@ -415,6 +404,29 @@ TEST_F(LevelPopups, AwardsComeInOrderAndIgnoreImpatience) {
     popup->ResetLists();
     Open(popup);
     EXPECT_EQ(TakeNotes(), "closed");
+}
+
+TEST_F(LevelPopups, TheAchievementAndRankDialogsHaveNothingTurningBehindThemAndACarsNameStandsUnderTheTitle) {
+    const auto& ranks = ProfileRoot::Ranks().GetRanks();
+    const std::shared_ptr<MessageDialogBase> still[] = {
+        std::make_shared<InfoRecordDialog>(ProfileRoot::Achievements().GetAchievements().front()),
+        std::make_shared<RankUpDialog>(ranks[0], ranks[1], TimeSpan::FromMilliseconds(200))};
+    for (const auto& dialog : still) {
+        Open(dialog);
+        Wait(2000);
+        const auto turned = playtest::FindAll(
+            *dialog, [](const UiElement& element) { return element.GetRotationDegrees() != 0; });
+        EXPECT_TRUE(turned.empty()) << dialog->GetName();
+        EngineServices::UiHost->Close(dialog);
+    }
+
+    const CarCatalogEntry& car = *ProfileRoot::Cars().GetEntries().at(3);
+    const auto dialog = Open(std::make_shared<CarEntryDialog>(car));
+    const auto names = playtest::FindAll(
+        *dialog, [&](const UiElement& element) { return element.GetDisplayedText() == car.GetName(); });
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names.front()->GetY(), dialog->GetTitle().GetBottom() + 30);
+    EngineServices::UiHost->Close(dialog);
 }
 
 TEST_F(LevelPopups, OnlyPostponingKeepsTheRatePromptComing) {

@@ -212,6 +212,39 @@ TEST_F(ShopPopups, APickIsPaidOnceAndItsPrizeIsSavedOnTheTap) {
     EXPECT_EQ(Wallet::Instance->GetSecondary(), 0);
 }
 
+TEST_F(ShopPopups, AWonCarFliesInItsFrameToTheLowerLeftCornerAndOtherPrizesFlyBare) {
+    for (const bool car : {true, false}) {
+        const auto popup = Open(std::make_shared<PrizePickPopup>(true));
+        Tap("Pay");
+        Wait(700);
+        const auto board = std::dynamic_pointer_cast<PrizeBoard>(playtest::Find("PrizeBoard"));
+        ASSERT_NE(board, nullptr);
+        std::shared_ptr<RewardSlotPanel> card;
+        for (const auto& candidate : board->GetCards())
+            if ((candidate->GetSlot().GetKind() == RewardKind::Car) == car) card = candidate;
+        ASSERT_NE(card, nullptr);
+        Tap(*card);
+        Wait(1200);
+
+        // Beside the prize lie its texts and, for a car, the turning rays.
+        const UiElement& overlay = *board->FindChild("Overlay");
+        std::vector<UiElementPtr> prizes;
+        for (const UiElementPtr& child : overlay.GetChildren())
+            if (child->GetName() != "PrizeTexts" && child->GetRotationDegrees() == 0) prizes.push_back(child);
+        ASSERT_EQ(prizes.size(), 1u) << car;
+        const UiElement& flown = *prizes.front();
+        const float side = car ? 120 : card->GetIcon().GetWidth();
+        EXPECT_EQ(flown.GetSize(), Vector2(side, side)) << car;
+        EXPECT_EQ(flown.GetScale(), 2) << car;
+        EXPECT_EQ(flown.GetCentre(), Vector2(side, overlay.GetHeight() - side)) << car;
+        if (car) {
+            ASSERT_EQ(flown.GetChildren().size(), 1u);
+            EXPECT_EQ(flown.GetChildren().front()->GetCentre(), Vector2(60, 60));
+        }
+        EngineServices::UiHost->Close(popup);
+    }
+}
+
 TEST_F(ShopPopups, AFreePickCanBePlayedWithAControllerAndSparesOtherAnimations) {
     SetGems(0);
     const auto behind = layer->Add();

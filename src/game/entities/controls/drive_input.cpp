@@ -70,11 +70,6 @@ bool IsControllerConnected() {
     return EngineServices::InputManager->IsNavigationDeviceConnected();
 }
 
-/// The element's upright box on the screen: a picture turns about its centre, and the wheel is round.
-RectangleF GetScreenBox(const UiElement& element) {
-    return {element.ToGlobal(0, 0), element.GetSize()};
-}
-
 }  // namespace
 
 DriveInput::DriveInput(IDriveRun& run, UiElement& parent, float panelRight, float panelBottom,
@@ -223,23 +218,6 @@ void DriveInput::SetMirrored(bool mirrored) {
     MirrorX(*carButton_);
     lever_->SetMirrored(mirrored);
     pedals_->SetMirrored(mirrored);
-}
-
-std::vector<RectangleF> DriveInput::GetScreenAreas() const {
-    std::vector<RectangleF> areas;
-    // The wheel, the slider, the lever and the pedals are touch areas that hold their pictures.
-    for (const UiElement* control :
-         {wheelArea_.get(), sliderArea_.get(), static_cast<UiElement*>(lever_.get()),
-          static_cast<UiElement*>(pedals_.get())}) {
-        if (!control->IsVisible()) continue;
-        for (const UiElementPtr& picture : control->GetChildren())
-            if (picture->IsVisible()) areas.push_back(GetScreenBox(*picture));
-    }
-    for (const UiElement* button :
-         {static_cast<UiElement*>(carButton_.get()), static_cast<UiElement*>(actionButton_.get())}) {
-        if (button->IsVisible()) areas.push_back(GetScreenBox(*button));
-    }
-    return areas;
 }
 
 void DriveInput::RefreshActionButton() {

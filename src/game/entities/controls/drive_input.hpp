@@ -6,7 +6,6 @@
 
 #include "base/event.hpp"
 #include "base/lifetime.hpp"
-#include "engine/geometry/rectangle_f.hpp"
 #include "framework/input/keys.hpp"
 #include "game/entities/controls/controller_input.hpp"
 #include "game/entities/controls/drive_action.hpp"
@@ -80,9 +79,6 @@ public:
     ImageButton& GetCarButton() const { return *carButton_; }
     CounterBadgeButton& GetActionButton() const { return *actionButton_; }
     CommandRelay& GetCommandRelay() const { return *relay_; }
-    /// Where the pictures of the controls on screen are drawn, in screen units, for what floats over the
-    /// level to keep clear of them.
-    std::vector<RectangleF> GetScreenAreas() const;
 
     /// Takes the controls off the screen and stops listening. The destructor does it too.
     void Dispose();

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 // Units.
-constexpr float kNameGap = 10;
+constexpr float kNameGap = 30;
 constexpr Vector2 kPictureRoom{280, 150};
 
 }  // namespace

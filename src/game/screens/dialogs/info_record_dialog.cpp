@@ -5,7 +5,6 @@
 #include "engine/ui/controls/nine_patch_panel.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/progression/achievements/achievement_definition.hpp"
-#include "game/screens/dialogs/rays.hpp"
 #include "game/ui/style/placement.hpp"
 #include "game/ui/style/ui_style.hpp"
 #include "game/ui/text/fitted_label.hpp"
@@ -18,15 +17,12 @@ constexpr float kTitleGap = 15;
 constexpr float kPictureGap = 15;
 constexpr float kTextMargin = 10;
 
-constexpr float kRaysScale = 2.5f;
-
 }  // namespace
 
 InfoRecordDialog::InfoRecordDialog(const AchievementDefinition& record)
     : MessageDialogBase("Achievement " + record.id) {
     SetTitle("Achievement unlocked!"_text);
     FillScreen((ScreenSize().y - UiStyle::GoalPanelSize.y) / 2 - kTitleGap);
-    AddRays(*this, kRaysScale);
     UiElement& card = *AddAt(*this, UiStyle::CreatePanel(UiStyle::GoalPanelSize, UiStyle::GoalPanelColor),
                              CentredIn(*this));
 

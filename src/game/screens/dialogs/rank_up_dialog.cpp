@@ -15,7 +15,6 @@
 #include "engine/ui/controls/text_button.hpp"
 #include "game/core/audio/sound_names.hpp"
 #include "game/screens/dialogs/rank_badge.hpp"
-#include "game/screens/dialogs/rays.hpp"
 #include "game/screens/screen_parts.hpp"
 #include "game/services/platform/aux_platform_service.hpp"
 #include "game/ui/style/placement.hpp"
@@ -28,7 +27,6 @@ namespace {
 constexpr float kTitleRise = 90;
 constexpr float kButtonGap = 20;
 
-constexpr float kRaysScale = 2;
 constexpr TimeSpan kCrossFadeTime = TimeSpan::FromMilliseconds(1250);
 
 }  // namespace
@@ -36,7 +34,6 @@ constexpr TimeSpan kCrossFadeTime = TimeSpan::FromMilliseconds(1250);
 RankUpDialog::RankUpDialog(const RankRecord& oldRank, const RankRecord& newRank, TimeSpan delay)
     : MessageDialogBase("Rank " + newRank.name), newRank_(newRank), delay_(delay) {
     const Placement centre = Centred(ScreenSize() / 2);
-    rays_ = AddRays(*this, kRaysScale);
     oldBadge_ = AddAt(*this, std::make_shared<RankBadge>(oldRank), centre);
     newBadge_ = AddAt(*this, std::make_shared<RankBadge>(newRank), centre);
     SetCrossFade(0);
@@ -66,7 +63,6 @@ void RankUpDialog::StartCrossFade() {
 void RankUpDialog::SetCrossFade(float progress) {
     oldBadge_->SetOpacity(1 - progress);
     newBadge_->SetOpacity(progress);
-    rays_->SetOpacity(progress * kRaysOpacity);
 }
 
 void RankUpDialog::SetButtonsVisible(bool visible) {

@@ -24,7 +24,6 @@ private:
 
     RankRecord newRank_;
     TimeSpan delay_;
-    UiElementPtr rays_;
     UiElementPtr oldBadge_;
     UiElementPtr newBadge_;
     /// The wait, then the fade.

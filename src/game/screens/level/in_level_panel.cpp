@@ -181,7 +181,6 @@ void InLevelPanel::Detach() {
     runningMessage_.Reset();
     run_ = nullptr;
     reference_ = nullptr;
-    controlAreas_ = nullptr;
 }
 
 void InLevelPanel::UpdateCounters() {
@@ -219,12 +218,8 @@ void InLevelPanel::UpdateGhostMarker() {
     if (!ghost) return ghostMarker_->SetVisible(false);
     const CarController& car = *ghost->Get<CarController>();
     const float toScreen = DisplayMetrics::UiScale / DisplayMetrics::ViewScale;
-    std::vector<RectangleF> keepClear = controlAreas_ ? controlAreas_() : std::vector<RectangleF>();
-    const Vector2 pauseTopLeft = pauseButton_->ToGlobal(0, 0);
-    const Vector2 pauseBottomRight = pauseButton_->ToGlobal(pauseButton_->GetSize());
-    keepClear.emplace_back(pauseTopLeft.x, pauseTopLeft.y, pauseBottomRight.x, pauseBottomRight.y);
     ghostMarker_->PointAt((car.GetTransform().GetPosition() - reference_()) * toScreen,
-                          car.GetLength() * kDisplayUnitsPerMetre * toScreen, keepClear);
+                          car.GetLength() * kDisplayUnitsPerMetre * toScreen);
 }
 
 void InLevelPanel::ShowMessage() {

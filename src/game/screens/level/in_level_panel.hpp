@@ -3,13 +3,10 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "base/event.hpp"
 #include "base/subscription.hpp"
 #include "base/time_span.hpp"
-#include "engine/geometry/rectangle_f.hpp"
 #include "engine/input/controller_command.hpp"
 #include "engine/ui/focus/focus_roles.hpp"
 #include "engine/ui/ui_element.hpp"
@@ -40,8 +37,6 @@ public:
     using LivesProvider = std::function<int()>;
     /// Answers the point of the level that is at the centre of the screen.
     using ReferenceProvider = std::function<Vector2()>;
-    /// Answers where the on-screen controls are, in screen units.
-    using ControlAreasProvider = std::function<std::vector<RectangleF>()>;
 
     /// Make it with `root->Add<InLevelPanel>(...)`, and call Refresh to fill it. The run must last until
     /// Detach.
@@ -55,9 +50,6 @@ public:
     void Detach();
     /// Flashes the picture that says a red light was run.
     void ShowMessage();
-    /// The race's arrow to the ghost, and its name, keep clear of these areas and of the pause button. Until
-    /// Detach.
-    void KeepMarkerClearOf(ControlAreasProvider controlAreas) { controlAreas_ = std::move(controlAreas); }
     /// The race clock keeps its present reading for good.
     void FreezeClock() { clockFrozen_ = true; }
 
@@ -84,7 +76,6 @@ private:
     LivesProvider lives_;
     LevelPlayState* run_;
     ReferenceProvider reference_;
-    ControlAreasProvider controlAreas_;
     bool ghostMode_;
     bool clockFrozen_ = false;
     std::shared_ptr<TextButton> pauseButton_;

@@ -1,7 +1,6 @@
 #include "game/screens/level/notice_panel.hpp"
 
 #include <algorithm>
-#include <cstddef>
 #include <memory>
 
 #include "base/time_span.hpp"
@@ -23,13 +22,10 @@ namespace {
 constexpr float kWidthShare = 0.8f;
 
 // Units.
-constexpr float kTop = 80;
 constexpr float kEntryHeight = 60;
 constexpr float kEntryGap = 10;
 constexpr float kTextInset = 25;
 constexpr float kIconInset = 5;
-/// More strips than this would reach down over the road; later notices wait for room.
-constexpr std::size_t kMostStrips = 2;
 
 constexpr TimeSpan kFadeTime = TimeSpan::FromMilliseconds(2000);
 
@@ -54,63 +50,45 @@ public:
 NoticePanel::NoticePanel(std::function<bool()> mayShow)
     : UiElement("NoticePanel"), mayShow_(std::move(mayShow)) {
     SetSize(kWidthShare * ScreenSize().x, 0);
-    SetPosition(ScreenSize().x - GetWidth(), kTop);
+    SetPosition(ScreenSize().x - GetWidth(), static_cast<float>(top_));
     tick_ = FrameTickService::Instance->Tick.Subscribe([this] { OnFrameTick(); });
 }
 
 void NoticePanel::OnFrameTick() {
     if (pending_.empty() || !mayShow_()) return;
-    for (const LevelMessage& notice : std::exchange(pending_, {})) ShowNow(notice);
+    for (const LevelMessage& notice : std::exchange(pending_, {})) Show(notice);
 }
 
 void NoticePanel::ShowNow(const LevelMessage& notice) {
-    waiting_.push_back(notice);
-    ShowWaiting();
+    Show(notice);
 }
 
-void NoticePanel::ShowWaiting() {
-    while (!waiting_.empty() && GetChildren().size() < kMostStrips) {
-        Place(waiting_.front());
-        waiting_.pop_front();
-    }
-    // The oldest strip makes room early, unless one is fading already.
-    if (!waiting_.empty() && GetChildren().size() == shown_.size() && !shown_.empty()) {
-        ++earlyExpiries_;
-        FadeOldest();
-    }
-}
-
-void NoticePanel::Place(const LevelMessage& notice) {
-    // Below the fading strips too, or two texts would lie on top of each other.
-    const float y = GetChildren().empty() ? 0 : GetHeight() + kEntryGap;
+void NoticePanel::Show(const LevelMessage& notice) {
+    // A strip that fades keeps its room until it is gone, or a new text would lie over the old one.
+    const bool stacked = !GetChildren().empty();
+    const float y = stacked ? GetHeight() + kEntryGap : 0;
     shown_.push_back(AddAt(*this, std::make_shared<NoticeEntry>(notice, GetWidth()), TopLeft(0, y)));
     SetHeight(y + kEntryHeight);
     lifetime_ += EngineServices::Scheduler->After(notice.duration, [this] { ExpireOldest(); });
 }
 
 void NoticePanel::ExpireOldest() {
-    // A strip that left early has used up one timer; each strip leaves once.
-    if (earlyExpiries_ > 0) {
-        --earlyExpiries_;
-        return;
-    }
-    FadeOldest();
-}
-
-void NoticePanel::FadeOldest() {
-    UiElement& entry = *shown_.front();
+    UiElementPtr entry = std::move(shown_.front());
     shown_.pop_front();
-    lifetime_ +=
-        StopOnRelease(entry.Animate<FadeTween>(kFadeTime, 0.0f, [this, &entry] { RemoveFaded(entry); }));
+    lifetime_ += StopOnRelease(entry->Animate<FadeTween>(kFadeTime, 0.0f, [this] { RemoveFaded(); }));
+    fading_.push_back(std::move(entry));
 }
 
-void NoticePanel::RemoveFaded(UiElement& entry) {
-    entry.SetParent(nullptr);
+void NoticePanel::RemoveFaded() {
+    const UiElementPtr entry = std::move(fading_.front());
+    fading_.pop_front();
+    entry->SetVisible(false);
+    entry->SetParent(nullptr);
     Relayout();
-    ShowWaiting();
 }
 
 void NoticePanel::Relayout() {
+    // The strips still fading are the oldest; they keep the top until they are gone.
     float y = 0;
     for (const UiElementPtr& entry : GetChildren()) {
         entry->SetY(y);

@@ -12,10 +12,12 @@
 
 namespace game {
 
-/// Short notices during a level, stacked under the bar at the right. They leave oldest first. Only a few
-/// strips are on screen at once: a notice beyond them waits until the oldest has made room.
+/// Short notices during a level, stacked under the bar at the right. Each strip stays for its notice's time
+/// and then fades out; they leave oldest first, and the others close up once a faded strip is gone.
 class NoticePanel : public UiElement {
 public:
+    static constexpr int kTop = 80;
+
     /// `mayShow` is asked every frame whether queued notices may appear.
     explicit NoticePanel(std::function<bool()> mayShow);
 
@@ -26,21 +28,19 @@ public:
 
 private:
     void OnFrameTick();
-    void ShowWaiting();
-    void Place(const LevelMessage& notice);
+    void Show(const LevelMessage& notice);
     void ExpireOldest();
-    void FadeOldest();
-    void RemoveFaded(UiElement& entry);
+    void RemoveFaded();
     void Relayout();
 
-    std::function<bool()> mayShow_;
-    std::vector<LevelMessage> pending_;
     /// The strips that are not fading yet, oldest first.
     std::deque<UiElementPtr> shown_;
-    /// Notices to show as soon as there is room.
-    std::deque<LevelMessage> waiting_;
-    /// Strips that left before their time, whose timers are still to come.
-    int earlyExpiries_ = 0;
+    std::vector<LevelMessage> pending_;
+    /// The strips whose fade-out runs, oldest first.
+    std::deque<UiElementPtr> fading_;
+    std::function<bool()> mayShow_;
+    /// From the top of the screen to the first strip.
+    int top_ = kTop;
     Subscription tick_;
 };
 

@@ -36,6 +36,8 @@ constexpr float kLineGap = 5;
 constexpr float kPrizeTextRoom = 380;
 
 constexpr float kPrizeScale = 2;
+/// A car flies in a square frame of this side.
+constexpr float kCarFrameSide = 120;
 constexpr float kBannerOpacity = 0.8f;
 constexpr TimeSpan kFlightTime = TimeSpan::FromMilliseconds(750);
 
@@ -106,11 +108,18 @@ void PrizeBoard::OnCardRevealed(RewardSlotPanel& picked, const RewardSlot& slot)
     banner_->SetVisible(true);
     banner_->Animate<FadeTween>(kFlightTime, kBannerOpacity);
 
+    UiElementPtr flying = picked.CreateIcon();
+    if (slot.GetKind() == RewardKind::Car) {
+        const auto frame = std::make_shared<ImageElement>();
+        frame->SetSize(kCarFrameSide, kCarFrameSide);
+        AddAt(*frame, std::move(flying), CentredIn(*frame));
+        flying = frame;
+    }
     UiElement& prize =
-        *AddAt(*overlay_, picked.CreateIcon(), Centred(picked.GetCentre() - overlay_->GetPosition()));
-    const float reach = prize.GetWidth() / 2 * kPrizeScale;
-    const Vector2 rest{LeftButtonPlace().point.x + reach, overlay_->GetHeight() - prize.GetHeight()};
-    UiElement& texts = *AddPrizeTexts(slot, {rest.x + reach + kPromptGap, rest.y});
+        *AddAt(*overlay_, std::move(flying), Centred(picked.GetCentre() - overlay_->GetPosition()));
+    // It lands in the overlay's lower left corner, its texts beside it.
+    const Vector2 rest{prize.GetWidth() / 2 * kPrizeScale, overlay_->GetHeight() - prize.GetHeight()};
+    UiElement& texts = *AddPrizeTexts(slot, {rest.x + prize.GetWidth(), rest.y});
     prize.Animate<ScaleTween>(kFlightTime, prize.GetScale() * kPrizeScale);
     const auto landed = [this, &prize, &texts, kind = slot.GetKind()] {
         texts.SetVisible(true);
