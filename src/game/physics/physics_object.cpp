@@ -43,6 +43,10 @@ void PhysicsObject::SetEnabled(bool enabled) {
     }
 }
 
+void PhysicsObject::Release() {
+    if (IsEnabled()) PhysicsWorldComponent::Unregister(*this);
+}
+
 void PhysicsObject::Dispose() {
     SetUserData(nullptr);
     SetEnabled(false);

@@ -25,6 +25,8 @@ public:
     bool IsEnabled() const { return world_->IsBodyEnabled(body_); }
     /// A disposed object cannot be enabled again.
     void SetEnabled(bool enabled);
+    /// Takes the object's hooks out of the step and leaves its body in play as it is.
+    void Release();
 
     virtual void PreStep(const GameTime& /*time*/) {}
     virtual void PostStep() {}

@@ -23,6 +23,12 @@ public:
 
     /// Starts over with an empty world. Subscriptions to the old world's contacts do not carry over.
     void ResetState();
+    /// A new empty world, with a debug view when one is wanted. Prefer `ResetState`, which drops the view of
+    /// the old one first.
+    void CreateWorld();
+    /// Each does nothing when there is nothing to do.
+    void CreateDebugView();
+    void DestroyDebugView();
 
     const std::shared_ptr<PhysicsWorld>& GetWorld() const { return world_; }
     ContactManager& GetContactManager() const { return world_->GetContactManager(); }
@@ -55,10 +61,6 @@ public:
     void SetViewCentre(float x, float y);
 
 private:
-    void CreateWorld();
-    void CreateDebugView();
-    void DestroyDebugView();
-
     std::shared_ptr<PhysicsWorld> world_;
     std::unique_ptr<PhysicsDebugOverlay> debugView_;
     bool debugViewEnabled_ = false;

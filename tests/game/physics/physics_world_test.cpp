@@ -81,6 +81,18 @@ TEST_F(PhysicsWorldTest, ObjectsCanLeaveFromInsideAContact) {
     EXPECT_EQ(hidden.hooks, 1);
 }
 
+TEST_F(PhysicsWorldTest, AReleasedObjectIsNoLongerSteppedButItsBodyStaysInPlay) {
+    Crate crate(world_, collision::kSolid);
+    crate.Release();
+    world_->Update(kStep);
+    EXPECT_EQ(crate.hooks, 0);
+    EXPECT_TRUE(crate.IsEnabled());
+    EXPECT_EQ(world_->GetRegisteredCount(), 0);
+    crate.SetEnabled(false);
+    crate.Release();
+    EXPECT_EQ(world_->GetRegisteredCount(), 0);
+}
+
 TEST_F(PhysicsWorldTest, AFailingHandlerDoesNotLeaveTheWorldLocked) {
     const Crate car(world_, collision::kPlayerCar), pickup(world_, collision::kPickup);
     const Subscription watching = touched_.Subscribe([] { throw std::runtime_error("handler"); });
@@ -152,6 +164,24 @@ TEST_F(PhysicsWorldComponentTest, RaysAndQueriesSeeOnlyThePresentWorld) {
     EXPECT_EQ(count(), 2);
     physics.ResetState();
     EXPECT_EQ(count(), 0);
+}
+
+TEST_F(PhysicsWorldComponentTest, HasOneDebugViewAtMostAndMakesWorldsEmpty) {
+    physics.CreateDebugView();
+    const PhysicsDebugOverlay* view = physics.GetDebugView();
+    ASSERT_NE(view, nullptr);
+    physics.CreateDebugView();
+    EXPECT_EQ(physics.GetDebugView(), view);
+    physics.DestroyDebugView();
+    physics.DestroyDebugView();
+    EXPECT_EQ(physics.GetDebugView(), nullptr);
+
+    physics.CreateBody(b2_staticBody);
+    const std::shared_ptr<PhysicsWorld> old = physics.GetWorld();
+    physics.CreateWorld();
+    EXPECT_NE(physics.GetWorld(), old);
+    EXPECT_EQ(physics.GetWorld()->GetB2World().GetBodyCount(), 0);
+    EXPECT_EQ(physics.GetDebugView(), nullptr) << "none is wanted";
 }
 
 // After a reset, what is left of the run before belongs to the world before, and goes from there.
