@@ -199,7 +199,6 @@ inline constexpr char kPickupHint[] = "compass";  ///< pickup kind 3, which show
 inline constexpr char kStreetLamp[] = "lamp";     ///< a decoration that glows at night
 inline constexpr char kFloodLamp[] = "lamp_big";  ///< another
 inline constexpr char kCarIdPrefix[] = "car";     ///< catalogue cars are car1 to car45
-inline constexpr char kAnyCategory[] = "any";     ///< a lane open to every default category
 
 // Elements and attributes of the template files (with kName, kX, kY).
 inline constexpr char kSpriteRoot[] = "sprites";

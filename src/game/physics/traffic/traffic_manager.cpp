@@ -90,7 +90,7 @@ const std::vector<const ObjectTemplate*>& TrafficManager::EnsureTemplates(const 
     if (added) {
         entry->second =
             GameManager::Instance->GetObjectTemplates().Query([&](const ObjectTemplate& definition) {
-                if (category == level_format::kAnyCategory) return IsDefaultCategory(definition);
+                if (category == AnyCategory) return IsDefaultCategory(definition);
                 return !definition.isTrailer && definition.modelName == category;
             });
     }

@@ -27,6 +27,8 @@ public:
     /// What a lane of any category carries.
     static constexpr std::array<std::string_view, 6> DefaultCategories = {"compact", "saloon", "sport",
                                                                           "suv",     "van",    "taxi"};
+    /// The category of a lane open to every default category.
+    static constexpr std::string_view AnyCategory = "any";
 
     explicit TrafficManager(const IDriveRun& playState) : playState_(&playState) {}
 
