@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/time_span.hpp"
 #include "engine/animation/tweens.hpp"
+#include "engine/content/texture_atlas_manager.hpp"
 #include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
-#include "engine/geometry/mesh.hpp"
 #include "engine/ui/controls/image_element.hpp"
 #include "engine/ui/controls/scroll_list.hpp"
 #include "engine/ui/focus/focus_manager.hpp"
@@ -31,7 +32,6 @@
 #include "game/progression/rewards/reward.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/screens/album/drag_pieces_popup.hpp"
-#include "game/screens/dialogs/rays.hpp"
 #include "game/screens/message_popup_factory.hpp"
 #include "game/screens/offers/extra_access_gate.hpp"
 #include "game/screens/offers/item_purchase_flow.hpp"
@@ -267,36 +267,22 @@ TEST_F(ShopPopups, AFreePickCanBePlayedWithAControllerAndSparesOtherAnimations) 
     EXPECT_EQ(behind->GetOpacity(), 0);
 }
 
-TEST_F(ShopPopups, TheRaysBehindAPrizeAreShapesOfPlainColourThatTakeTheirElementsOpacity) {
+TEST_F(ShopPopups, TheRaysBehindAPrizeAreThePictureTurningAtFourTimesItsSize) {
     const auto popup = Open(std::make_shared<PrizePickPopup>(false));
-    std::shared_ptr<RaysElement> rays;
-    for (const UiElementPtr& child : popup->FindChild("Background")->GetChildren())
-        if (auto found = std::dynamic_pointer_cast<RaysElement>(child)) rays = std::move(found);
+    const UiElement& background = *popup->FindChild("Background");
+    const auto rays = std::dynamic_pointer_cast<ImageElement>(background.GetChildren().front());
     ASSERT_NE(rays, nullptr);
-    EXPECT_EQ(rays->GetName(), "") << "unnamed, as the picture it stands for was";
-    const Mesh& mesh = rays->GetMesh();
-    EXPECT_EQ(mesh.texture, nullptr);
-    // Per ray: itself from the centre over four rings, and the glow up to the next ray over two.
-    EXPECT_EQ(mesh.indexCount, 3 * RaysElement::kRayCount * (7 + 6));
-    EXPECT_LT(std::ranges::max(mesh.indices), mesh.vertexCount);
-    EXPECT_GE(mesh.bounds.left, -RaysElement::kSide / 2);
-    EXPECT_LE(mesh.bounds.right, RaysElement::kSide / 2);
-
-    // The rays lie over the glow, both strongest at the centre; past the glow only the rays show, and their
-    // tips are clear.
-    EXPECT_EQ(RaysElement::GetColorAt(0, true).a, 204);
-    EXPECT_EQ(RaysElement::GetColorAt(0, false).a, 128);
-    EXPECT_EQ(RaysElement::GetColorAt(110, false), Color::Transparent);
-    EXPECT_GT(RaysElement::GetColorAt(115, true).a, 0);
-    EXPECT_EQ(RaysElement::GetColorAt(126, true), Color::Transparent);
-    for (const float distance : {0.0f, 30.0f, 80.0f}) {
-        const Color color = RaysElement::GetColorAt(distance, true);
-        EXPECT_LE(std::max({color.r, color.g, color.b}), color.a) << "premultiplied";
-        EXPECT_GT(color.r, color.b) << "yellow";
-    }
-    const float opacity = rays->GetEffectiveOpacity();
-    ASSERT_LT(opacity, 1.0f);
-    EXPECT_EQ(mesh.vertices[0].color, RaysElement::GetColorAt(0, true) * opacity);
+    EXPECT_EQ(rays->GetRegion(), EngineServices::TextureAtlasManager->GetRegion("rays_large"));
+    EXPECT_EQ(rays->GetName(), "");
+    EXPECT_EQ(rays->GetScale(), 4);
+    EXPECT_EQ(rays->GetOpacity(), 1);
+    EXPECT_EQ(rays->GetCentre(), popup->GetSize() / 2);
+    // A whole turn every eight seconds, without end.
+    const float start = rays->GetRotationDegrees();
+    Wait(2000);
+    EXPECT_NEAR(rays->GetRotationDegrees() - start, 90, 1);
+    Wait(8000);
+    EXPECT_NEAR(std::fmod(rays->GetRotationDegrees() - start, 360.0f), 90, 3);
 }
 
 TEST_F(ShopPopups, TooFewGemsOpenTheOfferAndChangeNothing) {

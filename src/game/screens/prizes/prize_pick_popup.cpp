@@ -12,7 +12,6 @@
 #include "engine/ui/controls/text_button.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progression/wallet.hpp"
-#include "game/screens/dialogs/rays.hpp"
 #include "game/screens/popups/purchase_helper.hpp"
 #include "game/screens/prizes/prize_board.hpp"
 #include "game/screens/prizes/reward_slot_panel.hpp"
@@ -68,9 +67,7 @@ PrizePickPopup::~PrizePickPopup() = default;
 void PrizePickPopup::BuildBackground() {
     background_ = Add("Background");
     background_->SetSize(GetSize());
-    const auto rays = AddAt(*background_, std::make_shared<RaysElement>(), CentredIn(*this));
-    rays->SetScale(kRaysScale);
-    rays->SetOpacity(kRaysOpacity);
+    const auto rays = AddImage(*background_, "rays_large"_region, CentredIn(*this), kRaysScale);
     animations_ += StopOnRelease(Spin(*rays, kRaysPeriod));
 
     const auto addDecoration = [this] {
