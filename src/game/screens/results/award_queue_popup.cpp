@@ -1,8 +1,13 @@
 #include "game/screens/results/award_queue_popup.hpp"
 
+#include <cmath>
+
 #include "base/time_span.hpp"
 #include "engine/animation/animation_instance.hpp"
-#include "engine/animation/tweens.hpp"
+#include "engine/animation/animation_manager.hpp"
+#include "engine/animation/key_frame_animation.hpp"
+#include "engine/animation/key_frames.hpp"
+#include "engine/animation/time_offset.hpp"
 #include "engine/audio/audio_manager.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/input/input_manager.hpp"
@@ -69,16 +74,30 @@ void AwardQueuePopup::BuildQueue() {
     for (const AchievementDefinition* record : achievements_)
         queue_.push_back(std::make_shared<InfoRecordDialog>(*record));
     queue_.insert(queue_.end(), extraDialogs_.begin(), extraDialogs_.end());
+
+    // Each waits just off the right edge until its turn.
+    const Vector2 screen = ScreenSize();
+    const float middle = std::floor(screen.y / 2);
+    for (const std::shared_ptr<MessageDialogBase>& dialog : queue_) {
+        queueHooks_ += dialog->Done.Subscribe([this, each = dialog.get()] { OnDialogDone(*each); });
+        AddAt(*this, dialog, MiddleLeft(screen.x + kOffScreenMargin, middle));
+        dialog->SetVisible(false);
+    }
+    slideIn_ = MakeAnimation(kSlideTime, RepeatMode::Once,
+                             EasedFloatKeyFrame(1, TimeOffset::FromPercent(100), EasingKind::EaseOut));
+    slideOut_ = MakeAnimation(kSlideTime, RepeatMode::Once,
+                              EasedFloatKeyFrame(1, TimeOffset::FromPercent(100), EasingKind::EaseIn));
 }
 
 void AwardQueuePopup::DropDialogs() {
+    queueHooks_.Clear();
+    for (const std::shared_ptr<MessageDialogBase>& dialog : queue_) dialog->SetParent(nullptr);
     queue_.clear();
     DropCurrent();
 }
 
 void AwardQueuePopup::DropCurrent() {
     slide_.Clear();
-    dialogDone_.Reset();
     if (const auto dialog = std::exchange(current_, nullptr)) {
         dialog->Hide();
         dialog->SetParent(nullptr);
@@ -88,26 +107,58 @@ void AwardQueuePopup::DropCurrent() {
 void AwardQueuePopup::ShowNext() {
     DropCurrent();
     if (queue_.empty()) return RequestClose();
-    current_ = AddAt(*this, queue_.front(), MiddleLeft(GetWidth(), GetHeight() / 2));
+    current_ = queue_.front();
     queue_.pop_front();
+    StartSlideIn();
+}
 
+void AwardQueuePopup::StartSlideIn() {
     AudioManager::Instance->Play(SoundNames::kDialogSlide);
     current_->Show();
-    Slide(GetWidth() / 2, EasingKind::EaseOut, [this] {
-        slide_.Clear();
-        dialogDone_ = current_->Done.Subscribe([this] { StartSlideOut(); });
-    });
+    Slide(
+        slideIn_, [this](float t) { SlideInStep(t); }, [this] { SlideInDone(); });
+}
+
+void AwardQueuePopup::SlideInStep(float t) {
+    const float screenWidth = ScreenSize().x;
+    const float rest = std::floor(screenWidth / 2) - current_->GetWidth() / 2;
+    current_->SetX(screenWidth + (rest - screenWidth) * t);
+}
+
+void AwardQueuePopup::SlideInDone() {
+    restX_ = current_->GetX();
+    slide_.Clear();
+}
+
+void AwardQueuePopup::OnDialogDone(MessageDialogBase& dialog) {
+    // Only the dialog at rest is dismissed; one that is still moving has its input switched off.
+    if (&dialog != current_.get() || sliding_) return;
+    StartSlideOut();
 }
 
 void AwardQueuePopup::StartSlideOut() {
-    dialogDone_.Reset();
-    Slide(-current_->GetWidth() / 2 - kOffScreenMargin, EasingKind::EaseIn, [this] { ShowNext(); });
+    Slide(
+        slideOut_, [this](float t) { SlideOutStep(t); }, [this] { SlideOutDone(); });
 }
 
-void AwardQueuePopup::Slide(float centreX, EasingKind easing, std::function<void()> completion) {
+void AwardQueuePopup::SlideOutStep(float t) {
+    const float end = -current_->GetWidth() - kOffScreenMargin;
+    current_->SetX(restX_ + (end - restX_) * t);
+}
+
+void AwardQueuePopup::SlideOutDone() {
+    slide_.Clear();
+    current_->Hide();
+    ShowNext();
+}
+
+void AwardQueuePopup::Slide(const std::shared_ptr<KeyFrameAnimation<float>>& animation,
+                            std::function<void(float)> step, std::function<void()> completion) {
+    sliding_ = true;
+    slide_ += Subscription::OnReset([this] { sliding_ = false; });
     slide_ += SwitchInputOff();
-    const Vector2 goal{centreX, current_->GetCentreY()};
-    slide_ += StopOnRelease(current_->Animate<MoveToTween>(kSlideTime, goal, std::move(completion), easing));
+    slide_ += StopOnRelease(
+        EngineServices::AnimationManager->Play(animation, 0.0f, std::move(step), std::move(completion)));
 }
 
 }  // namespace game

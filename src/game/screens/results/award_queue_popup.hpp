@@ -9,7 +9,7 @@
 
 #include "base/lifetime.hpp"
 #include "base/subscription.hpp"
-#include "engine/animation/quad_easing.hpp"
+#include "engine/animation/key_frame_animation.hpp"
 #include "game/prelude.hpp"
 #include "game/ui/bases/popup_base.hpp"
 
@@ -51,8 +51,15 @@ private:
     void DropDialogs();
     void DropCurrent();
     void ShowNext();
+    void StartSlideIn();
+    void SlideInStep(float t);
+    void SlideInDone();
+    void OnDialogDone(MessageDialogBase& dialog);
     void StartSlideOut();
-    void Slide(float centreX, EasingKind easing, std::function<void()> completion);
+    void SlideOutStep(float t);
+    void SlideOutDone();
+    void Slide(const std::shared_ptr<KeyFrameAnimation<float>>& animation, std::function<void(float)> step,
+               std::function<void()> completion);
 
     std::vector<const AchievementDefinition*> achievements_;
     std::vector<std::pair<const RankRecord*, const RankRecord*>> rankChanges_;
@@ -60,11 +67,18 @@ private:
     std::vector<const LevelPack*> packs_;
     std::vector<std::shared_ptr<MessageDialogBase>> extraDialogs_;
     bool showcase_ = false;
+    /// Built when the popup is shown; each waits, hidden, off the right edge.
     std::deque<std::shared_ptr<MessageDialogBase>> queue_;
     std::shared_ptr<MessageDialogBase> current_;
-    Subscription dialogDone_;
+    /// The queued dialogs' Done.
+    Lifetime queueHooks_;
+    std::shared_ptr<KeyFrameAnimation<float>> slideIn_;
+    std::shared_ptr<KeyFrameAnimation<float>> slideOut_;
+    /// The current dialog's x once it has slid in.
+    float restX_ = 0;
     /// Holds the running slide, and keeps input switched off for as long as it does.
     Lifetime slide_;
+    bool sliding_ = false;
 };
 
 }  // namespace game
