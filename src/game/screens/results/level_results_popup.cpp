@@ -42,7 +42,7 @@ constexpr float kFirstRowTop = 124;
 constexpr float kRowPitch = 50;
 constexpr float kRowHeight = 32;
 constexpr float kCaptionLeft = 44;
-constexpr float kMarkerLeft = 425;
+constexpr float kMarkerLeft = 449;
 constexpr float kAmountRight = 573;
 constexpr float kColumnGap = 8;
 constexpr float kRuleThickness = 2;
@@ -163,10 +163,10 @@ void LevelResultsPopup::SetFigures(const Figures& figures) {
         {TranslateFormat("Coins {0}/{1}"_text, figures.pickupsCollected, figures.pickupsTotal),
          figures.pickupBonus, kPositiveColor},
         {Translate("Daily bonus"_text), figures.bonus, kPositiveColor},
-        // What a run cost carries its minus sign, so that the lines add up to the total.
-        {Translate("Red lights"_text), -figures.deductions[0], kNegativeColor},
-        {Translate("Dents"_text), -figures.deductions[1], kNegativeColor},
-        {Translate("Accidents"_text), -figures.deductions[2], kNegativeColor},
+        // What a run cost stands as its amount, in the colour of a loss.
+        {Translate("Red lights"_text), figures.deductions[0], kNegativeColor},
+        {Translate("Dents"_text), figures.deductions[1], kNegativeColor},
+        {Translate("Accidents"_text), figures.deductions[2], kNegativeColor},
     };
     for (const auto& line : lines) {
         if (line.amount == 0) continue;
