@@ -1,10 +1,13 @@
 #include "game/screens/level/out_of_lives_popup.hpp"
 
+#include <cmath>
+#include <memory>
 #include <string_view>
 
 #include "base/content_names.hpp"
 #include "engine/ui/controls/clickable_control.hpp"
 #include "engine/ui/controls/image_button.hpp"
+#include "engine/ui/controls/label.hpp"
 #include "engine/ui/controls/text_button.hpp"
 #include "game/core/pacing/pacing_service.hpp"
 #include "game/screens/screen_parts.hpp"
@@ -22,30 +25,49 @@ namespace {
 // Units.
 constexpr float kTitleTop = 150;
 constexpr float kMessageGap = 20;
-constexpr Vector2 kMessageRoom{800, 100};
+constexpr Vector2 kMessageBox{800, 100};
 constexpr float kUpperRowOffset = 75;
 constexpr float kPlacementButtonDrop = 12;
-constexpr float kCaptionRise = 66;
-constexpr Vector2 kCaptionRoom{260, 64};
-
-void AddCaption(UiElement& button, std::string_view textKey) {
-    AddLabel(button, textKey, BottomCentre(button.GetWidth() / 2, button.GetHeight() / 2 - kCaptionRise),
-             {UiStyle::LabelFont, Color::White, kCaptionRoom.x, kCaptionRoom.y});
-}
+constexpr float kCaptionRise = 58;
+constexpr float kCaptionWidth = 200;
+constexpr float kUnlimitedHeight = 10'000;
 
 }  // namespace
 
+std::shared_ptr<FittedLabel> OutOfLivesPopup::MakeCaption(UiElement& button, std::string_view textKey) {
+    // As many lines as the text takes; they grow upwards from above the button's middle.
+    auto caption =
+        AddLabel(button, textKey, BottomCentre(button.GetWidth() / 2, button.GetHeight() / 2 - kCaptionRise),
+                 {UiStyle::LabelFont, Color::White, kCaptionWidth, kUnlimitedHeight});
+    captions_.push_back(caption);
+    return caption;
+}
+
 OutOfLivesPopup::OutOfLivesPopup() : UiElement("OutOfLivesPopup") {
     CoverScreen(*this, kDeepDim);
-    const auto title = AddLabel(*this, "Out of lives!"_text, TopCentre(GetWidth() / 2, kTitleTop),
-                                {UiStyle::TitleFont, kGoldText, kMessageRoom.x});
-    AddLabel(*this, "That was one bump too many. Carry on from where you are, or start the level again."_text,
-             TopCentre(GetWidth() / 2, title->GetBottom() + kMessageGap),
-             {UiStyle::LabelFont, Color::White, kMessageRoom.x, kMessageRoom.y});
+    const float middle = std::floor(GetWidth() / 2);
+    const auto title = AddLabel(*this, "Out of lives!"_text, TopCentre(middle, kTitleTop),
+                                {UiStyle::TitleFont, kGoldText, kMessageBox.x});
+    const auto message = std::make_shared<Label>(
+        UiStyle::LabelFont,
+        "That was one bump too many. Carry on from where you are, or start the level again."_text);
+    message->SetColor(Color::White);
+    message->SetAlignment(TextAlignment::Centre, TextAlignment::Centre);
+    message->SetWordWrap(true);
+    message->SetSize(kMessageBox);
+    AddAt(*this, message, TopCentre(middle, title->GetBottom() + kMessageGap));
     BuildLowerButtons();
     BuildUpperButtons();
     Layout();
+    KeepCaptionsBelow(message->GetBottom());
     lifetime_ += Shown.Subscribe([this] { Refresh(); });
+}
+
+void OutOfLivesPopup::KeepCaptionsBelow(float top) {
+    for (const std::shared_ptr<FittedLabel>& caption : captions_) {
+        const float room = caption->GetParent()->GetY() + caption->GetBottom() - top;
+        if (caption->GetHeight() > room) caption->SetRoom(kCaptionWidth, room);
+    }
 }
 
 void OutOfLivesPopup::BuildLowerButtons() {
@@ -66,12 +88,12 @@ void OutOfLivesPopup::BuildUpperButtons() {
 
     itemButton_ = Add<IconImageButton>("continue_token"_region, "continue_disc"_region, "", "ThreeLives");
     itemButton_->SetY(top);
-    AddCaption(*itemButton_, "Get three more lives"_text);
+    MakeCaption(*itemButton_, "Get three more lives"_text);
     OnClick(lifetime_, itemButton_, [this] { ItemButtonPressed.Raise(*this); });
 
     imageButton_ = Add<ImageButton>("continue_lives"_region, "", "LastLife");
     imageButton_->SetY(top);
-    AddCaption(*imageButton_, "Buy endless lives and carry on"_text);
+    MakeCaption(*imageButton_, "Buy endless lives and carry on"_text);
     OnClick(lifetime_, imageButton_, [this] { ImageButtonPressed.Raise(*this); });
 
     placementButton_ = Add<StyledIconButton>("icon_video_white"_region, UiStyle::BlueButtonColor,
@@ -79,7 +101,7 @@ void OutOfLivesPopup::BuildUpperButtons() {
                                              UiStyle::StatusButtonSize.y, "Video");
     placementButton_->SetY(top + kPlacementButtonDrop);
     placementButton_->SetVisible(false);
-    AddCaption(*placementButton_, "Watch a video for a life"_text);
+    MakeCaption(*placementButton_, "Watch a video for a life"_text);
     OnClick(lifetime_, placementButton_, [] { PacingService::Instance->RunFixedBreak(); });
 }
 
@@ -94,9 +116,8 @@ void OutOfLivesPopup::Layout() {
         itemButton_->SetXAnchored(centreButton_->GetCentreX(), Anchor::Centre);
         imageButton_->SetXAnchored(retryButton_->GetCentreX(), Anchor::Centre);
     } else {
-        // Over the gaps between the lower buttons.
-        itemButton_->SetXAnchored((menuButton_->GetRight() + centreButton_->GetX()) / 2, Anchor::Centre);
-        imageButton_->SetXAnchored((centreButton_->GetRight() + retryButton_->GetX()) / 2, Anchor::Centre);
+        itemButton_->SetXAnchored(menuButton_->GetRight() + ButtonGap / 2, Anchor::Centre);
+        imageButton_->SetXAnchored(centreButton_->GetRight() + ButtonGap / 2, Anchor::Centre);
     }
 }
 
