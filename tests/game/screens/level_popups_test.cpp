@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -11,10 +13,15 @@
 #include <vector>
 
 #include "base/time_span.hpp"
+#include "engine/content/content_format.hpp"
+#include "engine/content/texture_atlas_manager.hpp"
 #include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/input/input_manager.hpp"
+#include "engine/text/localization_manager.hpp"
 #include "engine/ui/controls/image_element.hpp"
+#include "engine/ui/controls/label.hpp"
+#include "engine/ui/controls/text_button.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "engine/ui/ui_host.hpp"
 #include "framework/input/game_pad.hpp"
@@ -30,13 +37,19 @@
 #include "game/progression/achievements/achievement_definition.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/cars/car_catalog_entry.hpp"
+#include "game/progression/levels/level_pack.hpp"
 #include "game/progression/levels/rank_table.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/screens/dialogs/car_entry_dialog.hpp"
 #include "game/screens/dialogs/choice_message_screen.hpp"
 #include "game/screens/dialogs/info_record_dialog.hpp"
+#include "game/screens/dialogs/message_dialog_base.hpp"
+#include "game/screens/dialogs/pack_unlocked_dialog.hpp"
+#include "game/screens/dialogs/picture_help_dialog.hpp"
 #include "game/screens/dialogs/rank_up_dialog.hpp"
+#include "game/screens/dialogs/showcase_dialog.hpp"
+#include "game/screens/dialogs/two_picture_help_dialog.hpp"
 #include "game/screens/hints/control_hint_popup.hpp"
 #include "game/screens/hints/extra_hint_popup.hpp"
 #include "game/screens/hints/lives_hint_popup.hpp"
@@ -330,6 +343,42 @@ TEST_F(LevelPopups, OutOfLivesReportsEachWayOn) {
     EXPECT_EQ(TakeNotes(), "retry last menu");
 }
 
+TEST_F(LevelPopups, OutOfLivesStandsItsUpperButtonsByTheLowerOnesEdges) {
+    for (const Point picture : {Point{1280, 720}, Point{2560, 1080}}) {
+        MainGame::SetUpResolution(picture.x, picture.y);
+        const auto popup = Open(std::make_shared<OutOfLivesPopup>());
+        const std::string where = fmt::format(" at {}x{}", picture.x, picture.y);
+        const UiElement& menu = *popup->FindChild("Menu");
+        const UiElement& skip = *popup->FindChild("SkipLevel");
+        EXPECT_EQ(popup->FindChild("ThreeLives")->GetCentreX(),
+                  menu.GetRight() + OutOfLivesPopup::ButtonGap / 2)
+            << where;
+        EXPECT_EQ(popup->FindChild("LastLife")->GetCentreX(),
+                  skip.GetRight() + OutOfLivesPopup::ButtonGap / 2)
+            << where;
+        EXPECT_EQ(OutOfLivesPopup::ButtonGap, 10);
+
+        const auto& message = dynamic_cast<const Label&>(*playtest::Find(
+            "That was one bump too many. Carry on from where you are, or start the level again."));
+        EXPECT_EQ(message.GetSize(), Vector2(800, 100)) << where;
+        EXPECT_EQ(message.GetY(), playtest::Find("Out of lives!")->GetBottom() + 20) << where;
+        // Each caption is wrapped at 200 and stands on a line 58 above the button's middle; on a low screen
+        // it shrinks rather than reach over the message.
+        for (const char* text : {"Get three more lives", "Buy endless lives and carry on"}) {
+            const UiElement& caption = *playtest::Find(text);
+            const UiElement& button = *caption.GetParent();
+            EXPECT_LE(caption.GetWidth(), 202) << text << where;
+            EXPECT_EQ(caption.GetBottom(), button.GetHeight() / 2 - 58) << text << where;
+            EXPECT_EQ(caption.GetCentreX(), button.GetWidth() / 2) << text << where;
+            EXPECT_GE(button.GetY() + caption.GetY(), message.GetBottom()) << text << where;
+        }
+        EXPECT_EQ(playtest::Find("Buy endless lives and carry on")->GetHeight() > 64, picture.y == 720)
+            << "three lines where there is room" << where;
+        EngineServices::UiHost->Close(popup);
+    }
+    MainGame::SetUpResolution(1280, 720);
+}
+
 TEST_F(LevelPopups, TheResultsAreRevealedOnceAndBackWorksMeanwhile) {
     const auto popup = std::make_shared<LevelResultsPopup>();
     popup->SetFigures({.levelValue = 1500, .total = 1500, .grade = 4});
@@ -371,7 +420,16 @@ TEST_F(LevelPopups, ResultLinesKeepClearOfTheStampAndAddUp) {
         EXPECT_LT(row->GetChildren().front()->GetRight(), stampLeft) << rows;
     }
     EXPECT_EQ(rows, 7);
-    EXPECT_TRUE(Shows("-18,525")) << "a deduction is taken from the total";
+
+    // A deduction stands as its amount, in the colour of a loss; each row's coin stands at the same place.
+    const UiElement& dents = *playtest::Find("Dents")->GetParent();
+    const auto& amount = dynamic_cast<const Label&>(*dents.GetChildren().back());
+    EXPECT_EQ(amount.GetText(), "18,525");
+    EXPECT_EQ(amount.GetColor(), Color(236, 102, 111));
+    const UiElement& coin = *dents.GetChildren().at(1);
+    EXPECT_EQ(coin.GetX(), 449);
+    EXPECT_EQ(coin.GetCentreY(), dents.GetChildren().front()->GetCentreY());
+    EXPECT_FALSE(Shows("-18,525"));
 }
 
 TEST_F(LevelPopups, AwardsComeInOrderAndIgnoreImpatience) {
@@ -427,6 +485,151 @@ TEST_F(LevelPopups, TheAchievementAndRankDialogsHaveNothingTurningBehindThemAndA
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names.front()->GetY(), dialog->GetTitle().GetBottom() + 30);
     EngineServices::UiHost->Close(dialog);
+}
+
+TEST_F(LevelPopups, QueuedAwardsWaitOffTheRightEdgeAndSlideThroughTheMiddle) {
+    const auto popup = std::make_shared<AwardQueuePopup>("Awards");
+    const FreeLevelPack first("First", 61, 120);
+    const FreeLevelPack second("Second", 121, 180);
+    popup->AddPack(first);
+    popup->AddPack(second);
+    EngineServices::UiHost->Show(popup);
+    const float width = ScreenSize().x;
+    std::vector<UiElementPtr> dialogs;
+    std::ranges::copy_if(popup->GetChildren(), std::back_inserter(dialogs), [](const UiElementPtr& e) {
+        return dynamic_cast<const MessageDialogBase*>(e.get()) != nullptr;
+    });
+    ASSERT_EQ(dialogs.size(), 2u);
+    // The one on its way in has been brought to the front.
+    const UiElementPtr current = dialogs[1];
+    const UiElementPtr queued = dialogs[0];
+    ASSERT_EQ(current.get(), popup->GetCurrent());
+    // The first starts in from the right edge at once; the next waits, hidden, a little beyond it.
+    EXPECT_EQ(current->GetX(), width);
+    EXPECT_FALSE(queued->IsSelfVisible());
+    EXPECT_EQ(queued->GetX(), width + 100);
+    EXPECT_EQ(queued->GetCentreY(), std::floor(ScreenSize().y / 2));
+
+    Wait(300);
+    const float rest = std::floor(width / 2) - current->GetWidth() / 2;
+    EXPECT_EQ(current->GetX(), rest);
+    EXPECT_TRUE(EngineServices::InputManager->IsEnabled());
+    Tap("OK");
+    Wait(100);
+    EXPECT_FALSE(EngineServices::InputManager->IsEnabled()) << "while it slides out";
+    EXPECT_LT(current->GetX(), rest);
+    Wait(200);
+    EXPECT_EQ(current->GetX(), -current->GetWidth() - 100);
+    EXPECT_FALSE(current->IsSelfVisible());
+    EXPECT_EQ(popup->GetCurrent(), queued.get());
+    EngineServices::UiHost->Close(popup);
+}
+
+TEST_F(LevelPopups, TheShowcaseStandsAroundWhereItsPictureFirstStood) {
+    const auto dialog = layer->Add<ShowcaseDialog>();
+    Step();
+    const Vector2 screen = ScreenSize();
+    EXPECT_EQ(dialog->GetSize(), screen);
+    const UiElementPtr centreFound = dialog->FindChild("ShowcaseCentre");
+    ASSERT_NE(centreFound, nullptr);
+    const UiElement& centre = *centreFound;
+    EXPECT_EQ(centre.GetCentre(), Vector2(screen.x / 2, screen.y / 2 - 35));
+    // Where the picture stood before it rose.
+    const float top = screen.y / 2 - centre.GetHeight() / 2;
+    const float bottom = top + centre.GetHeight();
+    EXPECT_EQ(dialog->GetTitle().GetY(), top - 125);
+    EXPECT_EQ(dialog->GetTitle().GetCentreX(), screen.x / 2);
+    EXPECT_EQ(dialog->GetTitle().GetColor(), Color::Orange);
+    const UiElement& text = *playtest::Find(
+        "Beat other drivers to the bay and win gems. You will find the races in the main menu.");
+    EXPECT_EQ(text.GetBottom(), bottom + 60);
+    EXPECT_EQ(text.GetCentreX(), screen.x / 2);
+    const UiElementPtr leftFound = dialog->FindChild("ShowcaseLeft");
+    ASSERT_NE(leftFound, nullptr);
+    const UiElement& left = *leftFound;
+    const UiElementPtr rightFound = dialog->FindChild("ShowcaseRight");
+    ASSERT_NE(rightFound, nullptr);
+    const UiElement& right = *rightFound;
+    EXPECT_EQ(left.GetRight(), centre.GetX() - 10 + 30);
+    EXPECT_EQ(right.GetX(), centre.GetRight() + 10 - 30);
+    EXPECT_EQ(left.GetY(), top);
+    EXPECT_EQ(right.GetY(), top);
+    EXPECT_EQ(dialog->GetMainButton().GetBottom(), screen.y - 11);
+    EXPECT_EQ(dialog->GetFrame().GetOpacity(), 0);
+
+    // Behind it all, the rays' picture at two and a half times its size, turning once in eight seconds.
+    const auto rays = std::dynamic_pointer_cast<ImageElement>(dialog->GetChildren().front());
+    ASSERT_NE(rays, nullptr);
+    EXPECT_EQ(rays->GetRegion(), EngineServices::TextureAtlasManager->GetRegion("rays_large"));
+    EXPECT_EQ(rays->GetName(), "");
+    EXPECT_EQ(rays->GetScale(), 2.5f);
+    EXPECT_EQ(rays->GetOpacity(), 1);
+    EXPECT_EQ(rays->GetCentre(), screen / 2);
+    const float angle = rays->GetRotationDegrees();
+    Wait(2000);
+    EXPECT_NEAR(rays->GetRotationDegrees() - angle, 90, 1);
+    dialog->SetParent(nullptr);
+}
+
+TEST_F(LevelPopups, APacksLevelsAreNamedInTheWordOfTheLanguage) {
+    const FreeLevelPack pack("Sample", 231, 235);
+    for (const auto& [language, word] : {std::pair{"en", "Levels"}, {"ja", "ステージ"}}) {
+        LocalizationManager& localization = *EngineServices::LocalizationManager;
+        localization.LoadStrings(format::strings::kPath, *localization.FindLanguage(language));
+        const auto dialog = layer->Add<PackUnlockedDialog>(pack);
+        ASSERT_TRUE(Shows(std::string(word) + " (231 - 235)")) << language;
+        // The pack's picture stands below the title, and the range right under the picture.
+        const UiElementPtr pictureFound = dialog->FindChild("PackPicture");
+        ASSERT_NE(pictureFound, nullptr);
+        const UiElement& picture = *pictureFound;
+        EXPECT_EQ(picture.GetY(), dialog->GetTitle().GetBottom() + 30);
+        EXPECT_EQ(playtest::Find(std::string(word) + " (231 - 235)")->GetY(), picture.GetBottom() + 5);
+        dialog->SetParent(nullptr);
+    }
+}
+
+TEST_F(LevelPopups, TheHelpPicturesReachUpBesideTheTitle) {
+    const auto album = layer->Add<PictureHelpDialog>();
+    const UiElementPtr pictureFound = album->FindChild("AlbumPicture");
+    ASSERT_NE(pictureFound, nullptr);
+    const UiElement& picture = *pictureFound;
+    EXPECT_EQ(picture.GetY(), album->GetTitle().GetBottom() - 8);
+    EXPECT_EQ(picture.GetCentreX(), album->GetWidth() / 2);
+    const UiElement& first = *playtest::Find("Every prize box holds four pieces and a reward.");
+    const UiElement& second = *playtest::Find("Ten pieces that you already have buy another box.");
+    EXPECT_EQ(first.GetY(), picture.GetBottom() + 8);
+    EXPECT_EQ(second.GetY(), first.GetBottom());
+    album->SetParent(nullptr);
+
+    const auto races = layer->Add<TwoPictureHelpDialog>();
+    const float width = races->GetWidth();
+    const UiElementPtr raceFound = races->FindChild("RacePicture");
+    ASSERT_NE(raceFound, nullptr);
+    const UiElement& race = *raceFound;
+    const UiElementPtr prizeFound = races->FindChild("PrizePicture");
+    ASSERT_NE(prizeFound, nullptr);
+    const UiElement& prize = *prizeFound;
+    for (const UiElement* each : {&race, &prize})
+        EXPECT_EQ(each->GetY(), races->GetTitle().GetBottom() - 40) << each->GetName();
+    EXPECT_EQ(race.GetCentreX(), width / 4 + 15);
+    EXPECT_EQ(prize.GetCentreX(), width * 3 / 4 - 15);
+    const UiElement& park = *playtest::Find("Park before your rival does to win gems.");
+    const UiElement& spend = *playtest::Find("Spend gems on prize cards to win new cars.");
+    EXPECT_EQ(park.GetY(), std::max(race.GetBottom(), prize.GetBottom()));
+    EXPECT_EQ(spend.GetY(), park.GetBottom() + 30);
+    races->SetParent(nullptr);
+
+    // A title longer than the room between the pictures shrinks to stand clear of them.
+    LocalizationManager& localization = *EngineServices::LocalizationManager;
+    for (const char* language : {"en", "fr", "es"}) {
+        localization.LoadStrings(format::strings::kPath, *localization.FindLanguage(language));
+        const auto dialog = layer->Add<TwoPictureHelpDialog>();
+        EXPECT_GT(dialog->GetTitle().GetX(), dialog->FindChild("RacePicture")->GetRight()) << language;
+        EXPECT_LT(dialog->GetTitle().GetRight(), dialog->FindChild("PrizePicture")->GetX()) << language;
+        EXPECT_EQ(dialog->GetTitle().GetFitScale() < 1, language != std::string("en")) << language;
+        dialog->SetParent(nullptr);
+    }
+    localization.LoadStrings(format::strings::kPath, *localization.FindLanguage("en"));
 }
 
 TEST_F(LevelPopups, OnlyPostponingKeepsTheRatePromptComing) {
