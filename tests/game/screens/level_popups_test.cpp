@@ -619,17 +619,29 @@ TEST_F(LevelPopups, TheHelpPicturesReachUpBesideTheTitle) {
     EXPECT_EQ(spend.GetY(), park.GetBottom() + 30);
     races->SetParent(nullptr);
 
-    // A title longer than the room between the pictures shrinks to stand clear of them.
+    // A title longer than the room between the pictures shrinks to stand clear of them, and texts too long
+    // for the room above the button shrink to end above it.
     LocalizationManager& localization = *EngineServices::LocalizationManager;
-    for (const char* language : {"en", "fr", "es"}) {
+    MainGame::SetUpResolution(1024, 768);
+    for (const char* language : {"en", "fr", "es", "ru"}) {
         localization.LoadStrings(format::strings::kPath, *localization.FindLanguage(language));
         const auto dialog = layer->Add<TwoPictureHelpDialog>();
         EXPECT_GT(dialog->GetTitle().GetX(), dialog->FindChild("RacePicture")->GetRight()) << language;
         EXPECT_LT(dialog->GetTitle().GetRight(), dialog->FindChild("PrizePicture")->GetX()) << language;
-        EXPECT_EQ(dialog->GetTitle().GetFitScale() < 1, language != std::string("en")) << language;
+        EXPECT_EQ(dialog->GetTitle().GetFitScale() < 1,
+                  language == std::string("fr") || language == std::string("es"))
+            << language;
+        std::vector<UiElementPtr> help;
+        std::ranges::copy_if(dialog->GetChildren(), std::back_inserter(help), [&](const UiElementPtr& e) {
+            return dynamic_cast<const Label*>(e.get()) && e.get() != &dialog->GetTitle();
+        });
+        ASSERT_EQ(help.size(), 2u) << language;
+        EXPECT_LE(help.back()->GetBottom(), dialog->GetMainButton().GetY()) << language;
+        EXPECT_EQ(help.back()->GetY(), help.front()->GetBottom() + 30) << language;
         dialog->SetParent(nullptr);
     }
     localization.LoadStrings(format::strings::kPath, *localization.FindLanguage("en"));
+    MainGame::SetUpResolution(1280, 720);
 }
 
 TEST_F(LevelPopups, OnlyPostponingKeepsTheRatePromptComing) {

@@ -57,6 +57,16 @@ void MessageDialogBase::AddParagraphs(std::string_view firstKey, std::string_vie
                   Centred(GetWidth() / 2, top + room / 2));
 }
 
+void MessageDialogBase::KeepAboveMainButton(FittedLabel& first, FittedLabel& second, float gap, float width) {
+    const float room = mainButton_->GetY() - first.GetY() - gap;
+    const float need = first.GetHeight() + second.GetHeight();
+    if (need <= room) return;
+    const float share = room / need;
+    first.SetRoom(width, first.GetHeight() * share);
+    second.SetRoom(width, second.GetHeight() * share);
+    second.SetPlacement(TopCentre(second.GetCentreX(), first.GetBottom() + gap));
+}
+
 bool MessageDialogBase::HandleBack() {
     mainButton_->PerformClick();
     return true;

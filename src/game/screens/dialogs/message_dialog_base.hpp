@@ -54,6 +54,9 @@ protected:
     std::shared_ptr<Label> AddParagraph(std::string_view textKey, float top, float maximumHeight);
     /// Shares the room between `top` and the main button out between two paragraphs.
     void AddParagraphs(std::string_view firstKey, std::string_view secondKey, float top);
+    /// Two texts wrapped at `width`, `gap` apart, that would reach down over the main button shrink alike
+    /// until they end above it.
+    void KeepAboveMainButton(FittedLabel& first, FittedLabel& second, float gap, float width);
 
 private:
     UiElementPtr frame_;

@@ -26,8 +26,9 @@ PictureHelpDialog::PictureHelpDialog() : MessageDialogBase("PictureHelpDialog") 
     const TextStyle text{UiStyle::LabelFont, UiStyle::TextColor, GetWidth() - kTextMargin, GetHeight()};
     const auto first = AddLabel(*this, "Every prize box holds four pieces and a reward."_text,
                                 TopCentre(GetWidth() / 2, picture->GetBottom() + kTextGap), text);
-    AddLabel(*this, "Ten pieces that you already have buy another box."_text,
-             TopCentre(GetWidth() / 2, first->GetBottom()), text);
+    const auto second = AddLabel(*this, "Ten pieces that you already have buy another box."_text,
+                                 TopCentre(GetWidth() / 2, first->GetBottom()), text);
+    KeepAboveMainButton(*first, *second, 0, text.maxWidth);
 }
 
 }  // namespace game

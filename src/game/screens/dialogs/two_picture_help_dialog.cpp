@@ -44,8 +44,9 @@ TwoPictureHelpDialog::TwoPictureHelpDialog() : MessageDialogBase("TwoPictureHelp
     const float below = std::max(left->GetBottom(), right->GetBottom());
     const auto first = AddLabel(*this, "Park before your rival does to win gems."_text,
                                 TopCentre(GetWidth() / 2, below), text);
-    AddLabel(*this, "Spend gems on prize cards to win new cars."_text,
-             TopCentre(GetWidth() / 2, first->GetBottom() + kTextGap), text);
+    const auto second = AddLabel(*this, "Spend gems on prize cards to win new cars."_text,
+                                 TopCentre(GetWidth() / 2, first->GetBottom() + kTextGap), text);
+    KeepAboveMainButton(*first, *second, kTextGap, text.maxWidth);
 }
 
 }  // namespace game
