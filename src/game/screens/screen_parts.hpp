@@ -26,8 +26,6 @@ inline constexpr float kDeepDim = 0.8f;
 inline constexpr float kLightDim = 0.7f;
 /// The strips of the in-level display.
 inline constexpr float kStripOpacity = 128.0f / 255;
-/// Turning rays stay faint enough for a text to be read over them.
-inline constexpr float kRaysOpacity = 0.4f;
 inline constexpr Color kGoldText{255, 205, 64};
 
 /// Where the buttons along the bottom of a screen stand. They keep to a centred band on wide screens.
