@@ -81,6 +81,8 @@ LaunchOptions Application::GetLaunchOptions() const {
 
 Application::LogOpener::LogOpener() {
     StaticRegistry::OpenLogFile();
+    // Once the log is open, so that it says what was changed.
+    DataFolder::TightenFolders();
 }
 
 Application::QueueSweeper::~QueueSweeper() {

@@ -10,8 +10,28 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/files.hpp"
+
 namespace base {
 namespace {
+
+constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+/// Not through a link, and not held by a FIFO that someone put in its place. Whatever is not a regular file
+/// is no lock that a copy of the game holds, so it is moved aside, and the lock is made anew.
+int OpenLockFile(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), kOpenFlags, 0600);
+    struct stat info {};
+    const bool inTheWay = descriptor < 0 ? errno == ELOOP || errno == EISDIR || errno == ENXIO
+                                         : fstat(descriptor, &info) == 0 && !S_ISREG(info.st_mode);
+    if (!inTheWay) return descriptor;
+    if (descriptor >= 0) close(descriptor);
+    if (!MoveFileAside(path)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return open(path.c_str(), kOpenFlags, 0600);
+}
 
 [[noreturn]] void ThrowCannotLock(const std::filesystem::path& folder, const char* reason) {
     throw std::runtime_error(fmt::format("Cannot lock the data folder {}: {}", folder.string(), reason));
@@ -20,9 +40,7 @@ namespace {
 }  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
-    // Not through a link, and not held by a FIFO that someone put in its place.
-    : descriptor_(
-          open((folder / kFileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)) {
+    : descriptor_(OpenLockFile(folder / kFileName)) {
     if (descriptor_ < 0) ThrowCannotLock(folder, std::strerror(errno));
     struct stat info {};
     if (fstat(descriptor_, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/data_folder.hpp"
 #include "base/log.hpp"
 
 namespace base {
@@ -71,6 +72,98 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
 }
 
+/// The lstat of `path`, or nothing when there is nothing there.
+std::optional<struct stat> Examine(const fs::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0) return info;
+    if (errno != ENOENT) ThrowSystemError("stat");
+    return std::nullopt;
+}
+
+bool IsTaken(const fs::path& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+/// Renames what stands at `path` to the first free `*.damaged-N`, and logs it as `what`.
+std::optional<fs::path> MoveAside(const fs::path& path, std::string_view what) {
+    try {
+        fs::path aside;
+        int number = 1;
+        do {
+            aside = WithSuffix(path, fmt::format(".damaged-{}", number++));
+        } while (IsTaken(aside));
+        fs::rename(path, aside);
+        LogWarning("{} {}; it was kept as {}", path.string(), what, aside.filename().string());
+        return aside;
+    } catch (const std::system_error& error) {
+        LogError("Cannot move {} aside: {}", path.string(), error.code().message());
+        return std::nullopt;
+    }
+}
+
+std::string_view DescribeInTheWay(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder, not a file";
+    if (S_ISLNK(mode)) return "is a link, not a file";
+    return "is not a regular file";
+}
+
+/// Something that is not a regular file where the game keeps one would stop the write, or lead it elsewhere.
+void ClearTheWay(const fs::path& path) {
+    const auto info = Examine(path);
+    if (!info || S_ISREG(info->st_mode)) return;
+    if (!MoveAside(path, DescribeInTheWay(info->st_mode)))
+        throw std::system_error(EEXIST, std::generic_category(), "moving aside what stands in the way");
+}
+
+/// A temporary that a crash left behind is the game's own and goes; anything else goes aside.
+void ClearTemporary(const fs::path& path) {
+    ClearTheWay(path);
+    fs::remove(path);
+}
+
+fs::path Normalize(const fs::path& path) {
+    fs::path normal = fs::absolute(path).lexically_normal();
+    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
+/// Where `path` lies within `folder`, or nothing when it lies outside.
+std::optional<fs::path> GetPathBelow(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = Normalize(path).lexically_relative(Normalize(folder));
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return relative;
+}
+
+void MakeFolder(const fs::path& folder, bool ownerOnly) {
+    if (mkdir(folder.c_str(), ownerOnly ? 0700 : 0777) != 0) {
+        // Another thread may have just made it.
+        if (errno != EEXIST) ThrowSystemError("making a folder");
+        const auto info = Examine(folder);
+        if (!info || !S_ISDIR(info->st_mode))
+            throw std::system_error(ENOTDIR, std::generic_category(), "mkdir");
+        return;
+    }
+    // The umask may have taken away even the owner's own rights.
+    if (ownerOnly && chmod(folder.c_str(), 0700) != 0) ThrowSystemError("making a folder the owner's alone");
+}
+
+/// Above the data folder, or where there is none, links are the player's own and are followed.
+void MakeFoldersFollowingLinks(const fs::path& folder, bool ownerOnly) {
+    fs::path current;
+    for (const fs::path& part : folder) {
+        current /= part;
+        if (part.empty() || part == "." || part == "..") continue;
+        struct stat info {};
+        if (stat(current.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode))
+                throw std::system_error(ENOTDIR, std::generic_category(), current.string());
+            continue;
+        }
+        if (errno != ENOENT) ThrowSystemError("stat");
+        MakeFolder(current, ownerOnly);
+    }
+}
+
 /// A second link leaves no moment at which `path` is missing; a copy serves where links are not supported.
 void KeepPrevious(const fs::path& path, const fs::path& keepAs) {
     if (keepAs.empty() || !fs::exists(path)) return;
@@ -128,8 +221,14 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, const Ato
     const fs::path staging = WithSuffix(path, ".tmp");
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     try {
-        fs::create_directories(folder);
-        fs::remove(staging);
+        MakeFolders(folder, options.ownerOnly);
+        ClearTheWay(path);
+        ClearTemporary(staging);
+        if (!options.keepPreviousAs.empty()) {
+            MakeFolders(options.keepPreviousAs.parent_path(), options.ownerOnly);
+            ClearTheWay(options.keepPreviousAs);
+            ClearTemporary(WithSuffix(options.keepPreviousAs, ".tmp"));
+        }
         {
             const OpenFile file(staging, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
                                 options.ownerOnly ? 0600 : 0666);
@@ -149,24 +248,57 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, const Ato
 }
 
 std::optional<fs::path> MoveFileAside(const fs::path& path) {
-    try {
-        fs::path aside;
-        int number = 1;
-        do {
-            aside = WithSuffix(path, fmt::format(".damaged-{}", number++));
-        } while (fs::exists(aside));
-        fs::rename(path, aside);
-        LogWarning("{} is damaged and was kept as {}", path.string(), aside.filename().string());
-        return aside;
-    } catch (const fs::filesystem_error& error) {
-        LogError("Cannot move {} aside: {}", path.string(), error.code().message());
-        return std::nullopt;
+    return MoveAside(path, "is damaged");
+}
+
+std::optional<fs::path> KeepCopyAside(const fs::path& path, std::string_view bytes, std::string_view reason) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+        try {
+            try {
+                const OpenFile file(aside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+                file.WriteAll(bytes);
+                file.Sync();
+            } catch (const std::system_error& error) {
+                if (error.code() == std::errc::file_exists) continue;
+                throw;
+            }
+            LogWarning("A copy of {} is kept as {}: {}", path.filename().string(), aside.filename().string(),
+                       reason);
+            return aside;
+        } catch (const std::system_error& error) {
+            LogError("Cannot keep a copy of {}: {}", path.string(), error.what());
+            std::error_code ignored;
+            fs::remove(aside, ignored);  // what a full disk left of it
+            return std::nullopt;
+        }
+    }
+}
+
+void MakeFolders(const fs::path& folder, bool ownerOnly) {
+    const fs::path absolute = Normalize(folder);
+    const auto below = DataFolder::IsSet() ? GetPathBelow(absolute, DataFolder::Get()) : std::nullopt;
+    if (!below) {
+        if (ownerOnly) return MakeFoldersFollowingLinks(absolute, true);
+        fs::create_directories(absolute);
+        return;
+    }
+    MakeFoldersFollowingLinks(DataFolder::Get(), ownerOnly);
+    fs::path current = DataFolder::Get();
+    for (const fs::path& part : *below) {
+        if (part.empty() || part == ".") continue;
+        current /= part;
+        const auto info = Examine(current);
+        if (info && S_ISDIR(info->st_mode)) continue;
+        if (info &&
+            !MoveAside(current, S_ISLNK(info->st_mode) ? "is a link, not a folder" : "is not a folder"))
+            throw std::system_error(EEXIST, std::generic_category(), "moving aside what stands in the way");
+        MakeFolder(current, ownerOnly);
     }
 }
 
 bool SetUnusableFileAside(const fs::path& path) {
-    std::error_code error;
-    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return true;
+    if (!IsTaken(path)) return true;
     return MoveFileAside(path).has_value();
 }
 
@@ -175,6 +307,11 @@ std::ifstream OpenFileForReading(const fs::path& path) {
 }
 
 std::ofstream OpenFileForWriting(const fs::path& path, std::ios::openmode mode) {
+    try {
+        ClearTheWay(path);
+    } catch (const std::system_error& error) {
+        ThrowCannotOpen(path, error.what());
+    }
     return OpenStream<std::ofstream>(path, O_WRONLY | O_CREAT, mode | std::ios::out);
 }
 

@@ -26,8 +26,10 @@ struct AtomicWriteOptions {
 };
 
 /// Replaces a file so that a crash at any moment leaves either the old or the new one, whole. Makes missing
-/// folders. A link in the file's place is replaced, never written through. On failure it logs the reason,
-/// leaves the old file alone and answers false.
+/// folders (see `MakeFolders`). Whatever stands in the place of the file, of the one kept as the previous or
+/// of their temporaries and is not a regular file (a folder, a link, a FIFO) is moved aside as a damaged file
+/// would be, so it neither stops the write nor is written through. On failure it logs the reason, leaves the
+/// old file alone and answers false.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                        const AtomicWriteOptions& options = {});
 
@@ -39,9 +41,21 @@ std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& 
 /// or a FIFO. True when nothing is left in the way, which is also the case when there was nothing.
 [[nodiscard]] bool SetUnusableFileAside(const std::filesystem::path& path);
 
+/// Copies `bytes`, what a file held when it was read, to the first free name of those that damaged files are
+/// moved to, and logs why (`reason`). Answers that name, or nothing after logging why it failed.
+std::optional<std::filesystem::path> KeepCopyAside(const std::filesystem::path& path, std::string_view bytes,
+                                                   std::string_view reason);
+
+/// Makes a folder and the missing ones above it, readable and writable by their owner alone whatever the
+/// umask; with `ownerOnly` false they follow the umask. Below the data folder, something that stands in the
+/// place of one of them and is not a folder, a link above all, is moved aside first, so that nothing is ever
+/// written through it. Throws `std::system_error`.
+void MakeFolders(const std::filesystem::path& folder, bool ownerOnly = true);
+
 /// A binary stream of a regular file that stands at `path` itself: a link is not followed, so that nothing
 /// outside the game's folder is read or written through it, and a FIFO, which would hold the game, is
-/// refused. A file made for writing is readable by its owner alone. Throws std::runtime_error when it cannot
+/// refused. A file made for writing is readable by its owner alone, and what stands in its place and is not
+/// a regular file is moved aside first. Throws std::runtime_error when it cannot
 /// be opened.
 std::ifstream OpenFileForReading(const std::filesystem::path& path);
 std::ofstream OpenFileForWriting(const std::filesystem::path& path,

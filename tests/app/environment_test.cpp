@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +64,30 @@ TEST(Environment, ACopyThatWasKilledLeavesNoLockBehind) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_EQ(StartAnotherCopy(folder.GetPath()), "");
+}
+
+TEST(Environment, WhatStandsInPlaceOfTheLockIsMovedAside) {
+    const support::TemporaryFolder elsewhere;
+    const std::function<void(const std::filesystem::path&)> plant[] = {
+        [&](const std::filesystem::path& lock) {
+            std::filesystem::create_symlink(elsewhere / "theirs", lock);
+        },
+        [&](const std::filesystem::path& lock) { std::filesystem::create_directories(lock / "inner"); },
+        [&](const std::filesystem::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+    };
+    for (std::size_t i = 0; i < std::size(plant); ++i) {
+        const support::TemporaryFolder folder;
+        plant[i](folder / "running.lock");
+        {
+            const Environment first({.dataFolder = folder.GetPath()});
+            EXPECT_NE(StartAnotherCopy(folder.GetPath()).find("already running"), std::string::npos) << i;
+        }
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "running.lock")));
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(folder / "running.lock.damaged-1")));
+        EXPECT_FALSE(std::filesystem::exists(elsewhere / "theirs")) << i;
+    }
 }
 
 }  // namespace

@@ -192,9 +192,14 @@ TEST(PrivateStore, WritesNothingThroughALinkAndMakesOwnerOnlyFiles) {
     ASSERT_TRUE(WriteFileAtomically(outside / "elsewhere", "not the game's"));
     std::filesystem::create_symlink(outside / "elsewhere", PrivateStore::GetPath("planted"));
 
-    EXPECT_THROW(PrivateStore::Create("planted") << "x", std::runtime_error);
-    EXPECT_THROW(PrivateStore::Append("planted") << "x", std::runtime_error);
+    // The link is kept aside, and the game writes a file of its own.
+    PrivateStore::Create("planted") << "x";
+    std::filesystem::create_symlink(outside / "elsewhere", PrivateStore::GetPath("planted.b"));
+    PrivateStore::Append("planted.b") << "y";
     EXPECT_EQ(ReadFile(outside / "elsewhere"), "not the game's");
+    EXPECT_EQ(ReadFile(PrivateStore::GetPath("planted")), "x");
+    EXPECT_EQ(ReadFile(PrivateStore::GetPath("planted.b")), "y");
+    EXPECT_TRUE(std::filesystem::is_symlink(PrivateStore::GetPath("planted.damaged-1")));
 
     PrivateStore::Create("runs/1") << "a";
     EXPECT_EQ(std::filesystem::status(PrivateStore::GetPath("runs/1")).permissions(),

@@ -14,7 +14,7 @@ namespace framework {
 namespace {
 
 std::ofstream OpenForWriting(const std::filesystem::path& path, std::ios::openmode mode) {
-    std::filesystem::create_directories(path.parent_path());
+    MakeFolders(path.parent_path());
     return OpenFileForWriting(path, mode);
 }
 

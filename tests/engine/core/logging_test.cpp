@@ -65,7 +65,8 @@ TEST_F(Logging, TheFileIsAppendedToUntilItIsFull) {
 }
 
 TEST_F(Logging, AFileThatCannotBeOpenedDropsItsLines) {
-    std::filesystem::create_directory(GetLogPath());
+    // The folder is gone from under the game.
+    std::filesystem::remove_all(GetLogPath().parent_path());
     FileLogger logger;
     logger.WriteLine("nowhere");
     EXPECT_FALSE(logger.IsOpen());
@@ -82,11 +83,12 @@ TEST_F(Logging, WritesNothingThroughALinkAndReadsNoFIFO) {
             std::filesystem::create_symlink(target, GetLogPath());
         },
         [&] { ASSERT_EQ(mkfifo(GetLogPath().c_str(), 0600), 0); },
+        [&] { std::filesystem::create_directories(GetLogPath() / "inner"); },
     };
     // Someone listens at the FIFO, so that opening it for writing cannot hold the test.
     int listener = -1;
     for (std::size_t i = 0; i < std::size(plant); ++i) {
-        std::filesystem::remove(GetLogPath());
+        std::filesystem::remove_all(GetLogPath());
         ASSERT_TRUE(WriteFileAtomically(target, "not the game's"));
         plant[i]();
         if (std::filesystem::is_fifo(GetLogPath()))

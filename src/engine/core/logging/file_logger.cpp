@@ -25,7 +25,8 @@ Opening OpenLog(const std::filesystem::path& path, std::FILE*& opened) {
     // O_CLOEXEC keeps the file from programs that the game starts, such as a browser.
     const int descriptor =
         open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (descriptor < 0) return errno == ELOOP || errno == ENXIO ? Opening::InTheWay : Opening::Failed;
+    if (descriptor < 0)
+        return errno == ELOOP || errno == ENXIO || errno == EISDIR ? Opening::InTheWay : Opening::Failed;
     struct stat info {};
     const bool examined = fstat(descriptor, &info) == 0;
     const bool regular = examined && S_ISREG(info.st_mode);

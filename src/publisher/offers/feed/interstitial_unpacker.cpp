@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/files.hpp"
@@ -13,6 +14,16 @@
 
 namespace offers {
 namespace {
+
+bool TryToMakeFolders(const std::filesystem::path& folder) {
+    try {
+        MakeFolders(folder);
+        return true;
+    } catch (const std::system_error& error) {
+        LogWarning("[Rivave] Cannot make the folder {}: {}", folder.string(), error.what());
+        return false;
+    }
+}
 
 constexpr std::size_t kLongestName = 512;
 constexpr std::size_t kChunk = 64 * 1024;
@@ -86,13 +97,8 @@ private:
             return text == "./" || text == "." ? true : Fail("an entry's name leads out of its folder");
         }
         const std::filesystem::path target = folder_ / inner;
-        std::error_code error;
-        if (text.back() == '/') {
-            std::filesystem::create_directories(target, error);
-            return !error || Fail("a folder cannot be made");
-        }
-        std::filesystem::create_directories(target.parent_path(), error);
-        if (error) return Fail("a folder cannot be made");
+        if (text.back() == '/') return TryToMakeFolders(target) || Fail("a folder cannot be made");
+        if (!TryToMakeFolders(target.parent_path())) return Fail("a folder cannot be made");
         return Inflate(target);
     }
 
@@ -144,13 +150,13 @@ bool UnzipInterstitialData(const std::filesystem::path& archive, const std::file
         return false;
     }
     std::error_code error;
-    std::filesystem::create_directories(directory.parent_path(), error);
+    if (!TryToMakeFolders(directory.parent_path())) error = std::make_error_code(std::errc::not_a_directory);
     // No offer's name begins with a dot, and the fixed name lets the next attempt sweep away what a crash
     // left.
     const std::filesystem::path temporary =
         directory.parent_path() / ("." + directory.filename().string() + ".unpacking");
-    std::filesystem::remove_all(temporary, error);
-    std::filesystem::create_directories(temporary, error);
+    if (!error) std::filesystem::remove_all(temporary, error);
+    if (!error && !TryToMakeFolders(temporary)) error = std::make_error_code(std::errc::not_a_directory);
     if (error) {
         LogWarning("[Rivave] No folder can be made for an interstitial page: {}", error.message());
         return false;
