@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -25,11 +27,13 @@ namespace {
 
 constexpr std::size_t kBodyLimit = std::size_t{2} << 20;
 constexpr std::size_t kMostParts = 32;
-constexpr std::size_t kWorkerCount = 4;
+/// Each connection is taken up at once on a thread of its own, up to this many at a time, so that clients who
+/// send a byte now and then cannot keep the game's own requests waiting. More wait their turn.
+constexpr std::size_t kMostWorkers = 128;
 /// Clients are on this machine, so a silent one is gone.
 constexpr std::chrono::milliseconds kSilenceLimit(700);
-/// The whole of a request, header and body, must have arrived by then, so that a client that sends a byte now
-/// and then cannot keep a worker.
+/// The whole of a request, header and body, must have arrived by then, counted from the connection's accept,
+/// so that a client that sends a byte now and then cannot keep a worker, nor one that waited its turn.
 constexpr std::chrono::seconds kRequestDeadline(2);
 /// From its first byte. The game may be busy with a frame for a while before it reads a large one.
 constexpr std::chrono::seconds kAnswerDeadline(10);
@@ -43,6 +47,65 @@ constexpr std::size_t kSecretBytes = 32;
 constexpr std::string_view kRubbish = "\xff\xfe{\"<[rubbish";
 
 using Clock = std::chrono::steady_clock;
+
+/// When the connection that the current worker serves was accepted.
+thread_local Clock::time_point acceptedAt;
+
+/// The workers, as many as there are connections to serve, up to `kMostWorkers`. The listener hands each
+/// connection over as soon as it has accepted it, so the time of the handing is that of the accept.
+class ConnectionWorkers final : public httplib::TaskQueue {
+public:
+    ~ConnectionWorkers() override { shutdown(); }
+
+    void enqueue(std::function<void()> serve) override {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back({std::move(serve), Clock::now()});
+        if (waiting_.size() > idle_ && workers_.size() < kMostWorkers)
+            workers_.emplace_back([this] { Work(); });
+        ready_.notify_one();
+    }
+
+    /// Serves what is waiting, then ends every worker.
+    void shutdown() override {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& worker : workers_) {
+            if (worker.joinable()) worker.join();
+        }
+    }
+
+private:
+    struct Connection {
+        std::function<void()> serve;
+        Clock::time_point acceptedAt;
+    };
+
+    void Work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            ++idle_;
+            ready_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            --idle_;
+            if (waiting_.empty()) return;
+            Connection connection = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            acceptedAt = connection.acceptedAt;
+            connection.serve();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;  // guards all below but the threads, which only `enqueue` adds to
+    std::condition_variable ready_;
+    std::deque<Connection> waiting_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
 
 /// The key stays out of what the services see and what a test records.
 Request ReadHead(const httplib::Request& from) {
@@ -107,7 +170,7 @@ void SendHalfABody(httplib::Response& to) {
 /// the library's limit on each read alone.
 class DeadlineStream final : public httplib::Stream {
 public:
-    explicit DeadlineStream(int socket) : socket_(socket), readDeadline_(Clock::now() + kRequestDeadline) {}
+    explicit DeadlineStream(int socket) : socket_(socket), readDeadline_(acceptedAt + kRequestDeadline) {}
 
     bool is_readable() const override { return unread_ > 0 || Wait(POLLIN, readDeadline_); }
     bool is_writable() const override { return Wait(POLLOUT, GetWriteDeadline()); }
@@ -249,7 +312,16 @@ public:
     Server(const Folders& folders, const std::string& address)
         : services(CreateServices(folders)), secret(CreateRandomToken(kSecretBytes)) {
         Route();
+        int listening = -1;
+        http_.set_socket_options([&listening](int socket) {
+            httplib::default_socket_options(socket);
+            listening = socket;
+        });
         port = std::max(http_.bind_to_any_port(address), 0);
+        // The library's queue of connections not yet accepted holds five, and a sixth client's connect would
+        // wait a second for its retry.
+        if (port != 0 && ::listen(listening, SOMAXCONN) != 0)
+            LogWarning("The local servers keep a short queue of connections: {}", std::strerror(errno));
         if (port == 0) {
             LogError("The local servers are off: no port of {} is free", address);
             return;
@@ -288,7 +360,7 @@ public:
 
 private:
     void Route() {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
+        http_.new_task_queue = [] { return new ConnectionWorkers; };
         http_.set_payload_max_length(kBodyLimit);
         http_.set_keep_alive_max_count(1);
         http_.set_keep_alive_timeout(1);

@@ -369,10 +369,9 @@ TEST_F(Servers, SlowClientsCannotHoldTheWorkersNorTheQuitting) {
         httplib::Client client = Connect();
         client.set_read_timeout(std::chrono::seconds(15));
         EXPECT_EQ(Reply(client.Get("/accounts", Head(kSocial))).status, 200);
-        // The slow ones are cut off a few seconds after they began, four workers at a time.
-        EXPECT_LT(waited.GetElapsed(), TimeSpan::FromSeconds(7));
-        for (const Stopwatch closing;
-             slow.CountOpen() > 0 && closing.GetElapsed() < TimeSpan::FromSeconds(1);)
+        EXPECT_LT(waited.GetElapsed(), TimeSpan::FromSeconds(0.5));
+        // The slow ones are cut off by their deadline, two seconds after they began.
+        while (slow.CountOpen() > 0 && waited.GetElapsed() < TimeSpan::FromSeconds(3))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(slow.CountOpen(), 0);
     }
@@ -384,6 +383,31 @@ TEST_F(Servers, SlowClientsCannotHoldTheWorkersNorTheQuitting) {
     const Stopwatch quitting;
     services_.reset();
     EXPECT_LT(quitting.GetElapsed(), TimeSpan::FromSeconds(1));
+}
+
+TEST_F(Servers, ManySlowClientsDelayNoRequestAndEachIsCutOffByItsDeadline) {
+    const struct {
+        int clients;
+        double longestWait;
+    } cases[] = {{64, 0.5}, {200, 2.5}};
+    for (const auto& c : cases) {
+        const Stopwatch connected;
+        const SlowClients slow(port_, c.clients);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Those that wait their turn behind the busy workers are cut off by the deadline of their accept.
+        double longest = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Stopwatch waited;
+            httplib::Client client = Connect();
+            client.set_read_timeout(std::chrono::seconds(15));
+            EXPECT_EQ(Reply(client.Get("/accounts", Head(kSocial))).status, 200) << c.clients;
+            longest = std::max(longest, waited.GetElapsed().GetTotalSeconds());
+        }
+        EXPECT_LT(longest, c.longestWait) << c.clients;
+        while (slow.CountOpen() > 0 && connected.GetElapsed() < TimeSpan::FromSeconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_LT(connected.GetElapsed(), TimeSpan::FromSeconds(3)) << c.clients;
+    }
 }
 
 TEST_F(Servers, StoppingDuringAStalledRequestTakesUnderASecond) {
