@@ -108,6 +108,36 @@ TEST_F(PublisherServers, TheTrackerNamesTheGameThatSentTheDeviceToTheStore) {
     EXPECT_EQ(Get(kConversions, "/tracker/conversionTracker/api-2_0/other?trackingId=x")->status, 404);
 }
 
+TEST_F(PublisherServers, TheTrackerRemembersOnlyTheNewestReferrals) {
+    const auto storeEvent = [&](int device, const std::string& image) {
+        return Get(kConversions, "/tracker/conversionTracker/api-2_0/storeEvent?trackingId=device" +
+                                     std::to_string(device) +
+                                     "&sourceBundleId=org.game&targetBundleId=org.night&imageName=" + image)
+            ->status;
+    };
+    const auto source = [&](int device) {
+        return ParseBody(Get(kConversions, "/tracker/conversionTracker/api-2_0/startEvent?trackingId=device" +
+                                               std::to_string(device) + "&targetBundleId=org.night"))
+            .value("imageName", "");
+    };
+    const std::filesystem::path file = folder_ / "state/conversion_referrals.json";
+    // Many small ones: the oldest beyond a few hundred go, and one that comes again is new again.
+    for (int device = 0; device < 400; ++device) ASSERT_EQ(storeEvent(device, "a.png"), 200) << device;
+    ASSERT_EQ(storeEvent(50, "again.png"), 200);
+    EXPECT_EQ(source(399), "a.png");
+    EXPECT_EQ(source(50), "again.png");
+    EXPECT_EQ(source(0), "");
+    const std::uintmax_t manySmall = std::filesystem::file_size(file);
+    // Large ones: within the bytes of a file of reports.
+    for (int device = 1000; device < 1200; ++device)
+        ASSERT_EQ(storeEvent(device, std::string(6'000, 'x')), 200) << device;
+    EXPECT_LE(std::filesystem::file_size(file), 1'100'000u);
+    EXPECT_EQ(source(1199).size(), 6'000u);
+    EXPECT_LT(manySmall, 100'000u);
+    Restart();
+    EXPECT_EQ(source(1199).size(), 6'000u);
+}
+
 TEST_F(PublisherServers, TheIncentivesServerKeepsEachPlayersStatus) {
     const std::string config =
         "/incentives/1.0/config/x86_64/Offers-3.2-526/org.brellivantor.game/" + std::string(kId);

@@ -6,6 +6,8 @@ namespace localservices {
 namespace {
 
 constexpr std::string_view kTrackerPrefix = "/tracker/conversionTracker/api-2_0/";
+/// Like the reports: a device that came through an offer starts the other game soon after, if ever.
+constexpr std::size_t kReferralsKept = 300;
 
 std::filesystem::path GetLogFile(const Folders& folders, std::string_view name) {
     return folders.state / "reports" / (std::string(name) + ".json");
@@ -23,6 +25,23 @@ Response KeepOrFail(ReportLog& log, const Request& request) {
 /// Where a device was sent from, by device and the game it was sent to.
 std::string GetReferralKey(const std::string& trackingId, const std::string& target) {
     return trackingId + " " + target;
+}
+
+/// Keeps the newest referral last, and drops the oldest ones beyond the count and the bytes that are kept,
+/// so that the file, and with it the cost of each event, stays bounded.
+void KeepReferral(Json& referrals, const std::string& key, Json referral) {
+    referrals.erase(key);
+    referrals[key] = std::move(referral);
+    std::size_t bytes = 0;
+    std::size_t kept = 0;
+    for (auto entry = referrals.end(); entry != referrals.begin();) {
+        --entry;
+        bytes += entry.key().size() + DumpJson(entry.value()).size() + 4;
+        if (++kept > kReferralsKept || bytes > ReportLog::kMostBytes) {
+            referrals.erase(referrals.begin(), std::next(entry));
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -61,11 +80,11 @@ Response ConversionTrackerService::Handle(const Request& request) {
     if (event == "storeEvent") {
         const std::string target = request.GetField("targetBundleId");
         if (!target.empty()) {
-            referrals[GetReferralKey(trackingId, target)] = {
-                {"sourceId", request.GetField("sourceBundleId")},
-                {"splitGroup", request.GetField("splitGroup")},
-                {"imageName", request.GetField("imageName")},
-                {"trackerType", request.GetField("trackerType")}};
+            KeepReferral(referrals, GetReferralKey(trackingId, target),
+                         {{"sourceId", request.GetField("sourceBundleId")},
+                          {"splitGroup", request.GetField("splitGroup")},
+                          {"imageName", request.GetField("imageName")},
+                          {"trackerType", request.GetField("trackerType")}});
             if (!referrals_.TrySave())
                 return Response::Refuse(Status::ServerError, "the referral was not kept");
         }

@@ -32,7 +32,8 @@ private:
 
 /// The conversion tracker under `/tracker/conversionTracker/api-2_0/`. A `storeEvent` remembers which game
 /// sent a device to another's store page; that game's `startEvent` from the same device is then answered
-/// with the source, and any other start with the tracking id alone.
+/// with the source, and any other start with the tracking id alone. Only the newest few hundred referrals are
+/// remembered, within as many bytes as a file of reports.
 class ConversionTrackerService final : public Service {
 public:
     static constexpr const char* kHost = "conversions.localhost";
