@@ -412,5 +412,65 @@ TEST_F(Saving, AValueOfTheWrongKindIsLoggedAndTheFileAsItWasIsKept) {
     EXPECT_EQ(LoadedState(), 4);
 }
 
+TEST_F(Saving, WhatTheNextSaveWouldNotKeepIsCopiedAsideBeforeIt) {
+    const auto inUserSection = [](Json& root, const char* key, const Json& value) {
+        for (auto& [name, section] : root["users"].items()) section[key] = value;
+    };
+    const struct {
+        std::function<void(Json&)> edit;
+        std::vector<const char*> logged;
+    } edits[] = {
+        {[&](Json& root) {
+             root["future.garage"] = {{"doors", 3}};
+             inUserSection(root, "future.coins", 5);
+         },
+         {"not keep as they are", "future.garage", "/future.coins"}},
+        {[&](Json& root) { inUserSection(root, "sync.version", 999); },
+         {"written by a newer version of the game (format 999", "/sync.version"}},
+    };
+    int number = 0;
+    for (const auto& [edit, logged] : edits) {
+        Start();
+        ASSERT_TRUE(SaveState(1));
+        EditSave(edit);
+        const std::string asItWas = ReadFile(Path(SaveFile::kMain)).value();
+        logLines.clear();
+        Start();
+        for (const char* text : logged) EXPECT_TRUE(Logged(text)) << text;
+        EXPECT_EQ(LoadedState(), 1);
+        ++number;
+        for (int save = 2; save < 5; ++save) ASSERT_TRUE(SaveState(save));
+        EXPECT_EQ(ReadFile(Path(Damaged(number).c_str())), asItWas) << logged.front();
+    }
+    // What the game wrote itself it keeps as it is, start after start.
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        ASSERT_TRUE(SaveState(6));
+    }
+    EXPECT_FALSE(fs::exists(Path(Damaged(number + 1).c_str())));
+}
+
+TEST_F(Saving, ANegativeBalanceIsNotLostOnTheWay) {
+    Start();
+    ASSERT_TRUE(SaveState(1));
+    EditSave([](Json& root) { Replace(root, "wallet.coins", -500); });
+    Start();
+    ASSERT_TRUE(SaveState(2));
+    ASSERT_TRUE(SaveState(3));
+
+    // Either the balance was kept as it was read, or the file that held it was.
+    const auto holdsTheBalance = [](const fs::path& path) {
+        const auto bytes = ReadFile(path);
+        const auto text = bytes ? SaveFile::Decode(*bytes) : std::nullopt;
+        return text && text->find("\"wallet.coins\":-500") != std::string::npos;
+    };
+    if (Wallet::Instance->GetPrimary() == -500) {
+        EXPECT_TRUE(holdsTheBalance(Path(SaveFile::kMain)));
+    } else {
+        EXPECT_TRUE(holdsTheBalance(Path(Damaged(1).c_str())));
+        EXPECT_TRUE(Logged("wallet.coins"));
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     void ExitSection() override;
 
     const std::string& GetFileName() const { return fileName_; }
+    /// The whole tree as it was read.
+    const Json& GetRoot() const { return *root_; }
     /// The keys and sections whose stored value was of the wrong kind or size, so that defaults were read
     /// in their place; each once.
     const std::vector<std::string>& GetDropped() const { return dropped_; }

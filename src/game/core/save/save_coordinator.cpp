@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "base/files.hpp"
+#include "base/json.hpp"
 #include "base/log.hpp"
 #include "framework/files/private_store.hpp"
 #include "game/core/save/fallback_key_value_reader.hpp"
@@ -31,6 +34,58 @@ bool Exists(const std::string& fileName) {
 /// The names that saves write over; the others are only ever read.
 bool IsWrittenTo(const std::string& fileName) {
     return fileName == SaveFile::kMain || fileName == SaveFile::kPrevious;
+}
+
+/// At most this many of the values that a load did not keep are named in the log.
+constexpr std::size_t kMostNamedInLog = 20;
+
+/// Whether the next save would hold `stored` as the file holds it. The game may add values, never lose one;
+/// a number that went through a float is the same if the float is.
+bool IsKept(const Json& stored, const Json& written) {
+    if (stored.is_number() && written.is_number()) {
+        if (stored.is_number_integer() && written.is_number_integer()) return stored == written;
+        return static_cast<float>(stored.get<double>()) == static_cast<float>(written.get<double>());
+    }
+    if (stored.is_object() && written.is_object()) {
+        return std::ranges::all_of(stored.items(), [&](const auto& member) {
+            const Json* kept = FindMember(written, member.key());
+            return kept && IsKept(member.value(), *kept);
+        });
+    }
+    if (stored.is_array() && written.is_array()) {
+        if (stored.size() != written.size()) return false;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if (!IsKept(stored[i], written[i])) return false;
+        }
+        return true;
+    }
+    return stored == written;
+}
+
+/// The paths of the members of `stored` that `written` does not keep, the innermost that differ.
+void ListNotKept(const Json& stored, const Json& written, const std::string& path,
+                 std::vector<std::string>& notKept) {
+    for (const auto& [key, value] : stored.items()) {
+        const std::string inner = path.empty() ? key : path + "/" + key;
+        const Json* kept = FindMember(written, key);
+        if (kept && value.is_object() && kept->is_object()) {
+            ListNotKept(value, *kept, inner, notKept);
+        } else if (!kept || !IsKept(value, *kept)) {
+            notKept.push_back(inner);
+        }
+    }
+}
+
+/// The highest format version that the save's root or one of its user sections names.
+std::int64_t FindNewestVersion(const Json& root) {
+    std::int64_t newest = FindInteger(root, "sync.version").value_or(0);
+    if (const Json* users = FindMember(root, kUsersSection); users && users->is_object()) {
+        for (const auto& [name, section] : users->items()) {
+            if (section.is_object())
+                newest = std::max(newest, FindInteger(section, "sync.version").value_or(0));
+        }
+    }
+    return newest;
 }
 
 /// Copies the file to the first free name of those that damaged files are moved to.
@@ -93,7 +148,7 @@ void SaveCoordinator::Load(const PersistList& models) {
         if (!migrated) {
             const auto secondary = UserSaveSync::Instance->CreateUserReader(primary.get());
             LoadAll(models, primary.get(), secondary.get());
-            if (primary) KeepIfAnyDropped(*primary);
+            if (primary && KeepIfAnyDropped(*primary)) KeepIfNotKeptAsItIs(models, *primary);
         }
         if (saveDamage_ != SaveDamage::None && !primary && !migrated)
             saveDamage_ = SaveDamage::NewGameStarted;
@@ -107,7 +162,7 @@ bool SaveCoordinator::LoadWith(const PersistList& models, IKeyValueReader& secon
     if (!primary) return false;
     RunLoad([&] {
         LoadAll(models, primary.get(), &secondary);
-        KeepIfAnyDropped(*primary);
+        if (KeepIfAnyDropped(*primary)) KeepIfNotKeptAsItIs(models, *primary);
     });
     return true;
 }
@@ -162,14 +217,52 @@ void SaveCoordinator::SetAside(const std::string& fileName) {
 }
 
 // A value that could not be read has its default now, and the next save but one would leave no copy of it.
-void SaveCoordinator::KeepIfAnyDropped(const JsonFileStore& store) {
+bool SaveCoordinator::KeepIfAnyDropped(const JsonFileStore& store) {
     const std::vector<std::string>& dropped = store.GetDropped();
-    if (dropped.empty()) return;
+    if (dropped.empty()) return true;
     const std::string& name = store.GetFileName();
     LogWarning("{} held {} value(s) that could not be read and now have their defaults: {}", name,
                dropped.size(), fmt::join(dropped, ", "));
-    if (JsonFileStore::ReadPlainCopy || !IsWrittenTo(name)) return;
+    if (JsonFileStore::ReadPlainCopy || !IsWrittenTo(name)) return false;
     if (!CopyAside(PrivateStore::GetPath(name))) damagedFileInTheWay_ = true;
+    return false;
+}
+
+// What the next save would write is compared with the file just read, before anything has changed: a key
+// that a newer version added, its version number or a value that a model changed as it read it would
+// otherwise be gone, with no copy left, at the first save.
+void SaveCoordinator::KeepIfNotKeptAsItIs(const PersistList& models, const JsonFileStore& store) {
+    const std::string& name = store.GetFileName();
+    if (JsonFileStore::ReadPlainCopy || !IsWrittenTo(name)) return;
+    std::vector<std::string> notKept;
+    try {
+        ListNotKept(store.GetRoot(), WriteToJson(models), "", notKept);
+    } catch (...) {
+        notKept = {"everything: " + DescribeFailure(std::current_exception())};
+    }
+    if (notKept.empty()) return;
+
+    const std::int64_t version = FindNewestVersion(store.GetRoot());
+    if (version > kStoreVersion) {
+        LogWarning("{} was written by a newer version of the game (format {}; this one writes {})", name,
+                   version, kStoreVersion);
+    }
+    const std::size_t named = std::min(notKept.size(), kMostNamedInLog);
+    LogWarning("{} holds {} value(s) that the next save would not keep as they are: {}{}", name,
+               notKept.size(),
+               fmt::join(notKept.begin(), notKept.begin() + static_cast<std::ptrdiff_t>(named), ", "),
+               named < notKept.size() ? ", ..." : "");
+    if (!CopyAside(PrivateStore::GetPath(name))) damagedFileInTheWay_ = true;
+}
+
+Json SaveCoordinator::WriteToJson(const PersistList& models) {
+    store_.Clear();
+    sectionState_ = SectionState::Root;
+    for (IPersistable* model : models) model->Write(sharedWriter_, userWriter_);
+    sectionState_ = SectionState::Finished;
+    Json written = store_.GetRoot();
+    store_.Clear();
+    return written;
 }
 
 void SaveCoordinator::LoadAll(const PersistList& models, IKeyValueReader* primary,

@@ -52,7 +52,9 @@ public:
 
     /// Reads the models from the newest save that can be read, else from the old state file, else
     /// resets them. If a model's Read throws, saving is refused until a later load succeeds.
-    /// When a saved value had to be read as its default, a copy of the file is kept first.
+    /// When a saved value had to be read as its default, or the next save would not keep everything that
+    /// the file holds as it is there (keys that this version does not know, a newer version's number, a
+    /// value that the game changed as it read it), a copy of the file is kept first and the log says why.
     void Load(const PersistList& models);
 
     /// Reads shared values from the save file and the rest from `secondary`. Changes nothing and
@@ -76,7 +78,10 @@ private:
     void RunLoad(const std::function<void()>& load);
     std::unique_ptr<JsonFileStore> OpenPrimary();
     void SetAside(const std::string& fileName);
-    void KeepIfAnyDropped(const JsonFileStore& store);
+    /// True when a copy was kept, or nothing needed one.
+    bool KeepIfAnyDropped(const JsonFileStore& store);
+    void KeepIfNotKeptAsItIs(const PersistList& models, const JsonFileStore& store);
+    Json WriteToJson(const PersistList& models);
     static void LoadAll(const PersistList& models, IKeyValueReader* primary, IKeyValueReader* secondary);
 
     JsonObjectStore store_;
