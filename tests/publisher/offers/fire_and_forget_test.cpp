@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/config.hpp"
+#include "base/files.hpp"
 #include "host/net/http_client.hpp"
 #include "publisher/offers/net/client_factory.hpp"
 #include "support/host/host_fixture.hpp"
@@ -239,7 +240,9 @@ TEST_F(FireAndForgetTest, OddAddressesAndDamagedRecordsFailOnlyThemselves) {
     EXPECT_EQ(manager->GetPending().size(), 2u);
     for (const auto& request : manager->GetPending()) EXPECT_FALSE(request->IsRequestOutstanding());
 
-    // A stored set of the wrong shape, or records without texts, are dropped on reading.
+    // A stored set of the wrong shape, or records without texts, are dropped on reading, and the file as it
+    // was is kept aside first.
+    int copies = 0;
     for (const Json& stored :
          {Json("not a list"), Json::array({Json::object(), Json({{"urlBase", 7}}),
                                            Json({{"urlBase", "http://affiliate.localhost/"},
@@ -248,8 +251,12 @@ TEST_F(FireAndForgetTest, OddAddressesAndDamagedRecordsFailOnlyThemselves) {
         manager.reset();
         store->GetDictionary()["FireAndForgetManager_set"] = stored;
         ASSERT_TRUE(store->WriteToFileAndWait());
+        const std::string asItWas = ReadFile(store->GetSaveFilePath()).value();
         Restart();
         EXPECT_LE(manager->GetPending().size(), 1u);
+        const std::filesystem::path copy =
+            store->GetSaveFilePath().string() + ".damaged-" + std::to_string(++copies);
+        EXPECT_EQ(ReadFile(copy), asItWas) << copy;
         Settle();
     }
     EXPECT_EQ(servers->GetRequests(kAffiliate, "/x").size(), 1u);

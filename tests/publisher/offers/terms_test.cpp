@@ -1,15 +1,20 @@
 #include "publisher/offers/terms/terms.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "base/calendar.hpp"
 #include "base/config.hpp"
+#include "base/data_folder.hpp"
+#include "base/files.hpp"
 #include "base/log.hpp"
 #include "host/net/http_client.hpp"
 #include "host/views/modal_presenter.hpp"
 #include "host/views/modal_query.hpp"
+#include "publisher/offers/store/data_store.hpp"
 #include "publisher/offers/support/html_text.hpp"
 #include "publisher/offers/terms/age_verification_view_controller.hpp"
 #include "publisher/offers/terms/terms_http.hpp"
@@ -93,6 +98,47 @@ TEST_F(TermsTest, TheFirstStartAsksOnceAndTheAnswerIsKept) {
     EXPECT_EQ(terms->GetSharedData().versionUserAccepted, 1);
     EXPECT_TRUE(servers->GetRequests("terms.localhost").empty());
     EXPECT_EQ(TendrivoxSharedDataHandler().GetUserAgeCompliance(), AgeCompliance::Under);
+}
+
+TEST_F(TermsTest, StoredTermsOfTheWrongKindAreKeptAsideAndAskedForAgainAtOnce) {
+    std::vector<std::string> lines;
+    const Subscription sink = AddLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Launch(kGameLevel);
+    Accept();
+    terms.reset();
+    const std::filesystem::path file = DataFolder::Get() / "Terms_DataStore";
+    {
+        DataStore stored(file);
+        Json& record = stored.GetDictionary()["termsData"];
+        record["hasAcceptedOnFirstRun"] = "yes";
+        record["lastTermsConfig"]["requiresTermsAccept"] = "of course";
+        ASSERT_TRUE(stored.WriteToFileAndWait());
+    }
+    const std::string asItWas = ReadFile(file).value();
+
+    Launch(kGameLevel);
+    EXPECT_EQ(notices, Notices{"pending"});
+    EXPECT_EQ(ReadFile(DataFolder::Get() / "Terms_DataStore.damaged-1"), asItWas);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.find("termsData.hasAcceptedOnFirstRun, termsData.lastTermsConfig.requiresTermsAccept") !=
+               std::string::npos;
+    }));
+    Accept();
+    EXPECT_EQ(notices, (Notices{"pending", "met"}));
+    Launch(kGameLevel);
+    EXPECT_EQ(notices, Notices{"met"});
+    EXPECT_FALSE(std::filesystem::exists(DataFolder::Get() / "Terms_DataStore.damaged-2"));
+
+    // A record that is not one at all.
+    terms.reset();
+    {
+        DataStore stored(file);
+        stored.GetDictionary()["termsData"] = 7;
+        ASSERT_TRUE(stored.WriteToFileAndWait());
+    }
+    Launch(kGameLevel);
+    EXPECT_EQ(notices, Notices{"pending"});
+    EXPECT_TRUE(std::filesystem::exists(DataFolder::Get() / "Terms_DataStore.damaged-2"));
 }
 
 TEST_F(TermsTest, OneKeyAccepts) {

@@ -1,5 +1,7 @@
 #include "publisher/offers/net/fire_and_forget_manager.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -61,15 +63,21 @@ void FireAndForgetManager::LoadFromStorage() {
     const Json& dictionary = dataStore_->GetDictionary();
     const auto stored = dictionary.find(kSetKey);
     if (stored == dictionary.end()) return;
-    if (!stored->is_array())
-        return LogWarning("[Rivave] The stored reports are not a list; they are dropped");
-    for (const Json& record : *stored) {
-        if (auto request = FireAndForgetHTTP::Decode(record)) {
+    if (!stored->is_array()) {
+        LogWarning("[Rivave] The stored reports are not a list; they are dropped");
+        return dataStore_->KeepUnreadableValues({kSetKey});
+    }
+    std::vector<std::string> damaged;
+    for (std::size_t index = 0; index < stored->size(); ++index) {
+        if (auto request = FireAndForgetHTTP::Decode((*stored)[index])) {
             pending_->push_back(std::move(request));
         } else {
             LogWarning("[Rivave] A stored report is damaged; it is dropped");
+            damaged.push_back(fmt::format("{}[{}]", kSetKey, index));
         }
     }
+    // Before anything is written over them.
+    dataStore_->KeepUnreadableValues(damaged);
 }
 
 void FireAndForgetManager::SaveToStorage(bool wait) {

@@ -1,5 +1,8 @@
 #include "publisher/offers/store/data_store.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -46,9 +49,10 @@ DataStore::~DataStore() {
 }
 
 void DataStore::ReadFromFile() {
-    const auto bytes = ReadFile(saveFilePath_, kLargestFile);
+    auto bytes = ReadFile(saveFilePath_, kLargestFile);
     if (auto stored = bytes ? DecodePropertyList(*bytes) : std::nullopt) {
         *dictionary_ = std::move(*stored);
+        bytesAsRead_ = std::move(bytes);
         return;
     }
     if (bytes)
@@ -56,6 +60,16 @@ void DataStore::ReadFromFile() {
     // What the store holds may be the player's answer to the terms, so the file is kept and never written
     // over.
     damagedFileInTheWay_ = !SetUnusableFileAside(saveFilePath_);
+}
+
+void DataStore::KeepUnreadableValues(const std::vector<std::string>& names) const {
+    if (names.empty()) return;
+    LogWarning("[Rivave] {} holds values of the wrong kind, which are read as absent: {}",
+               saveFilePath_.filename().string(), fmt::join(names, ", "));
+    if (copyKept_ || !bytesAsRead_) return;
+    copyKept_ = true;
+    if (!KeepCopyAside(saveFilePath_, *bytesAsRead_, "it holds values that cannot be read"))
+        damagedFileInTheWay_ = true;
 }
 
 void DataStore::WriteToFile() {

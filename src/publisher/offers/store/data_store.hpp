@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/date_time.hpp"
 #include "base/json.hpp"
@@ -30,6 +32,11 @@ public:
     Json& GetDictionary() const { return *dictionary_; }
     const std::filesystem::path& GetSaveFilePath() const { return saveFilePath_; }
 
+    /// For values that a reader found of the wrong kind, and so read as absent: the file as it was read is
+    /// copied aside as `<name>.damaged-<n>` the first time, and the log names the values, since the next
+    /// write would leave no copy of them. Unless that copy is kept, the store writes nothing from then on.
+    void KeepUnreadableValues(const std::vector<std::string>& names) const;
+
     /// Writes the entries as they are now, in the background.
     void WriteToFile();
     bool WriteToFileAndWait();
@@ -51,8 +58,11 @@ private:
     std::filesystem::path saveFilePath_;
     std::unique_ptr<Json> dictionary_;
     std::thread writer_;
-    bool lastWriteSucceeded_ = true;    // the writer's, until it is joined
-    bool damagedFileInTheWay_ = false;  // it could not be moved aside, so nothing is written
+    bool lastWriteSucceeded_ = true;  // the writer's, until it is joined
+    // It could not be moved or copied aside, so nothing is written.
+    mutable std::atomic<bool> damagedFileInTheWay_ = false;
+    std::optional<std::string> bytesAsRead_;  // until a copy of them has been kept
+    mutable bool copyKept_ = false;
 
     std::mutex mutex_;  // guards the two below
     std::optional<std::string> pending_;

@@ -1,6 +1,8 @@
 #include "publisher/offers/terms/terms_shared_data.hpp"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "base/calendar.hpp"
 #include "base/encoding.hpp"
@@ -25,11 +27,72 @@ constexpr std::pair<const char*, bool TermsSharedData::*> kFlags[] = {
     {"canPassUnderAge", &TermsSharedData::canPassUnderAge},
 };
 
+enum class Kind { Flag, Number, Text, Date, Record };
+
+bool IsOfKind(const Json& value, Kind kind) {
+    switch (kind) {
+        case Kind::Flag:
+        case Kind::Number: return value.is_boolean() || value.is_number();
+        case Kind::Text: return value.is_string();
+        case Kind::Date: return value.is_object() && ReadNumber(value, "$date").has_value();
+        case Kind::Record: return value.is_object();
+    }
+    return false;
+}
+
+constexpr std::pair<const char*, Kind> kRecordMembers[] = {
+    {"hasAcceptedOnFirstRun", Kind::Flag},
+    {"reacceptIsPending", Kind::Flag},
+    {"ageGateRequired", Kind::Flag},
+    {"termAcceptanceRequired", Kind::Flag},
+    {"canPassUnderAge", Kind::Flag},
+    {"countryCode", Kind::Text},
+    {"versionUserAccepted", Kind::Number},
+    {"ageOfUserOnAccept", Kind::Number},
+    {"dateLastCheckedDate", Kind::Date},
+    {"lastTermsConfig", Kind::Record},
+    {"previousTermsComplianceLevel", Kind::Number},
+};
+
+constexpr std::pair<const char*, Kind> kServerMembers[] = {
+    {"requiresReaccept", Kind::Flag},
+    {"requiresTermsAccept", Kind::Flag},
+    {"realNameSensitive", Kind::Flag},
+    {"termsOfService", Kind::Text},
+    {"eula", Kind::Text},
+    {"privacyPolicy", Kind::Text},
+    {"countryCode", Kind::Text},
+    {"version", Kind::Number},
+    {"ageRequired", Kind::Number},
+    {"ageFailureWaitTime", Kind::Number},
+};
+
+/// The members of `record` that are there but of another kind, each as `prefix.name`.
+template <std::size_t count>
+void ListWrongKinds(const Json& record, const std::pair<const char*, Kind> (&members)[count],
+                    const std::string& prefix, std::vector<std::string>& wrong) {
+    for (const auto& [name, kind] : members) {
+        const Json* member = FindMember(record, name);
+        if (member && !IsOfKind(*member, kind)) wrong.push_back(prefix + "." + name);
+    }
+}
+
 }  // namespace
 
 void TermsSharedData::LoadStoredConfig(const DataStore& store) {
+    const Json* stored = FindMember(store.GetDictionary(), kRecordKey);
+    if (stored && !stored->is_object()) {
+        // Nothing of it can be read, which is as good as a first start.
+        store.KeepUnreadableValues({kRecordKey});
+        return;
+    }
     const Json* record = ReadRecord(store.GetDictionary(), kRecordKey);
     if (!record) return;
+    std::vector<std::string> wrong;
+    ListWrongKinds(*record, kRecordMembers, kRecordKey, wrong);
+    const std::size_t wrongInRecord = wrong.size();
+    const Json* server = ReadRecord(*record, "lastTermsConfig");
+    if (server) ListWrongKinds(*server, kServerMembers, std::string(kRecordKey) + ".lastTermsConfig", wrong);
     for (const auto& [key, flag] : kFlags) this->*flag = ReadFlag(*record, key).value_or(false);
     countryCode = FindString(*record, "countryCode");
     versionUserAccepted = ReadInteger(*record, "versionUserAccepted");
@@ -39,6 +102,15 @@ void TermsSharedData::LoadStoredConfig(const DataStore& store) {
     lastTermsConfig = config ? std::optional(TermsServerData::FromArchive(*config)) : std::nullopt;
     const auto level = ReadInteger(*record, "previousTermsComplianceLevel");
     previousTermsComplianceLevel = level ? std::optional(static_cast<ComplianceLevel>(*level)) : std::nullopt;
+
+    if (wrong.empty()) return;
+    store.KeepUnreadableValues(wrong);
+    // An answer that cannot be read is no answer, and what the server asked for is fetched anew.
+    hasAcceptedOnFirstRun = false;
+    if (wrong.size() > wrongInRecord || !server) {
+        lastTermsConfig.reset();
+        dateLastCheckedDate.reset();
+    }
 }
 
 void TermsSharedData::SaveStoredConfig(DataStore& store) const {

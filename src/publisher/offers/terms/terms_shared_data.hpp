@@ -28,7 +28,9 @@ struct TermsSharedData {
     std::string htmlConversionControllerFormat;
     std::optional<ComplianceLevel> previousTermsComplianceLevel;
 
-    /// Changes nothing when the store holds no record.
+    /// Changes nothing when the store holds no record. Values of the wrong kind are named to the store, which
+    /// keeps a copy of the file as it was; the terms are then taken as not accepted, and those of the server
+    /// as not known, so that they are asked again at once.
     void LoadStoredConfig(const DataStore& store);
     void SaveStoredConfig(DataStore& store) const;
 
