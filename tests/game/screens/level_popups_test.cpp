@@ -521,6 +521,7 @@ TEST_F(LevelPopups, QueuedAwardsWaitOffTheRightEdgeAndSlideThroughTheMiddle) {
     Wait(200);
     EXPECT_EQ(current->GetX(), -current->GetWidth() - 100);
     EXPECT_FALSE(current->IsSelfVisible());
+    EXPECT_EQ(current->GetParent(), popup.get());
     EXPECT_EQ(popup->GetCurrent(), queued.get());
     EngineServices::UiHost->Close(popup);
 }

@@ -91,21 +91,19 @@ void AwardQueuePopup::BuildQueue() {
 
 void AwardQueuePopup::DropDialogs() {
     queueHooks_.Clear();
-    for (const std::shared_ptr<MessageDialogBase>& dialog : queue_) dialog->SetParent(nullptr);
-    queue_.clear();
-    DropCurrent();
-}
-
-void AwardQueuePopup::DropCurrent() {
     slide_.Clear();
-    if (const auto dialog = std::exchange(current_, nullptr)) {
-        dialog->Hide();
-        dialog->SetParent(nullptr);
+    if (const auto dialog = std::exchange(current_, nullptr)) dialog->Hide();
+    queue_.clear();
+    // Those that have been shown stay, hidden, until the queue is built again.
+    const std::vector<UiElementPtr> children = GetChildren();
+    for (const UiElementPtr& child : children) {
+        if (dynamic_cast<const MessageDialogBase*>(child.get())) child->SetParent(nullptr);
     }
 }
 
 void AwardQueuePopup::ShowNext() {
-    DropCurrent();
+    slide_.Clear();
+    current_ = nullptr;
     if (queue_.empty()) return RequestClose();
     current_ = queue_.front();
     queue_.pop_front();

@@ -49,7 +49,6 @@ public:
 private:
     void BuildQueue();
     void DropDialogs();
-    void DropCurrent();
     void ShowNext();
     void StartSlideIn();
     void SlideInStep(float t);
