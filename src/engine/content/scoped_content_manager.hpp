@@ -22,6 +22,7 @@ public:
     explicit ScopedContentManager(Game& game);
 
     /// Relative to the bundle; empty for none.
+    const std::string& GetFallbackRoot() const { return fallbackRoot_; }
     void SetFallbackRoot(std::string root) { fallbackRoot_ = std::move(root); }
 
 protected:

@@ -52,6 +52,7 @@ public:
     int GetUntrimmedWidth() const { return untrimmedSize_.x; }
     int GetUntrimmedHeight() const { return untrimmedSize_.y; }
     Vector2 GetUntrimmedSize() const { return untrimmedSize_.ToVector2(); }
+    void SetUntrimmedSize(Point size) { untrimmedSize_ = size; }
 
     int GetRightTrim() const { return untrimmedSize_.x - source_.width - trim_.x; }
     int GetBottomTrim() const { return untrimmedSize_.y - source_.height - trim_.y; }

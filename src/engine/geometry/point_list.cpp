@@ -50,4 +50,8 @@ int PointList::IndexOf(Vector2 point) const {
     return found == points_.end() ? -1 : static_cast<int>(found - points_.begin());
 }
 
+Vector2 PointList::GetCentroid() const {
+    return GeometryMath::Mean(points_);
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     int IndexOf(Vector2 point) const;
 
     RectangleF GetBounds() const { return RectangleF::Around(points_); }
+    /// The mean of the points, not the centre of the area.
+    Vector2 GetCentroid() const;
 
 protected:
     PointList(std::vector<Vector2> points, int leastCount, const char* shapeName);

@@ -163,6 +163,8 @@ public:
     bool IsOutside(const RectangleF& area) const;
 
     bool IsWorldDirty() const { return worldDirty_; }
+    /// Whether the position, rotation or scale changed since the local matrix was last built.
+    bool IsLocalDirty() const { return localDirty_; }
 
     // Drawing
 

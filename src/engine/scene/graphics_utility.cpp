@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/nodes/mesh_node.hpp"
+#include "engine/scene/nodes/polygon_node.hpp"
 #include "engine/scene/render_view.hpp"
 #include "framework/graphics/graphics_device.hpp"
 #include "framework/graphics/texture_2d.hpp"
@@ -39,6 +41,8 @@ Task<std::optional<Image>> GraphicsUtility::CaptureScreenAsync() {
 
 void GraphicsUtility::Initialize() {
     DrawableGameComponent::Initialize();
+    MeshNode::CreateSharedEffect(GetGraphicsDevice());
+    PolygonNode::CreateSharedEffect(GetGraphicsDevice());
     lifetime_ += GetGraphicsDevice().DeviceReset.Subscribe([this] { OnDeviceReset(); });
 }
 

@@ -26,6 +26,8 @@ public:
     SceneManager& GetManager() const { return *manager_; }
 
     bool IsLoaded() const { return loaded_; }
+    /// Only the flag: no content is loaded or unloaded.
+    void SetLoaded(bool loaded) { loaded_ = loaded; }
     bool IsActive() const { return active_; }
     void SetActive(bool active) { active_ = active; }
 

@@ -17,6 +17,9 @@ class BasicEffect {
 public:
     explicit BasicEffect(GraphicsDevice& device) : device_(&device) {}
 
+    /// The device that Apply sets up.
+    GraphicsDevice& GetGraphicsDevice() const { return *device_; }
+
     /// Pixels from the top left corner of a target of this size.
     static Matrix CreatePixelProjection(int width, int height);
 
@@ -24,6 +27,7 @@ public:
     void SetWorld(const Matrix& world) { world_ = world; }
     const Matrix& GetView() const { return view_; }
     void SetView(const Matrix& view) { view_ = view; }
+    const Matrix& GetProjection() const { return projection_; }
     void SetProjection(const Matrix& projection) { projection_ = projection; }
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }

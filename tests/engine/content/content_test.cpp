@@ -136,7 +136,9 @@ TEST_F(Content, TexturesAreSharedWhateverTheCaseAndMayComeFromTheFallbackRoot) {
     bundle.WriteImage("spare/extra.png", Image(3, 3));
     TextureCache& cache = *EngineServices::TextureCache;
     EXPECT_THROW(cache.GetRegion("extra"), ContentLoadError);
+    EXPECT_EQ(scope.GetContent()->GetFallbackRoot(), "");
     scope.SetFallbackRoot("spare");
+    EXPECT_EQ(scope.GetContent()->GetFallbackRoot(), "spare");
     EXPECT_EQ(cache.GetRegion("extra")->GetUntrimmedSize(), Vector2(3, 3));
 
     const TextureRegionPtr logo = cache.GetRegion("Menu/Logo");
@@ -148,6 +150,15 @@ TEST_F(Content, TexturesAreSharedWhateverTheCaseAndMayComeFromTheFallbackRoot) {
     scope.UnloadTexture("menu/logo");
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_FALSE(cache.GetRegion("menu/logo")->GetTexture()->IsDisposed());
+}
+
+TEST(TextureRegion, ANewUntrimmedSizeMovesTheFarSidesTrim) {
+    TextureRegion region(nullptr, {0, 0, 10, 20}, {1, 2}, {14, 26});
+    EXPECT_EQ(region.GetDrawOffset(true, true), Vector2(-3, -4));
+    region.SetUntrimmedSize({20, 30});
+    EXPECT_EQ(region.GetUntrimmedSize(), Vector2(20, 30));
+    EXPECT_EQ(region.GetDrawOffset(true, true), Vector2(-9, -8));
+    EXPECT_EQ(region.GetDrawOffset(false, false), Vector2(-1, -2));
 }
 
 TEST_F(Content, TexturesFromPixelsArePaddedAndShrunkToFit) {

@@ -135,6 +135,32 @@ TEST(Trigger, AsksByPriorityAndStopsAtTheFirstNo) {
     trigger.AddCondition(std::make_shared<DelegateCondition>(ask, 1, 'b', true));
     EXPECT_FALSE(trigger.Evaluate());
     EXPECT_EQ(asked, "abc");
+
+    // A new priority counts from the next addition on.
+    const auto late = std::make_shared<DelegateCondition>(ask, 9, 'e', true);
+    late->SetPriority(0);
+    EXPECT_EQ(late->GetPriority(), 0);
+    trigger.AddCondition(late);
+    asked.clear();
+    EXPECT_FALSE(trigger.Evaluate());
+    EXPECT_EQ(asked, "eabc");
+}
+
+TEST(Trigger, KeepsTheLatestResultUntilItIsReset) {
+    Trigger trigger("gate", false);
+    const auto open = std::make_shared<SwitchCondition>(true);
+    trigger.AddCondition(open);
+    EXPECT_FALSE(trigger.GetLastResult());
+    EXPECT_TRUE(trigger.Evaluate());
+    EXPECT_TRUE(trigger.GetLastResult());
+    open->SetMet(false);
+    EXPECT_FALSE(trigger.Evaluate());
+    EXPECT_FALSE(trigger.GetLastResult());
+    open->SetMet(true);
+    trigger.Evaluate();
+    trigger.SetRepeatable(true);
+    EXPECT_FALSE(trigger.GetLastResult());
+    EXPECT_EQ(trigger.GetFireCount(), 0);
 }
 
 TEST_F(Registry, RunsTriggersInOrderUntilAnActionClearsThem) {

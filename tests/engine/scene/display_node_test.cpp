@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "base/frame_disposal.hpp"
@@ -67,6 +68,24 @@ TEST(DisplayNode, CachedBoundsFollowEveryChangeAbove) {
     top.reset();
     EXPECT_EQ(middle->GetParent(), nullptr);
     EXPECT_EQ(leaf->GetBounds(), RectangleF(0, -100, 200, 0));
+}
+
+TEST(DisplayNode, ItsLocalMatrixIsDirtyFromAMoveTurnOrScaleUntilItIsRead) {
+    const DisplayNode node;
+    EXPECT_FALSE(node.IsLocalDirty());
+    const std::function<void(DisplayNode&)> changes[] = {
+        [](DisplayNode& n) { n.SetPosition(3, 4); },
+        [](DisplayNode& n) { n.SetRotationDegrees(30); },
+        [](DisplayNode& n) { n.SetUniformScale(2); },
+    };
+    for (const auto& change : changes) {
+        DisplayNode changed;
+        change(changed);
+        EXPECT_TRUE(changed.IsLocalDirty());
+        (void)changed.GetWorldMatrix();
+        EXPECT_FALSE(changed.IsLocalDirty());
+        EXPECT_FALSE(changed.IsWorldDirty());
+    }
 }
 
 TEST(DisplayNode, IsOutsideByItsOwnRectangleUnlessChildrenCount) {

@@ -17,6 +17,7 @@
 #include "engine/scene/nodes/texture_node.hpp"
 #include "engine/scene/performance_overlay.hpp"
 #include "engine/scene/scene_view.hpp"
+#include "framework/graphics/basic_effect.hpp"
 #include "framework/graphics/graphics_device.hpp"
 #include "framework/graphics/sprite_font.hpp"
 #include "framework/graphics/texture_2d.hpp"
@@ -133,6 +134,33 @@ TEST_F(Rendering, ASceneOfSpritesPatchTextAndMesh) {
     EXPECT_TRUE(IsNear(frame.At(220, 90), Color::Lime));
     EXPECT_TRUE(IsNear(frame.At(228, 90), Color::Yellow));
     EXPECT_TRUE(IsNear(frame.At(260, 140), Color::Black));
+}
+
+TEST_F(Rendering, MeshesAndPolygonsDrawWithTheEffectsThatTheGraphicsUtilityMade) {
+    BasicEffect* const meshEffect = MeshNode::GetSharedEffect();
+    BasicEffect* const polygonEffect = PolygonNode::GetSharedEffect();
+    ASSERT_TRUE(meshEffect && polygonEffect);
+    EXPECT_NE(meshEffect, polygonEffect);
+    for (const BasicEffect* effect : {meshEffect, polygonEffect}) {
+        EXPECT_EQ(&effect->GetGraphicsDevice(), &platform.GetGraphicsDevice());
+        EXPECT_TRUE(effect->IsTextureEnabled());
+        EXPECT_TRUE(effect->IsVertexColorEnabled());
+    }
+
+    // A textured mesh, then one of vertex colours alone in the same frame.
+    const auto stripes =
+        MakeRegion(Inlaid(Image(16, 16, Color::Lime), {8, 0, 8, 16}, Color::Yellow))->GetTexture();
+    const Polygon square({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
+    Place<MeshNode>({20, 20}, MeshFactory::CreatePolygon(&square, stripes, Color::White));
+    Place<MeshNode>({100, 20}, MeshFactory::CreatePolygon(&square, nullptr, Color::Red))->SetDepth(1);
+    view.GetCamera().SetX(160 - 10);
+
+    const Image frame = Draw();
+    EXPECT_TRUE(IsNear(frame.At(32, 30), Color::Lime));
+    EXPECT_TRUE(IsNear(frame.At(40, 30), Color::Yellow));
+    EXPECT_EQ(FindArea(frame, Color::Red), (Rectangle{110, 20, 40, 40})) << "under the view's camera";
+    EXPECT_FALSE(meshEffect->IsTextureEnabled());
+    EXPECT_EQ(meshEffect->GetTexture(), nullptr) << "the effect keeps no texture alive";
 }
 
 TEST_F(Rendering, AMirroredSpriteTakesTheOppositeTrim) {

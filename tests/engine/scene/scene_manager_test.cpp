@@ -90,6 +90,15 @@ TEST_F(Scenes, ASceneIsLoadedAgainOnlyIfItWasUnloadedOrFailed) {
     EXPECT_EQ(calls, "b- a+ a- aX aL a+ a- aX ");
 }
 
+TEST_F(Scenes, TheLoadedFlagCanBeSetWithoutLoadingAnything) {
+    c->SetLoaded(true);
+    EXPECT_TRUE(c->IsLoaded());
+    EXPECT_TRUE(c->EnsureLoaded());
+    c->SetLoaded(false);
+    EXPECT_FALSE(c->IsLoaded());
+    EXPECT_EQ(calls, "");
+}
+
 TEST_F(Scenes, AKeyBelongsToTheFirstSceneRegistered) {
     EXPECT_TRUE(manager.Register(a));
     EXPECT_FALSE(manager.Register(std::make_shared<NotingScene>("a", calls)));

@@ -178,6 +178,17 @@ TEST_F(Controls, RadioButtonsTurnOffTheirSiblingsFirstAndIgnoreASecondClick) {
     EXPECT_FALSE(box->IsChecked());
 }
 
+TEST_F(Controls, ATextButtonKeepsItsTwoColours) {
+    const auto button = layer->Add<TextButton>("patch", Color::Lime, Color::Red, 120, 50, 10);
+    EXPECT_EQ(button->GetNormalColor(), Color::Lime);
+    EXPECT_EQ(button->GetPressedColor(), Color::Red);
+    button->SetNormalColor(Color::Blue);
+    button->SetPressedColor(Color::Yellow);
+    EXPECT_EQ(button->GetNormalColor(), Color::Blue);
+    EXPECT_EQ(button->GetPressedColor(), Color::Yellow);
+    EXPECT_EQ(button->Clone<TextButton>()->GetPressedColor(), Color::Yellow);
+}
+
 TEST_F(Controls, AreDrawnInTheirColoursAndOrder) {
     const auto backdrop = layer->Add<ColorPanel>();
     backdrop->SetSize(kScreenSize);

@@ -119,5 +119,15 @@ TEST(ScrambleStream, DependsOnThePositionAlone) {
     EXPECT_EQ(back, plain.substr(5));
 }
 
+TEST(ScrambleStream, CanSeekWhenTheInnerStreamCan) {
+    struct Pipe : std::streambuf {};  // a buffer that answers every seek with the invalid position
+    std::stringbuf file;
+    Pipe pipe;
+    for (const auto mode : {ScrambleStream::Mode::Read, ScrambleStream::Mode::Write}) {
+        EXPECT_TRUE(ScrambleStream(file, mode, 1).CanSeek());
+        EXPECT_FALSE(ScrambleStream(pipe, mode, 1).CanSeek());
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -28,6 +28,17 @@ TEST(LevelProgress, KeepsTheBestGradeAndFillsGaps) {
     }
 }
 
+TEST(PlayerStats, CountsAtLeastOneSession) {
+    PlayerStats stats;
+    EXPECT_EQ(stats.GetSessionCount(), 1);
+    stats.SetSessionCount(6);
+    EXPECT_EQ(stats.GetSessionCount(), 6);
+    stats.CountSession();
+    EXPECT_EQ(stats.GetSessionCount(), 7);
+    stats.SetSessionCount(0);
+    EXPECT_EQ(stats.GetSessionCount(), 1);
+}
+
 TEST(Models, KeepStoredValuesInRange) {
     LevelProgress progress;
     ReadFrom(progress, R"({"levels.count":2147483647,"level.1":99,"level.2":-4})");

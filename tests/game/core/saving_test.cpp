@@ -226,6 +226,17 @@ TEST_F(Saving, IsRefusedBeforeALoadAndAfterAFailedOneAndHeldDuringOne) {
     EXPECT_EQ(LoadedState(), 4);
 }
 
+TEST_F(Saving, TheLoadedFlagIsSetByALoadOrByHand) {
+    Make();
+    SaveCoordinator& coordinator = *SaveCoordinator::Instance;
+    EXPECT_FALSE(coordinator.IsLoaded());
+    coordinator.SetLoaded(true);
+    EXPECT_TRUE(coordinator.IsLoaded());
+    coordinator.SetLoaded(false);
+    Manager().Load();
+    EXPECT_TRUE(coordinator.IsLoaded());
+}
+
 TEST_F(Saving, HoldsNestIntoOneSaveAndDropAHalfMadeChange) {
     Start();
     int saves = 0;

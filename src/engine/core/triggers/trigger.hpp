@@ -24,6 +24,8 @@ public:
 
     /// How often the conditions went from not holding to holding.
     int GetFireCount() const { return fireCount_; }
+    /// What the latest evaluation gave.
+    bool GetLastResult() const { return lastResult_; }
 
     /// By ascending priority; equal priorities keep the order in which they were added.
     const std::vector<std::shared_ptr<ITriggerCondition>>& GetConditions() const { return conditions_; }

@@ -16,6 +16,7 @@ public:
 
     int GetPriority() const { return priority_; }
     /// Takes effect when a condition is next added to the trigger.
+    void SetPriority(int priority) { priority_ = priority; }
 
 protected:
     explicit ITriggerCondition(int priority) : priority_(priority) {}

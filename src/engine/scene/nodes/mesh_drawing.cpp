@@ -9,19 +9,23 @@
 
 namespace engine {
 
-void DrawMesh(DrawContext& context, const Mesh& mesh, const Matrix& world) {
+void DrawMesh(DrawContext& context, BasicEffect& effect, const Mesh& mesh,
+              const std::shared_ptr<Texture2D>& texture, const Matrix& world) {
     const int primitiveCount = mesh.GetPrimitiveCount();
-    if (primitiveCount <= 0) return;
+    if (primitiveCount <= 0 || &effect.GetGraphicsDevice() != context.graphicsDevice) return;
 
-    // An effect is only a few values, so a copy of the view's serves and no mesh can affect the next.
-    BasicEffect effect = *context.effect;
+    // Meshes follow the same camera as the sprites.
     effect.SetWorld(world);
-    effect.SetTexture(mesh.texture);
-    effect.SetTextureEnabled(mesh.texture != nullptr);
+    effect.SetView(context.effect->GetView());
+    effect.SetProjection(context.effect->GetProjection());
+    effect.SetTextureEnabled(texture != nullptr);
+    if (texture) effect.SetTexture(texture);
     effect.Apply();
     context.graphicsDevice->DrawUserIndexedPrimitives(mesh.primitiveType,
                                                       std::span(mesh.vertices).first(mesh.vertexCount),
                                                       std::span(mesh.indices), primitiveCount);
+    // The device holds what it drew with; the shared effect keeps no texture alive between draws.
+    effect.SetTexture(nullptr);
 }
 
 }  // namespace engine

@@ -18,8 +18,14 @@ void MeshNode::SetMesh(std::shared_ptr<Mesh> mesh) {
     Relayout();
 }
 
+void MeshNode::CreateSharedEffect(GraphicsDevice& device) {
+    sharedEffect_ = std::make_unique<BasicEffect>(device);
+    sharedEffect_->SetTextureEnabled(true);
+    sharedEffect_->SetVertexColorEnabled(true);
+}
+
 void MeshNode::Draw(DrawContext& context) {
-    if (mesh_) DrawMesh(context, *mesh_, GetWorldMatrix());
+    if (mesh_ && sharedEffect_) DrawMesh(context, *sharedEffect_, *mesh_, mesh_->texture, GetWorldMatrix());
 }
 
 void MeshNode::Relayout() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/display_node.hpp"
+#include "framework/graphics/basic_effect.hpp"
 
 namespace engine {
 
@@ -21,12 +22,18 @@ public:
     float GetAlpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
 
+    /// Makes the effect that every mesh node draws with, on that device. Until then mesh nodes draw nothing.
+    static void CreateSharedEffect(GraphicsDevice& device);
+    static BasicEffect* GetSharedEffect() { return sharedEffect_.get(); }
+
     void Draw(DrawContext& context) override;
 
 protected:
     void Relayout() override;
 
 private:
+    static inline std::unique_ptr<BasicEffect> sharedEffect_;
+
     std::shared_ptr<Mesh> mesh_;
     float alpha_ = 1;
 };

@@ -39,8 +39,16 @@ void PolygonNode::Rebuild() {
                                        textureOffset_, mesh_);
 }
 
+void PolygonNode::CreateSharedEffect(GraphicsDevice& device) {
+    sharedEffect_ = std::make_unique<BasicEffect>(device);
+    sharedEffect_->SetTextureEnabled(true);
+    sharedEffect_->SetVertexColorEnabled(true);
+}
+
 void PolygonNode::Draw(DrawContext& context) {
-    if (polygon_ && mesh_) DrawMesh(context, *mesh_, GetWorldMatrix());
+    // The node's own texture: the mesh is rebuilt with it, but a caller may set it without a polygon.
+    if (polygon_ && mesh_ && sharedEffect_)
+        DrawMesh(context, *sharedEffect_, *mesh_, texture_, GetWorldMatrix());
 }
 
 void PolygonNode::Relayout() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/nodes/tinted_node.hpp"
+#include "framework/graphics/basic_effect.hpp"
 
 namespace framework {
 class Texture2D;
@@ -36,12 +37,19 @@ public:
     /// Fills the mesh again; call it after editing the polygon in place.
     void Rebuild();
 
+    /// Makes the effect that every polygon node draws with, on that device. Until then polygon nodes draw
+    /// nothing.
+    static void CreateSharedEffect(GraphicsDevice& device);
+    static BasicEffect* GetSharedEffect() { return sharedEffect_.get(); }
+
     void Draw(DrawContext& context) override;
 
 protected:
     void Relayout() override;
 
 private:
+    static inline std::unique_ptr<BasicEffect> sharedEffect_;
+
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Texture2D> texture_;
     std::shared_ptr<const Polygon> polygon_;

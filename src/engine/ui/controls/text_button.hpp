@@ -24,6 +24,8 @@ public:
     /// Tints the background at once, whatever the state.
     void SetNormalColor(Color color);
     void SetPressedColor(Color color) { pressedColor_ = color; }
+    Color GetNormalColor() const { return normalColor_; }
+    Color GetPressedColor() const { return pressedColor_; }
 
 protected:
     NinePatchSprite& GetBackground() const;

@@ -41,6 +41,7 @@ public:
 
     /// How often the game has been started; at least 1.
     int GetSessionCount() const { return sessionCount_ == 0 ? 1 : sessionCount_; }
+    void SetSessionCount(int count) { sessionCount_ = count; }
     /// Counts this start of the game: the first makes the count 1.
     void CountSession() { Add(sessionCount_); }
 

@@ -43,6 +43,7 @@ public:
 
     /// True once a load has finished.
     bool IsLoaded() const { return isLoaded_; }
+    void SetLoaded(bool loaded) { isLoaded_ = loaded; }
     SaveDamage GetSaveDamage() const { return saveDamage_; }
 
     /// True only when the state is on disk on return. So it is false when the save was refused

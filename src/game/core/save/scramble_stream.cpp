@@ -15,6 +15,11 @@ constexpr int kKeyBytes = 4;
 ScrambleStream::ScrambleStream(std::streambuf& inner, Mode mode, std::uint32_t key)
     : inner_(inner), mode_(mode), key_(key) {}
 
+bool ScrambleStream::CanSeek() const {
+    // A buffer that cannot seek answers every seek with the invalid position.
+    return inner_.pubseekoff(0, std::ios::cur, Side()) != std::streampos(std::streamoff(-1));
+}
+
 std::int64_t ScrambleStream::GetLength() const {
     const std::int64_t position = GetPosition();
     const std::int64_t length = inner_.pubseekoff(0, std::ios::end, Side());

@@ -18,6 +18,8 @@ public:
 
     bool CanRead() const { return mode_ == Mode::Read; }
     bool CanWrite() const { return mode_ == Mode::Write; }
+    /// Whatever the inner stream answers.
+    bool CanSeek() const;
     std::int64_t GetLength() const;
     std::int64_t GetPosition() const;
     void SetPosition(std::int64_t position);
