@@ -87,6 +87,13 @@ void UiElement::SetParent(ElementRef parent) {
 
     // The second test catches an element whose former parent was destroyed while hidden.
     if (IsVisible() != wasVisible || IsVisible() != node_->IsVisible()) PropagateVisibility();
+    if (parent_ && std::exchange(copiedStateUnapplied_, false)) {
+        // A copy took its colour, opacity and enabled flag without its hooks; they draw it from now on.
+        OnColorChanged();
+        PropagateEnabled();
+        OnOpacityChanged();
+        return;
+    }
     if (IsEnabled() != wasEnabled) PropagateEnabled();
     if (GetEffectiveOpacity() != oldOpacity) OnOpacityChanged();
 }
@@ -171,14 +178,14 @@ UiElementPtr UiElement::CreateInstance() const {
 
 void UiElement::CopyTo(UiElement& target) const {
     target.name_ = name_;
-    target.tag_ = tag_;
-    target.SetPosition(position_);
-    target.SetSize(size_);
-    target.SetVisible(visible_);
-    target.SetColor(color_);
-    target.SetOpacity(opacity_);
+    target.opacity_ = opacity_;
     target.enabled_ = enabled_;
-    target.PropagateEnabled();
+    target.visible_ = visible_;
+    target.position_ = position_;
+    target.SetSize(size_);
+    target.color_ = color_;
+    target.tag_ = tag_;
+    target.copiedStateUnapplied_ = true;
 }
 
 void UiElement::AttachNode(const std::shared_ptr<DisplayNode>& node) {
@@ -271,6 +278,8 @@ void UiElement::SetColor(Color color) {
 void UiElement::SetOpacity(float opacity) {
     opacity_ = std::clamp(opacity, 0.0f, 1.0f);
     OnOpacityChanged();
+    // The base hook has told the whole subtree already; the direct children and theirs hear it once more.
+    ForEachChild([](UiElement& child) { child.OnOpacityChanged(); });
 }
 
 void UiElement::OnOpacityChanged() {

@@ -275,6 +275,8 @@ private:
     float depthSpan_ = 0;
     bool enabled_ = true;
     bool visible_ = true;
+    /// Set by CopyTo, which stores the values without their hooks, until the copy gets a parent.
+    bool copiedStateUnapplied_ = false;
     bool depthSpanDirty_ = true;
     bool childDepthsDirty_ = true;
     bool allowsMultiplePointers_ = false;

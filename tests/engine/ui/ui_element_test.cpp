@@ -1,5 +1,7 @@
 #include "engine/ui/ui_element.hpp"
 
+#include <tuple>
+
 #include "engine/scene/nodes/rectangle_node.hpp"
 #include "engine/scene/nodes/sprite_node.hpp"
 #include "engine/ui/controls/color_panel.hpp"
@@ -97,6 +99,7 @@ TEST_F(Elements, ACloneLooksLikeItsSourceButSharesNothing) {
     Note(source->Shown, "shown");
 
     const auto copy = source->Clone<ColorPanel>();
+    layer->AddChild(copy);
     copy->Show();
     EXPECT_EQ(copy->GetRectangle().GetTint(), Color::Red * 0.5f);
     EXPECT_EQ(copy->GetRectangle().GetSize(), Vector2(30, 20));
@@ -105,6 +108,60 @@ TEST_F(Elements, ACloneLooksLikeItsSourceButSharesNothing) {
     EXPECT_EQ(copy->GetChildren()[1]->GetName(), "second");
     EXPECT_NE(copy->FindChild("first"), source->FindChild("first"));
     EXPECT_EQ(TakeNotes(), "");
+}
+
+/// Counts what its hooks hear.
+class Listener : public UiElement {
+public:
+    using UiElement::UiElement;
+    int opacityHeard = 0;
+    int colourHeard = 0;
+    int enabledHeard = 0;
+
+protected:
+    void OnOpacityChanged() override {
+        UiElement::OnOpacityChanged();
+        ++opacityHeard;
+    }
+    void OnColorChanged() override { ++colourHeard; }
+    void OnEnabledChanged() override { ++enabledHeard; }
+    UiElementPtr CreateInstance() const override { return std::make_shared<Listener>(); }
+};
+
+TEST_F(Elements, AnOpacityChangeReachesTheDirectChildrenAndTheirsTwice) {
+    const auto parent = layer->Add<Listener>("parent");
+    const auto child = parent->Add<Listener>("child");
+    const auto grandchild = child->Add<Listener>("grandchild");
+    parent->SetOpacity(1.5f);
+    EXPECT_EQ(parent->GetOpacity(), 1);
+    EXPECT_EQ(parent->opacityHeard, 1);
+    EXPECT_EQ(child->opacityHeard, 2);
+    EXPECT_EQ(grandchild->opacityHeard, 2);
+}
+
+TEST_F(Elements, ACopyTakesItsValuesWithoutHooksUntilItGetsAParent) {
+    const auto source = layer->Add<Listener>("source");
+    source->SetPosition(10, 20);
+    source->SetSize(30, 40);
+    source->SetColor(Color::Red);
+    source->SetOpacity(0.25f);
+    source->SetEnabled(false);
+    source->SetVisible(false);
+
+    const auto copy = source->Clone<Listener>();
+    EXPECT_EQ(std::tuple(copy->opacityHeard, copy->colourHeard, copy->enabledHeard), std::tuple(0, 0, 0));
+    EXPECT_EQ(copy->GetName(), "source");
+    EXPECT_EQ(copy->GetPosition(), Vector2(10, 20));
+    EXPECT_EQ(copy->GetSize(), Vector2(30, 40));
+    EXPECT_EQ(copy->GetColor(), Color::Red);
+    EXPECT_EQ(copy->GetOpacity(), 0.25f);
+    EXPECT_FALSE(copy->IsEnabled());
+    EXPECT_FALSE(copy->IsSelfVisible());
+
+    layer->AddChild(copy);
+    EXPECT_EQ(std::tuple(copy->opacityHeard, copy->colourHeard, copy->enabledHeard), std::tuple(1, 1, 1));
+    EXPECT_FALSE(copy->GetNode().IsVisible());
+    EXPECT_EQ(copy->GetNode().GetWorldPosition(), Vector2(25, 40));
 }
 
 TEST_F(Elements, ADetachedElementLastsTheFrameAndItsHeldChildOutlivesIt) {
