@@ -39,7 +39,7 @@ std::vector<Polygon> ClipEars(Polygon work, std::vector<Triangle>& triangles) {
         const int previous = work.PreviousIndex(ear);
         const int next = work.NextIndex(ear);
         if (const int inner = FindInnerVertex(work, previous, ear, next); inner != kNoVertex) {
-            return work.Split(ear, inner);
+            return work.Split(ear, inner).ToVector();
         }
         triangles.emplace_back(points[previous], points[ear], points[next]);
         work.RemoveAt(ear);

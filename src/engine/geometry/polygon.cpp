@@ -1,6 +1,10 @@
 #include "engine/geometry/polygon.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include "engine/geometry/ear_clipping.hpp"
 #include "engine/geometry/geometry_math.hpp"
@@ -54,16 +58,29 @@ bool Polygon::HasOddCrossings(Vector2 point, float Vector2::*along, float Vector
     return odd;
 }
 
-std::vector<Polygon> Polygon::Split(int i, int j) const {
-    if (!IsValidIndex(i) || !IsValidIndex(j) || i == j || NextIndex(i) == j || NextIndex(j) == i) return {};
-    return {Stretch(i, j), Stretch(j, i)};
+base::LazySequence<Polygon> Polygon::Split(int i, int j) const {
+    using Part = std::optional<Polygon>;
+    // Going round the outline never reaches an index beyond it.
+    const bool diagonal =
+        GetCount() > kLeastPoints && std::abs(i - j) != 1 && IsValidIndex(i) && IsValidIndex(j);
+    if (!diagonal) return base::LazySequence<Polygon>([] { return [] { return Part(); }; });
+
+    // Both sides are taken now, so the parts do not depend on this polygon living on.
+    auto sides = std::make_shared<const std::array<std::vector<Vector2>, 2>>(
+        std::array<std::vector<Vector2>, 2>{Side(i, j), Side(j, i)});
+    return base::LazySequence<Polygon>([sides] {
+        return [sides, next = std::size_t{0}]() mutable -> Part {
+            if (next == sides->size()) return std::nullopt;
+            return Polygon((*sides)[next++]);
+        };
+    });
 }
 
-Polygon Polygon::Stretch(int from, int to) const {
-    std::vector<Vector2> points;
-    for (int i = from; i != to; i = NextIndex(i)) points.push_back(GetPoints()[i]);
+std::vector<Vector2> Polygon::Side(int from, int to) const {
+    std::vector<Vector2> points{GetPoints()[from]};
+    for (int k = NextIndex(from); k != to; k = NextIndex(k)) points.push_back(GetPoints()[k]);
     points.push_back(GetPoints()[to]);
-    return Polygon(std::move(points));
+    return points;
 }
 
 std::vector<Triangle> Polygon::Triangulate() const {

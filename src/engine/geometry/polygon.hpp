@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/lazy_sequence.hpp"
 #include "engine/geometry/point_list.hpp"
 #include "engine/geometry/point_location.hpp"
 #include "engine/geometry/triangle.hpp"
@@ -28,9 +29,11 @@ public:
     /// `OnBoundary` also for a point far out on the line through an edge.
     PointLocation Locate(Vector2 point, float tolerance = kGeometryTolerance) const;
 
-    /// The two polygons on either side of the diagonal from vertex `i` to vertex `j`; none when the
-    /// indices name no diagonal.
-    std::vector<Polygon> Split(int i, int j) const;
+    /// The two polygons on either side of the diagonal from vertex `i` to vertex `j`, each built when it
+    /// is read; none for a triangle, neighbouring indices or an index outside the outline. The first and
+    /// the last vertex count as a diagonal, so the second part of that split has two points and throws
+    /// `InvalidGeometryException` when it is read.
+    base::LazySequence<Polygon> Split(int i, int j) const;
 
     /// Cuts a simple polygon into triangles, some of which may have no area. An outline that crosses
     /// itself gives an incomplete or overlapping cover.
@@ -39,7 +42,8 @@ public:
 private:
     void NormalizeWinding();
     bool HasOddCrossings(Vector2 point, float Vector2::*along, float Vector2::*across) const;
-    Polygon Stretch(int from, int to) const;
+    /// The vertex `from`, those after it up to `to`, and `to`.
+    std::vector<Vector2> Side(int from, int to) const;
 };
 
 }  // namespace engine

@@ -68,6 +68,12 @@ TEST(Polygon, KeepsItsWindingAndRefusesBadEdits) {
     EXPECT_EQ(triangle.IndexOf({-1, 1}), 3);
 }
 
+TEST(Polygon, TheCentroidIsTheMeanOfThePointsNotOfTheArea) {
+    EXPECT_EQ(Polygon(kSquare).GetCentroid(), Vector2(5, 5));
+    EXPECT_EQ(Polygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}}).GetCentroid(), Vector2(1.6f, 2));
+    EXPECT_EQ(Polyline({{0, 0}, {6, 3}}).GetCentroid(), Vector2(3, 1.5f));
+}
+
 TEST(Polygon, LocatesPointsEvenWhenARayMeetsAVertex) {
     const Polygon diamond({{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
     EXPECT_EQ(diamond.Locate({0, 0}), Inside);
@@ -80,10 +86,20 @@ TEST(Polygon, LocatesPointsEvenWhenARayMeetsAVertex) {
 
 TEST(Polygon, SplitsOnlyAlongDiagonals) {
     const Polygon square(kSquare);
-    const auto parts = square.Split(0, 2);
+    const auto parts = square.Split(0, 2).ToVector();
     ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].GetPoints(), (Points{{0, 0}, {10, 0}, {10, 10}}));
     EXPECT_EQ(parts[1].GetPoints(), (Points{{10, 10}, {0, 10}, {0, 0}}));
-    for (const int j : {-1, 0, 1, 3, 4}) EXPECT_TRUE(square.Split(0, j).empty()) << j;
+    for (const int j : {-1, 1, 4}) EXPECT_TRUE(square.Split(0, j).ToVector().empty()) << j;
+    EXPECT_TRUE(square.Split(3, 2).ToVector().empty());
+    EXPECT_TRUE(Polygon({{0, 0}, {1, 0}, {0, 1}}).Split(0, 2).ToVector().empty());
+}
+
+TEST(Polygon, TheFirstAndLastVertexAreNoNeighboursToASplit) {
+    const auto parts = Polygon(kSquare).Split(0, 3);
+    auto part = parts.begin();
+    EXPECT_EQ(part->GetPoints(), kSquare) << "the first part holds every vertex";
+    EXPECT_THROW(++part, InvalidGeometryException) << "the second has two points, and is built only now";
 }
 
 TEST(Triangulate, SplitsAtTheVertexInsideTheEar) {
