@@ -1,5 +1,7 @@
 #include "game/services/named_entity_registry.hpp"
 
+#include <optional>
+
 namespace game {
 
 void NamedEntityRegistry::Set(const std::shared_ptr<ServiceRegistry>& entity, std::string name) {
@@ -16,14 +18,20 @@ std::shared_ptr<ServiceRegistry> NamedEntityRegistry::TryGet(std::string_view na
     return found == entities_.end() ? nullptr : found->second.lock();
 }
 
-std::vector<std::shared_ptr<ServiceRegistry>> NamedEntityRegistry::FindMatching(
+base::LazySequence<std::shared_ptr<ServiceRegistry>> NamedEntityRegistry::FindMatching(
     std::string_view prefix) const {
-    std::vector<std::shared_ptr<ServiceRegistry>> matches;
-    for (auto at = entities_.lower_bound(prefix); at != entities_.end() && at->first.starts_with(prefix);
-         ++at) {
-        if (auto entity = at->second.lock()) matches.push_back(std::move(entity));
-    }
-    return matches;
+    using Match = std::optional<std::shared_ptr<ServiceRegistry>>;
+    return base::LazySequence<std::shared_ptr<ServiceRegistry>>([this, prefix = std::string(prefix)] {
+        // The name reached so far, rather than a position in the map, so that the pass survives a change.
+        return [this, prefix, reached = std::optional<std::string>()]() mutable -> Match {
+            auto at = reached ? entities_.upper_bound(*reached) : entities_.lower_bound(prefix);
+            for (; at != entities_.end() && at->first.starts_with(prefix); ++at) {
+                reached = at->first;
+                if (auto entity = at->second.lock()) return entity;
+            }
+            return std::nullopt;
+        };
+    });
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/lazy_sequence.hpp"
 #include "base/strings.hpp"
 #include "engine/core/service_registry.hpp"
 #include "game/core/passive_component.hpp"
@@ -22,8 +24,10 @@ public:
     void Clear() { entities_.clear(); }
 
     std::shared_ptr<ServiceRegistry> TryGet(std::string_view name) const;
-    /// The entities whose names start with `prefix`, in name order.
-    std::vector<std::shared_ptr<ServiceRegistry>> FindMatching(std::string_view prefix) const;
+    /// The entities whose names start with `prefix`, in name order, looked up as the sequence is read: each
+    /// pass sees the names registered until then, and entities may come and go during a pass. The sequence
+    /// must not outlive the registry.
+    base::LazySequence<std::shared_ptr<ServiceRegistry>> FindMatching(std::string_view prefix) const;
 
 private:
     SortedStringMap<std::weak_ptr<ServiceRegistry>> entities_;

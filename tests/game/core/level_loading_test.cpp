@@ -107,8 +107,9 @@ TEST_F(ContentLoading, TemplatesPutTrailersLastAndRefuseMalformedFiles) {
     const std::string car = R"(<object name="car" image="cars\a.png" width="12.5" height="40">
         <geometry value="4" class="Van" color="red"/><point x="1" y="-2"/><attach name="lamp" x="3"/></object>)";
     load(R"(<objects><trailer name="boat" image="b.png"><geometry/></trailer>)" + car + "</objects>");
-    const auto all =
-        GameManager::Instance->GetObjectTemplates().Query([](const ObjectTemplate&) { return true; });
+    const auto all = GameManager::Instance->GetObjectTemplates()
+                         .Query([](const ObjectTemplate&) { return true; })
+                         .ToVector();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->ToString(), "car car (,  engine, Van, Silver) 0x40");
     EXPECT_EQ(all[0]->image, "cars/a");
@@ -122,6 +123,31 @@ TEST_F(ContentLoading, TemplatesPutTrailersLastAndRefuseMalformedFiles) {
                                      "<objects>" + car + car + "</objects>"};
     for (const std::string& xml : malformed)
         EXPECT_TRUE(load(xml).starts_with("templates/objects.xml")) << xml;
+}
+
+TEST(TemplateTable, AQueryIsReadWhenItIsWalkedAndSeesLaterTemplates) {
+    SecondaryTemplateTable table;
+    table.Fill({{.name = "cone"}, {.name = "crate"}});
+    const auto names = [](const auto& query) {
+        std::string text;
+        for (const SpriteTemplate* found : query) text += found->name + " ";
+        return text;
+    };
+    const auto query = table.Query([](const SpriteTemplate& entry) { return entry.name.starts_with("c"); });
+    const auto none = table.Query([](const SpriteTemplate&) { return false; });
+    table.Fill({{.name = "barrel"}, {.name = "cart"}});
+    EXPECT_EQ(names(query), "cone crate cart ");
+    EXPECT_EQ(names(none), "");
+
+    // A template added while the query is walked is reached in its turn.
+    std::string walked;
+    for (const SpriteTemplate* found : query) {
+        walked += found->name + " ";
+        if (found->name == "cone") table.Fill({{.name = "chair"}});
+    }
+    EXPECT_EQ(walked, "cone crate cart chair ");
+    table.Clear();
+    EXPECT_EQ(names(query), "");
 }
 
 TEST_F(ContentLoading, OrderedLayersGiveDistinctDepthsAndIndexEachNodeOnce) {

@@ -30,7 +30,7 @@ using Cars = YardTest;
 
 TEST_F(Cars, EveryTemplateOfTheGameDrivesStraight) {
     for (const ObjectTemplate* definition :
-         manager.GetObjectTemplates().Query([](auto& t) { return !t.isTrailer; })) {
+         manager.GetObjectTemplates().Query([](auto& t) { return !t.isTrailer; }).ToVector()) {
         TransformComponent transform;
         const LevelObjectRecord origin;
         Vehicle car(physics.GetWorld(), transform, *definition, &origin);

@@ -163,11 +163,31 @@ TEST_F(Facades, EntitiesAreFoundByPrefixUntilTheyAreGone) {
     NamedEntityRegistry& registry = *NamedEntityRegistry::Instance;
     for (const char* name : {"coin2", "coin1", "Coin3", "cone"})
         registry.Set(ServiceRegistry::Create(), name);
-    EXPECT_EQ(registry.FindMatching("coin"),
+    EXPECT_EQ(registry.FindMatching("coin").ToVector(),
               (std::vector{registry.TryGet("coin1"), registry.TryGet("coin2")}));
     registry.TryGet("coin1")->Dispose();
     Step();
-    EXPECT_EQ(registry.FindMatching("coin").size(), 1u);
+    EXPECT_EQ(registry.FindMatching("coin").ToVector().size(), 1u);
+}
+
+TEST_F(Facades, AMatchingSequenceSeesEntitiesRegisteredAfterItWasMade) {
+    Start();
+    NamedEntityRegistry& registry = *NamedEntityRegistry::Instance;
+    const auto coins = registry.FindMatching("coin");
+    EXPECT_TRUE(coins.ToVector().empty());
+    const auto first = ServiceRegistry::Create();
+    registry.Set(first, "coin1");
+    EXPECT_EQ(coins.ToVector(), std::vector{first});
+
+    // Names that come and go while a pass is under way do not upset it.
+    const auto last = ServiceRegistry::Create();
+    std::vector<std::shared_ptr<ServiceRegistry>> seen;
+    for (const auto& coin : coins) {
+        seen.push_back(coin);
+        registry.Remove("coin1");
+        registry.Set(last, "coin9");
+    }
+    EXPECT_EQ(seen, (std::vector{first, last}));
 }
 
 TEST(WebRequestHelper, MasksSecretsByFieldName) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/lazy_sequence.hpp"
 #include "game/core/level/object_template.hpp"
 
 namespace game {
@@ -32,13 +35,20 @@ public:
         return found == byName_.end() ? nullptr : found->second;
     }
 
+    /// The templates that match, in file order, found as the sequence is read: a template added before a
+    /// pass reaches its place is seen. The table and whatever `matches` refers to must outlive the sequence.
     template <class Predicate>
-    std::vector<const Template*> Query(Predicate matches) const {
-        std::vector<const Template*> result;
-        for (const Template& entry : templates_) {
-            if (matches(entry)) result.push_back(&entry);
-        }
-        return result;
+    base::LazySequence<const Template*> Query(Predicate matches) const {
+        return base::LazySequence<const Template*>([this, matches] {
+            // By index, as a deque's iterators do not survive an addition but its elements do.
+            return [this, matches, next = std::size_t{0}]() mutable -> std::optional<const Template*> {
+                while (next < templates_.size()) {
+                    const Template& entry = templates_[next++];
+                    if (matches(entry)) return &entry;
+                }
+                return std::nullopt;
+            };
+        });
     }
 
     void Clear() {

@@ -88,11 +88,12 @@ bool TrafficManager::IsDefaultCategory(const ObjectTemplate& definition) {
 const std::vector<const ObjectTemplate*>& TrafficManager::EnsureTemplates(const std::string& category) {
     const auto [entry, added] = templateCache_.try_emplace(category);
     if (added) {
-        entry->second =
-            GameManager::Instance->GetObjectTemplates().Query([&](const ObjectTemplate& definition) {
-                if (category == AnyCategory) return IsDefaultCategory(definition);
-                return !definition.isTrailer && definition.modelName == category;
-            });
+        entry->second = GameManager::Instance->GetObjectTemplates()
+                            .Query([&](const ObjectTemplate& definition) {
+                                if (category == AnyCategory) return IsDefaultCategory(definition);
+                                return !definition.isTrailer && definition.modelName == category;
+                            })
+                            .ToVector();
     }
     return entry->second;
 }
