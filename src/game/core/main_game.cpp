@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <typeinfo>
 
 #include "base/content_names.hpp"
 #include "base/log.hpp"
@@ -61,16 +62,18 @@ void SetUpVirtualScreen(Point size) {
     DisplayMetrics::UiScale = static_cast<float>(virtualWidth) / static_cast<float>(size.x);
 }
 
+/// A cancelled wait, and a file operation that failed and was logged where it failed, are what background
+/// tasks meet in ordinary operation. Only these very classes: a subclass is some other failure.
 bool IsRoutine(const std::exception_ptr& failure) {
+    if (!failure) return true;
     try {
-        if (failure) std::rethrow_exception(failure);
-    } catch (const OperationCancelled&) {
-    } catch (const std::system_error& error) {
-        LogWarning("A background task failed: {}", error.what());
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        const std::type_info& type = typeid(error);
+        return type == typeid(OperationCancelled) || type == typeid(std::system_error);
     } catch (...) {
-        return false;
     }
-    return true;
+    return false;
 }
 
 }  // namespace

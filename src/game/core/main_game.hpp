@@ -25,6 +25,7 @@ public:
 
     /// The time of the latest update.
     const GameTime& GetGameTime() const { return gameTime_; }
+    void SetGameTime(const GameTime& gameTime) { gameTime_ = gameTime; }
 
     GameScenes& GetScenes() { return scenes_; }
 
@@ -34,7 +35,8 @@ public:
     /// Logs the failure and shows it in an alert. A fatal one stops all updates for good, and the
     /// alert's button then ends the game.
     void ReportError(const std::exception_ptr& failure, std::string_view context, bool fatal);
-    /// Cancellations and failed file operations are routine; any other failure of a task is fatal.
+    /// Cancellations and failed file operations are routine and pass in silence; any other failure of a
+    /// task is fatal, a subclass of those two included.
     void OnUnobservedTaskFailure(const std::exception_ptr& failure);
     bool IsHalted() const { return fatalFailure_ != nullptr; }
     /// What halted the game, or null.

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "base/main_thread.hpp"
 #include "base/task.hpp"
@@ -65,6 +67,44 @@ TEST_F(WholeGame, AFailureHaltsUpdatesAndTheAlertsButtonEndsTheGame) {
         AnswerAlert(0);
         EXPECT_TRUE(mainGame->IsExitRequested());
     }
+}
+
+TEST_F(WholeGame, OnlyTheVeryClassesOfRoutineTaskFailuresPassInSilence) {
+    struct LateCancellation : OperationCancelled {};
+    const std::error_code noSpace = std::make_error_code(std::errc::no_space_on_device);
+    const struct {
+        const char* what;
+        std::function<Subscription()> fail;
+        bool halts;
+    } cases[] = {
+        {"cancelled", [] { return Subscription(FailAsync(OperationCancelled())); }, false},
+        {"file", [&] { return Subscription(FailAsync(std::system_error(noSpace, "write"))); }, false},
+        {"folder",
+         [&] { return Subscription(FailAsync(std::filesystem::filesystem_error("rename", noSpace))); }, true},
+        {"subclass", [] { return Subscription(FailAsync(LateCancellation())); }, true},
+    };
+    for (const auto& c : cases) {
+        Start();
+        logLines.clear();
+        const Subscription failing = c.fail();
+        Step(3);
+        EXPECT_EQ(mainGame->IsHalted(), c.halts) << c.what;
+        EXPECT_EQ(alerts.size(), c.halts ? 1u : 0u) << c.what;
+        EXPECT_EQ(Logged("background task"), c.halts) << c.what;
+    }
+}
+
+TEST_F(WholeGame, TheGameTimeIsTheLatestUpdatesUnlessSetSince) {
+    Start();
+    Step(2);
+    const TimeSpan stepped = mainGame->GetGameTime().total;
+    EXPECT_GT(stepped, TimeSpan());
+    mainGame->SetGameTime({TimeSpan::FromSeconds(100), TimeSpan::FromSeconds(1)});
+    EXPECT_EQ(mainGame->GetGameTime().total, TimeSpan::FromSeconds(100));
+    EXPECT_EQ(mainGame->GetGameTime().elapsed, TimeSpan::FromSeconds(1));
+    Step();
+    EXPECT_GT(mainGame->GetGameTime().total, stepped);
+    EXPECT_LT(mainGame->GetGameTime().total, TimeSpan::FromSeconds(100));
 }
 
 TEST_F(WholeGame, ABrokenBundleEndsTheProcessWithAFailure) {
