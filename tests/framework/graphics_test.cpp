@@ -229,6 +229,48 @@ TEST_F(Graphics, FlipsMirrorsTilesAndStretches) {
     }
 }
 
+TEST_F(Graphics, AWrappingDrawThatReadsNoTexelPastAnEdgeGoesClampedAndLooksTheSame) {
+    // Every texel differs from its neighbours, so that a texel read from the other side would show.
+    Image noise(16, 16);
+    for (int i = 0; i < std::ssize(noise.pixels); ++i)
+        noise.pixels[i] = {i * 37 % 256, i * 101 % 256, i * 53 % 256};
+    const Texture2D texture(device, noise);
+    const struct {
+        const char* name;
+        Vector2 position;
+        std::optional<Rectangle> source;
+        float rotation;
+        Vector2 scale;
+        bool clamped;
+    } cases[] = {
+        {"texel for pixel", {10, 10}, {}, 0, {1, 1}, true},
+        {"halved", {10.25f, 10}, {}, 0, {0.5f, 0.5f}, true},
+        {"edges off the screen", {-10, -10}, {}, 0, {8, 8}, true},
+        {"a part inside", {30.3f, 20.7f}, Rectangle{2, 3, 9, 8}, 0.7f, {2.5f, 2.5f}, true},
+        {"off the texel centres", {10.25f, 10}, {}, 0, {1, 1}, false},
+        {"enlarged to its edge", {10, 10}, {}, 0, {2, 2}, false},
+        {"turned", {40, 30}, {}, 0.5f, {1, 1}, false},
+        {"tiled", {0, 0}, Rectangle{-5, 7, 60, 40}, 0, {1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        Image frames[2];
+        int clampedDraws = 0;
+        for (const bool shortcut : {false, true}) {
+            device.SetShortcuts({.clampWhereWrapReadsTheSame = shortcut});
+            device.BeginFrame();
+            device.Clear(Color::Black);
+            batch.Begin(nullptr, SamplerState::LinearWrap);
+            batch.Draw(texture, c.position, c.source, Color::White, c.rotation, {}, c.scale);
+            batch.End();
+            frames[shortcut] = platform.Capture();
+            clampedDraws = device.GetMetrics().clampedDraws;
+        }
+        EXPECT_EQ(clampedDraws, c.clamped ? 1 : 0) << c.name;
+        EXPECT_TRUE(frames[0].pixels == frames[1].pixels) << c.name;
+    }
+    device.SetShortcuts({});
+}
+
 TEST_F(Graphics, ADenseTextureIsMeasuredAndDrawnInUnits) {
     Image image = MakeQuarters(16);
     image.density = 2;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
@@ -250,11 +251,82 @@ bool GraphicsDevice::Prepare(const DrawState& state, std::span<const Vertex> ver
     return true;
 }
 
+bool GraphicsDevice::ReadsAlikeClamped(const DrawState& state, std::span<const Vertex> corners) const {
+    // Linear filtering at a texture coordinate u reads the two texels either side of u * width - 0.5. Both
+    // lie within the texture, and so read the same wrapped or clamped, while u * width stays from half a
+    // texel inside one edge to half a texel inside the other; likewise for v.
+    const Texture2D& texture = *state.texture;
+    const Vector2 texels(static_cast<float>(texture.GetPixelWidth()),
+                         static_cast<float>(texture.GetPixelHeight()));
+    const Vector2 low = Vector2(0.5f) / texels;
+    const Vector2 high = Vector2::One - low;
+    const auto within = [](float value, float from, float to) { return from <= value && value <= to; };
+
+    // On the back buffer, where the pixels lie is known: an upright quad reads its texture only at the
+    // centres of the pixels that it covers, and only on the screen.
+    const bool onScreen = renderTarget_ == nullptr;
+    const Rectangle area = GetGlPictureArea(window_);
+    const Vector2 pixels(static_cast<float>(area.width), static_cast<float>(area.height));
+    const Vector2 half = pixels / 2;
+    const Matrix toPixels = Matrix::CreateTranslation(half) * Matrix::CreateScale(half.x, -half.y) *
+                            GetClipCorrection() * state.transform;
+    // The rasteriser places corners to a fraction of a pixel; a pixel centre that close to an edge may be
+    // covered, and is taken to be.
+    constexpr float kPlacing = 1.0f / 128;
+    // From the quad's edges at `from` and `to` (in pixels), with texture coordinates `at` and `atTo` there,
+    // whether the coordinates at every covered pixel centre along that axis stay within the limits.
+    const auto readsWithin = [&](float from, float to, float at, float atTo, float size, float least,
+                                 float most) {
+        if (from == to) return true;  // covers no pixel
+        const float first = std::max(std::ceil(std::min(from, to) - kPlacing - 0.5f), 0.0f) + 0.5f;
+        const float last = std::min(std::floor(std::max(from, to) + kPlacing - 0.5f), size - 1) + 0.5f;
+        if (first > last) return true;
+        const float perPixel = (atTo - at) / (to - from);
+        return within(at + (first - from) * perPixel, least, most) &&
+               within(at + (last - from) * perPixel, least, most);
+    };
+
+    for (std::size_t quad = 0; quad < corners.size(); quad += kCornersPerQuad) {
+        const Vertex* corner = &corners[quad];
+        Vector2 uvLow = corner[0].textureCoordinate;
+        Vector2 uvHigh = uvLow;
+        for (std::size_t index = 1; index < kCornersPerQuad; ++index) {
+            uvLow = Vector2::Min(uvLow, corner[index].textureCoordinate);
+            uvHigh = Vector2::Max(uvHigh, corner[index].textureCoordinate);
+        }
+        // Every pixel of the quad reads between its corners' coordinates.
+        if (within(uvLow.x, low.x, high.x) && within(uvHigh.x, low.x, high.x) &&
+            within(uvLow.y, low.y, high.y) && within(uvHigh.y, low.y, high.y))
+            continue;
+        if (!onScreen) return false;
+        const Vector2 topLeft = toPixels.Transform(Vector2(corner[0].position.x, corner[0].position.y));
+        const Vector2 topRight = toPixels.Transform(Vector2(corner[1].position.x, corner[1].position.y));
+        const Vector2 bottomLeft = toPixels.Transform(Vector2(corner[2].position.x, corner[2].position.y));
+        const Vector2 uv = corner[0].textureCoordinate;
+        // Upright, with u changing only across and v only down.
+        const bool upright = topLeft.y == topRight.y && topLeft.x == bottomLeft.x &&
+                             corner[1].textureCoordinate.y == uv.y && corner[2].textureCoordinate.x == uv.x;
+        if (!upright ||
+            !readsWithin(topLeft.x, topRight.x, uv.x, corner[1].textureCoordinate.x, pixels.x, low.x,
+                         high.x) ||
+            !readsWithin(topLeft.y, bottomLeft.y, uv.y, corner[2].textureCoordinate.y, pixels.y, low.y,
+                         high.y))
+            return false;
+    }
+    return true;
+}
+
 void GraphicsDevice::DrawQuads(const DrawState& state, std::span<const Vertex> corners) {
     while (!corners.empty()) {
         const auto part = corners.first(std::min(corners.size(), kMaxCornersPerCall));
         corners = corners.subspan(part.size());
-        if (!Prepare(state, part)) return;
+        DrawState sent = state;
+        if (shortcuts_.clampWhereWrapReadsTheSame && state.texture &&
+            state.sampler == SamplerState::LinearWrap && ReadsAlikeClamped(state, part)) {
+            sent.sampler = SamplerState::LinearClamp;
+            ++metrics_.clampedDraws;
+        }
+        if (!Prepare(sent, part)) return;
         const auto quads = static_cast<int>(part.size() / kCornersPerQuad);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pipeline_->quadIndices);
         glDrawElements(GL_TRIANGLES, quads * static_cast<int>(std::size(kQuadIndices)), GL_UNSIGNED_SHORT,

@@ -27,6 +27,16 @@ struct GraphicsMetrics {
     int clears = 0;
     /// Sprite batches ended, each of which may take several draw calls or none.
     int spriteBatches = 0;
+    /// Draw calls that asked for wrapping and were sent clamped (see DrawingShortcuts).
+    int clampedDraws = 0;
+};
+
+/// Ways of sending a draw to the driver for less of its time, each of which leaves every pixel as it would be
+/// without it. All are on; a test switches one off to compare.
+struct DrawingShortcuts {
+    /// Quads that ask for wrapping but whose every pixel reads the same texels clamped are sent clamped,
+    /// which a software renderer samples faster.
+    bool clampWhereWrapReadsTheSame = true;
 };
 
 /// Draws into the window's GL context. The back buffer keeps its start size and is opaque; a resized window
@@ -47,6 +57,9 @@ public:
     const GraphicsMetrics& GetMetrics() const { return metrics_; }
     /// For SpriteBatch::End.
     void CountSpriteBatch() { ++metrics_.spriteBatches; }
+
+    const DrawingShortcuts& GetShortcuts() const { return shortcuts_; }
+    void SetShortcuts(const DrawingShortcuts& shortcuts) { shortcuts_ = shortcuts; }
 
     /// Null is the back buffer.
     void SetRenderTarget(RenderTarget2D* target);
@@ -99,6 +112,9 @@ private:
 
     void ApplyEffect(const BasicEffect& effect);
     void DrawQuads(const DrawState& state, std::span<const VertexPositionColorTexture> corners);
+    /// Whether every pixel that the quads cover reads the same texels of the state's texture whether the
+    /// texture coordinates wrap or are clamped.
+    bool ReadsAlikeClamped(const DrawState& state, std::span<const VertexPositionColorTexture> corners) const;
     bool Prepare(const DrawState& state, std::span<const VertexPositionColorTexture> vertices);
     void BindTarget();
     void BindTexture(const Texture2D& texture, SamplerState sampler);
@@ -115,6 +131,7 @@ private:
     DrawState appliedEffect_;
     std::shared_ptr<Texture2D> appliedTexture_;
     GraphicsMetrics metrics_;
+    DrawingShortcuts shortcuts_;
     /// Textures watch it to learn whether the context is still there.
     std::shared_ptr<Pipeline> pipeline_;
 };

@@ -74,6 +74,8 @@ struct BenchOptions {
     bool menusOnly = false;
     /// Only the figures of driving the level.
     bool levelOnly = false;
+    /// Draws without the device's shortcuts, to measure what they buy.
+    bool withoutShortcuts = false;
 };
 
 /// The value at that share of the sorted values, 0.5 for the median.
@@ -350,6 +352,9 @@ int Bench(const BenchOptions& options) {
     DriverOptions driverOptions = options.driver;
     driverOptions.drawEveryFrame = true;  // and so textures are loaded as the game loads them
     Driver driver(driverOptions);
+    if (options.withoutShortcuts) {
+        driver.GetGame().GetGraphicsDevice().SetShortcuts({.clampWhereWrapReadsTheSame = false});
+    }
     Floor floor(driver.GetGame().GetGraphicsDevice());
     if (!options.memoryOnly) Print("floor_ms", floor.MeasureMedian(kFloorFrames));
 
@@ -433,6 +438,8 @@ Verb::Action SetUp(CLI::App& command) {
                      "Measure only the menu screens, and print the ratio of each");
     command.add_flag("--level-only", options->levelOnly,
                      "Measure only the driving of the level, and print its figures with its median frame");
+    command.add_flag("--without-shortcuts", options->withoutShortcuts,
+                     "Draw without the graphics device's shortcuts, which leave every picture the same");
     return [options] { return Bench(*options); };
 }
 
