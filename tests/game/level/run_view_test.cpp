@@ -222,8 +222,12 @@ TEST_F(RunViewTest, EachVariantAddsWhatItsChancesAllow) {
         const auto& added = effects.GetEffects();
         // The particles come first.
         ASSERT_EQ(added.size(), static_cast<std::size_t>(c.rain + c.snow + c.cloud));
-        if (c.rain) EXPECT_TRUE(Is<DropEmitter>(added.front()));
-        if (c.snow) EXPECT_TRUE(Is<FlakeEmitter>(added.front()));
+        if (c.rain) {
+            EXPECT_TRUE(Is<DropEmitter>(added.front()));
+        }
+        if (c.snow) {
+            EXPECT_TRUE(Is<FlakeEmitter>(added.front()));
+        }
         if (c.cloud) {
             ASSERT_TRUE(Is<DriftingSpriteEffect>(added.back()));
             EXPECT_EQ(static_cast<const DriftingSpriteEffect&>(*added.back()).GetTint(), c.cloudTint);
