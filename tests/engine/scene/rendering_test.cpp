@@ -28,17 +28,6 @@ namespace {
 
 using support::IsNear;
 
-/// The largest difference in any channel of any pixel of two pictures of one size.
-int LargestDifference(const Image& a, const Image& b) {
-    int most = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
-            most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-        }
-    }
-    return most;
-}
-
 /// The box around all pixels of a colour, in a part of the picture if one is given.
 Rectangle FindArea(const Image& image, Color color, std::optional<Rectangle> within = std::nullopt) {
     const Rectangle area = within.value_or(Rectangle{0, 0, image.width, image.height});
