@@ -29,7 +29,9 @@ std::string Describe(const Layout& layout, const Course& course) {
 std::string ListHiddenTargets(const Layout& layout, const Course& course) {
     std::string lines;
     for (const std::string& hidden : layout.hiddenTargets) lines += "\n    " + hidden;
-    for (const std::string& hidden : FindTargetsHiddenOnTheWay(layout, course)) lines += "\n    " + hidden;
+    for (const std::string& covered : layout.coveredTargets) lines += "\n    " + covered;
+    for (const std::string& hidden : FindTargetsHiddenOnTheWay(layout, course, true))
+        lines += "\n    " + hidden;
     return lines;
 }
 

@@ -1,6 +1,10 @@
 #include "game/entities/controls/drive_input.hpp"
 #include "game/entities/controls/command_relay.hpp"
 
+#include <fmt/ranges.h>
+
+#include <ranges>
+
 #include "base/calendar.hpp"
 #include "engine/content/texture_atlas_manager.hpp"
 #include "engine/core/engine_services.hpp"
@@ -421,7 +425,7 @@ TEST_F(Driving, AHintIgnoresEarlyTapsAndCaptionsCountStages) {
     EXPECT_EQ(LevelMessage::ForCaption(1).text, "2/2  Park again");
 }
 
-TEST_F(Driving, TheFootprintOfTheControlsIsWhereTheyAreLaidOut) {
+TEST_F(Driving, TheFootprintOfTheControlsIsWhereTheyAreLaidOutInEveryScheme) {
     EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath("hud"));
     const auto find = [](Point picture) {
         return &*std::ranges::find_if(kControlsFootprints, [&](const ControlsFootprint& footprint) {
@@ -438,33 +442,67 @@ TEST_F(Driving, TheFootprintOfTheControlsIsWhereTheyAreLaidOut) {
                                       {Point{1680, 1050}, Point{1280, 800}}}) {
         pictures.emplace_back(wider, find(like));
     }
+    // Left, top, right and bottom, in the level's units.
+    using Edges = std::array<float, 4>;
+    const auto edges = [](const ControlsFootprint::Box& box) {
+        return Edges{box.left, box.top, box.right, box.bottom};
+    };
+    const auto near = [](const Edges& a, const Edges& b) {
+        return std::ranges::all_of(std::views::iota(0, 4),
+                                   [&](int i) { return std::abs(a[i] - b[i]) <= 0.5f; });
+    };
 
+    Settings& settings = manager.GetSettings();
     for (const auto& [picture, footprint] : pictures) {
         MainGame::SetUpResolution(picture.x, picture.y);
         ASSERT_EQ(DisplayMetrics::ViewWidth, ControlsFootprint::kViewWidth);
         ASSERT_EQ(DisplayMetrics::ViewHeight, static_cast<int>(footprint->viewHeight));
         layer->SetSize(static_cast<float>(ScreenMetrics::VirtualWidth),
                        static_cast<float>(ScreenMetrics::VirtualHeight));
-        input.reset();
-        Begin();
-        const std::pair<const char*, ControlsFootprint::Box> places[] = {
-            {"steering_wheel", footprint->wheel},      {"CarButton", footprint->carButton},
-            {"ActionButton", footprint->actionButton}, {"lever_track", footprint->leverTrack},
-            {"lever_knob", footprint->leverKnob},
-        };
-        for (const auto& [name, box] : places) {
-            const UiElementPtr element = layer->GetChild(name);
-            ASSERT_TRUE(element->IsVisible()) << name;
-            // From the virtual screen to the level's units.
-            const Vector2 topLeft = element->ToGlobal(0, 0) / ControlScale();
-            const Vector2 bottomRight = element->ToGlobal(element->GetSize()) / ControlScale();
-            for (const auto& [laidOut, expected] :
-                 {std::pair{topLeft.x, box.left}, std::pair{topLeft.y, box.top},
-                  std::pair{bottomRight.x, box.right}, std::pair{bottomRight.y, box.bottom}}) {
-                EXPECT_NEAR(laidOut, expected, 0.5f) << name << " at " << picture.x << "x" << picture.y;
+        const float scale = ControlScale();
+        for (const ControlsScheme& scheme : kControlsSchemes) {
+            const std::string where = fmt::format(
+                "{}x{}, steering {}, throttle {}{}", picture.x, picture.y, static_cast<int>(scheme.steering),
+                static_cast<int>(scheme.throttle), scheme.mirrored ? ", mirrored" : "");
+            input.reset();
+            hub.SendAccelerometerPresent(scheme.steering == ControlScheme::Tilt);
+            settings.controlScheme = scheme.steering;
+            settings.throttleControl = scheme.throttle;
+            settings.mirroredControls = scheme.mirrored;
+            // Where the level's bar and its pause button are, for the action button to keep clear of them.
+            input.emplace(*this, *layer, footprint->pauseButton.right * scale,
+                          footprint->pauseButton.bottom * scale, footprint->topBar.bottom * scale);
+            input->SetEnabled(true);
+            Step();
+
+            const ControlsFootprint::Controls controls = footprint->GetControls(scheme);
+            std::vector<Edges> expected;
+            for (const ControlsFootprint::Box& box : controls.boxes) expected.push_back(edges(box));
+            if (controls.wheel) {
+                expected.push_back(edges(*controls.wheel));
+                const UiElementPtr wheel = layer->GetChild("steering_wheel");
+                const Vector2 topLeft = wheel->ToGlobal(0, 0) / scale;
+                const Vector2 bottomRight = wheel->ToGlobal(wheel->GetSize()) / scale;
+                EXPECT_TRUE(
+                    near({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, edges(*controls.wheel)))
+                    << "the wheel at " << where;
             }
+            // Every picture that shows has its place, and every place its picture.
+            for (const RectangleF& area : input->GetScreenAreas()) {
+                const Edges laidOut{area.left / scale, area.top / scale, area.right / scale,
+                                    area.bottom / scale};
+                const auto match =
+                    std::ranges::find_if(expected, [&](const Edges& e) { return near(e, laidOut); });
+                EXPECT_NE(match, expected.end())
+                    << fmt::format("{} at {}", laidOut, where) << " is in no place of the footprint";
+                if (match != expected.end()) expected.erase(match);
+            }
+            EXPECT_TRUE(expected.empty()) << fmt::format("{}", expected) << " shows nothing at " << where;
         }
     }
+    input.reset();
+    hub.SendAccelerometerPresent(false);
+    settings.mirroredControls = false;
     MainGame::SetUpResolution(1024, 768);
 }
 

@@ -186,6 +186,21 @@ TEST(RecipeSource, ATargetUnderTheControlsFailsALessonAndTheBundleAndALaterLevel
             << c.bay;
     }
 
+    // A bay that only the pedals or the mirrored wheel cover is listed, but fails neither a lesson nor the
+    // bundle.
+    const Map low = ReadYard("lot 810 500 70 100; bays M 820 500 1 down size=90,50");
+    for (const int number : {1, 11}) {
+        const Layout covered =
+            LayOutOn(low, fmt::format("level {} from=west car=hatch_red\npark M1", number));
+        EXPECT_EQ(covered.hiddenTargets, std::vector<std::string>{});
+        EXPECT_EQ(
+            covered.coveredTargets,
+            std::vector<std::string>{"recipe.txt:2: park: the target of stage 1 lies under the controls on "
+                                     "the screen of 1024 x 768 with the wheel and the pedals as the level "
+                                     "starts"});
+        EXPECT_EQ(ErrorOf([&] { RequireTargetsShown(covered, {}); }), "no error");
+    }
+
     // Backing a trailer into a dock at the top edge, the camera watches the trailer to the end and sees the
     // whole dock below the bar; the car, further down, would see its far end under the bar.
     const Map depot = ReadMap(
@@ -205,7 +220,8 @@ TEST(RecipeSource, ATargetUnderTheControlsFailsALessonAndTheBundleAndALaterLevel
     EXPECT_GT(moved.vehicles.front().pose.at.x, 400);
     EXPECT_LE(moved.vehicles.front().pose.at.x, 660);
     EXPECT_EQ(FindAllCoveringControls(wide.GetBounds(), GetRestingAim(wide.spots.at("west"), 90),
-                                      {moved.stages.front().area}, true, false, true)
+                                      {moved.stages.front().area}, true, false, true,
+                                      game::kControlsFootprints, {game::kControlsSchemes.data(), 1})
                   .size(),
               game::kControlsFootprints.size());
 }
@@ -213,7 +229,7 @@ TEST(RecipeSource, ATargetUnderTheControlsFailsALessonAndTheBundleAndALaterLevel
 TEST(RecipeSource, ALevelFailsOnATargetThatTheControlsHideForMuchOfTheWay) {
     // A bay at the end of a long aisle, straight ahead, comes out from under the lever only a few car lengths
     // before the car gets there, which is early enough. A bay above the aisle stays clear of the controls all
-    // the way; the see-through bar that it passes under does not count on the way. In the rail yard, a tipper
+    // the way; the bar that it passes under covers it only for a moment. In the rail yard, a tipper
     // that comes along the top aisle from the east has the weigh bay ahead and below it, under the wheel, for
     // much of its approach.
     const Map aisle = ReadMap(
@@ -236,6 +252,9 @@ TEST(RecipeSource, ALevelFailsOnATargetThatTheControlsHideForMuchOfTheWay) {
         const Course course = TraceCourse(layout, Solve(layout));
         const std::vector<std::string> hidden = FindTargetsHiddenOnTheWay(layout, course);
         ASSERT_EQ(hidden.size(), c.hidden ? 1U : 0U) << c.recipe << ": " << fmt::format("{}", hidden);
+        // Listed with every scheme and the bar, the same targets come out: U1 is under the bar too briefly.
+        const std::vector<std::string> listed = FindTargetsHiddenOnTheWay(layout, course, true);
+        ASSERT_EQ(listed.size(), hidden.size()) << c.recipe << ": " << fmt::format("{}", listed);
         const std::string error = ErrorOf([&] { RequireTargetsShown(layout, course); });
         if (!c.hidden) {
             EXPECT_EQ(error, "no error") << c.recipe;
@@ -248,6 +267,10 @@ TEST(RecipeSource, ALevelFailsOnATargetThatTheControlsHideForMuchOfTheWay) {
         EXPECT_TRUE(hidden.front().find("% of the approach, with the car at ") != std::string::npos)
             << hidden.front();
         EXPECT_EQ(error, hidden.front());
+        EXPECT_TRUE(
+            listed.front().starts_with("recipe.txt:2: park: the target of stage 1 lies under the "
+                                       "controls or the bar on the screen of 1024 x 768 on the way"))
+            << listed.front();
     }
 }
 
@@ -302,9 +325,80 @@ TEST(ApproachView, MeasuresTheShareOfABoxUnderTheControlsAndTheCaption) {
     };
     for (const auto& c : cases) {
         const CoveredShares shares = MeasureCoveredShares(footprint, bounds, aim, c.box);
-        EXPECT_NEAR(shares.controls, c.controls, 0.05) << c.box.pose.at.x << " " << c.box.pose.at.y;
+        EXPECT_NEAR(shares.controls.front(), c.controls, 0.05) << c.box.pose.at.x << " " << c.box.pose.at.y;
         EXPECT_NEAR(shares.caption, c.caption, 0.05) << c.box.pose.at.x << " " << c.box.pose.at.y;
     }
+}
+
+std::size_t SchemeIndex(game::ControlsScheme scheme) {
+    return static_cast<std::size_t>(std::ranges::find(game::kControlsSchemes, scheme) -
+                                    game::kControlsSchemes.begin());
+}
+
+TEST(ApproachView, MeasuresTheShareUnderTheControlsOfEachSchemeAndUnderTheBar) {
+    using enum game::ControlScheme;
+    using enum game::ThrottleControl;
+    const game::ControlsFootprint& footprint = game::kControlsFootprints.front();
+    const Box bounds = Box::FromCorner(0, 0, game::ControlsFootprint::kViewWidth, footprint.viewHeight);
+    const auto& brake = footprint.brakePedal;
+    const Box onTheBrake = Box::FromCorner(brake.left + 16, brake.top + 14, 80, 60);
+    const Box underTheBar = Box::FromCorner(500, 10, 100, 40);
+    const auto& slider = footprint.sliderTrack;
+    // The mirrored slider's track, below the mirrored wheel's reach.
+    const Box onTheMirroredSlider = Box::FromCorner(1024 - slider.right + 10, slider.bottom - 30, 40, 24);
+    const struct {
+        const Box& box;
+        game::ControlsScheme scheme;
+        double controls, controlsOrBar;
+    } cases[] = {
+        {onTheBrake, {Wheel, Pedals}, 1, 1},
+        {onTheBrake, {Tilt, Pedals}, 1, 1},
+        {onTheBrake, {Wheel, Lever}, 0, 0},
+        {onTheBrake, {Tilt, Lever, true}, 0, 0},
+        {underTheBar, {Wheel, Lever}, 0, 1},
+        {underTheBar, {Slider, Pedals, true}, 0, 1},
+        {onTheMirroredSlider, {Slider, Lever, true}, 1, 1},
+        {onTheMirroredSlider, {Slider, Lever}, 0, 0},
+        {onTheMirroredSlider, {Tilt, Pedals, true}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::size_t scheme = SchemeIndex(c.scheme);
+        const CoveredShares shares = MeasureCoveredShares(footprint, bounds, bounds.pose.at, c.box);
+        const std::string what = ScreenCover{&footprint, c.scheme, ""}.DescribeScreen();
+        EXPECT_NEAR(shares.controls[scheme], c.controls, 0.05) << what;
+        EXPECT_NEAR(shares.controlsOrBar[scheme], c.controlsOrBar, 0.05) << what;
+    }
+}
+
+TEST(StartView, FindsTheSchemesWhoseControlsCoverABoxAndNamesThem) {
+    using enum game::ControlScheme;
+    using enum game::ThrottleControl;
+    const game::ControlsFootprint& footprint = game::kControlsFootprints.front();
+    const Box bounds = Box::FromCorner(0, 0, game::ControlsFootprint::kViewWidth, footprint.viewHeight);
+    const auto covering = [&](const Box& box, bool bar) {
+        std::vector<std::string> screens;
+        for (const ScreenCover& cover :
+             FindAllCoveringControls(bounds, bounds.pose.at, {box}, true, false, bar, {&footprint, 1}))
+            screens.push_back(fmt::format("{} under {}", cover.DescribeScreen(), cover.part));
+        return screens;
+    };
+    // Where the mirrored wheel turns, and nothing else stands.
+    const auto& wheel = footprint.wheel;
+    const Box inTheMirroredWheel = Box::FromCorner(1024 - (wheel.left + wheel.right) / 2 - 20,
+                                                   (wheel.top + wheel.bottom) / 2 - 20, 40, 40);
+    EXPECT_EQ(covering(inTheMirroredWheel, true),
+              (std::vector<std::string>{
+                  "the screen of 1024 x 768 with the wheel and the lever, mirrored under the controls",
+                  "the screen of 1024 x 768 with the wheel and the pedals, mirrored under the controls"}));
+    const Box underTheBar = Box::FromCorner(500, 10, 100, 40);
+    EXPECT_EQ(covering(underTheBar, true).size(), game::kControlsSchemes.size());
+    EXPECT_EQ(covering(underTheBar, true).front(), "the screen of 1024 x 768 under the top bar");
+    EXPECT_TRUE(covering(underTheBar, false).empty());
+
+    EXPECT_EQ((ScreenCover{&footprint, {Tilt, Lever}, ""}.DescribeScreen()),
+              "the screen of 1024 x 768 with tilting and the lever");
+    EXPECT_EQ((ScreenCover{&footprint, {Slider, Pedals, true}, ""}.DescribeScreen()),
+              "the screen of 1024 x 768 with the slider and the pedals, mirrored");
 }
 
 TEST(Planner, BacksATrailerIntoABayAndTheStoredPlanReplaysIt) {

@@ -33,29 +33,38 @@ std::vector<std::vector<Look>> CollectLooks(const Layout& layout, const Course& 
     return looks;
 }
 
-/// Why the controls of `footprint` hide the stage's target on the way along `looks`; empty when they do not.
+/// Why the controls hide the stage's target on the way along `looks`, in the first scheme of `footprint`
+/// that hides it, or with the bar as well when `everyScheme` is set; empty when none does.
 std::string FindHiding(const Box& bounds, const Stage& stage, double length, const std::vector<Look>& looks,
-                       const game::ControlsFootprint& footprint) {
+                       const game::ControlsFootprint& footprint, bool everyScheme) {
     const auto approach = static_cast<std::size_t>(kApproachLengths * length / kWaypointSpacing);
     const std::size_t first = looks.size() > approach ? looks.size() - approach : 0;
-    std::vector<double> covered;
+    std::vector<CoveredShares> shares;
     for (std::size_t i = first; i < looks.size(); ++i)
-        covered.push_back(MeasureCoveredShares(footprint, bounds, looks[i].aim, stage.area).controls);
-    const ApproachCover cover =
-        JudgeApproach(covered, static_cast<std::size_t>(kLineUpLengths * length / kWaypointSpacing));
-    if (cover.kind == ApproachCover::Kind::Shown) return {};
-    const Vec car = looks[first + cover.place].car;
-    return fmt::format("the controls on the screen of {} x {} on the way, {}, with the car at {:.0f} {:.0f}",
-                       footprint.pictureWidth, footprint.pictureHeight,
-                       cover.kind == ApproachCover::Kind::LiningUp
-                           ? std::string("as it lines up")
-                           : fmt::format("for {:.0f}% of the approach", 100 * cover.share),
-                       car.x, car.y);
+        shares.push_back(MeasureCoveredShares(footprint, bounds, looks[i].aim, stage.area));
+    const auto lineUp = static_cast<std::size_t>(kLineUpLengths * length / kWaypointSpacing);
+    for (std::size_t scheme = 0; scheme < (everyScheme ? game::kControlsSchemes.size() : 1); ++scheme) {
+        std::vector<double> covered;
+        for (const CoveredShares& share : shares)
+            covered.push_back(everyScheme ? share.controlsOrBar[scheme] : share.controls[scheme]);
+        const ApproachCover cover = JudgeApproach(covered, lineUp);
+        if (cover.kind == ApproachCover::Kind::Shown) continue;
+        const Vec car = looks[first + cover.place].car;
+        const ScreenCover screen{&footprint, game::kControlsSchemes[scheme], "the controls"};
+        return fmt::format("the controls{} on {} on the way, {}, with the car at {:.0f} {:.0f}",
+                           everyScheme ? " or the bar" : "", screen.DescribeScreen(),
+                           cover.kind == ApproachCover::Kind::LiningUp
+                               ? std::string("as it lines up")
+                               : fmt::format("for {:.0f}% of the approach", 100 * cover.share),
+                           car.x, car.y);
+    }
+    return {};
 }
 
 }  // namespace
 
-std::vector<std::string> FindTargetsHiddenOnTheWay(const Layout& layout, const Course& course) {
+std::vector<std::string> FindTargetsHiddenOnTheWay(const Layout& layout, const Course& course,
+                                                   bool everyScheme) {
     const Box bounds = layout.map->GetBounds();
     const std::vector<std::vector<Look>> looks = CollectLooks(layout, course);
     std::vector<std::string> hidden;
@@ -65,7 +74,7 @@ std::vector<std::string> FindTargetsHiddenOnTheWay(const Layout& layout, const C
         const bool towedIn = stage.kind == Stage::Kind::Drop && stage.rig.trailer;
         const double length = (towedIn ? stage.rig.trailer : stage.rig.car)->size.x;
         for (const game::ControlsFootprint& footprint : game::kControlsFootprints) {
-            const std::string why = FindHiding(bounds, stage, length, looks[index], footprint);
+            const std::string why = FindHiding(bounds, stage, length, looks[index], footprint, everyScheme);
             if (why.empty()) continue;
             hidden.push_back(
                 fmt::format("{}: the target of stage {} lies under {}", stage.origin, index + 1, why));

@@ -29,7 +29,10 @@ inline constexpr double kHiddenApproachShare = 1.0 / 3;
 /// `kHiddenShare`) anywhere along the last `kLineUpLengths` of the way into it, or along more than
 /// `kHiddenApproachShare` of its last `kApproachLengths`, with the camera at rest over the vehicle at each
 /// place: the player drives slowly there, and at speed the camera looks further ahead, where the target is.
-std::vector<std::string> FindTargetsHiddenOnTheWay(const Layout& layout, const Course& course);
+/// Only the wheel, the lever and the buttons at their own sides count, unless `everyScheme` is set: then the
+/// controls of every scheme do, and the bar with them (see the layout's `coveredTargets`).
+std::vector<std::string> FindTargetsHiddenOnTheWay(const Layout& layout, const Course& course,
+                                                   bool everyScheme = false);
 
 /// How the controls hid a target on the way to it.
 struct ApproachCover {

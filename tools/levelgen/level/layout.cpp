@@ -182,13 +182,14 @@ private:
                                       return (Region(box) - map_.free).GetArea() < 1;
                                   });
             if (!onGround) break;
-            covering =
-                FindCoveringControls(map_.GetBounds(), place, rig_.car->size.x, boxes, ShowsCaptions());
+            // The car is looked for with the controls that the game starts with; its targets, which the
+            // player must find, with every scheme.
+            covering = FindCoveringControls(map_.GetBounds(), place, rig_.car->size.x, boxes, ShowsCaptions(),
+                                            game::kControlsFootprints, {game::kControlsSchemes.data(), 1});
             if (!covering) return place;
         }
         if (!covering) s.Fail("the car starts off the ground");
-        s.Fail(fmt::format("the car starts under {} on the screen of {} x {}", covering.part,
-                           covering.footprint->pictureWidth, covering.footprint->pictureHeight));
+        s.Fail(fmt::format("the car starts under {} on {}", covering.part, covering.DescribeScreen()));
     }
 
     /// A stage's caption shows below the bar for a while as the stage begins; a race has none.
@@ -223,6 +224,7 @@ private:
             const char* done = stage.kind == Stage::Kind::Drop ? "once the trailer stands in it"
                                                                : "once the car stands in it";
             for (const Vec aim : GetDoneAims(stage)) aims.emplace_back(done, aim);
+            bool listed = false;
             for (std::size_t j = 0; j < aims.size(); ++j) {
                 const auto& [when, aim] = aims[j];
                 const bool caption = j < beginning && ShowsCaptions();
@@ -230,17 +232,28 @@ private:
                     FindAllCoveringControls(bounds, aim, {stage.area}, true, caption, true);
                 // The caption tells what to do as the level starts, and the player reads it looking for the
                 // target: it hides one that has much of it underneath, though the rest shows beside it.
-                if (covering.empty() && caption) {
+                const auto isStandard = [](const ScreenCover& cover) {
+                    return cover.scheme == game::ControlsScheme{};
+                };
+                if (caption && std::ranges::none_of(covering, isStandard)) {
                     for (const game::ControlsFootprint& footprint : game::kControlsFootprints)
                         if (MeasureCoveredShares(footprint, bounds, aim, stage.area).caption >= kHiddenShare)
-                            covering.push_back({&footprint, "the caption"});
+                            covering.insert(covering.begin(), {&footprint, {}, "the caption"});
                 }
                 if (covering.empty()) continue;
-                const ScreenCover& cover = covering.front();
-                const std::string problem = fmt::format(
-                    "the target of stage {} lies under {} on the screen of {} x {} {}", i + 1, cover.part,
-                    cover.footprint->pictureWidth, cover.footprint->pictureHeight, when);
-                layout_.hiddenTargets.push_back(fmt::format("{}: {}", stage.origin, problem));
+                const auto standard = std::ranges::find_if(covering, isStandard);
+                const bool hidden = standard != covering.end();
+                const ScreenCover& cover = hidden ? *standard : covering.front();
+                const std::string problem = fmt::format("the target of stage {} lies under {} on {} {}",
+                                                        i + 1, cover.part, cover.DescribeScreen(), when);
+                const std::string line = fmt::format("{}: {}", stage.origin, problem);
+                if (!hidden) {
+                    // Once for each target, unless the standard controls hide it later on.
+                    if (!listed) layout_.coveredTargets.push_back(line);
+                    listed = true;
+                    continue;
+                }
+                layout_.hiddenTargets.push_back(line);
                 hiddenAtStart_ = hiddenAtStart_ || (i == 0 && j == 0);
                 break;
             }

@@ -66,8 +66,13 @@ struct Layout {
     std::vector<Stage> stages;
     std::vector<Leg> legs;
     std::optional<Leg> secondStart;  ///< a race's first leg from its other starting place
-    /// Targets that the on-screen controls partly cover, as the level starts or once the car stands in them.
+    /// Targets that the on-screen controls partly cover, as the level starts or once the car stands in them:
+    /// the wheel, the lever and the buttons at their own sides, the bar, or the caption.
     std::vector<std::string> hiddenTargets;
+    /// Targets that only the controls of another scheme cover then, or mirrored ones. `levelgen report` and
+    /// `levelgen solve` list them, with the targets that those or the bar cover on the way, but they do not
+    /// fail the build.
+    std::vector<std::string> coveredTargets;
 
     bool IsRace() const { return number > kCareerLevelCount; }
 };

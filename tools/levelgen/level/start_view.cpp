@@ -1,11 +1,17 @@
 #include "levelgen/level/start_view.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace levelgen {
 namespace {
 
 using Footprint = game::ControlsFootprint;
+using game::ControlsScheme;
+using game::kControlsSchemes;
 
 /// The camera waits this many car lengths ahead of a car that stands.
 constexpr double kLookAhead = 0.25;
@@ -22,16 +28,75 @@ Box ToBox(const Footprint::Box& box) {
     return Box::FromCorner(box.left, box.top, box.right - box.left, box.bottom - box.top).Grown(kMargin);
 }
 
-/// What covers `at`, which is in the view, from its top left corner: the controls, or the bar when `bar` is
-/// set; null for nothing.
-const char* CoverAt(const Footprint& footprint, Vec at, bool bar) {
-    const Box wheel = ToBox(footprint.wheel);
-    const auto inAny = [&](const auto& boxes) {
-        return std::ranges::any_of(boxes, [&](const Footprint::Box& box) { return ToBox(box).Contains(at); });
+/// A set of places on the screen, one bit each.
+using Mask = std::uint64_t;
+
+/// Every place at which some scheme shows a control in one shape of picture, and the bar, each a bit; which
+/// of them each scheme shows; and which are the bar. A point is looked up once for all the schemes.
+class Places {
+public:
+    explicit Places(const Footprint& footprint) {
+        for (std::size_t i = 0; i < kControlsSchemes.size(); ++i) {
+            const Footprint::Controls controls = footprint.GetControls(kControlsSchemes[i]);
+            if (controls.wheel) schemes_[i] |= Add(*controls.wheel, true);
+            for (const Footprint::Box& box : controls.boxes) schemes_[i] |= Add(box, false);
+        }
+        for (const Footprint::Box& box : footprint.GetTopBoxes()) bar_ |= Add(box, false);
+    }
+
+    /// The places that cover `at`, in the view from its top left corner.
+    Mask At(Vec at) const {
+        Mask mask = 0;
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            const Place& place = places_[i];
+            const bool inside =
+                place.round ? Length(at - place.box.pose.at) < place.box.size.x / 2 : place.box.Contains(at);
+            if (inside) mask |= Mask{1} << i;
+        }
+        return mask;
+    }
+    Mask GetControls(std::size_t scheme) const { return schemes_[scheme]; }
+    Mask GetBar() const { return bar_; }
+
+private:
+    struct Place {
+        Footprint::Box edges;
+        Box box;
+        bool round;
     };
-    if (Length(at - wheel.pose.at) < wheel.size.x / 2 || inAny(footprint.GetBoxes())) return "the controls";
-    if (bar && inAny(footprint.GetTopBoxes())) return "the top bar";
-    return nullptr;
+
+    Mask Add(const Footprint::Box& edges, bool round) {
+        const auto same = [&](const Place& place) {
+            return place.round == round && place.edges.left == edges.left && place.edges.top == edges.top &&
+                   place.edges.right == edges.right && place.edges.bottom == edges.bottom;
+        };
+        const auto found = std::ranges::find_if(places_, same);
+        if (found != places_.end()) return Mask{1} << (found - places_.begin());
+        if (places_.size() == 64) throw std::logic_error("Too many places of controls to tell apart");
+        places_.push_back({edges, ToBox(edges), round});
+        return Mask{1} << (places_.size() - 1);
+    }
+
+    std::vector<Place> places_;
+    std::array<Mask, kControlsSchemes.size()> schemes_{};
+    Mask bar_ = 0;
+};
+
+const Places& GetPlaces(const Footprint& footprint) {
+    static const std::vector<Places> kShipped = [] {
+        std::vector<Places> all;
+        for (const Footprint& shipped : game::kControlsFootprints) all.emplace_back(shipped);
+        return all;
+    }();
+    const auto* first = game::kControlsFootprints.data();
+    if (&footprint >= first && &footprint < first + game::kControlsFootprints.size())
+        return kShipped[static_cast<std::size_t>(&footprint - first)];
+    thread_local std::optional<Places> other;
+    return other.emplace(footprint);
+}
+
+std::size_t IndexOf(const ControlsScheme& scheme) {
+    return static_cast<std::size_t>(std::ranges::find(kControlsSchemes, scheme) - kControlsSchemes.begin());
 }
 
 /// Calls `visit` with points of the box, in the view whose top left corner is at `corner`, until it answers
@@ -65,17 +130,22 @@ Vec GetViewCorner(const Footprint& footprint, const Box& bounds, Vec aim) {
     return Vec{Confine(aim.x, low.x, high.x), Confine(aim.y, low.y, high.y)} - view * 0.5;
 }
 
-const char* Covers(const Footprint& footprint, const Box& bounds, Vec aim, const std::vector<Box>& boxes,
-                   bool whole, bool caption, bool bar) {
+/// What covers the boxes in each of the schemes, in one shape of picture: as `FindAllCoveringControls`.
+void AddCovers(const Footprint& footprint, const Box& bounds, Vec aim, const std::vector<Box>& boxes,
+               bool whole, bool caption, bool bar, std::span<const ControlsScheme> schemes,
+               std::vector<ScreenCover>& covers) {
+    const Places& places = GetPlaces(footprint);
     const Vec view{Footprint::kViewWidth, footprint.viewHeight};
     const Vec corner = GetViewCorner(footprint, bounds, aim);
     const Box captionBox = ToBox(footprint.caption);
+    Mask covered = 0;
+    bool hiddenByCaption = false;
     for (const Box& box : boxes) {
-        const char* part = nullptr;
-        AnySample(box, corner, whole,
-                  [&](Vec at) { return (part = CoverAt(footprint, at, bar)) != nullptr; });
-        if (part) return part;
-        if (!caption) continue;
+        AnySample(box, corner, whole, [&](Vec at) {
+            covered |= places.At(at);
+            return false;
+        });
+        if (!caption || hiddenByCaption) continue;
         // The caption is see-through and leaves after a few seconds: it hides a box only where nothing of the
         // box shows beside it.
         bool underCaption = false;
@@ -84,21 +154,51 @@ const char* Covers(const Footprint& footprint, const Box& bounds, Vec aim, const
             underCaption = underCaption || inCaption;
             return !inCaption && at.x >= 0 && at.y >= 0 && at.x <= view.x && at.y <= view.y;
         });
-        if (underCaption && !shows) return "the caption";
+        hiddenByCaption = underCaption && !shows;
     }
-    return nullptr;
+    for (const ControlsScheme& scheme : schemes) {
+        const char* part = nullptr;
+        if (covered & places.GetControls(IndexOf(scheme))) {
+            part = "the controls";
+        } else if (bar && (covered & places.GetBar())) {
+            part = "the top bar";
+        } else if (hiddenByCaption) {
+            part = "the caption";
+        }
+        if (part) covers.push_back({&footprint, scheme, part});
+    }
+}
+
+const char* NameSteering(game::ControlScheme steering) {
+    switch (steering) {
+        case game::ControlScheme::Wheel: return "the wheel";
+        case game::ControlScheme::Slider: return "the slider";
+        case game::ControlScheme::Tilt: return "tilting";
+    }
+    return "";
 }
 
 }  // namespace
 
+std::string ScreenCover::DescribeScreen() const {
+    std::string text =
+        fmt::format("the screen of {} x {}", footprint->pictureWidth, footprint->pictureHeight);
+    if (scheme == ControlsScheme{}) return text;
+    return text + fmt::format(" with {} and {}{}", NameSteering(scheme.steering),
+                              scheme.throttle == game::ThrottleControl::Lever ? "the lever" : "the pedals",
+                              scheme.mirrored ? ", mirrored" : "");
+}
+
 CoveredShares MeasureCoveredShares(const Footprint& footprint, const Box& bounds, Vec aim, const Box& box) {
+    const Places& places = GetPlaces(footprint);
     const Vec corner = GetViewCorner(footprint, bounds, aim);
     const Box caption = ToBox(footprint.caption);
     const Points corners = box.GetCorners();
     // A grid over the box's inside, a sample in the middle of each cell.
     const int across = std::max(1, static_cast<int>(Length(corners[1] - corners[0]) / kSampleSpacing));
     const int down = std::max(1, static_cast<int>(Length(corners[3] - corners[0]) / kSampleSpacing));
-    int controls = 0;
+    std::array<int, kControlsSchemes.size()> controls{};
+    std::array<int, kControlsSchemes.size()> controlsOrBar{};
     int captioned = 0;
     for (int row = 0; row < down; ++row) {
         const double v = (row + 0.5) / down;
@@ -106,12 +206,25 @@ CoveredShares MeasureCoveredShares(const Footprint& footprint, const Box& bounds
         const Vec to = Lerp(corners[1], corners[2], v);
         for (int column = 0; column < across; ++column) {
             const Vec at = Lerp(from, to, (column + 0.5) / across) - corner;
-            controls += CoverAt(footprint, at, false) != nullptr;
             captioned += caption.Contains(at);
+            const Mask covered = places.At(at);
+            if (covered == 0) continue;
+            const bool underBar = (covered & places.GetBar()) != 0;
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                const bool underControls = (covered & places.GetControls(i)) != 0;
+                controls[i] += underControls;
+                controlsOrBar[i] += underControls || underBar;
+            }
         }
     }
     const double samples = static_cast<double>(across) * down;
-    return {controls / samples, captioned / samples};
+    CoveredShares shares;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        shares.controls[i] = controls[i] / samples;
+        shares.controlsOrBar[i] = controlsOrBar[i] / samples;
+    }
+    shares.caption = captioned / samples;
+    return shares;
 }
 
 Vec GetRestingAim(const Pose& car, double carLength, bool backwards) {
@@ -120,24 +233,21 @@ Vec GetRestingAim(const Pose& car, double carLength, bool backwards) {
 
 std::vector<ScreenCover> FindAllCoveringControls(const Box& bounds, Vec aim, const std::vector<Box>& boxes,
                                                  bool whole, bool caption, bool bar,
-                                                 std::span<const Footprint> footprints) {
+                                                 std::span<const Footprint> footprints,
+                                                 std::span<const ControlsScheme> schemes) {
     std::vector<ScreenCover> covering;
-    for (const Footprint& footprint : footprints) {
-        if (const char* part = Covers(footprint, bounds, aim, boxes, whole, caption, bar))
-            covering.push_back({&footprint, part});
-    }
+    for (const Footprint& footprint : footprints)
+        AddCovers(footprint, bounds, aim, boxes, whole, caption, bar, schemes, covering);
     return covering;
 }
 
 ScreenCover FindCoveringControls(const Box& bounds, const Pose& car, double carLength,
                                  const std::vector<Box>& boxes, bool caption,
-                                 std::span<const Footprint> footprints) {
-    const Vec aim = GetRestingAim(car, carLength);
-    for (const Footprint& footprint : footprints) {
-        if (const char* part = Covers(footprint, bounds, aim, boxes, false, caption, true))
-            return {&footprint, part};
-    }
-    return {};
+                                 std::span<const Footprint> footprints,
+                                 std::span<const ControlsScheme> schemes) {
+    const std::vector<ScreenCover> covering = FindAllCoveringControls(
+        bounds, GetRestingAim(car, carLength), boxes, false, caption, true, footprints, schemes);
+    return covering.empty() ? ScreenCover{} : covering.front();
 }
 
 }  // namespace levelgen
