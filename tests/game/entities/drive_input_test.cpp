@@ -53,6 +53,26 @@ protected:
         if (input) input->Update(paused ? TimeSpan::Zero() : kFixedStep);
     }
 
+    /// The upright boxes of the controls' pictures that show, in the level's units: those of the touch areas
+    /// of the wheel and the slider, of the lever and the pedals, and the buttons.
+    std::vector<std::array<float, 4>> ShownPictures(float scale) const {
+        std::vector<std::array<float, 4>> boxes;
+        const auto add = [&](const UiElement& element) {
+            const Vector2 topLeft = element.ToGlobal(0, 0) / scale;
+            const Vector2 bottomRight = element.ToGlobal(element.GetSize()) / scale;
+            boxes.push_back({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+        };
+        for (const char* control : {"WheelArea", "SliderArea", "ThrottleLever", "Pedals"}) {
+            const UiElementPtr area = layer->GetChild(control);
+            if (!area->IsVisible()) continue;
+            for (const UiElementPtr& picture : area->GetChildren())
+                if (picture->IsVisible()) add(*picture);
+        }
+        for (const char* button : {"CarButton", "ActionButton"})
+            if (const UiElementPtr element = layer->GetChild(button); element->IsVisible()) add(*element);
+        return boxes;
+    }
+
     Vector2 CentreOf(std::string_view name) const {
         const UiElementPtr element = layer->GetChild(name);
         return element->ToGlobal(element->GetSize() / 2);
@@ -488,9 +508,7 @@ TEST_F(Driving, TheFootprintOfTheControlsIsWhereTheyAreLaidOutInEveryScheme) {
                     << "the wheel at " << where;
             }
             // Every picture that shows has its place, and every place its picture.
-            for (const RectangleF& area : input->GetScreenAreas()) {
-                const Edges laidOut{area.left / scale, area.top / scale, area.right / scale,
-                                    area.bottom / scale};
+            for (const Edges& laidOut : ShownPictures(scale)) {
                 const auto match =
                     std::ranges::find_if(expected, [&](const Edges& e) { return near(e, laidOut); });
                 EXPECT_NE(match, expected.end())
