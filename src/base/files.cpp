@@ -72,6 +72,9 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
 }
 
+/// Beyond that many casualties of one name, the next one is not kept, and the rename fails.
+constexpr int kMostKeptAside = 100'000;
+
 /// The lstat of `path`, or nothing when there is nothing there.
 std::optional<struct stat> Examine(const fs::path& path) {
     struct stat info {};
@@ -80,9 +83,10 @@ std::optional<struct stat> Examine(const fs::path& path) {
     return std::nullopt;
 }
 
+/// Whether something stands at `path`. Where a file stands in place of one of its folders, nothing does.
 bool IsTaken(const fs::path& path) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+    return lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 /// Renames what stands at `path` to the first free `*.damaged-N`, and logs it as `what`.
@@ -92,7 +96,7 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string_view what) {
         int number = 1;
         do {
             aside = WithSuffix(path, fmt::format(".damaged-{}", number++));
-        } while (IsTaken(aside));
+        } while (IsTaken(aside) && number <= kMostKeptAside);
         fs::rename(path, aside);
         LogWarning("{} {}; it was kept as {}", path.string(), what, aside.filename().string());
         return aside;

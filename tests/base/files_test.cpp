@@ -172,6 +172,21 @@ TEST(MakeFolders, MovesAsideALinkOrAFileInPlaceOfAFolderOfTheDataFolder) {
     }
 }
 
+TEST(StateFile, AFileInPlaceOfItsFolderIsMovedAsideAndTheStateKept) {
+    const support::TemporaryFolder folder;
+    const ScopedDataFolder data(folder.GetPath());
+    ASSERT_TRUE(WriteFileAtomically(folder / "host", "in the way"));
+    auto saved = std::async(std::launch::async, [&] {
+        StateFile state(folder / "host/store.json");
+        state.GetTable("open")["a"] = 1;
+        return state.TrySave();
+    });
+    ASSERT_EQ(saved.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "it hung";
+    EXPECT_TRUE(saved.get());
+    EXPECT_EQ(ReadFile(folder / "host.damaged-1"), "in the way");
+    EXPECT_TRUE(ReadFile(folder / "host/store.json"));
+}
+
 TEST(MakeFolders, FollowsTheLinksAboveTheDataFolder) {
     const support::TemporaryFolder folder;
     fs::create_directories(folder / "real");
