@@ -256,7 +256,7 @@ TEST_F(Graphics, AWrappingDrawThatReadsNoTexelPastAnEdgeGoesClampedAndLooksTheSa
         Image frames[2];
         int clampedDraws = 0;
         for (const bool shortcut : {false, true}) {
-            device.SetShortcuts({.clampWhereWrapReadsTheSame = shortcut});
+            device.SetShortcuts({.clampWhereWrapReadsTheSame = shortcut, .unblendedWhereOpaque = false});
             device.BeginFrame();
             device.Clear(Color::Black);
             batch.Begin(nullptr, SamplerState::LinearWrap);
@@ -266,6 +266,50 @@ TEST_F(Graphics, AWrappingDrawThatReadsNoTexelPastAnEdgeGoesClampedAndLooksTheSa
             clampedDraws = device.GetMetrics().clampedDraws;
         }
         EXPECT_EQ(clampedDraws, c.clamped ? 1 : 0) << c.name;
+        EXPECT_TRUE(frames[0].pixels == frames[1].pixels) << c.name;
+    }
+    device.SetShortcuts({});
+}
+
+TEST_F(Graphics, AnOpaqueDrawWithTheDefaultBlendGoesUnblendedAndLooksTheSame) {
+    const Texture2D opaque(device, MakeQuarters(4));
+    Image holed = MakeQuarters(4);
+    holed.At(3, 3) = Color::Transparent;
+    const Texture2D translucent(device, holed);
+    RenderTarget2D target(device, 8, 8);
+    device.SetRenderTarget(&target);
+    device.Clear(Color::Red);
+    device.SetRenderTarget(nullptr);
+    static constexpr BlendState kAdditive{Blend::One, Blend::One};
+    const struct {
+        const char* name;
+        const Texture2D* texture;
+        Color tint;
+        const BlendState* blend;
+        bool unblended;
+    } cases[] = {
+        {"opaque", &opaque, Color::White, nullptr, true},
+        {"tinted opaquely", &opaque, Color(200, 100, 50), nullptr, true},
+        {"the white pixel", &white, Color::Blue, nullptr, true},
+        {"faded", &opaque, Color::White * 0.99f, nullptr, false},
+        {"with a clear texel", &translucent, Color::White, nullptr, false},
+        {"drawn into", &target, Color::White, nullptr, false},
+        {"added", &opaque, Color::White, &kAdditive, false},
+    };
+    for (const auto& c : cases) {
+        Image frames[2];
+        int unblendedDraws = 0;
+        for (const bool shortcut : {false, true}) {
+            device.SetShortcuts({.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = shortcut});
+            device.BeginFrame();
+            device.Clear(Color(30, 60, 90));
+            batch.Begin(c.blend);
+            batch.Draw(*c.texture, Vector2(10.5f, 7.25f), {}, c.tint, 0.3f, {}, {3, 3});
+            batch.End();
+            frames[shortcut] = platform.Capture();
+            unblendedDraws = device.GetMetrics().unblendedDraws;
+        }
+        EXPECT_EQ(unblendedDraws, c.unblended ? 1 : 0) << c.name;
         EXPECT_TRUE(frames[0].pixels == frames[1].pixels) << c.name;
     }
     device.SetShortcuts({});

@@ -316,6 +316,15 @@ bool GraphicsDevice::ReadsAlikeClamped(const DrawState& state, std::span<const V
     return true;
 }
 
+bool GraphicsDevice::DrawsOpaque(const DrawState& state, std::span<const Vertex> corners) {
+    // Opaque texels filter to opaque ones. What is drawn into a render target is not known to its texture.
+    const Texture2D* texture = state.texture;
+    if (texture && (!texture->IsOpaque() || dynamic_cast<const RenderTarget2D*>(texture))) return false;
+    return !state.vertexColors || std::ranges::all_of(corners, [](const Vertex& corner) {
+        return corner.color.a == Color::White.a;
+    });
+}
+
 void GraphicsDevice::DrawQuads(const DrawState& state, std::span<const Vertex> corners) {
     while (!corners.empty()) {
         const auto part = corners.first(std::min(corners.size(), kMaxCornersPerCall));
@@ -325,6 +334,12 @@ void GraphicsDevice::DrawQuads(const DrawState& state, std::span<const Vertex> c
             state.sampler == SamplerState::LinearWrap && ReadsAlikeClamped(state, part)) {
             sent.sampler = SamplerState::LinearClamp;
             ++metrics_.clampedDraws;
+        }
+        // Premultiplied, an opaque colour is the whole of the blend's result.
+        if (shortcuts_.unblendedWhereOpaque && state.blend == &BlendState::AlphaBlend &&
+            DrawsOpaque(state, part)) {
+            sent.blend = &BlendState::Opaque;
+            ++metrics_.unblendedDraws;
         }
         if (!Prepare(sent, part)) return;
         const auto quads = static_cast<int>(part.size() / kCornersPerQuad);

@@ -29,6 +29,8 @@ struct GraphicsMetrics {
     int spriteBatches = 0;
     /// Draw calls that asked for wrapping and were sent clamped (see DrawingShortcuts).
     int clampedDraws = 0;
+    /// Draw calls that asked for the default blend and were sent unblended (see DrawingShortcuts).
+    int unblendedDraws = 0;
 };
 
 /// Ways of sending a draw to the driver for less of its time, each of which leaves every pixel as it would be
@@ -37,6 +39,9 @@ struct DrawingShortcuts {
     /// Quads that ask for wrapping but whose every pixel reads the same texels clamped are sent clamped,
     /// which a software renderer samples faster.
     bool clampWhereWrapReadsTheSame = true;
+    /// Quads drawn with the default blend from an opaque picture, or none, in opaque colours, replace what
+    /// lies beneath them, and are sent without blending, which spares reading the target.
+    bool unblendedWhereOpaque = true;
 };
 
 /// Draws into the window's GL context. The back buffer keeps its start size and is opaque; a resized window
@@ -115,6 +120,8 @@ private:
     /// Whether every pixel that the quads cover reads the same texels of the state's texture whether the
     /// texture coordinates wrap or are clamped.
     bool ReadsAlikeClamped(const DrawState& state, std::span<const VertexPositionColorTexture> corners) const;
+    /// Whether every pixel that the quads draw is opaque.
+    static bool DrawsOpaque(const DrawState& state, std::span<const VertexPositionColorTexture> corners);
     bool Prepare(const DrawState& state, std::span<const VertexPositionColorTexture> vertices);
     void BindTarget();
     void BindTexture(const Texture2D& texture, SamplerState sampler);

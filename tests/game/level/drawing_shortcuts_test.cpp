@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 
@@ -14,40 +16,55 @@
 namespace game {
 namespace {
 
-/// How many pixels of the frame as it stands differ between drawing it without the shortcuts and with them.
-int CountChangedPixels(playtest::Driver& driver, const DrawingShortcuts& shortcuts, int& clampedDraws) {
+/// Each shortcut by itself, and all of them together.
+const struct {
+    const char* name;
+    DrawingShortcuts shortcuts;
+} kShortcuts[] = {
+    {"clamped", {.clampWhereWrapReadsTheSame = true, .unblendedWhereOpaque = false}},
+    {"unblended", {.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = true}},
+    {"all", {}},
+};
+
+/// Draws the frame as it stands without shortcuts and with each, and expects the same pixels; counts the
+/// draws that took each shortcut.
+void ExpectTheSame(playtest::Driver& driver, const std::string& what, GraphicsMetrics& taken) {
     GraphicsDevice& device = MainGame::Instance->GetGraphicsDevice();
-    device.SetShortcuts({.clampWhereWrapReadsTheSame = false});
+    device.SetShortcuts({.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = false});
     const Image plain = driver.Capture();
-    device.SetShortcuts(shortcuts);
-    const Image quick = driver.Capture();
-    clampedDraws += device.GetMetrics().clampedDraws;
+    for (const auto& each : kShortcuts) {
+        device.SetShortcuts(each.shortcuts);
+        const Image quick = driver.Capture();
+        taken.clampedDraws += device.GetMetrics().clampedDraws;
+        taken.unblendedDraws += device.GetMetrics().unblendedDraws;
+        int changed = 0;
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) changed += plain.pixels[i] != quick.pixels[i];
+        EXPECT_EQ(changed, 0) << what << ", " << each.name;
+    }
     device.SetShortcuts({});
-    int changed = 0;
-    for (std::size_t i = 0; i < plain.pixels.size(); ++i) changed += plain.pixels[i] != quick.pixels[i];
-    return changed;
 }
 
 TEST(DrawingShortcuts, LeaveEveryGalleryPageAndABusyLevelAsTheyAre) {
-    const DrawingShortcuts clamping{.clampWhereWrapReadsTheSame = true};
     playtest::Driver driver;
     playtest::Player(driver).StartToMenu();
-    int clampedDraws = 0;
+    GraphicsMetrics taken;
     const std::shared_ptr<PagedScene> gallery = playtest::OpenGallery(driver);
     for (int page = 0; page < gallery->GetPageCount(); ++page, gallery->NextPage()) {
         driver.Advance(TimeSpan::FromSeconds(1));
-        EXPECT_EQ(CountChangedPixels(driver, clamping, clampedDraws), 0) << gallery->GetPage().GetName();
+        ExpectTheSame(driver, gallery->GetPage().GetName(), taken);
     }
-    EXPECT_GT(clampedDraws, 0);
+    EXPECT_GT(taken.clampedDraws, 0);
+    EXPECT_GT(taken.unblendedDraws, 0);
 
     // A stormy harbour with traffic and rain, as they move.
-    clampedDraws = 0;
+    taken = {};
     playtest::StartLevel(driver, 171);
     for (int moment = 0; moment < 3; ++moment) {
         driver.Advance(TimeSpan::FromSeconds(1.5));
-        EXPECT_EQ(CountChangedPixels(driver, clamping, clampedDraws), 0) << "moment " << moment;
+        ExpectTheSame(driver, fmt::format("moment {}", moment), taken);
     }
-    EXPECT_GT(clampedDraws, 0);
+    EXPECT_GT(taken.clampedDraws, 0);
+    EXPECT_GT(taken.unblendedDraws, 0);
 }
 
 }  // namespace

@@ -113,13 +113,18 @@ public:
         : device_(device), texture_(device, MakePicture()), batch_(device) {}
 
     double MeasureFrame() {
+        // The floor measures the machine, so the device's shortcuts stay out of it.
+        const DrawingShortcuts shortcuts = device_.GetShortcuts();
+        device_.SetShortcuts({.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = false});
         const Stopwatch stopwatch;
         device_.BeginFrame();
         batch_.Begin();
         batch_.Draw(texture_, Rectangle{0, 0, device_.GetBackBufferWidth(), device_.GetBackBufferHeight()});
         batch_.End();
         device_.Finish();
-        return ToMilliseconds(stopwatch.GetElapsed());
+        const double milliseconds = ToMilliseconds(stopwatch.GetElapsed());
+        device_.SetShortcuts(shortcuts);
+        return milliseconds;
     }
 
     /// The median of so many frames, after a few to warm up.
@@ -353,7 +358,8 @@ int Bench(const BenchOptions& options) {
     driverOptions.drawEveryFrame = true;  // and so textures are loaded as the game loads them
     Driver driver(driverOptions);
     if (options.withoutShortcuts) {
-        driver.GetGame().GetGraphicsDevice().SetShortcuts({.clampWhereWrapReadsTheSame = false});
+        driver.GetGame().GetGraphicsDevice().SetShortcuts(
+            {.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = false});
     }
     Floor floor(driver.GetGame().GetGraphicsDevice());
     if (!options.memoryOnly) Print("floor_ms", floor.MeasureMedian(kFloorFrames));
