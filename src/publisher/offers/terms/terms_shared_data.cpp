@@ -16,6 +16,7 @@ namespace offers {
 namespace {
 
 constexpr const char* kRecordKey = "termsData";
+constexpr const char* kServerRecordKey = "termsData.lastTermsConfig";
 constexpr double kSecondsWithoutCheck = 978'307'200;
 constexpr const char* kPasswordCharacters = "!$&'()*+,-.;=_~";
 
@@ -92,7 +93,7 @@ void TermsSharedData::LoadStoredConfig(const DataStore& store) {
     ListWrongKinds(*record, kRecordMembers, kRecordKey, wrong);
     const std::size_t wrongInRecord = wrong.size();
     const Json* server = ReadRecord(*record, "lastTermsConfig");
-    if (server) ListWrongKinds(*server, kServerMembers, std::string(kRecordKey) + ".lastTermsConfig", wrong);
+    if (server) ListWrongKinds(*server, kServerMembers, kServerRecordKey, wrong);
     for (const auto& [key, flag] : kFlags) this->*flag = ReadFlag(*record, key).value_or(false);
     countryCode = FindString(*record, "countryCode");
     versionUserAccepted = ReadInteger(*record, "versionUserAccepted");
