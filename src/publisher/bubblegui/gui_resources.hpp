@@ -5,7 +5,6 @@
 #include "base/random_source.hpp"
 #include "publisher/bubblegui/gl/drawn_area.hpp"
 #include "publisher/bubblegui/gl/shader_program_manager.hpp"
-#include "publisher/bubblegui/gl/sprite_quad.hpp"
 #include "publisher/bubblegui/gl/texture_manager.hpp"
 #include "publisher/bubblegui/theme/theme_manager.hpp"
 
@@ -17,7 +16,6 @@ struct GuiResources {
     ThemeManager themes;
     TextureManager textures;
     ShaderProgramManager programs;
-    SpriteQuad quad;
     /// Where the sprites report what they draw; the view's, or none.
     DrawnArea* drawnArea = nullptr;
     /// For the particles' scattering.

@@ -73,7 +73,7 @@ Image ReadTexture(GLuint texture, int width, int height) {
 std::vector<int> CountGlObjects() {
     std::vector<int> counts;
     for (GlObjectKind kind : {GlObjectKind::Buffer, GlObjectKind::Texture, GlObjectKind::Framebuffer,
-                              GlObjectKind::Shader, GlObjectKind::Program})
+                              GlObjectKind::Shader, GlObjectKind::Program, GlObjectKind::VertexArray})
         counts.push_back(GlObject::CountLive(kind));
     return counts;
 }

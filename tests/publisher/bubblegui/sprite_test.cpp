@@ -4,6 +4,7 @@
 
 #include "bubble_fixture.hpp"
 #include "publisher/bubblegui/gl/gl_state_scope.hpp"
+#include "publisher/bubblegui/gl/opengl_extensions.hpp"
 #include "publisher/bubblegui/gl/shader_program.hpp"
 #include "publisher/bubblegui/sprite/sprite.hpp"
 #include "publisher/bubblegui/sprite/sprite_array.hpp"
@@ -271,9 +272,54 @@ TEST_F(Sprites, EmptyingTheCachesDeletesTheirGlObjects) {
     sprite->SetMatrix(Half(true));
     EXPECT_EQ(Draw({sprite.get()}).At(4, 4).a, 0);
     sprite.reset();
-    std::vector<int> after = testing::CountGlObjects();
-    after[0] = before[0];  // the shared quad stays until the resources go
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(testing::CountGlObjects(), before) << "the sprite's own buffers go with it";
+}
+
+TEST_F(Sprites, EachHasBuffersOfItsOwnMadeStepByStepAndReleasedAtShutdown) {
+    const std::vector<int> before = testing::CountGlObjects();
+    const auto made =
+        Sprite::FromImage(resources, {TextureKind::OfferImage, "q", 0}, Image(1, 1, Color::Red));
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(glIsBuffer(made->GetVertexBuffer()));
+    EXPECT_TRUE(glIsBuffer(made->GetIndexBuffer()));
+    EXPECT_NE(made->GetVertexBuffer(), made->GetIndexBuffer());
+    EXPECT_EQ(made->GetVertexArray() != 0, OpenGLExtensions::IsVertexArrayObjectAvailable());
+    GLint bound = -1;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, 0) << "the steps leave nothing bound";
+
+    // A bare sprite draws nothing until its steps have run; the same key reuses the made one's texture.
+    Sprite bare(resources);
+    bare.SetupShaderWithData(nullptr);
+    bare.SetupTextureWithIdFromImageData({TextureKind::OfferImage, "q", 0}, Image(1, 1, Color::Blue));
+    EXPECT_EQ(bare.GetTexture(), made->GetTexture());
+    bare.SetMatrix(Half(true));
+    EXPECT_EQ(Draw({&bare}).At(4, 8).a, 0);
+    bare.SetupVertexBuffer();
+    bare.SetupIndexBuffer();
+    bare.SetupVertexArrayObject();
+    EXPECT_NE(bare.GetVertexBuffer(), made->GetVertexBuffer());
+    made->SetMatrix(Half(false));
+    const Image both = Draw({&bare, made.get()});
+    EXPECT_EQ(both.At(4, 8), Color::Red);
+    EXPECT_EQ(both.At(12, 8), Color::Red);
+
+    const GLuint buffer = made->GetVertexBuffer();
+    made->Shutdown();
+    EXPECT_FALSE(glIsBuffer(buffer));
+    EXPECT_EQ(made->GetVertexBuffer(), 0u);
+    EXPECT_EQ(made->GetVertexArray(), 0u);
+    const Image after = Draw({&bare, made.get()});
+    EXPECT_EQ(after.At(4, 8), Color::Red) << "the other sprite keeps its own";
+    EXPECT_EQ(after.At(12, 8).a, 0);
+
+    bare.DeleteBuffers();
+    bare.DeleteVertexArrayObject();
+    EXPECT_EQ(Draw({&bare}).At(4, 8).a, 0);
+    resources.textures.RemoveAllTextures();
+    resources.programs.RemoveAllPrograms();
+    bare.Shutdown();
+    EXPECT_EQ(testing::CountGlObjects(), before);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "publisher/bubblegui/gl/opengl_extensions.hpp"
+
 namespace bubblegui {
 namespace {
 
-std::array<int, 5> liveCounts{};
+std::array<int, 6> liveCounts{};
 
 int& LiveCount(GlObjectKind kind) {
     return liveCounts[static_cast<std::size_t>(kind)];
@@ -52,6 +54,10 @@ GlObject GlObject::CreateProgram() {
     return {GlObjectKind::Program, glCreateProgram()};
 }
 
+GlObject GlObject::CreateVertexArray() {
+    return {GlObjectKind::VertexArray, OpenGLExtensions::GenVertexArray()};
+}
+
 void GlObject::Reset() {
     const GLuint name = std::exchange(name_, 0);
     if (name == 0) return;
@@ -62,6 +68,7 @@ void GlObject::Reset() {
         case GlObjectKind::Framebuffer: glDeleteFramebuffers(1, &name); break;
         case GlObjectKind::Shader: glDeleteShader(name); break;
         case GlObjectKind::Program: glDeleteProgram(name); break;
+        case GlObjectKind::VertexArray: OpenGLExtensions::DeleteVertexArray(name); break;
     }
 }
 

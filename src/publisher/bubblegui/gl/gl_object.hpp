@@ -8,7 +8,7 @@
 
 namespace bubblegui {
 
-enum class GlObjectKind { Buffer, Texture, Framebuffer, Shader, Program };
+enum class GlObjectKind { Buffer, Texture, Framebuffer, Shader, Program, VertexArray };
 
 /// Owns one GL name and deletes it exactly once, so that a name that GL has handed out again (perhaps to the
 /// game, which shares the context) can never be deleted by mistake. Create and destroy it with the game's
@@ -28,6 +28,8 @@ public:
     /// Empty when GL refuses.
     static GlObject CreateShader(GLenum type);
     static GlObject CreateProgram();
+    /// Empty where the driver has no vertex array objects.
+    static GlObject CreateVertexArray();
 
     GLuint Get() const { return name_; }
     explicit operator bool() const { return name_ != 0; }

@@ -16,6 +16,10 @@ struct Extensions {
     bool debugMarker = false;
     PFNGLPUSHGROUPMARKEREXTPROC push = nullptr;
     PFNGLPOPGROUPMARKEREXTPROC pop = nullptr;
+    bool vertexArrays = false;
+    PFNGLGENVERTEXARRAYSOESPROC genVertexArrays = nullptr;
+    PFNGLBINDVERTEXARRAYOESPROC bindVertexArray = nullptr;
+    PFNGLDELETEVERTEXARRAYSOESPROC deleteVertexArrays = nullptr;
 };
 
 // What the driver offers does not change while the program runs, so one answer serves every GUI.
@@ -33,6 +37,7 @@ void OpenGLExtensions::CacheOpenGLESExtensions() {
     if (!text) return;  // no context yet
     for (std::string_view name : Split(text, " ")) {
         if (name == "GL_EXT_debug_marker") extensions.debugMarker = true;
+        if (name == "GL_OES_vertex_array_object") extensions.vertexArrays = true;
     }
     if (extensions.debugMarker) {
         extensions.push =
@@ -40,6 +45,16 @@ void OpenGLExtensions::CacheOpenGLESExtensions() {
         extensions.pop =
             reinterpret_cast<PFNGLPOPGROUPMARKEREXTPROC>(eglGetProcAddress("glPopGroupMarkerEXT"));
         extensions.debugMarker = extensions.push && extensions.pop;
+    }
+    if (extensions.vertexArrays) {
+        extensions.genVertexArrays =
+            reinterpret_cast<PFNGLGENVERTEXARRAYSOESPROC>(eglGetProcAddress("glGenVertexArraysOES"));
+        extensions.bindVertexArray =
+            reinterpret_cast<PFNGLBINDVERTEXARRAYOESPROC>(eglGetProcAddress("glBindVertexArrayOES"));
+        extensions.deleteVertexArrays =
+            reinterpret_cast<PFNGLDELETEVERTEXARRAYSOESPROC>(eglGetProcAddress("glDeleteVertexArraysOES"));
+        extensions.vertexArrays =
+            extensions.genVertexArrays && extensions.bindVertexArray && extensions.deleteVertexArrays;
     }
     extensions.cached = true;
 }
@@ -57,6 +72,26 @@ void OpenGLExtensions::PushGroupMarker(std::string_view marker) {
 
 void OpenGLExtensions::PopGroupMarker() {
     if (IsDebugMarkerAvailable()) GetExtensions().pop();
+}
+
+bool OpenGLExtensions::IsVertexArrayObjectAvailable() {
+    CacheOpenGLESExtensions();
+    return GetExtensions().vertexArrays;
+}
+
+GLuint OpenGLExtensions::GenVertexArray() {
+    GLuint name = 0;
+    if (IsVertexArrayObjectAvailable()) GetExtensions().genVertexArrays(1, &name);
+    return name;
+}
+
+void OpenGLExtensions::BindVertexArray(GLuint vertexArray) {
+    if (IsVertexArrayObjectAvailable()) GetExtensions().bindVertexArray(vertexArray);
+}
+
+void OpenGLExtensions::DeleteVertexArray(GLuint vertexArray) {
+    if (vertexArray != 0 && IsVertexArrayObjectAvailable())
+        GetExtensions().deleteVertexArrays(1, &vertexArray);
 }
 
 }  // namespace bubblegui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <GLES2/gl2.h>
+
 #include <string_view>
 
 #include "publisher/bubblegui/prelude.hpp"
@@ -15,6 +17,14 @@ public:
     static bool IsDebugMarkerAvailable();
     static void PushGroupMarker(std::string_view marker);
     static void PopGroupMarker();
+
+    /// Vertex array objects, where the driver offers them; without them each draw binds its attributes
+    /// itself.
+    static bool IsVertexArrayObjectAvailable();
+    /// 0 without the extension.
+    static GLuint GenVertexArray();
+    static void BindVertexArray(GLuint vertexArray);
+    static void DeleteVertexArray(GLuint vertexArray);
 };
 
 /// A group marker for the length of a scope.

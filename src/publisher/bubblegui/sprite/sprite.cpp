@@ -1,5 +1,8 @@
 #include "publisher/bubblegui/sprite/sprite.hpp"
 
+#include <array>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "base/log.hpp"
@@ -35,6 +38,27 @@ void main() {
 }
 )";
 
+// The quad: -1 to 1 on both axes, white, with the picture's top row at y = 1. Position x, y, z; colour;
+// texture coordinates s, t.
+constexpr GLuint kPositionAttribute = 0;
+constexpr GLuint kColourAttribute = 1;
+constexpr GLuint kTextureAttribute = 2;
+constexpr int kFloatsPerVertex = 9;
+constexpr std::array<float, 4 * kFloatsPerVertex> kVertices = {
+    1,  -1, 0, 1, 1, 1, 1, 1, 1,  //
+    1,  1,  0, 1, 1, 1, 1, 1, 0,  //
+    -1, 1,  0, 1, 1, 1, 1, 0, 0,  //
+    -1, -1, 0, 1, 1, 1, 1, 0, 1,
+};
+constexpr std::array<std::uint16_t, 4> kIndices = {1, 0, 2, 3};
+constexpr GLsizei kStride = kFloatsPerVertex * sizeof(float);
+
+/// GL takes the offset into the bound buffer in the place of a pointer.
+const void* Offset(int floats) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(floats * sizeof(float)));
+}
+
 Matrix4 ToMatrix(const float* values) {
     Matrix4 matrix;
     std::copy(values, values + 16, matrix.m.begin());
@@ -58,17 +82,9 @@ std::unique_ptr<Sprite> Sprite::FromImageFile(GuiResources& resources, const Tex
                                               std::string_view imageFile, const Json* shaderData) {
     if (key.id.empty() || imageFile.empty()) return nullptr;
     auto sprite = std::make_unique<Sprite>(resources);
+    sprite->SetupQuad();
     sprite->SetupShaderWithData(shaderData);
-    sprite->SetupTexture(key, [&] {
-        auto texture = Texture::FromImageFile(imageFile, resources.themes.BundleForActiveTheme(),
-                                              resources.textures.GetOptions());
-        // Kept empty, so that a missing picture is reported once and then simply not drawn.
-        if (!texture) {
-            LogError("[Rivave] No theme to take the picture {} from", imageFile);
-            texture = std::make_unique<Texture>();
-        }
-        return texture;
-    });
+    sprite->SetupTextureWithIdFromImageFile(key, imageFile);
     return sprite;
 }
 
@@ -76,8 +92,9 @@ std::unique_ptr<Sprite> Sprite::FromImage(GuiResources& resources, const Texture
                                           const Json* shaderData) {
     if (key.id.empty() || image.pixels.empty()) return nullptr;
     auto sprite = std::make_unique<Sprite>(resources);
+    sprite->SetupQuad();
     sprite->SetupShaderWithData(shaderData);
-    sprite->SetupTexture(key, [&] { return Texture::FromImage(image, resources.textures.GetOptions()); });
+    sprite->SetupTextureWithIdFromImageData(key, image);
     return sprite;
 }
 
@@ -87,12 +104,60 @@ std::unique_ptr<Sprite> Sprite::FromString(GuiResources& resources, const Textur
                                            std::optional<Colour4f> backgroundColour, const Json* shaderData) {
     if (key.id.empty() || text.empty()) return nullptr;
     auto sprite = std::make_unique<Sprite>(resources);
+    sprite->SetupQuad();
     sprite->SetupShaderWithData(shaderData);
-    sprite->SetupTexture(key, [&] {
-        return Texture::FromString(text, dimensions, alignment, fontSize, textColour, backgroundColour,
-                                   resources.textures.GetOptions());
-    });
+    sprite->SetupTextureWithIdString(key, text, dimensions, alignment, fontSize, textColour,
+                                     backgroundColour);
     return sprite;
+}
+
+void Sprite::SetupQuad() {
+    SetupVertexBuffer();
+    SetupIndexBuffer();
+    SetupVertexArrayObject();
+}
+
+void Sprite::SetupVertexBuffer() {
+    vertexBuffer_ = GlObject::CreateBuffer();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Get());
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kVertices), kVertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void Sprite::SetupIndexBuffer() {
+    indexBuffer_ = GlObject::CreateBuffer();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kIndices), kIndices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void Sprite::SetupVertexArrayObject() {
+    vertexArray_ = GlObject::CreateVertexArray();
+    if (!vertexArray_) return;
+    OpenGLExtensions::BindVertexArray(vertexArray_.Get());
+    BindAttributes();
+    OpenGLExtensions::BindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void Sprite::BindAttributes() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Get());
+    for (GLuint attribute : {kPositionAttribute, kColourAttribute, kTextureAttribute})
+        glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, kStride, Offset(0));
+    glVertexAttribPointer(kColourAttribute, 4, GL_FLOAT, GL_FALSE, kStride, Offset(3));
+    glVertexAttribPointer(kTextureAttribute, 2, GL_FLOAT, GL_FALSE, kStride, Offset(7));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Get());
+}
+
+void Sprite::DeleteBuffers() {
+    vertexBuffer_.Reset();
+    indexBuffer_.Reset();
+}
+
+void Sprite::DeleteVertexArrayObject() {
+    vertexArray_.Reset();
 }
 
 void Sprite::SetupShaderWithData(const Json* shaderData) {
@@ -127,6 +192,33 @@ void Sprite::SetupShaderWithData(const Json* shaderData) {
     shaderProgram_ = std::move(program);
 }
 
+void Sprite::SetupTextureWithIdFromImageFile(const TextureKey& key, std::string_view imageFile) {
+    SetupTexture(key, [&] {
+        auto texture = Texture::FromImageFile(imageFile, resources_.themes.BundleForActiveTheme(),
+                                              resources_.textures.GetOptions());
+        // Kept empty, so that a missing picture is reported once and then simply not drawn.
+        if (!texture) {
+            LogError("[Rivave] No theme to take the picture {} from", imageFile);
+            texture = std::make_unique<Texture>();
+        }
+        return texture;
+    });
+}
+
+void Sprite::SetupTextureWithIdFromImageData(const TextureKey& key, const Image& image) {
+    SetupTexture(key, [&] { return Texture::FromImage(image, resources_.textures.GetOptions()); });
+}
+
+void Sprite::SetupTextureWithIdString(const TextureKey& key, std::string_view text, Point2f dimensions,
+                                      TextAlignment alignment, float fontSize,
+                                      std::optional<Colour4f> textColour,
+                                      std::optional<Colour4f> backgroundColour) {
+    SetupTexture(key, [&] {
+        return Texture::FromString(text, dimensions, alignment, fontSize, textColour, backgroundColour,
+                                   resources_.textures.GetOptions());
+    });
+}
+
 void Sprite::SetupTexture(const TextureKey& key, const std::function<std::unique_ptr<Texture>()>& make) {
     texture_ = resources_.textures.TextureForKey(key);
     if (texture_) return;
@@ -135,8 +227,8 @@ void Sprite::SetupTexture(const TextureKey& key, const std::function<std::unique
 }
 
 void Sprite::DrawWithProjection(const float* projection, bool projectionMatrixChanged) {
-    if (shutDown_ || !projection || !shaderProgram_ || !shaderProgram_->IsUsable() || !texture_ ||
-        !texture_->HasImage())
+    if (shutDown_ || !projection || !vertexBuffer_ || !indexBuffer_ || !shaderProgram_ ||
+        !shaderProgram_->IsUsable() || !texture_ || !texture_->HasImage())
         return;
     const GroupMarker marker("Rivave Render - Sprite");
     if (enableCustomBlending_) glBlendFunc(blendFactorSource_, blendFactorDestination_);
@@ -148,12 +240,20 @@ void Sprite::DrawWithProjection(const float* projection, bool projectionMatrixCh
     shaderProgram_->SetUniform4FloatVectorValue(matrix_.Data(), "Modelview");
     shaderProgram_->SetUniformFloatValue(alphaMultiplier_, "alphaMultiplier");
     texture_->Use();
-    resources_.quad.Draw();
+    if (vertexArray_) {
+        OpenGLExtensions::BindVertexArray(vertexArray_.Get());
+    } else {
+        BindAttributes();
+    }
+    glDrawElements(GL_TRIANGLE_STRIP, static_cast<GLsizei>(kIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    if (vertexArray_) OpenGLExtensions::BindVertexArray(0);
     if (resources_.drawnArea) resources_.drawnArea->AddQuad(ToMatrix(projection), matrix_);
 }
 
 void Sprite::Shutdown() {
     shutDown_ = true;
+    DeleteBuffers();
+    DeleteVertexArrayObject();
     shaderProgram_.reset();
     texture_.reset();
 }

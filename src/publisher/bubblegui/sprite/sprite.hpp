@@ -7,6 +7,7 @@
 
 #include "base/json.hpp"
 #include "framework/graphics/image.hpp"
+#include "publisher/bubblegui/gl/gl_object.hpp"
 #include "publisher/bubblegui/gl/texture_manager.hpp"
 #include "publisher/bubblegui/sprite/sprite_renderer.hpp"
 
@@ -63,14 +64,41 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
+    // The steps of making a sprite, in their order, and of releasing it. Each needs the GL context current.
+    /// Uploads the quad's four vertices into a buffer of the sprite's own.
+    void SetupVertexBuffer();
+    /// Uploads the quad's four indices, drawn as one strip.
+    void SetupIndexBuffer();
+    /// Records the quad's attributes and buffers, where the driver has vertex array objects; without them the
+    /// draw binds them itself.
+    void SetupVertexArrayObject();
     /// Takes the program named by the shader data (the default for none) from the cache, building and caching
     /// it first when it is not there.
     void SetupShaderWithData(const Json* shaderData);
-    /// Takes the texture of the key from the cache, making it with `make` first when it is not there.
-    void SetupTexture(const TextureKey& key, const std::function<std::unique_ptr<Texture>()>& make);
+    /// Each takes the texture of the key from the cache, making it first when it is not there.
+    void SetupTextureWithIdFromImageFile(const TextureKey& key, std::string_view imageFile);
+    void SetupTextureWithIdFromImageData(const TextureKey& key, const Image& image);
+    void SetupTextureWithIdString(const TextureKey& key, std::string_view text, Point2f dimensions,
+                                  TextAlignment alignment, float fontSize, std::optional<Colour4f> textColour,
+                                  std::optional<Colour4f> backgroundColour);
+    void DeleteBuffers();
+    void DeleteVertexArrayObject();
+
+    GLuint GetVertexBuffer() const { return vertexBuffer_.Get(); }
+    GLuint GetIndexBuffer() const { return indexBuffer_.Get(); }
+    /// 0 without vertex array objects.
+    GLuint GetVertexArray() const { return vertexArray_.Get(); }
 
 private:
+    void SetupQuad();
+    void SetupTexture(const TextureKey& key, const std::function<std::unique_ptr<Texture>()>& make);
+    /// The attributes as the vertex array object records them.
+    void BindAttributes() const;
+
     GuiResources& resources_;
+    GlObject vertexArray_;
+    GlObject vertexBuffer_;
+    GlObject indexBuffer_;
     bool enableCustomBlending_ = false;
     bool needsProjectionMatrixUpdate_ = true;
     bool shutDown_ = false;
