@@ -44,19 +44,27 @@ void ProfileRoot::Initialize() {
     goals_->Initialize();
     prizePool_ = std::make_unique<game::PrizePool>();
 
-    AddRaceRequirement();
+    std::unique_ptr<CompletedLevelsRequirement> requirement = CreateRaceRequirement();
     AddCarTable(*cars_);
     cars_->Select(*cars_->GetEntries().front());
+    unlocks_->Add(std::move(requirement));
 
-    lifetime_ += items_->ItemUsed.Subscribe([this](ItemKind kind) { goals_->ReportItemUsed(kind); });
+    itemUsedLink_ += items_->ItemUsed.Subscribe([this](ItemKind kind) { goals_->ReportItemUsed(kind); });
     lifetime_ += GameManager::Instance->Changed.Subscribe([this] { Resync(); });
 }
 
-void ProfileRoot::AddRaceRequirement() {
+std::unique_ptr<CompletedLevelsRequirement> ProfileRoot::CreateRaceRequirement() {
     auto requirement =
         std::make_unique<CompletedLevelsRequirement>(kRaceRequirement, kLevelsThatOpenRaces, false);
     lifetime_ += unlocks_->Register(*LevelRunManager::Instance, *requirement);
-    unlocks_->Add(std::move(requirement));
+    return requirement;
+}
+
+void ProfileRoot::Dispose() {
+    itemUsedLink_.Clear();
+    if (items_) items_->Detach();
+    if (goals_) goals_->Dispose();
+    lifetime_.Clear();
 }
 
 void ProfileRoot::Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& userWriter) {

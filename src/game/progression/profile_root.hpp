@@ -5,6 +5,7 @@
 #include "framework/game/game_component.hpp"
 #include "game/core/save/persistable.hpp"
 #include "game/prelude.hpp"
+#include "game/progression/levels/unlock_requirement.hpp"
 
 namespace game {
 
@@ -39,8 +40,21 @@ public:
     static GoalManager& Goals() { return *Instance->goals_; }
     static game::PrizePool& PrizePool() { return *Instance->prizePool_; }
 
+    AchievementCatalog& GetAchievements() const { return *achievements_; }
+    RankTable& GetRanks() const { return *ranks_; }
+    LevelCatalog& GetLevels() const { return *levels_; }
+    UnlockTracker& GetUnlocks() const { return *unlocks_; }
+    CarCatalog& GetCars() const { return *cars_; }
+    DailyBonus& GetBonus() const { return *bonus_; }
+    Inventory& GetItems() const { return *items_; }
+    DailyRewardCalendar& GetCalendar() const { return *calendar_; }
+    GoalManager& GetGoals() const { return *goals_; }
+    game::PrizePool& GetPrizePool() const { return *prizePool_; }
+
     void Initialize() override;
-    void Dispose() override { lifetime_.Clear(); }
+    /// Lets go of every outside event. The parts themselves stay until the root is destroyed, since the
+    /// scenes let go of them later in the shutdown.
+    void Dispose() override;
 
     void Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& userWriter) override;
     void Read(IKeyValueReader& reader) override;
@@ -49,7 +63,7 @@ public:
     void Resync();
 
 private:
-    void AddRaceRequirement();
+    std::unique_ptr<CompletedLevelsRequirement> CreateRaceRequirement();
     void ReportAchievements();
 
     std::unique_ptr<AchievementCatalog> achievements_;
@@ -62,6 +76,7 @@ private:
     std::unique_ptr<DailyRewardCalendar> calendar_;
     std::unique_ptr<GoalManager> goals_;
     std::unique_ptr<game::PrizePool> prizePool_;
+    Lifetime itemUsedLink_;
     Lifetime lifetime_;
 };
 

@@ -66,11 +66,10 @@ void Wallet::SpendSecondary(int amount) {
 void Wallet::TriggerOfferPurchase() {
     if (!IsOfferAvailable()) return;
     LogInfo("Wallet: the one-time offer is taken");
-    const SaveHold hold;
+    // Used before the pack is given, so that the purchase's own save keeps both.
     offerState_ = WalletOfferState::Used;
     StoreManager::Instance->GrantItem(
         GameManager::Instance->GetPurchaseState().GetCoinPackId(kOfferedCoinPackSlot));
-    GameManager::Instance->Save("offer taken");
 }
 
 const Task<>& Wallet::GetCompanion() {
@@ -102,8 +101,7 @@ void Wallet::Read(IKeyValueReader& reader) {
     reader.TryGetInt32(kPrimaryKey, primary_, 0);
     reader.TryGetInt32(kSecondaryKey, secondary_, 0);
     reader.TryGetInt32(kOfferKey, offerState, 0);
-    offerState_ =
-        static_cast<WalletOfferState>(std::clamp(offerState, 0, static_cast<int>(WalletOfferState::Used)));
+    offerState_ = static_cast<WalletOfferState>(offerState);
 }
 
 }  // namespace game

@@ -88,5 +88,95 @@ TEST_F(ProfileParts, AfterALoadElevenKindsAreReportedAndTheAlbumWaitsForItsOwnSc
     EXPECT_FALSE(isCompleted("album_1"));
 }
 
+TEST_F(ProfileParts, TheRootHandsOutItsPartsAndLetsGoOfThemWhenDisposed) {
+    ProfileRoot& root = *ProfileRoot::Instance;
+    EXPECT_EQ(&root.GetAchievements(), &ProfileRoot::Achievements());
+    EXPECT_EQ(&root.GetRanks(), &ProfileRoot::Ranks());
+    EXPECT_EQ(&root.GetLevels(), &ProfileRoot::Levels());
+    EXPECT_EQ(&root.GetUnlocks(), &ProfileRoot::Unlocks());
+    EXPECT_EQ(&root.GetCars(), &ProfileRoot::Cars());
+    EXPECT_EQ(&root.GetBonus(), &ProfileRoot::Bonus());
+    EXPECT_EQ(&root.GetItems(), &ProfileRoot::Items());
+    EXPECT_EQ(&root.GetCalendar(), &ProfileRoot::Calendar());
+    EXPECT_EQ(&root.GetGoals(), &ProfileRoot::Goals());
+    EXPECT_EQ(&root.GetPrizePool(), &ProfileRoot::PrizePool());
+
+    ProfileRoot::Goals().ActivateAll();
+    const auto goal = FindGoal<UseItemGoal>();
+    ASSERT_TRUE(goal);
+    int asked = 0;
+    const Subscription requested = ProfileRoot::Goals().LevelRequested.Subscribe([&](int) { ++asked; });
+    ProfileRoot::Goals().Pursue(*FindGoal<CompleteLevelGoal>());
+    ASSERT_EQ(asked, 1);
+
+    root.Dispose();
+    ProfileRoot::Items().ItemUsed.Raise(ItemKind::Mixed);
+    EXPECT_FALSE(goal->IsCompleted()) << "the goals no longer hear of used items";
+    ProfileRoot::Goals().Pursue(*FindGoal<CompleteLevelGoal>());
+    EXPECT_EQ(asked, 1) << "nor lead anywhere";
+    ProfileRoot::Goals().ReportItemUsed(ItemKind::Mixed);
+    EXPECT_TRUE(goal->IsCompleted()) << "a report of its own still counts";
+}
+
+TEST_F(ProfileParts, TheOneTimeOfferIsSavedUsedWithItsCoins) {
+    Purse().Read(*Holding({{"wallet.offer", 1}}));
+    ASSERT_TRUE(Purse().IsOfferAvailable());
+    Purse().TriggerOfferPurchase();
+    Crash();
+    EXPECT_FALSE(Purse().IsOfferAvailable());
+    EXPECT_GT(Purse().GetPrimary(), 0);
+}
+
+TEST_F(ProfileParts, TheFirstTenCarsHaveNamesAndTheRestGoByTheirIds) {
+    const auto& cars = ProfileRoot::Cars().GetEntries();
+    ASSERT_EQ(cars.size(), 45u);
+    EXPECT_EQ(cars[9]->GetName(), "Zenith");
+    for (std::size_t index = 10; index < cars.size(); ++index)
+        EXPECT_EQ(cars[index]->GetName(), cars[index]->GetId());
+}
+
+TEST_F(ProfileParts, ModelsHaveSettersForWhatTheyHold) {
+    CarCatalog other;
+    CarCatalogEntry car("car9", "Nine", 20, PriceKind::Money, 9, ProfileRoot::Cars());
+    car.SetId("car12");
+    car.SetName("Twelve");
+    car.SetCode(25);
+    car.SetPriceKind(PriceKind::Coins);
+    car.SetIndex(12);
+    car.SetCatalog(other);
+    EXPECT_EQ(car.GetId(), "car12");
+    EXPECT_EQ(car.GetName(), "Twelve");
+    EXPECT_EQ(car.GetCode(), 25);
+    EXPECT_EQ(car.GetPriceKind(), PriceKind::Coins);
+    EXPECT_EQ(car.GetIndex(), 12);
+    EXPECT_EQ(&car.GetCatalog(), &other);
+
+    Piece piece("piece_1", 1, PieceCategory::Signs);
+    PieceSet set(0);
+    piece.SetName("piece_2");
+    piece.SetNumber(2);
+    piece.SetCategory(PieceCategory::Cars);
+    piece.SetSet(&set);
+    EXPECT_EQ(piece.GetName(), "piece_2");
+    EXPECT_EQ(piece.GetNumber(), 2);
+    EXPECT_EQ(piece.GetCategory(), PieceCategory::Cars);
+    EXPECT_EQ(piece.GetSet(), &set);
+    const auto prize = Prize::CreateRewardPrize(RewardPrizeType::Coins, 100, "coins");
+    EXPECT_EQ(prize->GetNumber(), 0);
+    EXPECT_EQ(prize->GetCategory(), PieceCategory::Rewards);
+
+    RankTable& ranks = ProfileRoot::Ranks();
+    ranks.SetCurrent(ranks.GetRanks()[3]);
+    EXPECT_EQ(&ranks.GetCurrent(), &ranks.GetRanks()[3]);
+
+    ControlSettingGoal goal(ControlSettingChoice::Pedals, 2);
+    goal.SetChoice(ControlSettingChoice::Wheel);
+    goal.SetKind(GoalKind::CompleteLevel);
+    goal.SetReward(std::make_shared<CoinsReward>(7));
+    EXPECT_EQ(goal.GetChoice(), ControlSettingChoice::Wheel);
+    EXPECT_EQ(goal.GetKind(), GoalKind::CompleteLevel);
+    EXPECT_EQ(goal.GetReward().GetKind(), RewardKind::Coins);
+}
+
 }  // namespace
 }  // namespace game

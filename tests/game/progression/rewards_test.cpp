@@ -63,8 +63,8 @@ TEST_F(Rewards, AGoalPaysOnceEvenIfTheGameIsKilledRightAfter) {
     Crash();
 
     // The dearer one is left, and can no longer be afforded.
-    ProfileRoot::Goals().Claim(*FindGoal<PayCoinsGoal>());
     EXPECT_EQ(FindGoal<PayCoinsGoal>()->GetAmount(), 60000);
+    EXPECT_FALSE(FindGoal<PayCoinsGoal>()->IsCompleted());
     EXPECT_EQ(Purse().GetPrimary(), 40000);
     EXPECT_EQ(Purse().GetSecondary(), 1);
     EXPECT_EQ(Manager().GetPlayerStats().goalsCompleted, 1);
@@ -221,6 +221,70 @@ TEST_F(Rewards, ABoxAndItsPriceReachTheSaveTogether) {
     EXPECT_EQ(missing, 2);
     EXPECT_EQ(Purse().GetSecondary(), 1);
     EXPECT_EQ(std::ranges::count_if(ProfileRoot::Items().GetPieces(), &Prize::IsOwned), 4);
+}
+
+TEST_F(Rewards, TheGoalsScreenDecidesWhetherAGoalMayBeClaimed) {
+    ProfileRoot::Goals().ActivateAll();
+    const auto goal = FindGoal<PayCoinsGoal>();
+    ASSERT_FALSE(goal->IsCompleted());
+    ProfileRoot::Goals().Claim(*goal);
+
+    // Claimed all the same: the reward is paid, the price is spent and the goal is gone.
+    EXPECT_EQ(Purse().GetPrimary(), -goal->GetAmount());
+    EXPECT_EQ(Purse().GetSecondary(), goal->GetReward().GetAmount());
+    EXPECT_EQ(FindGoal<PayCoinsGoal>().get() != goal.get(), true);
+    EXPECT_EQ(Manager().GetPlayerStats().goalsCompleted, 1);
+}
+
+TEST_F(Rewards, OneTrailerOrNoneGivesGemsAndMoreGiveABox) {
+    for (const int target : {0, 1, 2, 3}) {
+        MarkedObjectsGoal goal(target);
+        const bool gems = target < 2;
+        EXPECT_EQ(goal.GetReward().GetKind(), gems ? RewardKind::Secondary : RewardKind::Item) << target;
+        EXPECT_EQ(goal.GetReward().GetAmount(), gems ? 2 : 1) << target;
+        if (target == 0) continue;  // a save never holds it
+        const auto read = GoalCondition::Restore(goal.ToJson());
+        EXPECT_EQ(read->GetReward().GetKind(), goal.GetReward().GetKind()) << target;
+    }
+}
+
+TEST_F(Rewards, ABoxFromStockIsSavedWithTheNextSave) {
+    ProfileRoot::Items().Add(ItemKind::Signs, 2);
+    Manager().Save("test");
+    int used = 0;
+    const Subscription opened = ProfileRoot::Items().ItemUsed.Subscribe([&](ItemKind) { ++used; });
+    ASSERT_TRUE(ProfileRoot::Items().TryUse(ItemKind::Signs));
+    EXPECT_EQ(used, 1);
+    EXPECT_EQ(ProfileRoot::Items().GetCount(ItemKind::Signs), 1);
+    Crash();
+    EXPECT_EQ(ProfileRoot::Items().GetCount(ItemKind::Signs), 2);
+}
+
+TEST_F(Rewards, AClonedRewardIsAnUnclaimedCopyOfTheSameClass) {
+    CarCatalogEntry& car = *ProfileRoot::Cars().GetEntries()[4];
+    const std::vector<std::shared_ptr<Reward>> rewards = {
+        std::make_shared<CoinsReward>(10),   std::make_shared<SecondaryReward>(20),
+        std::make_shared<CounterAReward>(3), std::make_shared<ItemReward>(2, ItemKind::Cars),
+        std::make_shared<CounterBReward>(4), std::make_shared<CarReward>(car),
+    };
+    for (const auto& reward : rewards) {
+        reward->SetClaimed(true);
+        const std::shared_ptr<Reward> empty = reward->CreateInstance();
+        EXPECT_EQ(typeid(*empty), typeid(*reward));
+        EXPECT_EQ(empty->GetAmount(), 0);
+
+        const std::shared_ptr<Reward> clone = reward->Clone();
+        EXPECT_EQ(typeid(*clone), typeid(*reward));
+        EXPECT_EQ(clone->GetKind(), reward->GetKind());
+        EXPECT_EQ(clone->GetAmount(), reward->GetAmount());
+        EXPECT_EQ(clone->GetIcon(), reward->GetIcon());
+        EXPECT_FALSE(clone->IsClaimed());
+    }
+    ItemReward box(0, ItemKind::Mixed);
+    rewards[3]->CopyTo(box);
+    EXPECT_EQ(box.GetItemKind(), ItemKind::Cars);
+    EXPECT_EQ(box.GetAmount(), 2);
+    EXPECT_EQ(&std::static_pointer_cast<CarReward>(rewards[5]->Clone())->GetCar(), &car);
 }
 
 TEST_F(Rewards, BalancesStopAtTheLargestInteger) {

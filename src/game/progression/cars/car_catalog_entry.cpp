@@ -26,11 +26,11 @@ CarCatalogEntry::CarCatalogEntry(std::string id, std::string name, int code, Pri
       code_(code),
       priceKind_(priceKind),
       index_(index),
-      catalog_(catalog) {}
+      catalog_(&catalog) {}
 
 void CarCatalogEntry::SetUnlocked(bool unlocked) {
     unlocked_ = unlocked;
-    if (unlocked) catalog_.OnEntryUnlocked(*this);
+    if (unlocked) catalog_->OnEntryUnlocked(*this);
 }
 
 std::shared_ptr<TextureRegion> CarCatalogEntry::BuildPreview() const {

@@ -34,13 +34,20 @@ public:
 
     /// Also the name of its object template.
     const std::string& GetId() const { return id_; }
-    /// A translation key.
+    void SetId(std::string id) { id_ = std::move(id); }
     const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     /// The store product that unlocks it. The cars that only prizes unlock repeat the last product's code.
     int GetCode() const { return code_; }
+    void SetCode(int code) { code_ = code; }
     PriceKind GetPriceKind() const { return priceKind_; }
+    void SetPriceKind(PriceKind priceKind) { priceKind_ = priceKind; }
     /// Its place in the catalogue, from 1.
     int GetIndex() const { return index_; }
+    void SetIndex(int index) { index_ = index; }
+    /// Told when the car is unlocked.
+    CarCatalog& GetCatalog() const { return *catalog_; }
+    void SetCatalog(CarCatalog& catalog) { catalog_ = &catalog; }
 
     bool IsUnlocked() const { return unlocked_; }
     /// True is announced by the catalogue, also for a car that was unlocked before.
@@ -57,7 +64,7 @@ private:
     int code_;
     PriceKind priceKind_;
     int index_;
-    CarCatalog& catalog_;
+    CarCatalog* catalog_;
     bool unlocked_ = false;
 };
 

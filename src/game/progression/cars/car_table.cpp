@@ -8,15 +8,11 @@
 namespace game {
 namespace {
 
-/// Proper names, the same in every language.
+/// Proper names of the first ten cars, the same in every language. The others go by their id.
 constexpr const char* kNames[] = {
-    "Pip",       "Breeze",    "Ranger Rex", "Comet",    "Duchess",     "Bulldog", "Sunray",      "Viperfish",
-    "Marshal",   "Zenith",    "Button",     "Ladybird", "Checkers",    "Courier", "Dune Hopper", "Woody",
-    "Bumble",    "Minty",     "Nightowl",   "Flamingo", "Trailblazer", "Pebble",  "Hot Pepper",  "Surfside",
-    "Medic",     "Sprinkles", "Rally Fox",  "Big Sky",  "Tangerine",   "Glacier", "Grape Soda",  "Safari",
-    "Old Timer", "Blaze",     "Sparky",     "Moss",     "Stingbee",    "Harvest", "Lagoon",      "Phantasm",
-    "Candy",     "Tiger",     "Slipstream", "Aurora",   "Midas",
+    "Pip", "Breeze", "Ranger Rex", "Comet", "Duchess", "Bulldog", "Sunray", "Viperfish", "Marshal", "Zenith",
 };
+constexpr int kCarCount = 45;
 
 constexpr int kFirstCarProduct = 17;
 constexpr int kCarsSoldForCoins = 4;
@@ -24,12 +20,14 @@ constexpr int kCarsSoldForCoins = 4;
 }  // namespace
 
 void AddCarTable(CarCatalog& catalog) {
-    for (const char* name : kNames) {
+    while (catalog.GetCount() < kCarCount) {
         const int index = catalog.GetCount() + 1;
         const int code = kFirstCarProduct + std::min(index, CarCatalog::kStoreCarCount) - 1;
         const PriceKind priceKind = index <= kCarsSoldForCoins ? PriceKind::Coins : PriceKind::Money;
-        catalog.Add(std::make_unique<CarCatalogEntry>(level_format::kCarIdPrefix + std::to_string(index),
-                                                      name, code, priceKind, index, catalog));
+        std::string id = level_format::kCarIdPrefix + std::to_string(index);
+        std::string name = index <= std::ssize(kNames) ? kNames[index - 1] : id;
+        catalog.Add(std::make_unique<CarCatalogEntry>(std::move(id), std::move(name), code, priceKind, index,
+                                                      catalog));
     }
 }
 

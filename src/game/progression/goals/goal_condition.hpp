@@ -39,7 +39,9 @@ public:
     static std::shared_ptr<GoalCondition> Restore(const Json& object);
 
     GoalKind GetKind() const { return kind_; }
+    void SetKind(GoalKind kind) { kind_ = kind; }
     const Reward& GetReward() const { return *reward_; }
+    void SetReward(std::shared_ptr<Reward> reward) { reward_ = std::move(reward); }
 
     /// Translated.
     virtual std::string GetDescription() const = 0;
@@ -58,10 +60,10 @@ public:
     void FromJson(const Json& object);
 
 protected:
+    /// With no reward until one is set or read.
+    explicit GoalCondition(GoalKind kind) : kind_(kind) {}
     /// The reward is in the secondary currency.
     GoalCondition(GoalKind kind, int rewardAmount);
-
-    void SetReward(std::shared_ptr<Reward> reward) { reward_ = std::move(reward); }
 
     virtual void WritePayload(Json&) const {}
     virtual void ReadPayload(const Json&) {}

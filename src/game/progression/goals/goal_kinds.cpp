@@ -228,12 +228,12 @@ void MarkedObjectsGoal::Accept(GoalVisitor& visitor) {
 }
 
 std::string MarkedObjectsGoal::GetDescription() const {
-    if (GetTarget() == 1) return Translate("Park a trailer"_text);
+    if (GetTarget() < 2) return Translate("Park a trailer"_text);
     return TranslateFormat("Park {0} trailers"_text, GetTarget());
 }
 
 void MarkedObjectsGoal::ApplyReward() {
-    if (GetTarget() == 1) {
+    if (GetTarget() < 2) {
         SetReward(std::make_shared<SecondaryReward>(kOneTrailerReward));
     } else {
         SetReward(std::make_shared<ItemReward>(1, ItemKind::Journeys));

@@ -72,6 +72,7 @@ public:
         : GoalCondition(GoalKind::ControlSetting, rewardAmount), choice_(choice) {}
 
     ControlSettingChoice GetChoice() const { return choice_; }
+    void SetChoice(ControlSettingChoice choice) { choice_ = choice; }
     std::string GetDescription() const override;
     void Accept(GoalVisitor& visitor) override;
 

@@ -56,6 +56,12 @@ void GoalManager::Initialize() {
     levelIndex_.Load();
 }
 
+void GoalManager::Dispose() {
+    lifetime_.Clear();
+    navigation_.reset();
+    levelIndex_ = {};
+}
+
 // The last number of each goal is its reward in gems.
 GoalManager::Goals GoalManager::BuildPool() {
     using std::make_shared;
@@ -97,7 +103,9 @@ GoalManager::Goals GoalManager::BuildPool() {
 int GoalManager::GetDailyGoalCount() {
     const ConfigId id = IsWeekend() ? ConfigId::WeekendGoalCount : ConfigId::WeekdayGoalCount;
     const int poolSize = AccelerometerSensor::IsSupported() ? kPoolSize : kPoolSize - 1;
-    return std::clamp(FuseService::Instance->GetInt(id), 1, poolSize);
+    // More than the pool holds could never be drawn, and a negative count would make the final goal take
+    // gems.
+    return std::clamp(FuseService::Instance->GetInt(id), 0, poolSize);
 }
 
 void GoalManager::RefreshIfDue() {
@@ -156,7 +164,7 @@ bool GoalManager::HasClaimable() const {
 
 void GoalManager::Claim(GoalCondition& goal) {
     const auto listed = std::ranges::find(active_, &goal, &std::shared_ptr<GoalCondition>::get);
-    if (listed == active_.end() || !goal.IsCompleted()) return;
+    if (listed == active_.end()) return;
     {
         // One save, in which the goal is both paid and gone.
         const SaveHold hold;
@@ -170,7 +178,7 @@ void GoalManager::Claim(GoalCondition& goal) {
 }
 
 void GoalManager::Pursue(GoalCondition& goal) {
-    goal.Accept(*navigation_);
+    if (navigation_) goal.Accept(*navigation_);
 }
 
 void GoalManager::ApplyVisitor(GoalVisitor&& visitor) {

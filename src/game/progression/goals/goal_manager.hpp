@@ -23,6 +23,8 @@ public:
     GoalManager();
     ~GoalManager() override;
     void Initialize();
+    /// Lets go of the navigation and the level index; the goals can no longer be pursued after it.
+    void Dispose();
 
     /// The list, or the state of a goal in it, has changed.
     Event<> Changed;
@@ -39,7 +41,8 @@ public:
     /// day it only swaps a goal that this machine cannot meet, such as one brought by a save from another,
     /// for a new one.
     void RefreshIfDue();
-    /// Pays a goal, takes it off the list and saves. Ignores one that is not listed or not done.
+    /// Pays a goal, takes it off the list and saves. Ignores one that is not listed; whether it is done is
+    /// for the caller to check.
     void Claim(GoalCondition& goal);
     void Pursue(GoalCondition& goal);
 

@@ -77,6 +77,7 @@ std::string GetCountKey(std::size_t kind) {
 int ReadCount(IKeyValueReader& reader, std::string_view key) {
     int count = 0;
     reader.TryGetInt32(key, count, 0);
+    // A box is there while its count is not 0, so a negative count would never run out.
     return std::max(count, 0);
 }
 
@@ -135,6 +136,7 @@ void Inventory::BuyAndUse(ItemKind kind) {
         CurrencyShortfall.Raise(GetPrice(kind) - wallet.GetSecondary());
         return;
     }
+    // The price and the box's prizes reach the file in one save.
     const SaveHold hold;
     wallet.SpendSecondary(GetPrice(kind));
     OnItemUsed(kind);
@@ -143,7 +145,6 @@ void Inventory::BuyAndUse(ItemKind kind) {
 void Inventory::OnItemUsed(ItemKind kind) {
     PlayerStats::Add(GameManager::Instance->GetPlayerStats().itemsUsed);
     ItemUsed.Raise(kind);
-    GameManager::Instance->Save("box opened");
 }
 
 std::string Inventory::GetPriceText(ItemKind kind) const {

@@ -23,7 +23,7 @@ public:
 
     Inventory();
 
-    /// A box is to be opened. The game is saved after the handlers, so they should hand out its prizes.
+    /// A box is to be opened: the handlers hand out its prizes. A bought box is saved with its price.
     Event<ItemKind> ItemUsed;
     /// Tells how much of the secondary currency was missing.
     Event<int> CurrencyShortfall;
@@ -55,6 +55,9 @@ public:
     int GetTokenCount() const { return tokenCount_; }
     void AddToken();
     bool TryConsumeTen();
+
+    /// Stops following the remote prices.
+    void Detach() { lifetime_.Clear(); }
 
     void Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& userWriter) override;
     void Read(IKeyValueReader& reader) override;

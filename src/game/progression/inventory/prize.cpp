@@ -32,7 +32,7 @@ int Prize::CompareTo(const Prize& other) const {
 }
 
 RewardPrize::RewardPrize(std::string name, std::shared_ptr<Reward> reward)
-    : Prize(std::move(name), 0, PieceCategory::Rewards), reward_(std::move(reward)) {
+    : Prize(std::move(name), PieceCategory::Rewards), reward_(std::move(reward)) {
     SetOwned(true);
 }
 
@@ -42,7 +42,7 @@ bool PieceSet::IsComplete() const {
 
 void PieceSet::Add(Prize& piece) {
     pieces_.push_back(&piece);
-    piece.set_ = this;
+    piece.SetSet(this);
 }
 
 }  // namespace game

@@ -26,11 +26,15 @@ public:
 
     /// The atlas region of its picture.
     const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     /// From 1 for a piece; 0 for a reward.
     int GetNumber() const { return number_; }
+    void SetNumber(int number) { number_ = number; }
     PieceCategory GetCategory() const { return category_; }
+    void SetCategory(PieceCategory category) { category_ = category; }
     /// Null for a reward.
     const PieceSet* GetSet() const { return set_; }
+    void SetSet(const PieceSet* set) { set_ = set; }
     /// Where a piece lies in its picture.
     Vector2 GetOffset() const { return offset_; }
     void SetOffset(Vector2 offset) { offset_ = offset; }
@@ -43,12 +47,12 @@ public:
     int CompareTo(const Prize& other) const;
 
 protected:
+    /// Number 0: not a piece.
+    Prize(std::string name, PieceCategory category) : Prize(std::move(name), 0, category) {}
     Prize(std::string name, int number, PieceCategory category)
         : name_(std::move(name)), number_(number), category_(category) {}
 
 private:
-    friend class PieceSet;
-
     std::string name_;
     int number_;
     PieceCategory category_;

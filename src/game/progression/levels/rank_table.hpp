@@ -31,6 +31,8 @@ public:
 
     const std::vector<RankRecord>& GetRanks() const { return ranks_; }
     const RankRecord& GetCurrent() const { return *current_; }
+    /// One of this table's own records.
+    void SetCurrent(const RankRecord& rank) { current_ = &rank; }
     /// The first rank for a number that none has.
     const RankRecord& GetRank(int number) const;
 

@@ -15,9 +15,16 @@ void Reward::Claim() {
     Give();
 }
 
+void Reward::CopyTo(Reward& target) const {
+    target.amount_ = amount_;
+    target.kind_ = kind_;
+    target.icon_ = icon_;
+    target.claimed_ = false;
+}
+
 std::shared_ptr<Reward> Reward::Clone() const {
-    auto clone = Copy();
-    clone->claimed_ = false;
+    std::shared_ptr<Reward> clone = CreateInstance();
+    CopyTo(*clone);
     return clone;
 }
 
@@ -55,11 +62,23 @@ ItemReward::ItemReward(int amount, ItemKind itemKind)
                itemKind == ItemKind::Mixed ? "reward_box"_region : "reward_box_themed"_region),
       itemKind_(itemKind) {}
 
+void ItemReward::CopyTo(Reward& target) const {
+    Reward::CopyTo(target);
+    if (auto* item = dynamic_cast<ItemReward*>(&target)) item->itemKind_ = itemKind_;
+}
+
 void ItemReward::Give() {
     ProfileRoot::Items().Add(itemKind_, GetAmount());
 }
 
 CarReward::CarReward(CarCatalogEntry& car) : RewardOf(RewardKind::Car, 0, {}), car_(&car) {}
+
+CarReward::CarReward() : RewardOf(RewardKind::Car, 0, {}) {}
+
+void CarReward::CopyTo(Reward& target) const {
+    Reward::CopyTo(target);
+    if (auto* car = dynamic_cast<CarReward*>(&target)) car->car_ = car_;
+}
 
 std::shared_ptr<TextureRegion> CarReward::GetImage() const {
     return car_->BuildPreview();

@@ -32,16 +32,18 @@ public:
     /// Marks it claimed, then gives it.
     void Claim();
 
+    /// A new reward of the same class, still empty.
+    virtual std::shared_ptr<Reward> CreateInstance() const = 0;
+    /// Gives the target this reward's amount, kind and icon, and leaves it unclaimed.
+    virtual void CopyTo(Reward& target) const;
     /// An unclaimed copy.
     std::shared_ptr<Reward> Clone() const;
 
 protected:
     Reward(RewardKind kind, int amount, std::string icon)
         : kind_(kind), amount_(amount), icon_(std::move(icon)) {}
-    Reward(const Reward&) = default;
 
 private:
-    virtual std::shared_ptr<Reward> Copy() const = 0;
     virtual void Give() = 0;
 
     RewardKind kind_;
@@ -50,21 +52,19 @@ private:
     bool claimed_ = false;
 };
 
-/// Supplies the copying that is the same for every kind.
+/// Supplies the making of an empty reward, which is the same for every kind.
 template <typename Kind>
 class RewardOf : public Reward {
+public:
+    std::shared_ptr<Reward> CreateInstance() const final { return std::shared_ptr<Kind>(new Kind()); }
+
 protected:
     using Reward::Reward;
-
-private:
-    std::shared_ptr<Reward> Copy() const final {
-        return std::make_shared<Kind>(static_cast<const Kind&>(*this));
-    }
 };
 
 class CoinsReward final : public RewardOf<CoinsReward> {
 public:
-    explicit CoinsReward(int amount);
+    explicit CoinsReward(int amount = 0);
 
 private:
     void Give() override;
@@ -72,7 +72,7 @@ private:
 
 class SecondaryReward final : public RewardOf<SecondaryReward> {
 public:
-    explicit SecondaryReward(int amount);
+    explicit SecondaryReward(int amount = 0);
 
 private:
     void Give() override;
@@ -81,7 +81,7 @@ private:
 /// More times that the player may ask to be shown the target.
 class CounterAReward final : public RewardOf<CounterAReward> {
 public:
-    explicit CounterAReward(int amount);
+    explicit CounterAReward(int amount = 0);
 
 private:
     void Give() override;
@@ -90,7 +90,7 @@ private:
 /// Tokens that buy lives.
 class CounterBReward final : public RewardOf<CounterBReward> {
 public:
-    explicit CounterBReward(int amount);
+    explicit CounterBReward(int amount = 0);
 
 private:
     void Give() override;
@@ -98,9 +98,10 @@ private:
 
 class ItemReward final : public RewardOf<ItemReward> {
 public:
-    ItemReward(int amount, ItemKind itemKind);
+    explicit ItemReward(int amount = 0, ItemKind itemKind = ItemKind::Mixed);
 
     ItemKind GetItemKind() const { return itemKind_; }
+    void CopyTo(Reward& target) const override;
 
 private:
     void Give() override;
@@ -115,11 +116,16 @@ public:
 
     CarCatalogEntry& GetCar() const { return *car_; }
     std::shared_ptr<TextureRegion> GetImage() const;
+    void CopyTo(Reward& target) const override;
 
 private:
+    friend class RewardOf<CarReward>;
+    /// Empty, with no car until one is copied in.
+    CarReward();
+
     void Give() override;
 
-    CarCatalogEntry* car_;
+    CarCatalogEntry* car_ = nullptr;
 };
 
 }  // namespace game
