@@ -129,9 +129,14 @@ void UserSaveSync::Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& userWri
 
 void UserSaveSync::Read(IKeyValueReader& reader) {
     *snapshots_ = Json::object();
+    if (!reader.TryGetUInt64(kUserKey, currentUserId_, kAnonymous)) {
+        // Saved before there were users: all of it is the anonymous player's, until someone signs in.
+        CaptureSnapshot(kAnonymous);
+        ReadOwnValues(reader);
+        return;
+    }
     Json sections;
-    if (reader.TryGetUInt64(kUserKey, currentUserId_, kAnonymous) &&
-        reader.TryGetObject(kUsersSection, sections, Json())) {
+    if (reader.TryGetObject(kUsersSection, sections, Json())) {
         for (auto& [name, section] : sections.items()) {
             if (section.is_object()) (*snapshots_)[name] = std::move(section);
         }
@@ -255,7 +260,6 @@ bool UserSaveSync::RestoreUserSave(std::uint64_t userId, const Json& save) {
         return false;
     }
     manager.RaiseChanged();
-    manager.Save("restored");
     MainGame::Instance->RequestMenuReload();
     return true;
 }

@@ -78,7 +78,7 @@ TEST_F(UserSaves, NothingChangesWhenTheGameCannotBeSaved) {
     EXPECT_EQ(Export(), before);
 }
 
-TEST_F(UserSaves, ADamagedSnapshotIsRefusedAndAGoodOneIsRestoredAndSaved) {
+TEST_F(UserSaves, ADamagedSnapshotIsRefusedAndAGoodOneIsRestored) {
     Play();
     const Json snapshot = Export();
     Purse().AddPrimary(1);
@@ -97,6 +97,10 @@ TEST_F(UserSaves, ADamagedSnapshotIsRefusedAndAGoodOneIsRestoredAndSaved) {
     EXPECT_EQ(Export(), before);
 
     EXPECT_TRUE(Sync().RestoreUserSave(0, snapshot));
+    EXPECT_EQ(Export(), snapshot);
+    // The download's stamp is saved with it, as after every download.
+    Sync().SetSyncInfo(snapshot.at("sync.stamp").get<std::int64_t>(),
+                       snapshot.at("sync.tag").get<std::string>());
     Crash();
     EXPECT_EQ(Export(), snapshot);
 }

@@ -8,6 +8,7 @@
 #include "framework/graphics/texture_2d.hpp"
 #include "game/core/debug_flags.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/save/json_file_store.hpp"
 #include "game/progression/user_save_sync.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/services/platform/platform_factory.hpp"
@@ -102,6 +103,21 @@ TEST_F(Social, LoginWaitsForTheAgeGateThenSignsInAndUploads) {
     EXPECT_EQ(sent["/upload"].size(), 2u);
     EXPECT_FALSE(Profile().HasUser());
     EXPECT_EQ(UserSaveSync::Instance->GetCurrentUserId(), 0u);
+}
+
+TEST_F(Social, ASaveFromBeforeUsersStaysAnonymousWhileSomeoneIsSignedIn) {
+    LogIn();
+    ASSERT_EQ(UserSaveSync::Instance->GetCurrentUserId(), 9007199254740993u);
+    JsonFileStore old;
+    old.SetRoot(Json{{"wallet.coins", 40}});
+    UserSaveSync::Instance->Read(old);
+    EXPECT_EQ(UserSaveSync::Instance->GetCurrentUserId(), 0u);
+
+    // A save with users follows the one signed in.
+    JsonFileStore current;
+    current.SetRoot(Json{{"sync.user", 0}, {"users", Json::object()}});
+    UserSaveSync::Instance->Read(current);
+    EXPECT_EQ(UserSaveSync::Instance->GetCurrentUserId(), 9007199254740993u);
 }
 
 TEST_F(Social, SignInIsTriedThreeTimesAndBlocksNothingAfterwards) {
