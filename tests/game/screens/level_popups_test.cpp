@@ -484,6 +484,13 @@ TEST_F(LevelPopups, TheAchievementAndRankDialogsHaveNothingTurningBehindThemAndA
         *dialog, [&](const UiElement& element) { return element.GetDisplayedText() == car.GetName(); });
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names.front()->GetY(), dialog->GetTitle().GetBottom() + 30);
+    // The car as it drives, under its name.
+    const UiElementPtr picture = dialog->FindChild("CarPicture");
+    ASSERT_TRUE(picture);
+    const Rectangle drawn = GameManager::Instance->GetObjectTemplates().TryGet(car.GetId())->GetSourceRect();
+    EXPECT_EQ(picture->GetSize(), Vector2(static_cast<float>(drawn.width), static_cast<float>(drawn.height)));
+    EXPECT_EQ(picture->GetY(), names.front()->GetBottom());
+    EXPECT_EQ(picture->GetCentre().x, dialog->GetWidth() / 2);
     EngineServices::UiHost->Close(dialog);
 }
 

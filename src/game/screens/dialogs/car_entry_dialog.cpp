@@ -13,7 +13,6 @@ namespace {
 
 // Units.
 constexpr float kNameGap = 30;
-constexpr Vector2 kPictureRoom{280, 150};
 
 }  // namespace
 
@@ -22,10 +21,10 @@ CarEntryDialog::CarEntryDialog(const CarCatalogEntry& car) : MessageDialogBase("
     const auto name =
         AddLabel(*this, car.GetName(), TopCentre(GetWidth() / 2, GetTitle().GetBottom() + kNameGap),
                  {UiStyle::TitleFont, UiStyle::BlueButtonColor, GetWidth()});
-    const auto picture = Add<ImageElement>();
+    // The car at the size it drives in a level, under its name.
+    const auto picture = Add<ImageElement>(std::string_view(), "CarPicture");
     picture->SetRegion(car.BuildPreview());
-    picture->FitToSize(kPictureRoom);
-    picture->SetCentre(GetWidth() / 2, (name->GetBottom() + GetMainButton().GetY()) / 2);
+    TopCentre(GetWidth() / 2, name->GetBottom()).Apply(*picture);
 }
 
 }  // namespace game
