@@ -66,6 +66,7 @@ public:
     /// For many nodes that never move: only those in view cost anything. Their children are not drawn, and a
     /// node that is also under the root is drawn twice.
     NodeIndex& GetSpatialIndex() { return spatialIndex_; }
+    void SetSpatialIndex(NodeIndex index) { spatialIndex_ = std::move(index); }
 
     /// The part of the world that the last pass showed.
     const RectangleF& GetVisibleArea() const { return context_.visibleArea; }

@@ -191,6 +191,15 @@ TEST_F(Rendering, DepthDecidesThenTreeOrderThenTheIndex) {
     EXPECT_EQ(top(), Color::White);
     indexed->SetVisible(false);
     EXPECT_EQ(top(), Color(98, 0, 0));
+
+    // Another index takes the place of the first.
+    SceneView::NodeIndex other(4, {});
+    const auto blue = std::make_shared<SpriteNode>(pixel);
+    blue->SetPosition(50, 50);
+    blue->SetColor(Color::Blue);
+    other.Insert(blue);
+    view.SetSpatialIndex(std::move(other));
+    EXPECT_EQ(top(), Color::Blue);
 }
 
 TEST_F(Rendering, AGroupOffScreenHidesItsChildrenUnlessItIsInfinite) {
