@@ -2,6 +2,7 @@
 
 #include "game/core/save/json_file_store.hpp"
 #include "game/progression/achievements/achievement_definition.hpp"
+#include "game/services/store/store_catalog_builder.hpp"
 #include "progression_fixture.hpp"
 
 namespace game {
@@ -116,6 +117,21 @@ TEST_F(ProfileParts, TheRootHandsOutItsPartsAndLetsGoOfThemWhenDisposed) {
     EXPECT_EQ(asked, 1) << "nor lead anywhere";
     ProfileRoot::Goals().ReportItemUsed(ItemKind::Mixed);
     EXPECT_TRUE(goal->IsCompleted()) << "a report of its own still counts";
+}
+
+TEST_F(ProfileParts, EveryAchievementReadsItsTextsFromTheFile) {
+    for (const AchievementDefinition& achievement : ProfileRoot::Achievements().GetAchievements()) {
+        EXPECT_FALSE(achievement.captionKey.empty()) << achievement.id;
+        EXPECT_EQ(achievement.textA, achievement.captionKey) << achievement.id;
+        EXPECT_EQ(achievement.textB, achievement.detailKey) << achievement.id;
+        EXPECT_FALSE(achievement.textC.empty()) << achievement.id;
+    }
+}
+
+TEST_F(ProfileParts, APaidPackIsCaptionedAsItsRowInTheStore) {
+    ASSERT_EQ(ProfileRoot::Levels().GetPaidPacks().size(), 3u);
+    for (const PaidLevelPack* pack : ProfileRoot::Levels().GetPaidPacks())
+        EXPECT_EQ(pack->GetCaption(), StoreCatalogBuilder::Describe(pack->GetProductId()).title);
 }
 
 TEST_F(ProfileParts, TheOneTimeOfferIsSavedUsedWithItsCoins) {

@@ -51,9 +51,8 @@ void AchievementCatalog::LoadTexts() {
         achievement->textC = element.attribute("icon").value();
         achievement->captionKey = element.attribute("caption").value();
         achievement->detailKey = element.attribute("detail").value();
-        // A translation key is the English text, so the file repeats it only where the two differ.
-        achievement->textA = element.attribute("title").as_string(achievement->captionKey.c_str());
-        achievement->textB = element.attribute("summary").as_string(achievement->detailKey.c_str());
+        achievement->textA = element.attribute("title").value();
+        achievement->textB = element.attribute("summary").value();
     }
 }
 

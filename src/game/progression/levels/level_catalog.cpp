@@ -5,6 +5,7 @@
 #include "base/random_source.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progression/number_list.hpp"
+#include "game/services/store/store_catalog_builder.hpp"
 #include "game/services/store/store_manager.hpp"
 
 namespace game {
@@ -45,10 +46,10 @@ bool IsCompleted(int level) {
 LevelCatalog::LevelCatalog() {
     packs_.push_back(std::make_unique<DailyBonusPack>());
     AddFree("Driving School"_text, 1, 60);
-    AddPaid("Winter Holiday"_text, "50 levels in the snow"_text, 61, 110, 3);
-    AddPaid("Desert Roads"_text, "50 levels in the desert"_text, 111, 160, 4);
+    AddPaid("Winter Holiday"_text, 61, 110, 3);
+    AddPaid("Desert Roads"_text, 111, 160, 4);
     AddFree("Night Shift"_text, 161, 170);
-    AddPaid("Stormy Harbour"_text, "50 levels at the harbour"_text, 171, 220, 5);
+    AddPaid("Stormy Harbour"_text, 171, 220, 5);
     AddFree("Caravan Club"_text, 221, 230);
     for (const auto& row : kRequirementPacks) {
         auto pack = std::make_unique<RequirementLevelPack>(row.name, GetLevelCount() + 1,
@@ -63,9 +64,10 @@ void LevelCatalog::AddFree(const char* name, int firstLevel, int lastLevel) {
     packs_.push_back(std::make_unique<FreeLevelPack>(name, firstLevel, lastLevel));
 }
 
-void LevelCatalog::AddPaid(const char* name, const char* caption, int firstLevel, int lastLevel,
-                           int productId) {
+void LevelCatalog::AddPaid(const char* name, int firstLevel, int lastLevel, int productId) {
     const int unlockSlot = static_cast<int>(paidPacks_.size()) + 1;
+    // Captioned as the store's row of its product.
+    const char* caption = StoreCatalogBuilder::Describe(productId).title;
     auto pack = std::make_unique<PaidLevelPack>(name, caption, firstLevel, lastLevel, productId, unlockSlot);
     paidPacks_.push_back(pack.get());
     packs_.push_back(std::move(pack));

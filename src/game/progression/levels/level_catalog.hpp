@@ -60,7 +60,7 @@ public:
 
 private:
     void AddFree(const char* name, int firstLevel, int lastLevel);
-    void AddPaid(const char* name, const char* caption, int firstLevel, int lastLevel, int productId);
+    void AddPaid(const char* name, int firstLevel, int lastLevel, int productId);
 
     std::vector<std::unique_ptr<LevelPack>> packs_;
     std::vector<PaidLevelPack*> paidPacks_;
