@@ -54,7 +54,7 @@ TEST_F(Career, WithThePaidPacksItReachesTheTopRankAndAllAchievements) {
     }
     for (int tier = 0; tier < 3; ++tier) StoreManager::Instance->BuyWithCoins(ProductId::kNextTier);
     for (int opened = 0; ProfileRoot::Items().GetCompleteSetCount() < 80 && opened < 2000; ++opened) {
-        PrizeBox box(kItemKinds[opened % kItemKinds.size()]);
+        PrizeBox box(ToPrizeBoxType(kItemKinds[opened % kItemKinds.size()]));
         box.Fill();
         box.ClaimAll();
     }

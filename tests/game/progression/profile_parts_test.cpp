@@ -71,7 +71,7 @@ TEST_F(ProfileParts, AchievementsOfAKindCompleteInListOrderAndAreAnnouncedOnce) 
 
 TEST_F(ProfileParts, AfterALoadElevenKindsAreReportedAndTheAlbumWaitsForItsOwnScreen) {
     for (int opened = 0; ProfileRoot::Items().GetCompleteSetCount() < 1 && opened < 2000; ++opened) {
-        PrizeBox box(kItemKinds[opened % kItemKinds.size()]);
+        PrizeBox box(ToPrizeBoxType(kItemKinds[opened % kItemKinds.size()]));
         box.Fill();
         box.ClaimAll();
     }

@@ -4,6 +4,8 @@
 
 #include "base/random_source.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/level/results/level_result.hpp"
+#include "game/level/run/level_play_state.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
 #include "game/progression/cars/car_catalog.hpp"
 #include "game/progression/daily/daily_bonus.hpp"
@@ -34,6 +36,13 @@ protected:
 
     /// All of the current user's values.
     static Json Export() { return ParseJson(Sync().ExportUserSave(Sync().GetCurrentUserId())).value(); }
+
+    /// What finishing the current level gave, perfectly or not.
+    static LevelResult Finished(bool perfect) {
+        const LevelPlayState run;
+        const IncidentCounter incidents;
+        return LevelResult(run, incidents, perfect ? 5 : 3, perfect);
+    }
 
     static void FinishPerfectly(int level) {
         Manager().GetLevelProgress().AddRecord(LevelRecord(level, 5, true));

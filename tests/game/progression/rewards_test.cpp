@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/progression/goals/progress_visitors.hpp"
 #include "progression_fixture.hpp"
 
 namespace game {
@@ -88,7 +89,7 @@ TEST_F(Rewards, EveryGoalOfThePoolLeadsToAnOpenLevelAndCanBeCompleted) {
     for (int level = 1; level <= 300; ++level) {
         Manager().SetCurrentLevel(level);
         Manager().GetSettings().controlScheme = ControlScheme(level % 3);
-        goals.ReportLevelCompleted(true);
+        goals.ReportLevelCompleted(Finished(true));
         ProfileRoot::Bonus().TryClaim();
     }
 
@@ -153,7 +154,7 @@ TEST_F(Rewards, WithoutATiltSensorNoGoalAsksForTiltSteering) {
     EXPECT_EQ(goals.GetActiveGoals().size(), 26u + 1);
 
     Manager().GetSettings().controlScheme = ControlScheme::Tilt;
-    goals.ReportLevelCompleted(false);
+    goals.ReportLevelCompleted(Finished(false));
     EXPECT_TRUE(FindSettingGoal(ControlSettingChoice::Tilt)->IsCompleted());
     EXPECT_FALSE(FindSettingGoal(ControlSettingChoice::Wheel)->IsCompleted());
 
@@ -162,7 +163,7 @@ TEST_F(Rewards, WithoutATiltSensorNoGoalAsksForTiltSteering) {
     EXPECT_EQ(CountTiltGoals(), 0);
     EXPECT_EQ(goals.GetActiveGoals().size(), 25u + 1);
     // Tilting chosen elsewhere drives with the wheel here, and counts as the wheel.
-    goals.ReportLevelCompleted(false);
+    goals.ReportLevelCompleted(Finished(false));
     EXPECT_TRUE(FindSettingGoal(ControlSettingChoice::Wheel)->IsCompleted());
     for (int day = 0; day < 20; ++day, NextDay()) {
         goals.RefreshIfDue();
@@ -209,7 +210,7 @@ TEST_F(Rewards, ABoxAndItsPriceReachTheSaveTogether) {
     const Subscription shortfall =
         ProfileRoot::Items().CurrencyShortfall.Subscribe([&](int amount) { missing = amount; });
     const Subscription opened = ProfileRoot::Items().ItemUsed.Subscribe([](ItemKind kind) {
-        PrizeBox box(kind);
+        PrizeBox box(ToPrizeBoxType(kind));
         box.Fill();
         box.ClaimAll();
     });
@@ -285,6 +286,60 @@ TEST_F(Rewards, AClonedRewardIsAnUnclaimedCopyOfTheSameClass) {
     EXPECT_EQ(box.GetItemKind(), ItemKind::Cars);
     EXPECT_EQ(box.GetAmount(), 2);
     EXPECT_EQ(&std::static_pointer_cast<CarReward>(rewards[5]->Clone())->GetCar(), &car);
+}
+
+TEST_F(Rewards, VisitorsCarryTheReportsTheyAreGiven) {
+    UseItemGoal any(ItemKind::Any, 1);
+    UseItemGoal signs(ItemKind::Signs, 1);
+    ItemUseVisitor unknown;
+    EXPECT_FALSE(unknown.GetItemKind());
+    any.Accept(unknown);
+    signs.Accept(unknown);
+    EXPECT_TRUE(any.IsCompleted());
+    EXPECT_FALSE(signs.IsCompleted()) << "no kind was reported";
+    unknown.SetItemKind(ItemKind::Signs);
+    signs.Accept(unknown);
+    EXPECT_TRUE(signs.IsCompleted());
+
+    Manager().SetCurrentLevel(40);
+    PerfectLevelGoal perfect(40, 1);
+    LevelCompletionVisitor plain(Finished(false));
+    perfect.Accept(plain);
+    EXPECT_FALSE(perfect.IsCompleted());
+    LevelCompletionVisitor best(Finished(true));
+    EXPECT_TRUE(best.GetResult().IsPerfect());
+    perfect.Accept(best);
+    EXPECT_TRUE(perfect.IsCompleted());
+
+    AmountGoal amount(10, 1);
+    AmountProgressVisitor amounts(2);
+    amounts.SetAmount(4);
+    EXPECT_EQ(amounts.GetAmount(), 4);
+    amount.Accept(amounts);
+    EXPECT_EQ(amount.GetCount(), 4);
+    PickupProgressVisitor pickups(1);
+    pickups.SetPickupsInRun(3);
+    EXPECT_EQ(pickups.GetPickupsInRun(), 3);
+    ContactProgressVisitor contacts({"van", false, VehicleClass::Van, VehicleColor::Red});
+    contacts.SetContact({"bus", true, VehicleClass::Van, VehicleColor::Red});
+    EXPECT_EQ(contacts.GetContact().name, "bus");
+}
+
+TEST_F(Rewards, ABoxIsNamedAfterItsTypeAndDrawsFromItsTheme) {
+    const std::pair<PrizeBoxType, const char*> boxes[] = {
+        {PrizeBoxType::Mixed, "item_box_mixed"},       {PrizeBoxType::Signs, "item_box_signs"},
+        {PrizeBoxType::Cars, "item_box_cars"},         {PrizeBoxType::Workers, "item_box_workers"},
+        {PrizeBoxType::Journeys, "item_box_journeys"}, {PrizeBoxType::Postcards, "item_box_postcards"},
+    };
+    for (const auto& [type, name] : boxes) {
+        const PrizeBox box(type);
+        EXPECT_EQ(box.GetType(), type);
+        EXPECT_EQ(box.GetName(), name);
+        EXPECT_EQ(ToPrizeBoxType(kItemKinds[static_cast<std::size_t>(type)]), type);
+    }
+    EXPECT_EQ(PrizeBox(PrizeBoxType::Mixed).GetCategory(), PieceCategory::AnyPiece);
+    EXPECT_EQ(PrizeBox(PrizeBoxType::Postcards).GetCategory(), PieceCategory::Postcards);
+    EXPECT_EQ(PrizeBox(static_cast<PrizeBoxType>(9)).GetCategory(), PieceCategory::AnyPiece);
 }
 
 TEST_F(Rewards, BalancesStopAtTheLargestInteger) {

@@ -63,7 +63,7 @@ void LevelScene::CompleteLevel() {
     LeaderboardService::Instance->Sync();
 
     LevelResult result(*playState_, incidents_, grade, perfect);
-    ProfileRoot::Goals().ReportLevelCompleted(perfect);
+    ProfileRoot::Goals().ReportLevelCompleted(result);
     ShowResults(result);
     result.Claim();
     RecordEarnings(result);

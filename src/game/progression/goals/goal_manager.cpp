@@ -204,8 +204,8 @@ void GoalManager::ReportAmount(int amount) {
     ApplyProgress(AmountProgressVisitor(amount));
 }
 
-void GoalManager::ReportLevelCompleted(bool perfect) {
-    ApplyVisitor(LevelCompletionVisitor(perfect));
+void GoalManager::ReportLevelCompleted(const LevelResult& result) {
+    ApplyVisitor(LevelCompletionVisitor(result));
 }
 
 void GoalManager::ReportItemUsed(ItemKind itemKind) {

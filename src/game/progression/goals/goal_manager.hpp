@@ -13,6 +13,7 @@
 namespace game {
 
 class GoalNavigationVisitor;
+class LevelResult;
 class GoalProgressVisitor;
 
 /// The goals of the day: draws them, advances them from the game's reports, and pays them.
@@ -53,7 +54,7 @@ public:
     /// Lives given back.
     void ReportAmount(int amount);
     /// The current level has been finished.
-    void ReportLevelCompleted(bool perfect);
+    void ReportLevelCompleted(const LevelResult& result);
     void ReportItemUsed(ItemKind itemKind);
     void ResetRun();
 

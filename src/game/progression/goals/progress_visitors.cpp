@@ -43,11 +43,12 @@ void LevelCompletionVisitor::Visit(CompleteLevelsGoal& goal) {
 }
 
 void LevelCompletionVisitor::Visit(PerfectLevelGoal& goal) {
-    if (perfect_ && IsCurrentLevel(goal)) goal.SetCompleted(true);
+    if (result_.IsPerfect() && IsCurrentLevel(goal)) goal.SetCompleted(true);
 }
 
 void ItemUseVisitor::Visit(UseItemGoal& goal) {
-    if (goal.GetItemKind() == ItemKind::Any || goal.GetItemKind() == itemKind_) goal.SetCompleted(true);
+    if (goal.GetItemKind() == ItemKind::Any || (itemKind_ && goal.GetItemKind() == *itemKind_))
+        goal.SetCompleted(true);
 }
 
 void GoalProgressVisitor::Advance(CountingGoalCondition& goal, int amount) {

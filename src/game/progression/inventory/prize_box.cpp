@@ -1,6 +1,7 @@
 #include "game/progression/inventory/prize_box.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/format_text.hpp"
 #include "base/name_family.hpp"
@@ -12,19 +13,23 @@ namespace {
 
 constexpr std::size_t kPiecesInBox = 4;
 
-/// By `ItemKind`.
+/// By `PrizeBoxType`.
 constexpr struct {
     PieceCategory category;
+    const char* name;
     const char* title;
 } kBoxes[] = {
-    {PieceCategory::AnyPiece, "Lucky box"_text},      {PieceCategory::Signs, "Road signs"_text},
-    {PieceCategory::Cars, "Dream cars"_text},         {PieceCategory::Workers, "Hard workers"_text},
-    {PieceCategory::Journeys, "Great journeys"_text}, {PieceCategory::Postcards, "Postcards"_text},
+    {PieceCategory::AnyPiece, "Mixed", "Lucky box"_text},
+    {PieceCategory::Signs, "Signs", "Road signs"_text},
+    {PieceCategory::Cars, "Cars", "Dream cars"_text},
+    {PieceCategory::Workers, "Workers", "Hard workers"_text},
+    {PieceCategory::Journeys, "Journeys", "Great journeys"_text},
+    {PieceCategory::Postcards, "Postcards", "Postcards"_text},
 };
-constexpr NameFamily kBoxPictures{"item_box_{0}"_region, 0, 5};
-static_assert(std::ssize(kBoxes) == kBoxPictures.GetCount());
+/// Followed by the type's name in small letters.
+constexpr const char* kBoxPicture = "item_box_{0}"_region;
 
-std::size_t GetRow(ItemKind type) {
+std::size_t GetRow(PrizeBoxType type) {
     const auto row = static_cast<std::size_t>(type);
     return row < std::size(kBoxes) ? row : 0;
 }
@@ -36,7 +41,9 @@ PieceCategory PrizeBox::GetCategory() const {
 }
 
 std::string PrizeBox::GetName() const {
-    return FormatText(kBoxPictures.format, GetRow(type_));
+    std::string name = kBoxes[GetRow(type_)].name;
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return FormatText(kBoxPicture, name);
 }
 
 const char* PrizeBox::GetTitle() const {

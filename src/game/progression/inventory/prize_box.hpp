@@ -7,12 +7,20 @@
 
 namespace game {
 
+/// The six kinds of box, one for each kind of item.
+enum class PrizeBoxType { Mixed = 0, Signs = 1, Cars = 2, Workers = 3, Journeys = 4, Postcards = 5 };
+
+/// The box that an item of the kind opens.
+constexpr PrizeBoxType ToPrizeBoxType(ItemKind kind) {
+    return static_cast<PrizeBoxType>(kind);
+}
+
 /// An opened item: four different pieces of its theme and one reward.
 class PrizeBox {
 public:
-    explicit PrizeBox(ItemKind type) : type_(type) {}
+    explicit PrizeBox(PrizeBoxType type) : type_(type) {}
 
-    ItemKind GetType() const { return type_; }
+    PrizeBoxType GetType() const { return type_; }
     PieceCategory GetCategory() const;
     /// The atlas region of the box's picture.
     std::string GetName() const;
@@ -28,7 +36,7 @@ public:
     void ClaimAll() const;
 
 private:
-    ItemKind type_;
+    PrizeBoxType type_;
     std::vector<Prize*> prizes_;
 };
 

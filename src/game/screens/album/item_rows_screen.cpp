@@ -36,7 +36,7 @@ void ItemRowsScreen::Refresh() {
 
     constexpr float kTitleY = 14;  // units
     for (const ItemKind kind : kItemKinds) {
-        const PrizeBox box(kind);
+        const PrizeBox box(ToPrizeBoxType(kind));
         const auto card =
             std::make_shared<InventoryItemButton>(box.GetName(), kind, FormatText("Box{0}", cards_.size()));
         AddLabel(*card, box.GetTitle(), TopCentre(card->GetWidth() / 2, kTitleY),

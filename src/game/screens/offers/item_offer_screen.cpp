@@ -32,7 +32,7 @@ ItemOfferScreen::ItemOfferScreen(bool directMode)
 }
 
 void ItemOfferScreen::SetItem(ItemKind kind) {
-    const PrizeBox box(kind);
+    const PrizeBox box(ToPrizeBoxType(kind));
     const char* sentence = directMode_
                                ? "{0}: buy one and open it now?"_text
                                : "{0}: it may hold a piece that you are missing. Buy one and open it?"_text;

@@ -65,7 +65,7 @@ void ItemPurchaseFlow::OnBuy() {
 }
 
 void ItemPurchaseFlow::OnItemUsed(ItemKind kind) {
-    PrizeBox box(kind);
+    PrizeBox box(ToPrizeBoxType(kind));
     box.Fill();
     piecePopup_->SetStack(std::move(box));
     usedKind_ = kind;
