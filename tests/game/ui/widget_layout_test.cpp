@@ -136,8 +136,8 @@ Widgets BoxCards() {
     ProfileRoot::Items().Add(ItemKind::Workers, 2);
     const auto coins = New<StyledDialogFrame>("", "store_coins_2", false);
     coins->SetContent("$2.99", 150'000);
-    return {New<InventoryItemButton>("item_box_0", ItemKind::Mixed),
-            New<InventoryItemButton>("item_box_3", ItemKind::Workers), coins};
+    return {New<InventoryItemButton>("item_box_mixed", ItemKind::Mixed),
+            New<InventoryItemButton>("item_box_workers", ItemKind::Workers), coins};
 }
 
 const struct {

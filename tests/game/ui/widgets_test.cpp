@@ -204,7 +204,7 @@ TEST_F(Widgets, TheBundleMarksOnlyItsOwnProductsAndStagesEndAtTheThird) {
 }
 
 TEST_F(Widgets, ABoxCardShowsThePriceOrTheStock) {
-    const auto card = layer->Add<InventoryItemButton>("item_box_2", ItemKind::Cars);
+    const auto card = layer->Add<InventoryItemButton>("item_box_cars", ItemKind::Cars);
     std::vector<ItemKind> chosen;
     const Subscription choosing = card->ItemChosen.Subscribe([&](ItemKind kind) { chosen.push_back(kind); });
     EXPECT_TRUE(Shows(*card, card->GetCountText()));
@@ -300,7 +300,7 @@ TEST_F(Widgets, TheSocialPanelWaitsForTheAgeGateAndRecoversFromAFailedLogin) {
 // The sanitizers are what would notice.
 TEST_F(Widgets, MayBeDroppedWithoutReleaseInMidAnimation) {
     ProfileRoot::Items().Add(ItemKind::Cars, 1);
-    layer->Add<InventoryItemButton>("item_box_2", ItemKind::Cars);
+    layer->Add<InventoryItemButton>("item_box_cars", ItemKind::Cars);
     layer->Add<AnimatedIndicator>()->SetState(SocialState::Failed);
     layer->Add<SideItemCard>(true)->Fill(nullptr, ProfileRoot::Cars().GetSelected(), true);
     layer->Add<CurrencyButton>(true);
