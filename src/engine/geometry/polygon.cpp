@@ -1,10 +1,11 @@
 #include "engine/geometry/polygon.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/geometry/ear_clipping.hpp"
 #include "engine/geometry/geometry_math.hpp"
@@ -58,22 +59,32 @@ bool Polygon::HasOddCrossings(Vector2 point, float Vector2::*along, float Vector
     return odd;
 }
 
-base::LazySequence<Polygon> Polygon::Split(int i, int j) const {
-    using Part = std::optional<Polygon>;
-    // Going round the outline never reaches an index beyond it.
-    const bool diagonal =
-        GetCount() > kLeastPoints && std::abs(i - j) != 1 && IsValidIndex(i) && IsValidIndex(j);
-    if (!diagonal) return base::LazySequence<Polygon>([] { return [] { return Part(); }; });
+base::LazySequence<Polygon> Polygon::Split(int i, int j) const& {
+    // Not owned: the caller keeps the polygon, and a walk sees its points as they are then.
+    return SplitOf(std::shared_ptr<const Polygon>(std::shared_ptr<const Polygon>(), this), i, j);
+}
 
-    // Both sides are taken now, so the parts do not depend on this polygon living on.
-    auto sides = std::make_shared<const std::array<std::vector<Vector2>, 2>>(
-        std::array<std::vector<Vector2>, 2>{Side(i, j), Side(j, i)});
-    return base::LazySequence<Polygon>([sides] {
-        return [sides, next = std::size_t{0}]() mutable -> Part {
-            if (next == sides->size()) return std::nullopt;
-            return Polygon((*sides)[next++]);
+base::LazySequence<Polygon> Polygon::Split(int i, int j) const&& {
+    return SplitOf(std::make_shared<const Polygon>(*this), i, j);
+}
+
+base::LazySequence<Polygon> Polygon::SplitOf(std::shared_ptr<const Polygon> source, int i, int j) {
+    return base::LazySequence<Polygon>([source = std::move(source), i, j] {
+        return [source, i, j, sides = std::vector<std::vector<Vector2>>(), next = std::size_t{0},
+                started = false]() mutable -> std::optional<Polygon> {
+            if (!std::exchange(started, true)) sides = source->SplitSides(i, j);
+            if (next == sides.size()) return std::nullopt;
+            return Polygon(std::move(sides[next++]));
         };
     });
+}
+
+std::vector<std::vector<Vector2>> Polygon::SplitSides(int i, int j) const {
+    if (GetCount() == kLeastPoints || std::abs(i - j) == 1 || i < 0 || j < 0) return {};
+    // Going round the outline would never come to an index beyond it.
+    CheckIndex(i);
+    CheckIndex(j);
+    return {Side(i, j), Side(j, i)};
 }
 
 std::vector<Vector2> Polygon::Side(int from, int to) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/lazy_sequence.hpp"
@@ -30,10 +31,13 @@ public:
     PointLocation Locate(Vector2 point, float tolerance = kGeometryTolerance) const;
 
     /// The two polygons on either side of the diagonal from vertex `i` to vertex `j`, each built when it
-    /// is read; none for a triangle, neighbouring indices or an index outside the outline. The first and
-    /// the last vertex count as a diagonal, so the second part of that split has two points and throws
-    /// `InvalidGeometryException` when it is read.
-    base::LazySequence<Polygon> Split(int i, int j) const;
+    /// is read, from the outline as it is when the walk begins; none for a triangle, neighbouring or
+    /// negative indices. An index beyond the outline throws `InvalidGeometryException` when the walk
+    /// begins. The first and the last vertex count as a diagonal, so the second part of that split has two
+    /// points and throws when it is read. The polygon must outlive the walks; a split of a temporary keeps
+    /// its own copy.
+    base::LazySequence<Polygon> Split(int i, int j) const&;
+    base::LazySequence<Polygon> Split(int i, int j) const&&;
 
     /// Cuts a simple polygon into triangles, some of which may have no area. An outline that crosses
     /// itself gives an incomplete or overlapping cover.
@@ -42,6 +46,9 @@ public:
 private:
     void NormalizeWinding();
     bool HasOddCrossings(Vector2 point, float Vector2::*along, float Vector2::*across) const;
+    static base::LazySequence<Polygon> SplitOf(std::shared_ptr<const Polygon> source, int i, int j);
+    /// The points of both parts, or none.
+    std::vector<std::vector<Vector2>> SplitSides(int i, int j) const;
     /// The vertex `from`, those after it up to `to`, and `to`.
     std::vector<Vector2> Side(int from, int to) const;
 };

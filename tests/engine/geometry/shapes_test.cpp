@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -90,9 +91,34 @@ TEST(Polygon, SplitsOnlyAlongDiagonals) {
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].GetPoints(), (Points{{0, 0}, {10, 0}, {10, 10}}));
     EXPECT_EQ(parts[1].GetPoints(), (Points{{10, 10}, {0, 10}, {0, 0}}));
-    for (const int j : {-1, 1, 4}) EXPECT_TRUE(square.Split(0, j).ToVector().empty()) << j;
+    for (const int j : {-1, 1}) EXPECT_TRUE(square.Split(0, j).ToVector().empty()) << j;
     EXPECT_TRUE(square.Split(3, 2).ToVector().empty());
     EXPECT_TRUE(Polygon({{0, 0}, {1, 0}, {0, 1}}).Split(0, 2).ToVector().empty());
+
+    // Going round from 0 would never come to 4: the index is refused when the walk begins.
+    for (const auto& [i, j] : {std::pair{0, 4}, std::pair{4, 0}, std::pair{1, 7}}) {
+        const auto beyond = square.Split(i, j);
+        EXPECT_THROW(beyond.begin(), InvalidGeometryException) << i << " " << j;
+    }
+}
+
+TEST(Polygon, ASplitReadsTheOutlineWhenItIsWalked) {
+    Polygon square(kSquare);
+    const auto parts = square.Split(0, 2);
+    square.SetPoint(1, {20, 0});
+    EXPECT_EQ(parts.ToVector().at(0).GetPoints(), (Points{{0, 0}, {20, 0}, {10, 10}}));
+    square.SetPoint(1, {30, 0});
+    EXPECT_EQ(parts.ToVector().at(0).GetPoints(), (Points{{0, 0}, {30, 0}, {10, 10}})) << "each walk anew";
+
+    square.Insert({0, 5}, 4);
+    EXPECT_EQ(parts.ToVector().at(1).GetPoints(), (Points{{10, 10}, {0, 10}, {0, 5}, {0, 0}}));
+    square.RemoveAt(4);
+    square.RemoveAt(3);
+    EXPECT_TRUE(parts.ToVector().empty()) << "a triangle by now";
+
+    // A temporary's split keeps the outline it had.
+    const auto ofTemporary = Polygon(kSquare).Split(0, 2);
+    EXPECT_EQ(ofTemporary.ToVector().at(1).GetPoints(), (Points{{10, 10}, {0, 10}, {0, 0}}));
 }
 
 TEST(Polygon, TheFirstAndLastVertexAreNoNeighboursToASplit) {
