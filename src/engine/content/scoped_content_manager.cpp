@@ -23,7 +23,19 @@ void ScopedContentManager::OnLoaded(std::string_view name) {
 }
 
 void ScopedContentManager::OnUnloaded(std::string_view name) {
+    std::erase_if(disposables_, [name](const std::weak_ptr<Asset>& recorded) {
+        const std::shared_ptr<Asset> object = recorded.lock();
+        return !object || object->GetName() == name;
+    });
     log_.WriteLine(fmt::format("Unloaded {}", name));
+}
+
+void ScopedContentManager::Unload() {
+    for (const std::weak_ptr<Asset>& recorded : disposables_) {
+        if (const std::shared_ptr<Asset> object = recorded.lock()) object->Dispose();
+    }
+    ForgetLoadedAssets();
+    disposables_.clear();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ std::shared_ptr<Asset> ContentManager::LoadAsset(std::string_view name, const ch
 
     std::shared_ptr<Asset> asset = read(Bundle::Resolve(Locate(std::string(name) + suffix)));
     asset->SetName(std::string(name));
+    OnAssetRead(asset);
     assets_.emplace(name, asset);
     OnLoaded(name);
     return asset;

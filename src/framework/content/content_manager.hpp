@@ -45,13 +45,17 @@ public:
     /// Disposes one asset and forgets it; false when it was not loaded.
     bool UnloadAsset(std::string_view name);
     /// Disposes and forgets every asset.
-    void Unload();
+    virtual void Unload();
 
 protected:
     /// The bundle path of an asset's file (its name and suffix): by default, under the root directory.
     virtual std::string Locate(const std::string& fileName) const;
+    /// Told of every asset that a read made, before it is entered under its name.
+    virtual void OnAssetRead(const std::shared_ptr<Asset>& /*asset*/) {}
     virtual void OnLoaded(std::string_view /*name*/) {}
     virtual void OnUnloaded(std::string_view /*name*/) {}
+    /// Forgets every loaded asset without disposing any.
+    void ForgetLoadedAssets() { assets_.clear(); }
 
 private:
     using Reader = std::shared_ptr<Asset> (*)(const std::filesystem::path&);

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/content/content_files.hpp"
 #include "engine/content/content_scope.hpp"
 #include "engine/content/layout_library.hpp"
+#include "engine/content/scoped_content_manager.hpp"
 #include "engine/content/texture_atlas_manager.hpp"
 #include "engine/content/texture_cache.hpp"
 #include "engine/content/xml_key_frame_factory.hpp"
@@ -130,6 +133,37 @@ TEST_F(Content, AMissingOrMalformedFileIsNamedInTheError) {
     }
 }
 
+// An asset that notes when it is disposed.
+struct Note final : framework::Asset {
+    static constexpr const char* kFileSuffix = ".txt";
+    static inline std::vector<std::string> disposed;
+    static std::shared_ptr<Note> FromFile(const std::filesystem::path& /*file*/) {
+        return std::make_shared<Note>();
+    }
+    void Dispose() override { disposed.push_back(GetName()); }
+};
+
+TEST_F(Content, TheScopedManagerDisposesWhatItReadInTheOrderItWasMade) {
+    for (const char* name : {"b", "a", "c", "d"}) WriteContent(fmt::format("{}.txt", name), "");
+    ScopedContentManager& content = *scope.GetContent();
+    Note::disposed.clear();
+    for (const char* name : {"b", "a", "c", "b"}) content.Load<Note>(name);
+    const auto extra = std::make_shared<Note>();
+    extra->SetName("extra");
+    content.RecordDisposable(extra);
+
+    EXPECT_TRUE(content.UnloadAsset("a"));
+    EXPECT_EQ(Note::disposed, std::vector<std::string>{"a"});
+    content.Load<Note>("d");
+    content.Load<Note>("a");
+    content.Unload();
+    EXPECT_EQ(Note::disposed, (std::vector<std::string>{"a", "b", "c", "extra", "d", "a"}));
+    EXPECT_EQ(scope.GetLoadedAssetCount(), 0);
+
+    content.Unload();
+    EXPECT_EQ(Note::disposed.size(), 6u) << "nothing is kept to dispose twice";
+}
+
 TEST_F(Content, TexturesAreSharedWhateverTheCaseAndMayComeFromTheFallbackRoot) {
     WriteContentImage("menu/logo.png", Image(4, 2));
     bundle.WriteImage("spare/menu/logo.png", Image(1, 1));
@@ -159,6 +193,28 @@ TEST(TextureRegion, ANewUntrimmedSizeMovesTheFarSidesTrim) {
     EXPECT_EQ(region.GetUntrimmedSize(), Vector2(20, 30));
     EXPECT_EQ(region.GetDrawOffset(true, true), Vector2(-9, -8));
     EXPECT_EQ(region.GetDrawOffset(false, false), Vector2(-1, -2));
+    EXPECT_EQ(region.GetUntrimmedWidth(), 20);
+    EXPECT_EQ(region.GetUntrimmedHeight(), 30);
+    EXPECT_EQ(region.GetRightTrim(), 9);
+    EXPECT_EQ(region.GetBottomTrim(), 8);
+}
+
+TEST_F(Content, ARegionsSettersStoreWhatTheyAreGivenAndItDisposesOnlyATextureItOwns) {
+    TextureRegion region(nullptr, {0, 0, 10, 20}, {1, 2}, {20, 30});
+    region.SetSourceRectangle({4, 4, 16, 8});
+    EXPECT_EQ(region.GetSourceRectangle(), (Rectangle{4, 4, 16, 8}));
+    EXPECT_EQ(region.GetRightTrim(), 3);
+    const auto texture = std::make_shared<Texture2D>(device, 2, 2);
+    region.SetTexture(texture);
+    EXPECT_EQ(region.GetTexture(), texture);
+    EXPECT_FALSE(region.OwnsTexture());
+    region.Dispose();
+    EXPECT_FALSE(texture->IsDisposed());
+    region.SetOwnsTexture(true);
+    EXPECT_TRUE(region.OwnsTexture());
+    region.Dispose();
+    EXPECT_TRUE(texture->IsDisposed());
+    EXPECT_EQ(region.GetTexture(), texture) << "the texture is kept";
 }
 
 TEST_F(Content, TexturesFromPixelsArePaddedAndShrunkToFit) {
