@@ -161,6 +161,25 @@ TEST(Trigger, KeepsTheLatestResultUntilItIsReset) {
     trigger.SetRepeatable(true);
     EXPECT_FALSE(trigger.GetLastResult());
     EXPECT_EQ(trigger.GetFireCount(), 0);
+    EXPECT_TRUE(trigger.IsRepeatable());
+    trigger.SetName("door");
+    EXPECT_EQ(trigger.GetName(), "door");
+    EXPECT_EQ(trigger.GetConditions().size(), 1u);
+}
+
+TEST(Trigger, AnActionKeepsItsFunctionAndArgumentsReadable) {
+    std::string said;
+    const DelegateAction<std::string, int> action(
+        [&](const std::string& word, int times) {
+            for (int i = 0; i < times; ++i) said += word;
+        },
+        "go", 2);
+    EXPECT_EQ(action.GetArgument<0>(), "go");
+    EXPECT_EQ(action.GetArgument<1>(), 2);
+    action.GetFunction()("!", 1);
+    EXPECT_EQ(said, "!");
+    std::make_shared<DelegateAction<std::string, int>>(action)->Execute();
+    EXPECT_EQ(said, "!gogo");
 }
 
 TEST_F(Registry, RunsTriggersInOrderUntilAnActionClearsThem) {

@@ -96,6 +96,12 @@ TEST_F(Scenes, TheLoadedFlagCanBeSetWithoutLoadingAnything) {
     EXPECT_TRUE(c->EnsureLoaded());
     c->SetLoaded(false);
     EXPECT_FALSE(c->IsLoaded());
+    c->SetActive(true);
+    EXPECT_TRUE(c->IsActive());
+    c->SetActive(false);
+    EXPECT_FALSE(c->IsActive());
+    EXPECT_EQ(c->GetKey(), "c");
+    EXPECT_EQ(&c->GetManager(), &manager);
     EXPECT_EQ(calls, "");
 }
 

@@ -115,8 +115,17 @@ TEST(ScrambleStream, DependsOnThePositionAlone) {
     std::string back(400, '\0');
     ScrambleStream reader(file, ScrambleStream::Mode::Read, 0x01020304);
     reader.SetPosition(5);
+    EXPECT_EQ(reader.GetPosition(), 5);
+    EXPECT_EQ(reader.GetLength(), 300);
+    EXPECT_EQ(reader.Seek(2, std::ios::cur), 7);
+    EXPECT_EQ(reader.Seek(-3, std::ios::end), 297);
+    EXPECT_EQ(reader.Seek(5, std::ios::beg), 5);
     back.resize(reader.Read(back));
     EXPECT_EQ(back, plain.substr(5));
+    EXPECT_TRUE(reader.CanRead());
+    EXPECT_FALSE(reader.CanWrite());
+    EXPECT_TRUE(writer.CanWrite());
+    EXPECT_FALSE(writer.CanRead());
 }
 
 TEST(ScrambleStream, CanSeekWhenTheInnerStreamCan) {

@@ -35,6 +35,10 @@ void ScrambleStream::SetPosition(std::int64_t position) {
     inner_.pubseekpos(position, Side());
 }
 
+std::int64_t ScrambleStream::Seek(std::int64_t offset, std::ios::seekdir origin) {
+    return inner_.pubseekoff(offset, origin, Side());
+}
+
 std::size_t ScrambleStream::Read(std::span<char> buffer) {
     if (!CanRead()) throw std::logic_error("The stream is for writing.");
     std::int64_t position = GetPosition();

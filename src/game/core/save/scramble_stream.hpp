@@ -23,6 +23,8 @@ public:
     std::int64_t GetLength() const;
     std::int64_t GetPosition() const;
     void SetPosition(std::int64_t position);
+    /// Moves as the inner stream does, and says where to: -1 when it cannot.
+    std::int64_t Seek(std::int64_t offset, std::ios::seekdir origin);
     void Flush() { inner_.pubsync(); }
 
     /// Fills as much of `buffer` as the stream has left, and says how much that was.
