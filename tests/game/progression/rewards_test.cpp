@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/content/content_format.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/text/localization_manager.hpp"
 #include "game/progression/goals/progress_visitors.hpp"
 #include "progression_fixture.hpp"
 
@@ -340,6 +343,46 @@ TEST_F(Rewards, ABoxIsNamedAfterItsTypeAndDrawsFromItsTheme) {
     EXPECT_EQ(PrizeBox(PrizeBoxType::Mixed).GetCategory(), PieceCategory::AnyPiece);
     EXPECT_EQ(PrizeBox(PrizeBoxType::Postcards).GetCategory(), PieceCategory::Postcards);
     EXPECT_EQ(PrizeBox(static_cast<PrizeBoxType>(9)).GetCategory(), PieceCategory::AnyPiece);
+}
+
+TEST_F(Rewards, GoalsOfLevelsKeepTheirNumbersUnderKeysOfTheirOwn) {
+    CompleteLevelsGoal levels(4, 3);
+    levels.SetCount(2);
+    AmountGoal amount(6, 1);
+    amount.SetCount(5);
+    const Json writtenLevels = levels.ToJson();
+    const Json writtenAmount = amount.ToJson();
+    EXPECT_FALSE(writtenLevels.contains("count"));
+    EXPECT_FALSE(writtenLevels.contains("target"));
+    EXPECT_TRUE(writtenAmount.contains("count"));
+    EXPECT_TRUE(writtenAmount.contains("target"));
+
+    const auto read = std::dynamic_pointer_cast<CompleteLevelsGoal>(GoalCondition::Restore(writtenLevels));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetCount(), 2);
+    EXPECT_EQ(read->GetTarget(), 4);
+    EXPECT_EQ(read->GetProgressText(), "2 / 4");
+    EXPECT_FALSE(read->IsCompleted());
+    LevelCompletionVisitor finished(Finished(false));
+    read->Accept(finished);
+    read->Accept(finished);
+    EXPECT_TRUE(read->IsCompleted());
+    read->Accept(finished);
+    EXPECT_EQ(read->GetCount(), 4);
+}
+
+TEST_F(Rewards, AFewGoalsSayTheSameInEveryLanguage) {
+    LocalizationManager& localization = *EngineServices::LocalizationManager;
+    localization.LoadStrings(engine::format::strings::kPath, 0);
+    const std::optional<int> german = localization.FindLanguage("de");
+    ASSERT_TRUE(german);
+    localization.SetLanguage(*german);
+    EXPECT_EQ(AmountGoal(3, 1).GetDescription(), "Win back 3 lives");
+    EXPECT_EQ(DailyBonusGoal(1).GetDescription(), "Finish today's bonus level");
+    EXPECT_EQ(NamedObjectGoal().GetDescription(), "Park a white caravan");
+    EXPECT_EQ(MarkedObjectsGoal(1).GetDescription(), "Park a trailer");
+    EXPECT_EQ(FinalGoal(1).GetDescription(), "Claim all of today's goals");
+    EXPECT_NE(MarkedObjectsGoal(3).GetDescription(), "Park 3 trailers") << "the others are translated";
 }
 
 TEST_F(Rewards, BalancesStopAtTheLargestInteger) {

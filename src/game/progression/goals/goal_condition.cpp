@@ -66,7 +66,7 @@ void GoalCondition::FromJson(const Json& object) {
 }
 
 std::optional<std::string> CountingGoalCondition::GetProgressText() const {
-    return fmt::format("{} / {}", count_, target_);
+    return goal_json::FormatProgress(count_, target_);
 }
 
 void CountingGoalCondition::WritePayload(Json& object) const {

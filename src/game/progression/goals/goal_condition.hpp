@@ -43,7 +43,7 @@ public:
     const Reward& GetReward() const { return *reward_; }
     void SetReward(std::shared_ptr<Reward> reward) { reward_ = std::move(reward); }
 
-    /// Translated.
+    /// Translated, but for a few kinds whose texts stand as they are.
     virtual std::string GetDescription() const = 0;
     /// "2 / 5", for the goals that count.
     virtual std::optional<std::string> GetProgressText() const { return std::nullopt; }

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "base/json.hpp"
 #include "game/core/level/level_format.hpp"
@@ -21,6 +22,11 @@ inline int ReadNumber(const base::Json& object, std::string_view key, int least 
     const auto value = base::FindInteger(object, key);
     if (!value || *value < least || *value > most) Refuse(key);
     return static_cast<int>(*value);
+}
+
+/// "2 / 5": how far a goal that counts has come.
+inline std::string FormatProgress(int count, int target) {
+    return fmt::format("{} / {}", count, target);
 }
 
 template <typename Enum, typename Names>

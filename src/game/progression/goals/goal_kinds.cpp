@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/format_text.hpp"
 #include "engine/text/localization_manager.hpp"
 #include "game/core/money_text.hpp"
 #include "game/progression/daily/daily_bonus.hpp"
@@ -24,6 +25,8 @@ constexpr const char* kAmountKey = "amount";
 constexpr const char* kItemKey = "item";
 constexpr const char* kCategoryKey = "category";
 constexpr const char* kGroupKey = "group";
+constexpr const char* kLevelsCountKey = "levelsCount";
+constexpr const char* kLevelsTargetKey = "levelsTarget";
 
 constexpr int kOneTrailerReward = 2;
 
@@ -57,7 +60,7 @@ void AmountGoal::Accept(GoalVisitor& visitor) {
 }
 
 std::string AmountGoal::GetDescription() const {
-    return TranslateFormat("Win back {0} lives"_text, GetTarget());
+    return FormatText("Win back {0} lives", GetTarget());
 }
 
 void PickupsInRunGoal::Accept(GoalVisitor& visitor) {
@@ -120,6 +123,20 @@ std::string CompleteLevelsGoal::GetDescription() const {
     return TranslateFormat("Finish {0} levels"_text, GetTarget());
 }
 
+std::optional<std::string> CompleteLevelsGoal::GetProgressText() const {
+    return goal_json::FormatProgress(count_, target_);
+}
+
+void CompleteLevelsGoal::WritePayload(Json& object) const {
+    object[kLevelsCountKey] = count_;
+    object[kLevelsTargetKey] = target_;
+}
+
+void CompleteLevelsGoal::ReadPayload(const Json& object) {
+    count_ = goal_json::ReadNumber(object, kLevelsCountKey);
+    target_ = goal_json::ReadNumber(object, kLevelsTargetKey, 1);
+}
+
 void PayCoinsGoal::Accept(GoalVisitor& visitor) {
     visitor.Visit(*this);
 }
@@ -150,7 +167,7 @@ void DailyBonusGoal::Accept(GoalVisitor& visitor) {
 }
 
 std::string DailyBonusGoal::GetDescription() const {
-    return Translate("Finish today's bonus level"_text);
+    return "Finish today's bonus level";
 }
 
 bool DailyBonusGoal::IsCompleted() const {
@@ -198,7 +215,7 @@ void NamedObjectGoal::Accept(GoalVisitor& visitor) {
 }
 
 std::string NamedObjectGoal::GetDescription() const {
-    return Translate("Park a white caravan"_text);
+    return "Park a white caravan";
 }
 
 void ObjectGroupGoal::Accept(GoalVisitor& visitor) {
@@ -228,7 +245,7 @@ void MarkedObjectsGoal::Accept(GoalVisitor& visitor) {
 }
 
 std::string MarkedObjectsGoal::GetDescription() const {
-    if (GetTarget() < 2) return Translate("Park a trailer"_text);
+    if (GetTarget() < 2) return "Park a trailer";
     return TranslateFormat("Park {0} trailers"_text, GetTarget());
 }
 
@@ -246,7 +263,7 @@ void MarkedObjectsGoal::ReadPayload(const Json& object) {
 }
 
 std::string FinalGoal::GetDescription() const {
-    return Translate("Claim all of today's goals"_text);
+    return "Claim all of today's goals";
 }
 
 bool FinalGoal::IsCompleted() const {

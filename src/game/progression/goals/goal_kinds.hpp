@@ -83,13 +83,28 @@ private:
     ControlSettingChoice choice_;
 };
 
-class CompleteLevelsGoal final : public CountingGoalCondition {
+/// Finish a number of levels. It counts as the counting goals do, but keeps its numbers under keys of its
+/// own.
+class CompleteLevelsGoal final : public GoalCondition {
 public:
-    explicit CompleteLevelsGoal(int target = kDefaultTarget, int rewardAmount = 0)
-        : CountingGoalCondition(GoalKind::CompleteLevels, target, rewardAmount) {}
+    explicit CompleteLevelsGoal(int target = CountingGoalCondition::kDefaultTarget, int rewardAmount = 0)
+        : GoalCondition(GoalKind::CompleteLevels, rewardAmount), target_(target) {}
+
+    int GetTarget() const { return target_; }
+    int GetCount() const { return count_; }
+    void SetCount(int count) { count_ = count; }
 
     std::string GetDescription() const override;
+    std::optional<std::string> GetProgressText() const override;
+    bool IsCompleted() const override { return count_ >= target_; }
     void Accept(GoalVisitor& visitor) override;
+
+private:
+    void WritePayload(Json& object) const override;
+    void ReadPayload(const Json& object) override;
+
+    int target_;
+    int count_ = 0;
 };
 
 /// Trade coins for the reward. It is completed whenever the player can afford it.
