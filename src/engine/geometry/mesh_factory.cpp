@@ -143,7 +143,7 @@ std::shared_ptr<Mesh> CreatePolygon(const Polygon* polygon, std::shared_ptr<Text
     }
     mesh->UpdateBounds();
 
-    const std::vector<Triangle> triangles = polygon->Triangulate();
+    const std::vector<Triangle> triangles = polygon->Triangulate().ToVector();
     EnsureSize(mesh->indices, static_cast<int>(triangles.size()) * 3);
     mesh->indexCount = 0;
     for (const Triangle& triangle : triangles) {

@@ -94,8 +94,24 @@ std::vector<Vector2> Polygon::Side(int from, int to) const {
     return points;
 }
 
-std::vector<Triangle> Polygon::Triangulate() const {
-    return EarClipping::Triangulate(Clone());
+base::LazySequence<Triangle> Polygon::Triangulate() const& {
+    return TriangulateOf(std::shared_ptr<const Polygon>(std::shared_ptr<const Polygon>(), this));
+}
+
+base::LazySequence<Triangle> Polygon::Triangulate() const&& {
+    return TriangulateOf(std::make_shared<const Polygon>(*this));
+}
+
+base::LazySequence<Triangle> Polygon::TriangulateOf(std::shared_ptr<const Polygon> source) {
+    return base::LazySequence<Triangle>([source = std::move(source)] {
+        return [source, triangles = std::vector<Triangle>(), next = std::size_t{0},
+                started = false]() mutable -> std::optional<Triangle> {
+            // The work copy is taken when the walk begins.
+            if (!std::exchange(started, true)) triangles = EarClipping::Triangulate(source->Clone());
+            if (next == triangles.size()) return std::nullopt;
+            return triangles[next++];
+        };
+    });
 }
 
 }  // namespace engine

@@ -40,12 +40,16 @@ public:
     base::LazySequence<Polygon> Split(int i, int j) const&&;
 
     /// Cuts a simple polygon into triangles, some of which may have no area. An outline that crosses
-    /// itself gives an incomplete or overlapping cover.
-    std::vector<Triangle> Triangulate() const;
+    /// itself gives an incomplete or overlapping cover. The triangles come from the outline as it is when
+    /// the walk begins, and each walk starts again from it; the polygon must outlive the walks, and a
+    /// temporary's triangulation keeps its own copy.
+    base::LazySequence<Triangle> Triangulate() const&;
+    base::LazySequence<Triangle> Triangulate() const&&;
 
 private:
     void NormalizeWinding();
     bool HasOddCrossings(Vector2 point, float Vector2::*along, float Vector2::*across) const;
+    static base::LazySequence<Triangle> TriangulateOf(std::shared_ptr<const Polygon> source);
     static base::LazySequence<Polygon> SplitOf(std::shared_ptr<const Polygon> source, int i, int j);
     /// The points of both parts, or none.
     std::vector<std::vector<Vector2>> SplitSides(int i, int j) const;

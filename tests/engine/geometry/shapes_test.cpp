@@ -102,6 +102,24 @@ TEST(Polygon, SplitsOnlyAlongDiagonals) {
     }
 }
 
+TEST(Triangulate, ReadsTheOutlineWhenItIsWalkedAndLeavesItAsItWas) {
+    Polygon quad({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    const auto triangles = quad.Triangulate();
+    quad.SetPoint(2, {5, 3});
+    quad.SetPoint(3, {0, 1});
+    const std::vector<Triangle> cutAlong02{{{0, 0}, {4, 0}, {5, 3}}, {{0, 0}, {5, 3}, {0, 1}}};
+    EXPECT_EQ(triangles.ToVector(), cutAlong02);
+    EXPECT_EQ(quad.GetCount(), 4) << "the work is done on a copy";
+
+    quad.Insert({2, 2}, 3);
+    EXPECT_EQ(triangles.ToVector().size(), 3u) << "each walk starts again from the outline";
+    int walked = 0;
+    for (auto triangle = triangles.begin(); triangle != triangles.end(); ++triangle) {
+        if (walked++ == 0) quad.RemoveAt(3);
+    }
+    EXPECT_EQ(walked, 3) << "a walk under way keeps its own copy";
+}
+
 TEST(Polygon, ASplitReadsTheOutlineWhenItIsWalked) {
     Polygon square(kSquare);
     const auto parts = square.Split(0, 2);
@@ -131,9 +149,10 @@ TEST(Polygon, TheFirstAndLastVertexAreNoNeighboursToASplit) {
 TEST(Triangulate, SplitsAtTheVertexInsideTheEar) {
     const std::vector<Triangle> expected{
         {{6, 0}, {6, 6}, {3, 1}}, {{3, 1}, {0, 0}, {6, 0}}, {{3, 1}, {0, 6}, {0, 0}}};
-    EXPECT_EQ(Polygon({{0, 0}, {6, 0}, {6, 6}, {3, 1}, {0, 6}}).Triangulate(), expected);
-    EXPECT_EQ(Polygon({{0, 0}, {4, 0}, {5, 3}, {0, 1}}).Triangulate()[0], Triangle({0, 0}, {4, 0}, {5, 3}));
-    EXPECT_EQ(AreaOf(Polygon({{0, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}).Triangulate()), 12)
+    EXPECT_EQ(Polygon({{0, 0}, {6, 0}, {6, 6}, {3, 1}, {0, 6}}).Triangulate().ToVector(), expected);
+    EXPECT_EQ(Polygon({{0, 0}, {4, 0}, {5, 3}, {0, 1}}).Triangulate().ToVector()[0],
+              Triangle({0, 0}, {4, 0}, {5, 3}));
+    EXPECT_EQ(AreaOf(Polygon({{0, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}).Triangulate().ToVector()), 12)
         << "a vertex on the ear's diagonal";
 }
 
@@ -166,7 +185,7 @@ TEST(Triangulate, KeepsTheAreaOfRandomSimplePolygons) {
                                              origin + Vector2(random() % grid, random() % grid));
             if (!IsSimple(points)) points.erase(added);
         }
-        const auto triangles = Polygon(points).Triangulate();
+        const auto triangles = Polygon(points).Triangulate().ToVector();
         ASSERT_EQ(AreaOf(triangles), std::abs(GeometryMath::SignedArea(points))) << round;
         ASSERT_EQ(triangles.size(), points.size() - 2) << round;
     }
@@ -179,7 +198,7 @@ TEST(Triangulate, EndsOnDegenerateAndSelfCrossingOutlines) {
         for (Vector2& point : points) point = Vector2(random() % 5, random() % (1 + round % 5));
         if (round % 50 == 0) points[1].x = std::nanf("");
         const Polygon polygon(points);
-        ASSERT_LE(polygon.Triangulate().size(), points.size() - 2);
+        ASSERT_LE(polygon.Triangulate().ToVector().size(), points.size() - 2);
         for (const int index : UsedIndices(*MeshFactory::CreatePolygon(&polygon, nullptr, Color::White))) {
             ASSERT_TRUE(polygon.IsValidIndex(index));
         }
