@@ -226,6 +226,14 @@ TEST_F(ShopPopups, AWonCarFliesInItsFrameToTheLowerLeftCornerAndOtherPrizesFlyBa
         Tap(*card);
         Wait(1200);
 
+        // The picked card over everything, the prize's overlay under it, the other cards under the banner.
+        const std::vector<UiElementPtr>& order = board->GetChildren();
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order.back(), card) << car;
+        EXPECT_EQ(order[order.size() - 2], board->FindChild("Overlay")) << car;
+        for (std::size_t i = 0; i + 1 < board->GetCards().size(); ++i)
+            EXPECT_EQ(std::dynamic_pointer_cast<RewardSlotPanel>(order[i]) != nullptr, true) << car << i;
+
         // Beside the prize lie its texts and, for a car, the turning rays.
         const UiElement& overlay = *board->FindChild("Overlay");
         std::vector<UiElementPtr> prizes;

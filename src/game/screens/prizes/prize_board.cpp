@@ -102,11 +102,6 @@ void PrizeBoard::OnCardPicked(const RewardSlotPanel& picked) {
 
 void PrizeBoard::OnCardRevealed(RewardSlotPanel& picked, const RewardSlot& slot) {
     for (const auto& card : cards_) card->FadeOutBack();
-    banner_->BringToFront();
-    picked.BringToFront();
-    overlay_->BringToFront();
-    banner_->SetVisible(true);
-    banner_->Animate<FadeTween>(kFlightTime, kBannerOpacity);
 
     UiElementPtr flying = picked.CreateIcon();
     if (slot.GetKind() == RewardKind::Car) {
@@ -126,6 +121,14 @@ void PrizeBoard::OnCardRevealed(RewardSlotPanel& picked, const RewardSlot& slot)
         OnRevealDone(prize, kind);
     };
     lifetime_ += StopOnRelease(prize.Animate<MoveToTween>(kFlightTime, rest, landed, EasingKind::EaseOut));
+    overlay_->BringToFront();
+
+    // The other cards go under the banner and the overlay; the picked one stays over all, the prize leaving
+    // it.
+    banner_->SetVisible(true);
+    banner_->Animate<FadeTween>(kFlightTime, kBannerOpacity);
+    for (const auto& card : cards_) card->SendToBack();
+    picked.BringToFront();
 }
 
 UiElementPtr PrizeBoard::AddPrizeTexts(const RewardSlot& slot, Vector2 origin) {
