@@ -126,6 +126,13 @@ TEST(ScrambleStream, DependsOnThePositionAlone) {
     EXPECT_FALSE(reader.CanWrite());
     EXPECT_TRUE(writer.CanWrite());
     EXPECT_FALSE(writer.CanRead());
+
+    // What is added to the file afterwards is not this reader's.
+    writer.Write(std::span(plain).first(10));
+    EXPECT_EQ(reader.GetLength(), 310);
+    reader.SetPosition(295);
+    back.assign(20, '\0');
+    EXPECT_EQ(reader.Read(back), 5u);
 }
 
 TEST(ScrambleStream, CanSeekWhenTheInnerStreamCan) {

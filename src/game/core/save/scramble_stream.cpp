@@ -1,5 +1,6 @@
 #include "game/core/save/scramble_stream.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -13,7 +14,7 @@ constexpr int kKeyBytes = 4;
 }  // namespace
 
 ScrambleStream::ScrambleStream(std::streambuf& inner, Mode mode, std::uint32_t key)
-    : inner_(inner), mode_(mode), key_(key) {}
+    : inner_(inner), mode_(mode), key_(key), length_(GetLength()) {}
 
 bool ScrambleStream::CanSeek() const {
     // A buffer that cannot seek answers every seek with the invalid position.
@@ -42,7 +43,11 @@ std::int64_t ScrambleStream::Seek(std::int64_t offset, std::ios::seekdir origin)
 std::size_t ScrambleStream::Read(std::span<char> buffer) {
     if (!CanRead()) throw std::logic_error("The stream is for writing.");
     std::int64_t position = GetPosition();
-    const auto count = static_cast<std::size_t>(inner_.sgetn(buffer.data(), std::ssize(buffer)));
+    // A stream that cannot tell its length is read to its end.
+    const std::int64_t left =
+        length_ < 0 ? std::ssize(buffer) : std::max<std::int64_t>(0, length_ - position);
+    const auto wanted = std::min<std::int64_t>(std::ssize(buffer), left);
+    const auto count = static_cast<std::size_t>(inner_.sgetn(buffer.data(), wanted));
     for (char& byte : buffer.first(count)) {
         byte = static_cast<char>((byte ^ KeyByteAt(position)) - position - kByteOffset);
         ++position;

@@ -27,7 +27,8 @@ public:
     std::int64_t Seek(std::int64_t offset, std::ios::seekdir origin);
     void Flush() { inner_.pubsync(); }
 
-    /// Fills as much of `buffer` as the stream has left, and says how much that was.
+    /// Fills as much of `buffer` as the stream had left when this stream was made, and says how much that
+    /// was.
     std::size_t Read(std::span<char> buffer);
     void Write(std::span<const char> bytes);
 
@@ -38,6 +39,7 @@ private:
     std::streambuf& inner_;
     Mode mode_;
     std::uint32_t key_;
+    std::int64_t length_;  // the inner stream's when this one was made, or -1
 };
 
 }  // namespace game
