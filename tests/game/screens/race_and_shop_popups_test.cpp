@@ -8,6 +8,7 @@
 
 #include "base/time_span.hpp"
 #include "engine/animation/tweens.hpp"
+#include "engine/audio/audio_manager.hpp"
 #include "engine/content/texture_atlas_manager.hpp"
 #include "engine/content/texture_region.hpp"
 #include "engine/core/engine_services.hpp"
@@ -18,6 +19,7 @@
 #include "engine/ui/ui_host.hpp"
 #include "framework/input/game_pad.hpp"
 #include "framework/input/keys.hpp"
+#include "game/core/audio/sound_names.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/race/level_run_manager.hpp"
 #include "game/level/race/run_choice.hpp"
@@ -79,6 +81,18 @@ TEST_F(RacePopups, TheOpponentsClockRunsOutAndTheCoinsComeBeforeTheButton) {
     EXPECT_TRUE(Shows("+00:01") || Shows("+00:01.23")) << playtest::DumpUi();
     Tap("Continue");
     EXPECT_EQ(TakeNotes(), "continue");
+}
+
+TEST_F(RacePopups, TheOwnerHearsOfTheEndBeforeTheWinIsSounded) {
+    const auto panel = OpenResult(0, 20'000, 20'000, 0, true);
+    std::optional<SoundState> heardWith;
+    const Subscription heard = panel->ContinueRequested.Subscribe(
+        [&] { heardWith = AudioManager::Instance->GetState(SoundNames::kRaceWin); });
+    panel->StartCoins();
+    Tap("Continue");
+    ASSERT_TRUE(heardWith);
+    EXPECT_NE(*heardWith, SoundState::Playing);
+    EXPECT_EQ(AudioManager::Instance->GetState(SoundNames::kRaceWin), SoundState::Playing);
 }
 
 TEST_F(RacePopups, ASoloRaceWithoutAPrizeShowsNoDeficitAndGoesOn) {

@@ -56,10 +56,8 @@ PrizePickPopup::PrizePickPopup(bool free) : PopupBase("PrizePickPopup"), free_(f
     balance_ = AddAt(*first_.root, std::make_shared<SecondaryCurrencyButton>(false, false),
                      TopRight(GetWidth() - kBalanceMargin, UiStyle::PopupInset));
     purchaseHelper_ = std::make_unique<PurchaseHelper>(balance_->GetX(), balance_->GetY());
-    lifetime_ += Shown.Subscribe([this] {
-        if (purchaseHelper_) purchaseHelper_->Attach();
-    });
-    lifetime_ += Hidden.Subscribe([this] { Release(); });
+    lifetime_ += Shown.Subscribe([this] { OnFocusGained(); });
+    lifetime_ += Hidden.Subscribe([this] { OnFocusLost(); });
 }
 
 PrizePickPopup::~PrizePickPopup() = default;
@@ -82,7 +80,7 @@ void PrizePickPopup::BuildBackground() {
 PrizePickPopup::Panel PrizePickPopup::BuildPanel(bool free, std::string_view captionKey) {
     const auto root = Add("Panel");
     root->SetSize(GetSize());
-    const auto close = OnClick(lifetime_, AddBackTab(*root), [this] { RequestClose(); });
+    const auto close = OnClick(lifetime_, AddBackTab(*root), [this] { OnClose(); });
     close->SetVisible(!free);
 
     const auto pay =
@@ -118,12 +116,9 @@ void PrizePickPopup::OnFirstPick() {
     if (!TryPay()) return;
     first_.root->SetVisible(false);
     second_.root->AddChild(balance_);
-    const auto gone = [this] {
-        background_->SetVisible(false);
-        ShowNewBoard();
-    };
     animations_ += StopOnRelease(background_->Animate<MoveByTween>(
-        kSlideTime, Vector2{kBackgroundTravel * GetWidth(), 0}, gone, EasingKind::EaseIn));
+        kSlideTime, Vector2{kBackgroundTravel * GetWidth(), 0}, [this] { OnBackgroundGone(); },
+        EasingKind::EaseIn));
 }
 
 void PrizePickPopup::OnPickAgain() {
@@ -131,8 +126,36 @@ void PrizePickPopup::OnPickAgain() {
     second_.root->SetVisible(false);
     board_->HideOverlay();
     animations_ += StopOnRelease(board_->Animate<MoveToTween>(
-        kSlideTime, Vector2{-GetWidth() / 2, board_->GetRestCentre().y}, [this] { ShowNewBoard(); },
+        kSlideTime, Vector2{-GetWidth() / 2, board_->GetRestCentre().y}, [this] { OnBoardGone(); },
         EasingKind::EaseIn));
+}
+
+void PrizePickPopup::OnBackgroundGone() {
+    ShowNewBoard();
+    background_->SetVisible(false);
+}
+
+void PrizePickPopup::OnBoardGone() {
+    ShowNewBoard();
+}
+
+void PrizePickPopup::OnBoardArrived() {
+    board_->ShowPrompt();
+}
+
+void PrizePickPopup::OnClose() {
+    // Only its own animations stop, with the popup: clearing the game's would leave whatever moves behind it
+    // halfway, and never tell it so.
+    RequestClose();
+}
+
+void PrizePickPopup::OnFocusGained() {
+    if (purchaseHelper_) purchaseHelper_->Attach();
+}
+
+void PrizePickPopup::OnFocusLost() {
+    if (purchaseHelper_) purchaseHelper_->Detach();
+    Release();
 }
 
 void PrizePickPopup::ShowNewBoard() {
@@ -144,7 +167,7 @@ void PrizePickPopup::ShowNewBoard() {
         [this] { Wallet::Instance->SpendSecondary(std::exchange(priceOwed_, 0)); });
     boardEvents_ += board_->RewardRevealed.Subscribe([this] { OnRewardRevealed(); });
     animations_ += StopOnRelease(board_->Animate<MoveToTween>(
-        kSlideTime, rest, [this] { board_->ShowPrompt(); }, EasingKind::EaseOut));
+        kSlideTime, rest, [this] { OnBoardArrived(); }, EasingKind::EaseOut));
     RestartFocus();
 }
 

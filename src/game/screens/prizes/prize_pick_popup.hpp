@@ -48,7 +48,13 @@ private:
     void OnPickAgain();
     void ShowNewBoard();
     void RemoveBoard();
+    void OnBackgroundGone();
+    void OnBoardGone();
+    void OnBoardArrived();
     void OnRewardRevealed();
+    void OnClose();
+    void OnFocusGained();
+    void OnFocusLost();
     void Release();
 
     bool free_;

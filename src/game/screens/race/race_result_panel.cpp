@@ -57,18 +57,32 @@ void RaceResultPanel::Setup(const RunChoice& choice, GameServicePlayerPtr player
     playerTime_ = playerTime;
     opponentTime_ = opponentTime;
     ShowPlayerTime();
-    ShowOpponentTime(std::min(runTime, opponentTime));
     tick_.Reset();
     if (opponentTime > runTime) {
         tick_ =
             FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { OnFrameTick(time); });
+        TickNow(MainGame::Instance->GetGameTime());
+    } else {
+        ShowOpponentTime(opponentTime);
     }
 
     const SideItemCard& winner = playerWon ? *playerCard_ : *opponentCard_;
     coinBurst_ =
         std::make_unique<CoinBurst>(choice.GetRewardAmount(), winner.GetCentreX() - GetWidth() / 2, *this);
     continueButton_->SetVisible(false);
-    lifetime_ += coinBurst_->Completed.Subscribe([this] { continueButton_->SetVisible(true); });
+    lifetime_ += coinBurst_->Completed.Subscribe([this] { OnCoinsDone(); });
+}
+
+void RaceResultPanel::TickNow(const GameTime& gameTime) {
+    OnFrameTick(gameTime);
+}
+
+void RaceResultPanel::OnCoinsDone() {
+    ShowContinueButton();
+}
+
+void RaceResultPanel::ShowContinueButton() {
+    continueButton_->SetVisible(true);
 }
 
 void RaceResultPanel::StartCoins() {
@@ -92,8 +106,9 @@ void RaceResultPanel::OnFrameTick(const GameTime& gameTime) {
 }
 
 void RaceResultPanel::OnContinue() {
-    AudioManager::Instance->Play(playerWon_ ? SoundNames::kRaceWin : SoundNames::kRaceLose);
+    const bool won = playerWon_;  // the owner may let go of the panel
     ContinueRequested.Raise();
+    AudioManager::Instance->Play(won ? SoundNames::kRaceWin : SoundNames::kRaceLose);
 }
 
 void RaceResultPanel::Stop() {

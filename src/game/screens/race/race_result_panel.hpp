@@ -46,6 +46,10 @@ private:
     void ShowPlayerTime();
     void ShowOpponentTime(TimeSpan time);
     void OnFrameTick(const GameTime& gameTime);
+    /// The opponent's clock at once, before the next frame.
+    void TickNow(const GameTime& gameTime);
+    void OnCoinsDone();
+    void ShowContinueButton();
     void OnContinue();
     void Stop();
 
