@@ -151,9 +151,13 @@ TEST(RecipeSource, ATargetUnderTheControlsFailsALessonAndTheBundleAndALaterLevel
         "bays E 850 300 1 up parallel size=120,60");
     const struct {
         const char* bay;
-        const char* hidden;  // empty when clear
+        const char* hidden;               // empty when clear
+        const char* inALesson = nullptr;  // when it is not the same: a lesson looks with every scheme
     } cases[] = {
-        {"E1", ""},
+        // The mirrored car button covers E1's corner.
+        {"E1", "",
+         "recipe.txt:2: park: the target of stage 1 lies under the controls on the screen of 1024 x 768 with "
+         "the wheel and the lever, mirrored as the level starts"},
         // A later stage's target is marked only as its stage begins.
         {"E1; park T1",
          "recipe.txt:2: park: the target of stage 2 lies under the top bar on the screen of 1024 x 768 once "
@@ -182,24 +186,24 @@ TEST(RecipeSource, ATargetUnderTheControlsFailsALessonAndTheBundleAndALaterLevel
         EXPECT_EQ(ErrorOf([&] { RequireTargetsShown(later, {}); }), *c.hidden ? c.hidden : "no error")
             << c.bay;
         EXPECT_EQ(ErrorOf([&] { LayOutOn(map, "level 1 from=west car=hatch_red" + steps); }),
-                  *c.hidden ? c.hidden : "no error")
+                  c.inALesson ? c.inALesson
+                  : *c.hidden ? c.hidden
+                              : "no error")
             << c.bay;
     }
 
-    // A bay that only the pedals or the mirrored wheel cover is listed, but fails neither a lesson nor the
+    // A bay that only the pedals or the mirrored wheel cover is listed, and fails a lesson but not the
     // bundle.
     const Map low = ReadYard("lot 810 500 70 100; bays M 820 500 1 down size=90,50");
-    for (const int number : {1, 11}) {
-        const Layout covered =
-            LayOutOn(low, fmt::format("level {} from=west car=hatch_red\npark M1", number));
-        EXPECT_EQ(covered.hiddenTargets, std::vector<std::string>{});
-        EXPECT_EQ(
-            covered.coveredTargets,
-            std::vector<std::string>{"recipe.txt:2: park: the target of stage 1 lies under the controls on "
-                                     "the screen of 1024 x 768 with the wheel and the pedals as the level "
-                                     "starts"});
-        EXPECT_EQ(ErrorOf([&] { RequireTargetsShown(covered, {}); }), "no error");
-    }
+    const std::string underThePedals =
+        "recipe.txt:2: park: the target of stage 1 lies under the controls on the screen of 1024 x 768 with "
+        "the "
+        "wheel and the pedals as the level starts";
+    const Layout covered = LayOutOn(low, "level 11 from=west car=hatch_red\npark M1");
+    EXPECT_EQ(covered.hiddenTargets, std::vector<std::string>{});
+    EXPECT_EQ(covered.coveredTargets, std::vector<std::string>{underThePedals});
+    EXPECT_EQ(ErrorOf([&] { RequireTargetsShown(covered, {}); }), "no error");
+    EXPECT_EQ(ErrorOf([&] { LayOutOn(low, "level 1 from=west car=hatch_red\npark M1"); }), underThePedals);
 
     // Backing a trailer into a dock at the top edge, the camera watches the trailer to the end and sees the
     // whole dock below the bar; the car, further down, would see its far end under the bar.

@@ -104,7 +104,9 @@ ApproachCover JudgeApproach(const std::vector<double>& covered, std::size_t line
 
 void RequireTargetsShown(const Layout& layout, const Course& course) {
     if (!layout.hiddenTargets.empty()) throw bake::SourceError({}, layout.hiddenTargets.front());
-    const std::vector<std::string> hidden = FindTargetsHiddenOnTheWay(layout, course);
+    // A lesson shows where to go with any of the controls, and the bar hides it on the way as well.
+    const std::vector<std::string> hidden =
+        FindTargetsHiddenOnTheWay(layout, course, layout.number <= kLessonCount);
     if (!hidden.empty()) throw bake::SourceError({}, hidden.front());
 }
 

@@ -46,7 +46,8 @@ struct ApproachCover {
 ApproachCover JudgeApproach(const std::vector<double>& covered, std::size_t lineUp);
 
 /// Throws a `SourceError` when a target lies under the controls or the bar as the level starts or once the
-/// vehicle stands in it (the layout's `hiddenTargets`), or on the way.
+/// vehicle stands in it (the layout's `hiddenTargets`), or on the way; in a lesson, also when the controls of
+/// another scheme or the bar cover it (`everyScheme`).
 void RequireTargetsShown(const Layout& layout, const Course& course);
 
 }  // namespace levelgen

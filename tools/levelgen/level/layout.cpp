@@ -575,9 +575,12 @@ Layout LayOut(const Recipe& recipe, const Map& map, const Scenery& scenery, cons
             break;
         }
     }
-    // The lessons must show where to go; `levelgen report` lists the later levels that do not.
+    // The lessons must show where to go, with any of the controls; `levelgen report` lists the later levels
+    // that do not.
     if (layout.number <= kLessonCount && !layout.hiddenTargets.empty())
         throw bake::SourceError({}, layout.hiddenTargets.front());
+    if (layout.number <= kLessonCount && !layout.coveredTargets.empty())
+        throw bake::SourceError({}, layout.coveredTargets.front());
     return layout;
 }
 

@@ -20,6 +20,7 @@ struct DriveOptions {
     std::filesystem::path file;
     double everySeconds = 3;
     std::filesystem::path folder = ".";
+    bool mirrored = false;
 };
 
 int Drive(const DriveOptions& options) {
@@ -32,6 +33,8 @@ int Drive(const DriveOptions& options) {
     const auto shoot = [&] {
         driver.SaveScreenshot(options.folder / fmt::format("{:03}_{:02}.png", options.level, shots++));
     };
+    // F mirrors the controls in a level, as a player would.
+    if (options.mirrored) driver.PressKey(Keys::F);
     driver.Advance(TimeSpan::FromSeconds(1));
     shoot();
     if (!options.file.empty()) return EXIT_SUCCESS;
@@ -60,6 +63,7 @@ Verb::Action SetUp(CLI::App& command) {
         ->check(CLI::ExistingFile);
     command.add_option("--every", options->everySeconds, "Seconds of level time between two screenshots");
     command.add_option("--out", options->folder, "The folder for the screenshots");
+    command.add_flag("--mirrored", options->mirrored, "With the controls mirrored, as F does in a level");
     return [options] { return Drive(*options); };
 }
 
