@@ -226,6 +226,36 @@ TEST_F(ShopPopups, APickIsPaidOnceAndItsPrizeIsSavedOnTheTap) {
     EXPECT_EQ(Wallet::Instance->GetSecondary(), 0);
 }
 
+TEST_F(ShopPopups, AWonCarIsAnnouncedBeforeItsRaysAppear) {
+    const auto popup = Open(std::make_shared<PrizePickPopup>(true));
+    Tap("Pay");
+    Wait(700);
+    const auto board = std::dynamic_pointer_cast<PrizeBoard>(playtest::Find("PrizeBoard"));
+    ASSERT_NE(board, nullptr);
+    std::optional<std::size_t> overlayChildren;
+    const Subscription revealed = board->RewardRevealed.Subscribe(
+        [&](RewardKind) { overlayChildren = board->FindChild("Overlay")->GetChildren().size(); });
+    Tap(*FindCarCard());
+    Wait(1200);
+    ASSERT_TRUE(overlayChildren);
+    EXPECT_EQ(board->FindChild("Overlay")->GetChildren().size(), *overlayChildren + 1)
+        << "the rays come after";
+}
+
+TEST_F(ShopPopups, ACardsIconCanBeReplacedUnderItsBack) {
+    const auto popup = Open(std::make_shared<PrizePickPopup>(true));
+    Tap("Pay");
+    Wait(700);
+    const auto card = FindCarCard();
+    const auto icon = std::make_shared<ImageElement>("rays_large");
+    const std::size_t children = card->GetChildren().size();
+    card->SetIcon(icon);
+    EXPECT_EQ(&card->GetIcon(), icon.get());
+    EXPECT_EQ(card->GetChildren().size(), children);
+    EXPECT_EQ(card->GetChildren().back(), card->FindChild("CardBack"));
+    EXPECT_EQ(icon->GetCentre(), card->GetSize() / 2);
+}
+
 TEST_F(ShopPopups, AWonCarFliesInItsFrameToTheLowerLeftCornerAndOtherPrizesFlyBare) {
     for (const bool car : {true, false}) {
         const auto popup = Open(std::make_shared<PrizePickPopup>(true));

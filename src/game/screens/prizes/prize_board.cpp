@@ -142,6 +142,7 @@ UiElementPtr PrizeBoard::AddPrizeTexts(const RewardSlot& slot, Vector2 origin) {
 }
 
 void PrizeBoard::OnRevealDone(UiElement& prize, RewardKind kind) {
+    RewardRevealed.Raise(kind);
     if (kind == RewardKind::Car) {
         AudioManager::Instance->Play(SoundNames::kCoinLanding);
         carEffect_ = AddImage(*overlay_, "rays_large"_region, Centred(prize.GetCentre()), 0);
@@ -149,7 +150,6 @@ void PrizeBoard::OnRevealDone(UiElement& prize, RewardKind kind) {
         Spin(*carEffect_, kCarRaysPeriod);
         prize.BringToFront();
     }
-    RewardRevealed.Raise(kind);
 }
 
 void PrizeBoard::ShowPrompt() {

@@ -41,6 +41,13 @@ RewardSlotPanel::RewardSlotPanel(bool enabled, RewardSlot slot)
     SetEnabled(enabled);
 }
 
+void RewardSlotPanel::SetIcon(std::shared_ptr<ImageElement> icon) {
+    icon->SetDisabledColor(kMissedColor);
+    icon_->SetParent(nullptr);
+    icon_ = AddAt(*this, std::move(icon), CentredIn(*this));
+    back_->BringToFront();
+}
+
 std::shared_ptr<ImageElement> RewardSlotPanel::CreateIcon() const {
     auto icon = slot_.CreateIcon();
     icon->FitToSize(kIconSize, kIconSize);  // a car comes at its size on the road
@@ -58,10 +65,13 @@ void RewardSlotPanel::OnBackTapped() {
         GameManager::Instance->Save("prize card");
     }
     Spin(*glow_, kGlowPeriod);
-    icon_->Animate<ScaleTween>(kPopTime, icon_->GetScale() * kPopScale,
-                               [this] { Revealed.Raise(*this, slot_); });
+    icon_->Animate<ScaleTween>(kPopTime, icon_->GetScale() * kPopScale, [this] { OnIconPopped(); });
     AudioManager::Instance->Play(SoundNames::kCardFlip);
     AudioManager::Instance->Play(SoundNames::kCardPrize);
+}
+
+void RewardSlotPanel::OnIconPopped() {
+    Revealed.Raise(*this, slot_);
 }
 
 void RewardSlotPanel::FadeOutBack() {

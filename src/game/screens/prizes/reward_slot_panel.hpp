@@ -26,6 +26,8 @@ public:
 
     const RewardSlot& GetSlot() const { return slot_; }
     ImageElement& GetIcon() const { return *icon_; }
+    /// Puts another icon in the old one's place, under the back.
+    void SetIcon(std::shared_ptr<ImageElement> icon);
     /// Another copy of the icon, at its size on the card.
     std::shared_ptr<ImageElement> CreateIcon() const;
     void FadeOutBack();
@@ -34,6 +36,7 @@ public:
 
 private:
     void OnBackTapped();
+    void OnIconPopped();
 
     RewardSlot slot_;
     std::shared_ptr<ImageElement> glow_;
