@@ -12,6 +12,9 @@ public:
     /// Keeps the capture; the rest of the record is replaced.
     void Dispatch(UiElement* layer, const GestureRecord& gesture);
     void SetTarget(ElementRef element) { target_ = element.Get(); }
+    /// Pointer routing shares the path with gestures: after a touch a captured gesture has no target below
+    /// it.
+    void ClearPath() { lastHit_ = nullptr; }
 
 private:
     void RouteFree(UiElement& layer);

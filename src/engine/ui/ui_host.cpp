@@ -132,12 +132,13 @@ void UiHost::AppendLayer(const std::shared_ptr<ElementGroup>& group) {
 
 bool UiHost::RemoveLayer(ElementRef group) {
     DebugAssert(static_cast<bool>(group), "Cannot remove a layer that does not exist");
+    if (!group) return false;
+    group->GetNode().SetParent(nullptr);
     const auto found = std::ranges::find(layers_, group.Get(), &std::shared_ptr<ElementGroup>::get);
     if (found == layers_.end()) return false;
 
     FrameDisposal::Defer(*found);
     layers_.erase(found);
-    group->GetNode().SetParent(nullptr);
     pointers_->CancelWithin(*group.Get());
     focusManager_->Refresh();
     return true;
@@ -211,6 +212,7 @@ void UiHost::Close(ElementRef element) {
 }
 
 void UiHost::DispatchTouch(int pointerId, PointerKind kind, Vector2 position) {
+    if (!layers_.empty()) gestures_->ClearPath();
     pointers_->Dispatch(pointerId, kind, position);
 }
 

@@ -76,8 +76,8 @@ GameManager::~GameManager() = default;
 
 void GameManager::Initialize() {
     purchaseState_.BindConfiguration();
-    lifetime_ += GetGame().Deactivated.Subscribe([this] { Save("the game lost the focus"); });
-    lifetime_ += GetGame().Exiting.Subscribe([this] { Save("the game is closing"); });
+    lifetime_ += GetGame().Deactivated.Subscribe([this] { SaveOnDeactivation(); });
+    lifetime_ += GetGame().Exiting.Subscribe([this] { SaveOnExit(); });
     lifetime_ += saveCoordinator_.WriteFailed.Subscribe([this] { TellOfSaveFailure(); });
     lifetime_ += saveCoordinator_.Saved.Subscribe([this] { saveFailureTold_ = false; });
 }
@@ -85,6 +85,8 @@ void GameManager::Initialize() {
 void GameManager::Dispose() {
     lifetime_.Clear();
     Changed.Clear();
+    // The list points at singletons that go with the game.
+    persistables_.clear();
 }
 
 const PersistList& GameManager::GetPersistables() {
@@ -101,6 +103,14 @@ const PersistList& GameManager::GetPersistables() {
 
 bool GameManager::Save(std::string_view reason) {
     return saveCoordinator_.Save(GetPersistables(), reason);
+}
+
+void GameManager::SaveOnDeactivation() {
+    Save("the game lost the focus");
+}
+
+void GameManager::SaveOnExit() {
+    Save("the game is closing");
 }
 
 void GameManager::Load() {

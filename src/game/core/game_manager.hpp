@@ -56,6 +56,9 @@ public:
     const PersistList& GetPersistables();
     /// True only when the state is on disk on return; see SaveCoordinator::Save and SaveHold.
     bool Save(std::string_view reason);
+    /// The framework game's deactivation and exit handlers: each saves with its own reason.
+    void SaveOnDeactivation();
+    void SaveOnExit();
     void Load();
     /// Alerts raised while the handle lives wait, and show when it goes: the texts they need may not be
     /// loaded yet. They are translated only when shown.

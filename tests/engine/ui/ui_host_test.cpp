@@ -210,6 +210,11 @@ TEST_F(Touches, ARemovedLayerLetsGoOfFingersButComesBackWithItsPopups) {
     EXPECT_TRUE(host.RemoveLayer(layer->GetName()));
     EXPECT_EQ(ok->GetState(), ControlState::Normal);
     Release(kOnSecond);
+    // A group that is no layer (any more) still has its node taken off the scene.
+    auto stray = std::make_shared<ElementGroup>("stray");
+    stray->GetNode().SetParent(&popup->GetNode());
+    EXPECT_FALSE(host.RemoveLayer(stray));
+    EXPECT_EQ(stray->GetNode().GetParent(), nullptr);
 
     host.AddLayer(layer);
     Tap(kOnSecond);
@@ -242,6 +247,9 @@ TEST_F(Touches, GesturesFollowTheElementsUnderThemUnlessCapturedOrRedirected) {
         EXPECT_EQ(hit.gesture.kind, GestureKind::Flick);
         hit.gesture.capturedElement = inner;
     });
+    lifetime += inner->GesturePreview.Subscribe([&](UiElement&, GestureHit& hit) {
+        Note("@" + (hit.target ? hit.target->GetName() : std::string("none")));
+    });
     const auto flick = [&](Vector2 position) {
         GetInput().SendGesture({.type = GestureType::Flick, .position = position});
         Step();
@@ -250,8 +258,12 @@ TEST_F(Touches, GesturesFollowTheElementsUnderThemUnlessCapturedOrRedirected) {
     EngineServices::InputManager->EnableAllGestures();
     EXPECT_EQ(static_cast<int>(TouchPanel::GetEnabledGestures()), 1022);
 
-    EXPECT_EQ(flick({550, 50}), "vouter vinner ^inner ^outer");
-    EXPECT_EQ(flick({0, 0}), "vinner ^inner");
+    EXPECT_EQ(flick({550, 50}), "vouter vinner @inner ^inner ^outer");
+    // A captured gesture is aimed at the deepest element of the last walk, until a touch clears that walk.
+    EXPECT_EQ(flick({0, 0}), "vinner @inner ^inner");
+    Tap(kOnButton);
+    EXPECT_EQ(TakeNotes(), "click released");
+    EXPECT_EQ(flick({0, 0}), "vinner @none ^inner");
     host.SetGestureTarget(outer);
     EXPECT_EQ(flick({0, 0}), "^outer");
 }

@@ -290,6 +290,20 @@ TEST_F(Saving, AnOldStateFileMigratesOnceAndABrokenOneNotAtAll) {
     }
 }
 
+TEST_F(Saving, LosingTheFocusAndClosingTheGameEachSave) {
+    Start();
+    for (const auto handler : {&GameManager::SaveOnDeactivation, &GameManager::SaveOnExit}) {
+        const int mark = handler == &GameManager::SaveOnExit ? 12 : 11;
+        Manager().SetHintCount(mark);
+        Manager().GetPlayerStats().itemsUsed = mark;
+        (Manager().*handler)();
+        Manager().SetHintCount(0);
+        Manager().GetPlayerStats().itemsUsed = 0;
+        Manager().Load();
+        EXPECT_EQ(LoadedState(), mark);
+    }
+}
+
 TEST_F(Saving, AFailedSaveIsToldOnceInThePlayersLanguageAndTriedAgain) {
     Start();
     ASSERT_TRUE(SaveState(1));

@@ -119,14 +119,22 @@ Task<WebResponse> ServePictureAsync(WebRequest request, CancellationToken /*toke
 }
 
 TEST_F(Advertising, TheGamesOwnPanelComesFirstAndLeadsToItsPage) {
-    PlatformFactory::Current().sendWebRequest = ServePictureAsync;
+    int requests = 0;
+    PlatformFactory::Current().sendWebRequest = [&](WebRequest request, CancellationToken token) {
+        ++requests;
+        return ServePictureAsync(std::move(request), token);
+    };
     EngineServices::TextureAtlasManager->LoadAtlas(TextureAtlasManager::AtlasPath("shared"));
     EngineServices::UiHost->BringLayerToFront(EngineServices::UiHost->AddLayer("between"));
     Pacing().RefreshAds();
     Step(4);
     DecideAfter(700);
     int resumed = 0;
-    const Subscription counting = Pacing().Resumed.Subscribe([&] { ++resumed; });
+    int requestsBeforeResuming = -1;
+    const Subscription counting = Pacing().Resumed.Subscribe([&] {
+        ++resumed;
+        requestsBeforeResuming = requests;
+    });
     ASSERT_TRUE(Pacing().ShowBreak(BreakOccasion::NextLevel));
     EXPECT_TRUE(Ads().shown.empty());
 
@@ -140,6 +148,9 @@ TEST_F(Advertising, TheGamesOwnPanelComesFirstAndLeadsToItsPage) {
     Step(2);
     EXPECT_EQ(resumed, 1);
     EXPECT_EQ(openedUrls.size(), 1u);
+    // The game resumes first; only then is the next panel asked for.
+    EXPECT_EQ(requestsBeforeResuming, 2);
+    EXPECT_GT(requests, 2);
 }
 
 }  // namespace

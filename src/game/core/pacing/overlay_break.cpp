@@ -30,9 +30,9 @@ void OverlayBreak::Close() {
     if (!std::exchange(showing_, false)) return;
     EngineServices::UiHost->Close(panel_);
     std::exchange(panel_, nullptr)->Release();
+    host_.OnResume();
     state_ = State::Idle;
     Request(placement_);
-    host_.OnResume();
 }
 
 // Most of the time the server has nothing to show, and asking costs far less than a picture.

@@ -153,9 +153,11 @@ void PacingService::RefreshAds() {
     }
 
     const bool allowed = AdsAllowed();
-    fuse.SetAdsActive(allowed);
+    if (adProvider_) {
+        if (fuse.HasPlatform()) fuse.SetAdsActive(allowed);
+        if (!allowed) adProvider_ = nullptr;
+    }
     if (!allowed) {
-        adProvider_ = nullptr;
         // A purchase may arrive while the panel is up, and the game must not stay paused behind it.
         if (overlayBreak_) overlayBreak_->Close();
         overlayBreak_.reset();
