@@ -54,11 +54,18 @@ void SetUpLevelView(float width, float height) {
 }
 
 void SetUpVirtualScreen(Point size) {
-    const int virtualWidth = size == kDoubledReferenceSize
-                                 ? kReferenceSize.x
-                                 : std::clamp(size.x, kNarrowestVirtualWidth, kWidestVirtualWidth);
+    if (size == kDoubledReferenceSize) {
+        ScreenMetrics::VirtualWidth = kReferenceSize.x;
+        ScreenMetrics::VirtualHeight = kReferenceSize.y;
+        DisplayMetrics::UiScale = 0.5f;
+        return;
+    }
+    const int virtualWidth = std::clamp(size.x, kNarrowestVirtualWidth, kWidestVirtualWidth);
     ScreenMetrics::VirtualWidth = virtualWidth;
-    ScreenMetrics::VirtualHeight = virtualWidth * size.y / size.x;
+    // The aspect ratio in double precision, truncated: a quotient just under a whole number loses a row.
+    ScreenMetrics::VirtualHeight =
+        virtualWidth == size.x ? size.y
+                               : static_cast<int>(virtualWidth / (static_cast<double>(size.x) / size.y));
     DisplayMetrics::UiScale = static_cast<float>(virtualWidth) / static_cast<float>(size.x);
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/save/json_object_store.hpp"
 #include "game/core/save/key_value_store_adapter.hpp"
 #include "game/core/save/null_key_value_store.hpp"
+#include "game/core/save/save_writer_adapter.hpp"
 #include "game/core/save/scramble_stream.hpp"
 
 namespace game {
@@ -94,6 +95,21 @@ TEST(KeyValueStore, TheRootComesBeforeTheUsersOwnSection) {
     // A key that neither has is reported once, by its kind and its name.
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("integer 'c'"), std::string::npos) << lines[0];
+}
+
+TEST(KeyValueStore, AWriterAdapterRunsItsCallbackBeforeEachValueOnly) {
+    JsonObjectStore store;
+    int calls = 0;
+    SaveWriterAdapter writer(store, [&] { ++calls; });
+    writer.EnterSection("outer");
+    writer.ExitSection();
+    EXPECT_EQ(calls, 0);
+    writer.SetInt32("a", 1);
+    writer.SetBoolean("b", true);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(writer.GetVersion(), store.GetVersion());
+    EXPECT_EQ(store.GetRoot().at("a"), 1);
+    EXPECT_TRUE(store.GetRoot().contains("outer"));
 }
 
 TEST(KeyValueStore, ARecorderCollectsAModelsDefaults) {

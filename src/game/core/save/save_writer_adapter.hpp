@@ -20,7 +20,6 @@ public:
     }
     bool Commit() override { return inner_.Commit(); }
     void EnterSection(std::string_view name, int index = kNoSectionIndex) override {
-        beforeWrite_();  // a section is created where it is entered
         inner_.EnterSection(name, index);
     }
     void ExitSection() override { inner_.ExitSection(); }
