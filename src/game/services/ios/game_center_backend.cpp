@@ -21,7 +21,8 @@ constexpr std::int64_t kCareerScore = 1'200'000;
 constexpr Leaderboard kFriendBoards[] = {Leaderboard::Rank, Leaderboard::PerfectLevels, Leaderboard::Spare};
 
 host::BoardDescription DescribeBoard(Leaderboard board, std::int64_t bestScore) {
-    const TextRecord& record = TextTables::Main().at(static_cast<std::size_t>(board));
+    // The table is made anew at each call, so the record is taken by value.
+    const TextRecord record = TextTables::Main().at(static_cast<std::size_t>(board));
     return {LeaderboardService::FindLeaderboardId(board).value_or(""), record.GetTitle(), bestScore};
 }
 
