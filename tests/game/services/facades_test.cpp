@@ -104,6 +104,27 @@ TEST_F(Facades, RemindersAreRescheduledOnceAFrameAndNeedPermission) {
     EXPECT_TRUE(service.IsEnabled());
 }
 
+TEST_F(Facades, ReturningToTheGameRestartsTheRemindersEvenWhileThePromptIsOpen) {
+    PlatformFactory::Current().notifications.Use<Reminders>();
+    Start();
+    NotificationService& service = *NotificationService::Instance;
+    Step(2);
+    const int cancels = Reminders::Instance->cancels;
+    service.RequestAuthorization();
+    mainGame->SetActive(false);
+    mainGame->SetActive(true);
+    Step(2);
+    EXPECT_EQ(Reminders::Instance->cancels, cancels + 1);
+    EXPECT_TRUE(alerts.empty());
+
+    // Initializing again reads the configuration again, on the platform object it has.
+    Reminders* platform = Reminders::Instance;
+    service.Initialize();
+    Step(2);
+    EXPECT_EQ(Reminders::Instance, platform);
+    EXPECT_EQ(Reminders::Instance->cancels, cancels + 2);
+}
+
 TEST_F(Facades, OffersWaitForTheAgeGateAndTheFocus) {
     PlatformFactory::Current().terms.Use<Gate>();
     PlatformFactory::Current().offers.Use<Bubble>();

@@ -136,6 +136,68 @@ TEST_F(Store, AFailedPaymentGrantsNothingAndHoldsTheConfigurationBackUntilItEnds
     EXPECT_EQ(Shop().GetPriceText(ProductId::kThreeLives), "25,000");
 }
 
+TEST_F(Store, AFailureIsReportedWhileItsPaymentIsStillRecorded) {
+    UseScriptedStore();
+    Start();
+    Shop().PurchaseItem(7);
+    // A handler's configuration waits for the payment, and the service's own is applied when it ends.
+    lifetime += Shop().PurchaseFailed.Subscribe([](StoreError) {
+        Shop().ApplyConfiguration(ConfigurationTable(ConfigurationTable::Values{{"12", "5"}}));
+    });
+    store->TransactionDone.Raise(store->requested);
+    EXPECT_EQ(Shop().FindCatalogueItem(7)->GetAmount(), 200'000);
+}
+
+TEST_F(Store, CancellingTheWaitFailsThePurchaseAndEndsTheProgress) {
+    struct Observer final : IPurchaseProgressObserver {
+        void Begin() override { calls.push_back("begin"); }
+        void End() override { calls.push_back("end"); }
+        std::vector<std::string> calls;
+    };
+    UseScriptedStore();
+    Start();
+    Listen();
+    auto observer = std::make_shared<Observer>();
+    Shop().SetProgressObserver(observer);
+    Shop().PurchaseItem(7);
+    observer->Cancelled.Raise();
+    EXPECT_EQ(failures, std::vector{StoreError::Abandoned});
+    Shop().RestorePurchases();
+    store->RestoreDone.Raise();
+    EXPECT_EQ(observer->calls, (std::vector<std::string>{"begin", "end", "begin", "end"}));
+}
+
+TEST_F(Store, ACoinPriceIsComparedWithTheBalanceUntruncated) {
+    Start();
+    Listen();
+    Shop().SetPrice(ProductId::kFreeUses, 100.5f);
+    Wallet::Instance->AddPrimary(100);
+    Shop().BuyWithCoins(ProductId::kFreeUses);
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(Store, CoinItemsLiveFromInitializeToDispose) {
+    const StoreItemList built = StoreCatalogBuilder::BuildCoinItems();
+    std::vector<int> ids;
+    for (const auto& item : built) ids.push_back(item->GetId());
+    EXPECT_EQ(ids, (std::vector{28, 29, 27, 30, 31, 17, 18, 19, 20}));
+    EXPECT_EQ(built[1]->GetPrice(), 100'000);
+
+    Start();
+    ASSERT_NE(Shop().FindCoinItem(ProductId::kLifeToken), nullptr);
+    Shop().Dispose();
+    EXPECT_EQ(Shop().FindCoinItem(ProductId::kLifeToken), nullptr);
+
+    int granted = 0;
+    StoreCatalogItem item(40, "forty", [&granted] { ++granted; });
+    item.Apply();
+    item.Release();
+    item.Apply();
+    EXPECT_EQ(granted, 1);
+}
+
 TEST_F(Store, AShortfallOffersTheSmallestPackAndThenBuysTheItemInOneSave) {
     Start();
     Listen();

@@ -30,23 +30,19 @@ NotificationService::NotificationService(Game& game) : PassiveComponent(game) {
 }
 
 void NotificationService::Initialize() {
-    if (platform_) return;
     lifetime_ += FuseService::Instance->ConfigurationChanged.Subscribe(
-        [this](const IConfigurationSource& source) { ApplyConfiguration(source); });
+        std::bind_front(&NotificationService::ApplyConfiguration, this));
     ApplyConfiguration(FuseService::Instance->GetConfiguration());
 
+    if (platform_) return;
     platform_ = PlatformFactory::Current().notifications.Create();
     if (!platform_) return;
-    // The player may have changed the permission while away.
-    lifetime_ += GetGame().Activated.Subscribe([this] {
-        // While the prompt is still open, this would pass for the player's refusal.
-        if (!authorizationRequested_) OnPermissionResult(IsAuthorized());
-    });
-    lifetime_ += platform_->PermissionResult.Subscribe([this](bool granted) { OnPermissionResult(granted); });
-    lifetime_ += platform_->NotificationReceived.Subscribe([this](const std::string& tag) {
-        LogInfo("The {} reminder has arrived", tag);
-        RequestReschedule();
-    });
+    LogInfo("Reminders go through the platform's notifications");
+    lifetime_ += GetGame().Activated.Subscribe(std::bind_front(&NotificationService::OnGameActivated, this));
+    lifetime_ += platform_->NotificationReceived.Subscribe(
+        std::bind_front(&NotificationService::OnNotificationReceived, this));
+    lifetime_ += platform_->PermissionResult.Subscribe(
+        std::bind_front(&NotificationService::OnPermissionResult, this));
     platform_->Ready();
 }
 
@@ -74,10 +70,12 @@ void NotificationService::ApplyConfiguration(const IConfigurationSource& source)
 
 void NotificationService::RequestReschedule() {
     if (!EngineServices::Scheduler || std::exchange(reschedulePending_, true)) return;
-    lifetime_ += EngineServices::Scheduler->After(TimeSpan::Zero(), [this] {
-        reschedulePending_ = false;
-        Reschedule();
-    });
+    lifetime_ += EngineServices::Scheduler->After(
+        TimeSpan::Zero(), std::bind_front(&NotificationService::RunPendingReschedule, this));
+}
+
+void NotificationService::RunPendingReschedule() {
+    if (std::exchange(reschedulePending_, false)) Reschedule();
 }
 
 void NotificationService::Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& /*userWriter*/) {
@@ -102,6 +100,18 @@ void NotificationService::Reschedule() {
         if (delayMinutes_[i] > 0)
             platform_->Schedule(text, delayMinutes_[i] * kSecondsPerMinute, kReminderTags[i]);
     }
+}
+
+// The player may have changed the permission while away.
+void NotificationService::OnGameActivated() {
+    // While the prompt is still open, this would pass for the player's refusal.
+    if (!authorizationRequested_) OnPermissionResult(IsAuthorized());
+    RequestReschedule();
+}
+
+void NotificationService::OnNotificationReceived(const std::string& tag) {
+    LogInfo("The {} reminder has arrived", tag);
+    RequestReschedule();
 }
 
 void NotificationService::OnPermissionResult(bool granted) {

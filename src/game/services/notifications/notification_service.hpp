@@ -43,7 +43,10 @@ public:
     void Read(IKeyValueReader& reader) override;
 
 private:
+    void RunPendingReschedule();
     void Reschedule();
+    void OnGameActivated();
+    void OnNotificationReceived(const std::string& tag);
     void OnPermissionResult(bool granted);
 
     std::unique_ptr<NotificationPlatform> platform_;

@@ -18,6 +18,8 @@ constexpr int kSecondaryPackAmount = 25;
 constexpr int kDoubledMultiplier = 2;
 constexpr int kFreeUsesInPack = 10;
 constexpr float kLifeTokenPrice = 10'000;
+/// Until the remote configuration gives the price of three lives.
+constexpr float kThreeLivesStartPrice = 100'000;
 constexpr std::array<float, 4> kCoinCarPrices = {0, 100'000, 300'000, 400'000};
 
 constexpr const char* kCoinsText = "Spend them on cars, lives and upgrades."_text;
@@ -132,7 +134,7 @@ StoreItemList StoreCatalogBuilder::BuildCoinItems() {
     const ConfigurationTable& defaults = ConfigurationTable::Defaults();
     StoreItemList items;
     AddItem<OneLifeItem>(items, ProductId::kOneLife);
-    AddItem(items, ProductId::kThreeLives).SetPrice(defaults.GetFloat(ConfigId::ThreeLivesPrice));
+    AddItem(items, ProductId::kThreeLives).SetPrice(kThreeLivesStartPrice);
     AddItem<NextTierItem>(items, ProductId::kNextTier);
     AddItem(items, ProductId::kLifeToken, GrantLifeToken).SetPrice(kLifeTokenPrice);
     AddItem(items, ProductId::kFreeUses, GrantFreeUses).SetPrice(defaults.GetFloat(ConfigId::FreeUsesPrice));

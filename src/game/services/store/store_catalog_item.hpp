@@ -36,6 +36,8 @@ public:
 
     /// Grants the item. For a permanent item that only sets values, since a restore repeats it.
     virtual void Apply();
+    /// Lets go of the effect that it was built with, and of what that holds.
+    void Release() { effect_ = {}; }
 
 private:
     int id_;

@@ -39,12 +39,11 @@ void ReportPurchase(const char* eventName, const StoreCatalogItem& item) {
 }  // namespace
 
 StoreManager::StoreManager(Game& game)
-    : PassiveComponent(game),
-      catalogue_(StoreCatalogBuilder::Build(true)),
-      coinItems_(StoreCatalogBuilder::BuildCoinItems()) {}
+    : PassiveComponent(game), catalogue_(StoreCatalogBuilder::Build(true)) {}
 
 void StoreManager::Initialize() {
     if (platform_) return;
+    coinItems_ = StoreCatalogBuilder::BuildCoinItems();
     platform_ = PlatformFactory::Current().store.Create();
     if (!platform_) platform_ = std::make_unique<SimulatedStoreBackend>();
 
@@ -53,7 +52,7 @@ void StoreManager::Initialize() {
     lifetime_ += platform_->Failed.Subscribe(std::bind_front(&StoreManager::RaiseFailed, this));
     lifetime_ +=
         platform_->TransactionDone.Subscribe(std::bind_front(&StoreManager::OnTransactionDone, this));
-    lifetime_ += platform_->RestoreDone.Subscribe([this] { EndProgress(); });
+    lifetime_ += platform_->RestoreDone.Subscribe(std::bind_front(&StoreManager::OnRestoreDone, this));
     lifetime_ +=
         CoinShortfallOffer::Answered.Subscribe(std::bind_front(&StoreManager::OnShortfallAnswered, this));
     lifetime_ += FuseService::Instance->ConfigurationChanged.Subscribe(
@@ -66,6 +65,10 @@ void StoreManager::Initialize() {
 }
 
 void StoreManager::Dispose() {
+    if (platform_) {
+        for (const auto& item : coinItems_) item->Release();
+        coinItems_.clear();
+    }
     lifetime_.Clear();
     progressCancelled_.Reset();
     progressObserver_.reset();
@@ -73,11 +76,8 @@ void StoreManager::Dispose() {
 }
 
 void StoreManager::SetProgressObserver(std::shared_ptr<IPurchaseProgressObserver> observer) {
-    progressCancelled_ = observer->Cancelled.Subscribe([this] {
-        // The payment stays open: if it goes through after all, it is still granted.
-        RaiseFailed(StoreError::Abandoned);
-        EndProgress();
-    });
+    progressCancelled_ =
+        observer->Cancelled.Subscribe(std::bind_front(&StoreManager::OnProgressCancelled, this));
     progressObserver_ = std::move(observer);
 }
 
@@ -145,7 +145,7 @@ void StoreManager::BuyWithCoins(int id) {
 
     const int balance = Wallet::Instance->GetPrimary();
     const int price = SaturateToInt(static_cast<std::int64_t>(item->GetPrice()));
-    if (price > 0 && balance < price) {
+    if (static_cast<float>(balance) < item->GetPrice()) {
         pendingCoinItem_ = item;
         CoinShortfallOffer::Show(balance, price);
         return;
@@ -219,6 +219,7 @@ void StoreManager::CompletePurchase(StoreCatalogItem& item, bool paidWithCoins) 
 }
 
 void StoreManager::OnPrice(const std::string& key, const std::string& priceText) {
+    LogInfo("The price of {} is {}", key, priceText);
     StoreCatalogItem* item = FindByKey(key);
     if (!item) return;
     item->SetPriceText(priceText);
@@ -256,13 +257,24 @@ void StoreManager::OnTransactionDone(const std::string& key) {
     auto pending = FindPending(item->GetId(), true);
     if (pending == pendingPurchases_.end()) pending = FindPending(item->GetId(), false);
     if (pending == pendingPurchases_.end()) return;
-    const bool granted = pending->completed;
-    pendingPurchases_.erase(pending);  // first: a handler may start another purchase
-    if (!granted) RaiseFailed(StoreError::Abandoned);
+    // By index: a handler of the failure may start another purchase, which moves the list.
+    const auto index = pending - pendingPurchases_.begin();
+    if (!pending->completed) RaiseFailed(StoreError::Abandoned);
+    if (index < std::ssize(pendingPurchases_)) pendingPurchases_.erase(pendingPurchases_.begin() + index);
 
     if (!pendingPurchases_.empty()) return;
     EndProgress();
     ApplyDeferredConfiguration();
+}
+
+void StoreManager::OnRestoreDone() {
+    EndProgress();
+}
+
+// The payment stays open: if it goes through after all, it is still granted.
+void StoreManager::OnProgressCancelled() {
+    RaiseFailed(StoreError::Abandoned);
+    EndProgress();
 }
 
 void StoreManager::OnShortfallAnswered(bool accepted, int productId) {

@@ -102,6 +102,8 @@ private:
     void OnPrice(const std::string& key, const std::string& priceText);
     void OnPurchased(std::string key, std::string transactionId);
     void OnTransactionDone(const std::string& key);
+    void OnRestoreDone();
+    void OnProgressCancelled();
     void OnShortfallAnswered(bool accepted, int productId);
     void OnGameChanged();
     void FinishSavedTransactions();

@@ -20,13 +20,12 @@ void TermsService::Initialize() {
     if (platform_) return;
     platform_ = PlatformFactory::Current().terms.Create();
     if (!platform_) return;
+    LogInfo("The terms and the age gate are starting");
 
-    lifetime_ += platform_->PendingDialog.Subscribe([this] { dialogPending_ = true; });
-    lifetime_ += platform_->CriteriaMet.Subscribe([this] { OnAnswer(true); });
-    lifetime_ += platform_->CriteriaNotMet.Subscribe([this] { OnAnswer(false); });
-    lifetime_ += GetGame().Activated.Subscribe([this] {
-        if (showRequested_) ShowTermsScreen();
-    });
+    lifetime_ += platform_->PendingDialog.Subscribe(std::bind_front(&TermsService::OnDialogPending, this));
+    lifetime_ += platform_->CriteriaMet.Subscribe(std::bind_front(&TermsService::OnCriteriaMet, this));
+    lifetime_ += platform_->CriteriaNotMet.Subscribe(std::bind_front(&TermsService::OnCriteriaNotMet, this));
+    lifetime_ += GetGame().Activated.Subscribe(std::bind_front(&TermsService::OnGameActivated, this));
     platform_->Start(kPreCoppa, kComplianceLevel);
 }
 
@@ -47,15 +46,33 @@ void TermsService::ShowTermsScreen() {
     if (platform_) platform_->ShowTermsScreen();
 }
 
+void TermsService::OnDialogPending() {
+    LogInfo("The terms dialog is pending");
+    dialogPending_ = true;
+}
+
+void TermsService::OnCriteriaMet() {
+    LogInfo("The age criteria are met");
+    OnAnswer(true);
+    lifetime_ +=
+        EngineServices::Scheduler->After(TimeSpan::Zero(), [] { GameManager::Instance->RaiseChanged(); });
+}
+
+void TermsService::OnCriteriaNotMet() {
+    LogInfo("The age criteria are not met");
+    OnAnswer(false);
+}
+
+// The player left the game while the terms screen was up.
+void TermsService::OnGameActivated() {
+    if (showRequested_) ShowTermsScreen();
+}
+
 void TermsService::OnAnswer(bool criteriaMet) {
-    LogInfo("The age criteria are {}", criteriaMet ? "met" : "not met");
     criteriaMet_ = criteriaMet;
     dialogHandled_ = true;
     dialogPending_ = false;  // the server may have lifted the need for it, and nothing would answer it then
     showRequested_ = false;
-    if (!criteriaMet) return;
-    lifetime_ +=
-        EngineServices::Scheduler->After(TimeSpan::Zero(), [] { GameManager::Instance->RaiseChanged(); });
 }
 
 }  // namespace game

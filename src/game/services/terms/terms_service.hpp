@@ -35,6 +35,11 @@ public:
     void ShowTermsScreen();
 
 private:
+    void OnDialogPending();
+    void OnCriteriaMet();
+    void OnCriteriaNotMet();
+    void OnGameActivated();
+    /// What both answers set.
     void OnAnswer(bool criteriaMet);
 
     std::unique_ptr<TermsPlatform> platform_;
