@@ -179,6 +179,22 @@ TEST_F(Facades, AnotherAlertsButtonDoesNotAnswerAQuestion) {
     EXPECT_FALSE(asking.GetResult());
 }
 
+TEST_F(Facades, TheButtonsOfTheAlertShownLastArePressedOnce) {
+    Start();
+    int noticed = 0;
+    const Subscription notice = PlatformCommands::Instance->AlertFirstButton().Subscribe([&] { ++noticed; });
+    PlatformCommands::Instance->ShowAlert("Notice");
+    const Task<bool> asking = PlatformCommands::Instance->AskAsync("Buy?");
+    PlatformCommands::Instance->OnAlertSecondButton();
+    PlatformCommands::Instance->OnAlertFirstButton();
+    Step();
+    ASSERT_TRUE(asking.IsCompleted());
+    EXPECT_FALSE(asking.GetResult());
+    EXPECT_EQ(noticed, 0);
+    AnswerAlert(0);
+    EXPECT_EQ(noticed, 1);
+}
+
 TEST_F(Facades, EntitiesAreFoundByPrefixUntilTheyAreGone) {
     Start();
     NamedEntityRegistry& registry = *NamedEntityRegistry::Instance;

@@ -14,17 +14,30 @@ PlatformCommands::PlatformCommands()
 void PlatformCommands::ShowAlert(std::string message, bool hasSecondButton, std::string firstKey,
                                  std::string secondKey) {
     LogInfo("Alert: {}", message);
-    auto answer = [buttons = std::exchange(nextButtons_, std::make_shared<AlertButtons>())](int index) {
-        (index == 0 ? buttons->first : buttons->second).Raise();
-        buttons->first.Clear();
-        buttons->second.Clear();
-    };
+    std::shared_ptr<AlertButtons> buttons = std::exchange(nextButtons_, std::make_shared<AlertButtons>());
+    shownButtons_ = buttons;
+    auto answer = [buttons = std::move(buttons)](int index) { Answer(*buttons, index); };
     if (platform_) {
         platform_->ShowAlert({std::move(message), hasSecondButton, std::move(firstKey), std::move(secondKey),
                               std::move(answer)});
     } else {
         MainThread::Keep(MainThread::Post([answer, hasSecondButton] { answer(hasSecondButton ? 1 : 0); }));
     }
+}
+
+void PlatformCommands::OnAlertFirstButton() {
+    if (const auto buttons = shownButtons_.lock()) Answer(*buttons, 0);
+}
+
+void PlatformCommands::OnAlertSecondButton() {
+    if (const auto buttons = shownButtons_.lock()) Answer(*buttons, 1);
+}
+
+// An alert is answered once: its handlers go with the first answer.
+void PlatformCommands::Answer(AlertButtons& buttons, int index) {
+    (index == 0 ? buttons.first : buttons.second).Raise();
+    buttons.first.Clear();
+    buttons.second.Clear();
 }
 
 Task<bool> PlatformCommands::AskAsync(std::string message) {

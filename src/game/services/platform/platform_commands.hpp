@@ -31,6 +31,9 @@ public:
     /// the message is logged and its last button counts as pressed.
     void ShowAlert(std::string message, bool hasSecondButton = false, std::string firstKey = kOkKey,
                    std::string secondKey = kNoKey);
+    /// Press a button of the alert shown last, as the player would; nothing once it has been answered.
+    void OnAlertFirstButton();
+    void OnAlertSecondButton();
     /// Asks a question; true for yes.
     Task<bool> AskAsync(std::string message);
 
@@ -45,8 +48,11 @@ private:
         Event<> second;
     };
 
+    static void Answer(AlertButtons& buttons, int index);
+
     std::unique_ptr<CommandsPlatform> platform_;
     std::shared_ptr<AlertButtons> nextButtons_;
+    std::weak_ptr<AlertButtons> shownButtons_;
 };
 
 }  // namespace game
