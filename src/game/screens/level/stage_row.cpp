@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr float kTextGap = 12;  // units
+constexpr float kTextGap = 5;  // units
 
 /// By StageRowState.
 constexpr const char* kIcons[] = {"stage_done"_region, "stage_pending"_region, "stage_current"_region};

@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+constexpr float kButtonBottomGap = 9;  // units
+
 constexpr int kBannerPieces = 7;
 /// How far the bubble reaches over the attendant's picture, in units.
 constexpr float kBannerOverlap = 150;
@@ -26,7 +28,7 @@ RatePromptPopup::RatePromptPopup() : PopupBase("RatePromptPopup") {
           TopRight(attendant->GetX() + kBannerOverlap, attendant->GetY()));
 
     middleButton_ = AddAt(*this, UiStyle::CreateBlueTextButton("Later"_text, UiStyle::TitleFont, "Later"),
-                          CentreButtonPlace());
+                          BottomCentre(GetWidth() / 2, GetHeight() - kButtonBottomGap));
     OnClick(lifetime_, middleButton_, [this] { RequestClose(); });
     leftButton_ =
         AddAt(*this, UiStyle::CreateBlueTextButton("No, thanks"_text, UiStyle::TitleFont, "NoThanks"),
