@@ -494,6 +494,40 @@ TEST_F(LevelPopups, TheAchievementAndRankDialogsHaveNothingTurningBehindThemAndA
     EngineServices::UiHost->Close(dialog);
 }
 
+TEST_F(LevelPopups, ADialogsTitleButtonAndFrameCanBeReplacedInPlace) {
+    const auto& ranks = ProfileRoot::Ranks().GetRanks();
+    const auto dialog = std::make_shared<RankUpDialog>(ranks[0], ranks[1], TimeSpan::FromMilliseconds(200));
+    Note(dialog->Done, "done");
+
+    const auto title = std::make_shared<FittedLabel>("Rank up", TopLeft(0, 0), TextStyle{UiStyle::TitleFont});
+    const Vector2 titleAt = dialog->GetTitle().GetPosition();
+    UiElement* titleParent = dialog->GetTitle().GetParent();
+    dialog->SetTitle(title);
+    EXPECT_EQ(&dialog->GetTitle(), title.get());
+    EXPECT_EQ(title->GetParent(), titleParent);
+    EXPECT_EQ(title->GetPosition(), titleAt);
+
+    const auto old = std::dynamic_pointer_cast<TextButton>(dialog->FindChild("OK"));
+    ASSERT_TRUE(old);
+    const auto button = UiStyle::CreateGreenTextButton("OK", UiStyle::TitleFont, "Other");
+    dialog->SetMainButton(button);
+    EXPECT_EQ(&dialog->GetMainButton(), button.get());
+    EXPECT_FALSE(old->GetParent());
+    old->PerformClick();
+    EXPECT_EQ(TakeNotes(), "");
+    button->PerformClick();
+    EXPECT_EQ(TakeNotes(), "done");
+
+    const auto frame = std::make_shared<UiElement>("OtherFrame");
+    dialog->SetFrame(frame);
+    EXPECT_EQ(&dialog->GetFrame(), frame.get());
+    EXPECT_EQ(frame->GetParent(), dialog.get());
+
+    const auto second = std::make_shared<UiElement>("Second");
+    dialog->SetSecondControl(second);
+    EXPECT_EQ(dialog->GetSecondControl(), second.get());
+}
+
 TEST_F(LevelPopups, QueuedAwardsWaitOffTheRightEdgeAndSlideThroughTheMiddle) {
     const auto popup = std::make_shared<AwardQueuePopup>("Awards");
     const FreeLevelPack first("First", 61, 120);

@@ -26,7 +26,37 @@ MessageDialogBase::MessageDialogBase(std::string name) : UiElement(std::move(nam
                          {UiStyle::TitleFont, UiStyle::TextColor, GetWidth() - 2 * kTextMargin});
     mainButton_ = AddAt(*this, UiStyle::CreateGreenTextButton("OK"_text, UiStyle::TitleFont, "OK"),
                         BottomCentre(GetWidth() / 2, GetHeight() - kButtonInset));
-    OnClick(lifetime_, mainButton_, [this] { Done.Raise(); });
+    mainButtonClick_ = mainButton_->Click.Subscribe([this] { Done.Raise(); });
+}
+
+namespace {
+
+/// Puts `part` in the place of `old`: in its parent, at its position.
+template <class Part>
+void Replace(const std::shared_ptr<Part>& old, const std::shared_ptr<Part>& part) {
+    UiElement* parent = old ? old->GetParent() : nullptr;
+    if (!parent || old == part) return;
+    part->SetPosition(old->GetPosition());
+    old->SetParent(nullptr);
+    parent->AddChild(part);
+}
+
+}  // namespace
+
+void MessageDialogBase::SetTitle(std::shared_ptr<FittedLabel> title) {
+    Replace(title_, title);
+    title_ = std::move(title);
+}
+
+void MessageDialogBase::SetMainButton(std::shared_ptr<TextButton> button) {
+    Replace(mainButton_, button);
+    mainButton_ = std::move(button);
+    mainButtonClick_ = mainButton_->Click.Subscribe([this] { Done.Raise(); });
+}
+
+void MessageDialogBase::SetFrame(UiElementPtr frame) {
+    Replace(frame_, frame);
+    frame_ = std::move(frame);
 }
 
 void MessageDialogBase::RunAction() {

@@ -30,10 +30,17 @@ public:
     Event<> Done;
 
     FittedLabel& GetTitle() const { return *title_; }
+    /// These put the new part where the old one was, in the same parent.
+    void SetTitle(std::shared_ptr<FittedLabel> title);
     TextButton& GetMainButton() const { return *mainButton_; }
+    /// The new button raises Done, the old one no longer.
+    void SetMainButton(std::shared_ptr<TextButton> button);
     UiElement& GetFrame() const { return *frame_; }
+    void SetFrame(UiElementPtr frame);
     /// Null when there is none.
     UiElement* GetSecondControl() const { return secondControl_.get(); }
+    /// Joins the focus row, left of the main button. Placing it is up to the caller.
+    void SetSecondControl(UiElementPtr control) { secondControl_ = std::move(control); }
     /// Runs what SetAction stored, if anything.
     void RunAction();
 
@@ -45,8 +52,6 @@ public:
 protected:
     /// Translates the title, shrinks it to the frame's width if need be and centres it at the top.
     void SetTitle(std::string_view textKey);
-    /// Joins the focus row, left of the main button. Placing it is up to the caller.
-    void SetSecondControl(UiElementPtr control) { secondControl_ = std::move(control); }
     void SetAction(std::function<void()> action) { action_ = std::move(action); }
     /// Makes the dialog as large as the screen, without the frame and with the button at the bottom.
     void FillScreen(float titleBottom);
@@ -64,6 +69,7 @@ private:
     std::shared_ptr<TextButton> mainButton_;
     UiElementPtr secondControl_;
     std::function<void()> action_;
+    Subscription mainButtonClick_;
 };
 
 }  // namespace game
