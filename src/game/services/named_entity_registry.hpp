@@ -18,6 +18,10 @@ class NamedEntityRegistry final : public PassiveComponent<NamedEntityRegistry> {
 public:
     explicit NamedEntityRegistry(Game& game) : PassiveComponent(game) {}
 
+    /// Both start and end with no names.
+    void Initialize() override { entities_.clear(); }
+    void Dispose() override { entities_.clear(); }
+
     /// Replaces an earlier entity of that name.
     void Set(const std::shared_ptr<ServiceRegistry>& entity, std::string name);
     void Remove(std::string_view name);

@@ -205,6 +205,12 @@ TEST_F(Facades, EntitiesAreFoundByPrefixUntilTheyAreGone) {
     registry.TryGet("coin1")->Dispose();
     Step();
     EXPECT_EQ(registry.FindMatching("coin").ToVector().size(), 1u);
+    const auto cone = registry.TryGet("cone");
+    registry.Dispose();
+    EXPECT_EQ(registry.TryGet("cone"), nullptr);
+    registry.Set(cone, "cone");
+    registry.Initialize();
+    EXPECT_EQ(registry.TryGet("cone"), nullptr);
 }
 
 TEST_F(Facades, AMatchingSequenceSeesEntitiesRegisteredAfterItWasMade) {

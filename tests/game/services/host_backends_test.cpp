@@ -537,12 +537,16 @@ TEST_F(Online, TheGameServicesFriendsComeInOneLoadWithTheirScores) {
     EXPECT_EQ(ids->size(), loads[0].size()) << "the same friends, by identifier";
 
     GameCenterBackend signedOut;  // it never asked the service who plays
-    lifetime +=
-        signedOut.FriendPlayersLoaded.Subscribe([&](const auto& friends) { loads.push_back(friends); });
+    const LeaderboardPlatform::PlayerList* nobody = nullptr;
+    lifetime += signedOut.FriendPlayersLoaded.Subscribe([&](const auto& friends) {
+        loads.push_back(friends);
+        nobody = &friends;
+    });
     const Task<> none = signedOut.LoadFriendPlayers();
     ASSERT_TRUE(WaitUntil([&] { return none.IsCompleted(); }));
     ASSERT_EQ(loads.size(), 3u);
     EXPECT_TRUE(loads[2].empty());
+    EXPECT_EQ(nobody, &LeaderboardPlatform::NoPlayers()) << "the one shared empty list";
     EXPECT_EQ(signedOut.GetPlayerAlias(), "");
 }
 

@@ -111,6 +111,7 @@ void GameCenterBackend::ReportScore(const std::string& leaderboardId, std::int64
 }
 
 void GameCenterBackend::ReportAchievement(const std::string& achievementId) {
+    LogInfo("Reporting the achievement {}", achievementId);
     if (!service_.ReportAchievement(achievementId))
         LogWarning("The achievement {} was not taken", achievementId);
 }
@@ -147,7 +148,7 @@ Task<> GameCenterBackend::LoadFriendPlayersAsync(TaskSource<> loaded) {
         }
     }
     loaded.SetResult();
-    FriendPlayersLoaded.Raise(friends);
+    FriendPlayersLoaded.Raise(friends.empty() ? NoPlayers() : friends);
 }
 
 }  // namespace game

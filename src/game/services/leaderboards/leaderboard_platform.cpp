@@ -2,6 +2,11 @@
 
 namespace game {
 
+const LeaderboardPlatform::PlayerList& LeaderboardPlatform::NoPlayers() {
+    static const PlayerList none;
+    return none;
+}
+
 GameServicePlayerPtr LeaderboardPlatform::GetPlayer(const std::string& id) {
     GameServicePlayerPtr& player = players_[id];
     // A record that was made before its player signed in or out is stale.

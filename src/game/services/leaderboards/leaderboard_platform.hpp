@@ -23,6 +23,9 @@ public:
 
     virtual ~LeaderboardPlatform() = default;
 
+    /// Handed out by a friend load that finds nobody.
+    static const PlayerList& NoPlayers();
+
     /// Raised after every answer of the authentication.
     Event<GameServiceError> PlayerChanged;
     Event<const PlayerList&> FriendPlayersLoaded;

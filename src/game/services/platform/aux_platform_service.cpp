@@ -1,5 +1,6 @@
 #include "game/services/platform/aux_platform_service.hpp"
 
+#include "base/log.hpp"
 #include "game/services/platform/platform_factory.hpp"
 #include "game/services/service_settings.hpp"
 
@@ -8,7 +9,9 @@ namespace game {
 void AuxPlatformService::Initialize() {
     if (platform_) return;
     platform_ = PlatformFactory::Current().share.Create();
-    if (platform_) platform_->Start();
+    if (!platform_) return;
+    LogInfo("Sharing goes through the platform's share sheet");
+    platform_->Start();
 }
 
 std::string AuxPlatformService::GetFixedText() {
