@@ -29,6 +29,7 @@
 #include "game/services/leaderboards/leaderboard_service.hpp"
 #include "game/services/notifications/notification_service.hpp"
 #include "game/services/platform/aux_platform_service.hpp"
+#include "game/services/platform/platform_commands.hpp"
 #include "game/services/platform/platform_factory.hpp"
 #include "game/services/social/facebook_service.hpp"
 #include "game/services/social/social_profile.hpp"
@@ -643,6 +644,14 @@ TEST_F(Online, ARewardedVideoPausesTheGamePaysOnceAndReturns) {
 }
 
 // The kind follows the order of the version texts, not of their numbers.
+TEST_F(Online, AnAlertAskedForFromAnotherThreadIsBuiltOnTheMainThread) {
+    std::thread([] { PlatformCommands::Instance->ShowAlert("Far away"); }).join();
+    EXPECT_EQ(host::ReadTopModal().find("Far away"), std::string::npos);
+    Step();
+    EXPECT_NE(host::ReadTopModal().find("Far away"), std::string::npos) << host::ReadTopModal();
+    Tap("OK");
+}
+
 TEST(IOSCommands, TheDeviceKindCountsTheMilestonesTheSystemHasPassed) {
     const std::pair<const char*, int> cases[] = {
         {"", 0},     {"3.16.0", 0}, {"10.1", 0},           {"4", 1},   {"4.19.0-26-amd64", 1},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/main_thread.hpp"
 #include "engine/text/localization_manager.hpp"
 #include "game/prelude.hpp"
 #include "host/host.hpp"
@@ -23,11 +24,14 @@ bool IOSCommands::OpenUrl(const std::string& url) {
     return host::Host::Instance->OpenUrl(url);
 }
 
+// Built on the main thread, whatever thread asks.
 void IOSCommands::ShowAlert(AlertRequest request) {
-    std::vector<std::string> buttons = {Translate(request.firstButtonKey)};
-    if (request.hasSecondButton) buttons.push_back(Translate(request.secondButtonKey));
-    host::Host::Instance->GetModals().Present(
-        host::CreateAlert({}, std::move(request.message), std::move(buttons), std::move(request.onButton)));
+    MainThread::PostFromAnyThread([request = std::move(request)]() mutable {
+        std::vector<std::string> buttons = {Translate(request.firstButtonKey)};
+        if (request.hasSecondButton) buttons.push_back(Translate(request.secondButtonKey));
+        host::Host::Instance->GetModals().Present(host::CreateAlert(
+            {}, std::move(request.message), std::move(buttons), std::move(request.onButton)));
+    });
 }
 
 int IOSCommands::GetDeviceKind() const {
