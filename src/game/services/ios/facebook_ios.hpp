@@ -32,6 +32,9 @@ public:
     }
 
 private:
+    /// Tells the wrapper that the game is in front again.
+    void OnActivated();
+
     std::optional<wrappers::WuxFacebookSDKWrapper> wrapper_;
     Lifetime lifetime_;
 };
