@@ -4,6 +4,8 @@
 #include "game/core/platform_services.hpp"
 #include "game/core/prefs_store.hpp"
 #include "game/core/save/json_file_store.hpp"
+#include "game/core/save/json_object_store.hpp"
+#include "game/core/save/null_key_value_store.hpp"
 #include "game/services/ads/configuration.hpp"
 #include "support/game/game_fixture.hpp"
 
@@ -57,6 +59,36 @@ TEST(Models, KeepStoredValuesInRange) {
     ReadFrom(purchases, R"({"purchases.tier":7,"purchases.multiplier":0})");
     EXPECT_EQ(purchases.GetTier(), 3);
     EXPECT_EQ(purchases.bonusMultiplier, 1);
+}
+
+TEST(Models, SettingsAreWrittenInTheirOrder) {
+    JsonObjectStore store;
+    Settings settings;
+    settings.Write(store, NullKeyValueWriter::Instance);
+    std::vector<std::string> written;
+    for (const auto& [key, value] : store.GetRoot().items()) written.push_back(key);
+    const std::vector<std::string> expected = {"hint.extra",
+                                               "hint.crash",
+                                               "hint.firstRace",
+                                               "hint.freePick",
+                                               "hint.controls",
+                                               "hint.album",
+                                               "hint.race",
+                                               "hint.goals",
+                                               "hint.store",
+                                               "settings.controlScheme",
+                                               "settings.throttleControl",
+                                               "settings.mirrored",
+                                               "settings.music",
+                                               "settings.sound",
+                                               "settings.vibration",
+                                               "settings.tiltSensitivity",
+                                               "settings.wideWheel",
+                                               "settings.language",
+                                               "settings.ratePrompt",
+                                               "settings.ambience",
+                                               "settings.version"};
+    EXPECT_EQ(written, expected);
 }
 
 TEST(PrefsStore, CountsFromAbsentAndUnparsableValues) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 #include "base/strings.hpp"
 #include "engine/content/content_format.hpp"
@@ -47,6 +48,9 @@ constexpr struct {
     {"settings.ambience", &Settings::ambienceEnabled, true},
 };
 
+/// The hint flags lead the switches.
+constexpr std::size_t kHintCount = 9;
+
 constexpr int kLanguageCount = static_cast<int>(std::size(format::strings::kAllLanguages));
 
 const char* LanguageName(int id) {
@@ -84,11 +88,23 @@ bool Settings::IsTenthPlay() const {
 }
 
 void Settings::Write(IKeyValueWriter& sharedWriter, IKeyValueWriter& /*userWriter*/) {
-    for (const auto& entry : kSwitches) sharedWriter.SetBoolean(entry.key, this->*entry.field);
+    const auto writeSwitch = [&](bool Settings::*field) {
+        for (const auto& entry : kSwitches) {
+            if (entry.field == field) sharedWriter.SetBoolean(entry.key, this->*field);
+        }
+    };
+    for (const auto& entry : kSwitches | std::views::take(kHintCount)) writeSwitch(entry.field);
     sharedWriter.SetInt32(kControlSchemeKey, static_cast<int>(controlScheme));
     sharedWriter.SetInt32(kThrottleControlKey, static_cast<int>(throttleControl));
+    writeSwitch(&Settings::mirroredControls);
+    writeSwitch(&Settings::musicOn);
+    writeSwitch(&Settings::soundOn);
+    writeSwitch(&Settings::featureSwitch);
     sharedWriter.SetSingle(kTiltSensitivityKey, tiltSensitivity_);
+    writeSwitch(&Settings::wideWheelRange);
     sharedWriter.SetString(kLanguageKey, LanguageName(displayMode));
+    writeSwitch(&Settings::promptEnabled);
+    writeSwitch(&Settings::ambienceEnabled);
     sharedWriter.SetString(kVersionKey, platformText);
 }
 
