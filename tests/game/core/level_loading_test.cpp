@@ -177,5 +177,17 @@ TEST_F(ContentLoading, OrderedLayersGiveDistinctDepthsAndIndexEachNodeOnce) {
     EXPECT_EQ(indexed.size(), 3u);
 }
 
+TEST_F(ContentLoading, ALayerSetTakesItsExtraNodesOffTheSceneWithIt) {
+    SceneView view("level", mainGame->GetGraphicsDevice());
+    const auto holder = std::make_shared<DisplayNode>(0, 0, 1, 1);
+    const auto extra = holder->Add<DisplayNode>(0, 0, 1, 1);
+    {
+        LayerSet layers(view);
+        layers.GetExtraNodes().push_back(extra);
+        EXPECT_EQ(extra->GetParent(), holder.get());
+    }
+    EXPECT_EQ(extra->GetParent(), nullptr);
+}
+
 }  // namespace
 }  // namespace game

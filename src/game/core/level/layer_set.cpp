@@ -48,6 +48,7 @@ LayerSet::LayerSet(SceneView& levelView)
 LayerSet::~LayerSet() {
     for (const Layer& layer : layers_) layer.Detach();
     view_.GetSpatialIndex().Clear();
+    for (const DisplayNodePtr& node : extraNodes_) node->SetParent(nullptr);
 }
 
 Layer& LayerSet::GetLayer(LevelLayer layer) {

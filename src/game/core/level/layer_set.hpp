@@ -61,6 +61,8 @@ public:
     void AddGroup(const DisplayNodePtr& group, LevelLayer layer);
 
     bool IsCollecting() const { return collecting_; }
+    /// Nodes that hang outside the layers and are taken off the scene with the set.
+    std::vector<DisplayNodePtr>& GetExtraNodes() { return extraNodes_; }
     /// Hands the nodes collected so far to the view. Later ones go there at once.
     void Commit();
 
@@ -73,6 +75,7 @@ private:
     std::array<float, level_format::kLayerNames.size()> counters_{};
     std::vector<DisplayNodePtr> pendingArrangeable_;
     std::vector<DisplayNodePtr> pendingOthers_;
+    std::vector<DisplayNodePtr> extraNodes_;
     bool collecting_ = true;
 };
 
