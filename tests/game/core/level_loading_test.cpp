@@ -52,7 +52,8 @@ TEST_F(ContentLoading, ALevelIsReadInFileOrderWithItsDefaults) {
     EXPECT_EQ(level.placements[0].rotation, 90);
     EXPECT_EQ(level.placements[1].layer, LevelLayer::Cars);
     EXPECT_FALSE(level.FindPlacement("me")->visible);
-    EXPECT_EQ(level.overlayPlacements.size(), 1u);
+    ASSERT_EQ(level.overlayPlacements.size(), 1u);
+    EXPECT_EQ(level.overlayPlacements[0], &level.placements[0]);
     EXPECT_TRUE(level.triggers.at(0).enabled);
     EXPECT_EQ(level.triggers.at(0).actions.at(0).argument1, "me");
     EXPECT_FALSE(level.triggers.at(1).enabled);

@@ -26,8 +26,8 @@ public:
     std::vector<LevelShape> shapes;
     std::vector<LevelCaption> captions;
     std::vector<LevelArea> areas;
-    /// Copies of the placements that glow at night.
-    std::vector<LevelObjectRecord> overlayPlacements;
+    /// The placements that glow at night: the records themselves, so a change to one shows in both lists.
+    std::vector<LevelObjectRecord*> overlayPlacements;
 
     /// The first of that name, or null.
     LevelObjectRecord* FindPlacement(std::string_view placementName);

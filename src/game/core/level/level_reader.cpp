@@ -112,10 +112,13 @@ void ReadPlacements(const Node& level, LevelData& data) {
         const auto layer = keys::FromName<LevelLayer>(keys::kLayerNames, layerName);
         section.Expect(layer.has_value(), "named after a layer");
         for (const Node& placement : section.Elements()) {
-            const LevelObjectRecord& record = data.placements.emplace_back(ReadPlacement(placement, *layer));
-            if (record.templateName == keys::kStreetLamp || record.templateName == keys::kFloodLamp) {
-                data.overlayPlacements.push_back(record);
-            }
+            data.placements.push_back(ReadPlacement(placement, *layer));
+        }
+    }
+    // Taken once the list has stopped growing, so that the pointers stay good.
+    for (LevelObjectRecord& record : data.placements) {
+        if (record.templateName == keys::kStreetLamp || record.templateName == keys::kFloodLamp) {
+            data.overlayPlacements.push_back(&record);
         }
     }
 }

@@ -106,9 +106,9 @@ void LevelPlayState::SpawnLanes() {
 }
 
 void LevelPlayState::SpawnLampGlows() {
-    for (const LevelObjectRecord& lamp : Level().overlayPlacements) {
+    for (const LevelObjectRecord* lamp : Level().overlayPlacements) {
         const std::shared_ptr<SpriteNode> glow = LevelNodes::CreateGlow("lamp_glow"_region);
-        glow->SetPosition(lamp.x, lamp.y);
+        glow->SetPosition(lamp->x, lamp->y);
         LevelNodes::GetLayers().AddWithOrder(glow, LevelLayer::Cars, false);
     }
 }
