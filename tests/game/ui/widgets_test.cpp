@@ -93,7 +93,8 @@ TEST_F(Widgets, ScreensAndPopupsOnlyAskToBeClosed) {
     popup->SetParent(nullptr);
     Tap(*screen->GetBackButton());
     EXPECT_TRUE(screen->HandleBack());
-    EXPECT_EQ(closes, 3);
+    screen->OnBackClicked();
+    EXPECT_EQ(closes, 4);
     screen->NavigateTo("Two");
     screen->NavigateTo("Three");
     EXPECT_EQ(targets, (std::vector<UiElement*>{sibling.get(), nullptr}));

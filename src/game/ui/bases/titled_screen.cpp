@@ -24,12 +24,16 @@ TitledScreen::TitledScreen(std::string name, std::string_view titleKey) : Naviga
     content_->SetPosition(0, GetHeaderHeight());
 
     backButton_ = AddAt(*this, UiStyle::CreateTabButton(), {UiStyle::CornerButtonPosition});
-    lifetime_ += backButton_->Click.Subscribe([this] { RequestClose(); });
+    lifetime_ += backButton_->Click.Subscribe([this] { OnBackClicked(); });
 
     title_ =
         AddLabel(*this, titleKey, MiddleLeft(backButton_->GetRight() + kTitleMargin, GetHeaderHeight() / 2),
                  {UiStyle::TitleFont, UiStyle::TextColor});
     LimitTitle(GetWidth() - kTitleMargin);
+}
+
+void TitledScreen::OnBackClicked() {
+    RequestClose();
 }
 
 void TitledScreen::SetTitle(std::string_view titleKey) {

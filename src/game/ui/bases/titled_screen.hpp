@@ -15,6 +15,8 @@ public:
     TitledScreen(std::string name, std::string_view titleKey);
 
     void SetTitle(std::string_view titleKey);
+    /// The back button's click: asks to close the screen.
+    void OnBackClicked();
     /// Shrinks the title, if need be, to end before `x`: for screens that put controls in the header.
     void LimitTitle(float x);
 

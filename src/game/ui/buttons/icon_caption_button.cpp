@@ -17,7 +17,7 @@ IconCaptionButton::IconCaptionButton(std::string_view iconRegion, std::string_vi
     const float spare = GetHeight() - icon->GetHeight();
     const auto caption = AddLabel(
         *this, captionKey, TopCentre(0, 0),
-        {UiStyle::LabelFont, UiStyle::Shade, GetWidth() - 2 * kCaptionMargin, spare - 3 * kCaptionMargin});
+        {UiStyle::LabelFont, UiStyle::Shade, GetWidth() - kCaptionMargin, spare - 3 * kCaptionMargin});
     ArrangeColumn({icon, caption}, (spare - caption->GetHeight()) / 3, CentredIn(*this));
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/cards/car_entry_panel.hpp"
 
+#include <algorithm>
+
 #include "base/content_names.hpp"
 #include "engine/ui/controls/text_button.hpp"
 #include "game/progression/cars/car_catalog.hpp"
@@ -14,7 +16,8 @@ namespace game {
 CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry)
     : CardPanel(UiStyle::CardSize, UiStyle::CardColor, "CarEntry"), entry_(&entry) {
     const Vector2 carCentre(GetMiddle(), GetHeight() / 2 - 75);
-    Add<CarPicture>(entry, UiStyle::TextColor)->SetPosition(carCentre);
+    const auto picture = Add<CarPicture>(entry, UiStyle::TextColor);
+    picture->SetPosition(carCentre);
     AddLabel(*this, entry.GetName(), TopCentre(GetMiddle(), 20), DarkText(UiStyle::TitleFont));
 
     selectButton_ =
@@ -27,7 +30,7 @@ CarEntryPanel::CarEntryPanel(CarCatalogEntry& entry)
         AddImage(*this, "mark_selected"_region, Centred(buyButton_->GetCentreX(), buyButton_->GetCentreY()));
 
     Refresh();
-    BuildFeatureRows(carCentre.y + 75);
+    BuildFeatureRows(picture->GetShadowBottom() + 45);
     Follow();
 }
 
@@ -39,8 +42,8 @@ void CarEntryPanel::BuildPrice() {
         price_ = buyButton_->Add<TextPanel>(UiStyle::LabelFont, text);
     }
     const float width = buyButton_->GetWidth();
-    price_->SetPlacement(Centred(width / 2, buyButton_->GetHeight() - 30), width - 20);
-    AddLabel(*buyButton_, "Buy"_text, Centred(width / 2, 18),
+    price_->SetPlacement(Centred(width / 2, buyButton_->GetHeight() - 25), width - 20);
+    AddLabel(*buyButton_, "Buy"_text, Centred(width / 2, 20),
              {UiStyle::CaptionFont, Color::White, width - 20});
 }
 
@@ -49,10 +52,14 @@ void CarEntryPanel::BuildFeatureRows(float startY) {
     for (const CarFeature& feature : entry_->GetFeatures()) {
         const auto icon =
             AddImage(*this, feature.present ? "feature_yes"_region : "feature_no"_region, TopLeft(10, y));
-        const float x = icon->GetRight() + 5;
-        AddLabel(*this, feature.GetText(), MiddleLeft(x, icon->GetCentreY()),
-                 {UiStyle::CaptionFont, UiStyle::TextColor, GetWidth() - x - 10, 44});
-        y = icon->GetBottom() + 20;
+        const auto label =
+            AddLabel(*this, feature.GetText(), TopLeft(icon->GetRight() + 5, y),
+                     {UiStyle::CaptionFont, UiStyle::TextColor, GetWidth() - icon->GetRight() - 10, 44});
+        // Icon and text stand centred on one line, as high as the higher of the two.
+        const float rowHeight = std::max(icon->GetHeight(), label->GetHeight());
+        icon->SetPosition(icon->GetX(), y + rowHeight / 2 - icon->GetHeight() / 2);
+        label->SetPlacement(MiddleLeft(label->GetX(), y + rowHeight / 2));
+        y += rowHeight + 20;
     }
 }
 

@@ -6,8 +6,6 @@
 namespace game {
 namespace {
 
-constexpr float kShadowDrop = 5;
-constexpr float kShadowOpacity = 0.3f;
 constexpr float kLockedOpacity = 0.5f;
 
 }  // namespace
@@ -15,7 +13,6 @@ constexpr float kLockedOpacity = 0.5f;
 CarPicture::CarPicture(const CarCatalogEntry& car, Color shadowColor) {
     shadow_ = Add<ImageElement>();
     shadow_->SetColor(shadowColor);
-    shadow_->SetOpacity(kShadowOpacity);
     image_ = Add<ImageElement>();
     SetCar(car);
 }
@@ -27,6 +24,10 @@ void CarPicture::SetCar(const CarCatalogEntry& car) {
         part->SetScale(kScale);
         part->SetCentre(0, part == shadow_ ? kShadowDrop : 0);
     }
+}
+
+float CarPicture::GetShadowBottom() const {
+    return GetY() + kShadowDrop + shadow_->GetHeight() * kScale / 2;
 }
 
 void CarPicture::SetLocked(bool locked) {

@@ -14,10 +14,14 @@ class CarCatalogEntry;
 class CarPicture final : public UiElement {
 public:
     static constexpr float kScale = 1.5f;
+    /// How far the shadow lies below the car.
+    static constexpr float kShadowDrop = 5;
 
     CarPicture(const CarCatalogEntry& car, Color shadowColor);
 
     void SetCar(const CarCatalogEntry& car);
+    /// In the parent's units.
+    float GetShadowBottom() const;
     /// A faint silhouette without a shadow.
     void SetLocked(bool locked);
 

@@ -12,14 +12,6 @@
 #include "game/ui/style/ui_style.hpp"
 
 namespace game {
-namespace {
-
-/// Light enough for a locked car's dark outline to show on it.
-constexpr Color kLockedTileColor{112, 88, 108};
-constexpr float kLockInset = 20;  // units
-constexpr float kLockScale = 0.5f;
-
-}  // namespace
 
 CarSelectPanel::CarSelectPanel(CarCatalogEntry& entry) : UiElement(entry.GetId()), entry_(&entry) {
     SetSize(UiStyle::CarSelectPanelSize);
@@ -27,8 +19,6 @@ CarSelectPanel::CarSelectPanel(CarCatalogEntry& entry) : UiElement(entry.GetId()
         UiStyle::CarSelectButtonColor, UiStyle::CarSelectButtonPressedColor, GetWidth(), GetHeight()));
     lockedButton_ = Add<ImageButton>();
     lockedButton_->SetSize(GetSize());
-    lockedButton_->AddChild(UiStyle::CreatePanel(GetSize(), kLockedTileColor));
-    AddImage(*lockedButton_, "icon_lock"_region, Centred(GetWidth() - kLockInset, kLockInset), kLockScale);
     picture_ = AddAt(*this, std::make_shared<CarPicture>(entry, UiStyle::Shade), CentredIn(*this));
 
     lifetime_ += selectButton_->Click.Subscribe([this] { ProfileRoot::Cars().Select(*entry_); });

@@ -15,8 +15,8 @@ namespace {
 constexpr float kFrameTop = 20;
 constexpr float kFrameInset = 1;
 constexpr float kPlateGap = 10;
-constexpr float kCaptionMargin = 10;
-constexpr float kCarRise = 80;
+constexpr float kCaptionMargin = 25;  // on each side of the card
+constexpr float kCarRise = 90;
 constexpr float kSpinStepDegrees = 5;
 constexpr std::size_t kLongestName = 15;
 constexpr const char* kDefaultName = "Driver"_text;
@@ -36,12 +36,11 @@ ItemCardWidget::ItemCardWidget(bool /*side*/, bool goldFrame) {
 
     namePlate_ = AddAt(*this, UiStyle::CreatePanel(UiStyle::ItemCardBarSize, UiStyle::ItemCardBarColor),
                        TopCentre(GetWidth() / 2, frameImage_->GetBottom() + kPlateGap));
-    caption_ =
-        AddRawLabel(*namePlate_, "...", CentredIn(*namePlate_),
-                    {UiStyle::LabelFont, UiStyle::TextColor, namePlate_->GetWidth() - 2 * kCaptionMargin});
+    caption_ = AddRawLabel(*namePlate_, "...", CentredIn(*namePlate_),
+                           {UiStyle::LabelFont, UiStyle::TextColor, GetWidth() - 2 * kCaptionMargin});
 
     glow_ = AddImage(*this, "glow"_region, Centred(picture_->GetCentre()));
-    rays_ = AddImage(*glow_, "rays"_region, CentredIn(*glow_));
+    rays_ = AddImage(*glow_, "rays"_region, TopLeft(10, 10));
     glow_->SetVisible(false);
     carImage_ = Add<ImageElement>();
     lifetime_ += Hidden.Subscribe([this] { CancelPictureLoad(); });

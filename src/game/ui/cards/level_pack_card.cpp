@@ -10,12 +10,14 @@
 namespace game {
 namespace {
 
-constexpr float kPictureY = 190;
-constexpr float kTitleTop = 16;
+constexpr float kPictureRise = 20;
+constexpr float kTitleTop = 20;
 constexpr float kTextWidth = 270;
 constexpr Color kPlateColor{153, 148, 147};
-constexpr float kStarScale = 0.8f;
-constexpr float kPlateGap = 18;
+constexpr float kMarkerX = 10;
+constexpr float kMarkerGap = 20;
+constexpr float kStarShift = 20;
+constexpr float kStarGap = 30;
 constexpr float kPercentGap = 5;
 constexpr double kPercent = 100;
 
@@ -25,7 +27,8 @@ LevelPackCard::LevelPackCard(int firstLevel, int lastLevel, int packNumber)
     : StyledButton(UiStyle::CardButtonColor, UiStyle::CardButtonPressedColor, UiStyle::CardSize,
                    "Pack" + std::to_string(packNumber)) {
     const float middle = GetWidth() / 2;
-    const auto picture = AddImage(*this, "pack_picture"_region, Centred(middle, kPictureY));
+    const auto picture =
+        AddImage(*this, "pack_picture"_region, Centred(middle, GetHeight() / 2 - kPictureRise));
     AddRawLabel(*picture, std::to_string(packNumber),
                 Centred(picture->GetSize() / 2 - Vector2(0, UiStyle::CardTextGap)), {UiStyle::ValueFont});
 
@@ -50,13 +53,14 @@ void LevelPackCard::AddStatistics(int firstLevel, int lastLevel) {
         count > 0 ? std::nearbyint((perfect + stars) * kPercent / (count * LevelRecord::kPerfectGrade)) : 0;
 
     const auto plate = AddAtFoot(*this, UiStyle::CreatePanel(UiStyle::GreenButtonSize, kPlateColor));
-    const auto addCount = [&plate](int value, int most, const char* icon, float scale) {
-        return plate->Add<IconTextPanel>(UiStyle::CaptionFont, FormatText("{0} / {1}", value, most), icon,
-                                         scale);
-    };
-    ArrangeRow({addCount(perfect, count, "perfect_marker"_region, 1),
-                addCount(stars, count * LevelRecord::kTopDisplayGrade, "star_full"_region, kStarScale)},
-               kPlateGap, CentredIn(*plate));
+    const float plateMiddle = plate->GetHeight() / 2;
+    const auto marker = AddImage(*plate, "perfect_marker"_region, MiddleLeft(kMarkerX, plateMiddle));
+    AddRawLabel(*plate, FormatText("{0} / {1}", perfect, count),
+                MiddleLeft(marker->GetRight() + kMarkerGap, plateMiddle), {UiStyle::CaptionFont});
+    const float starX = GetWidth() / 2 + kStarShift;
+    AddImage(*plate, "star_full"_region, Centred(starX, plateMiddle));
+    AddRawLabel(*plate, FormatText("{0} / {1}", stars, count * LevelRecord::kTopDisplayGrade),
+                MiddleLeft(starX + kStarGap, plateMiddle), {UiStyle::CaptionFont});
     AddRawLabel(*this, TranslateFormat("{0}% of stars and medals"_text, static_cast<int>(percent)),
                 BottomCentre(GetWidth() / 2, plate->GetY() - kPercentGap),
                 {UiStyle::LabelFont, UiStyle::TextColor, kTextWidth});

@@ -8,25 +8,23 @@
 namespace game {
 namespace {
 
-constexpr float kPictureTop = 10;
-constexpr float kGap = 4;
-constexpr float kPrizeY = 236;
-constexpr float kPrizeGap = 12;
-constexpr float kPrizeCaptionWidth = 140;
+constexpr float kGap = 5;
+constexpr float kPrizeGap = 10;
 constexpr float kPrizeIconScale = 0.6f;
 
 }  // namespace
 
 OfferCard::OfferCard(const RunChoice& offer, std::string name)
     : CardPanel(UiStyle::CardSize, UiStyle::CardButtonColor, std::move(name)), offer_(&offer) {
-    const auto picture = AddImage(*this, offer.icon, TopCentre(GetMiddle(), kPictureTop));
-    AddLabel(*this, offer.name, TopCentre(GetMiddle(), picture->GetBottom()), DarkText(UiStyle::ValueFont));
+    const auto picture = AddImage(*this, offer.icon, TopCentre(GetMiddle(), 0));
+    const auto title = AddLabel(*this, offer.name, TopCentre(GetMiddle(), picture->GetBottom()),
+                                DarkText(UiStyle::ValueFont));
 
-    const auto caption =
-        AddLabel(*this, "Prize"_text, {}, {UiStyle::LabelFont, UiStyle::TextColor, kPrizeCaptionWidth});
-    const auto prize = AddGemAmount(*this, std::to_string(offer.GetRewardAmount()), {},
-                                    DarkText(UiStyle::ValueFont), kPrizeIconScale);
-    ArrangeRow({caption, prize}, kPrizeGap, Centred(GetMiddle(), kPrizeY));
+    const auto caption = AddLabel(*this, "Prize"_text, TopCentre(GetMiddle(), title->GetBottom() + kGap),
+                                  DarkText(UiStyle::LabelFont));
+    AddGemAmount(*this, std::to_string(offer.GetRewardAmount()),
+                 TopCentre(GetMiddle(), caption->GetBottom() + kPrizeGap), DarkText(UiStyle::ValueFont),
+                 kPrizeIconScale);
 
     button_ = AddAtFoot(*this, UiStyle::CreateGreenButton("Pay"));
     AddLabel(*this, "Entry fee"_text, BottomCentre(GetMiddle(), button_->GetY() - kGap),

@@ -32,7 +32,7 @@ ProductPanel::ProductPanel(std::string_view iconRegion, int productId, std::stri
 
     const auto title = AddLabel(*this, titleKey, TopCentre(GetMiddle(), UiStyle::DialogFrameHeaderY),
                                 DarkText(UiStyle::TitleFont));
-    icon_ = AddImage(*this, iconRegion, TopCentre(GetMiddle(), title->GetBottom() + 20));
+    icon_ = AddImage(*this, iconRegion, TopCentre(GetMiddle(), title->GetBottom() + 30));
     const float room = buyButton_->GetY() - icon_->GetBottom();
     AddLabel(*this, descriptionKey, Centred(GetMiddle(), icon_->GetBottom() + room / 2),
              DarkText(UiStyle::CaptionFont, room - 10));

@@ -15,7 +15,7 @@ SelectedCarCard::SelectedCarCard() : CardPanel(UiStyle::CardSize, UiStyle::CardC
 
     button_ = AddAtFoot(*this, UiStyle::CreateBlueTextButton("Change"_text, UiStyle::TitleFont, "Change"));
     lifetime_ += button_->Click.Subscribe([this] { ButtonClicked.Raise(); });
-    AddLabel(*this, "Choose the car that you race with"_text, BottomCentre(GetMiddle(), button_->GetY() - 10),
+    AddLabel(*this, "Choose the car that you race with"_text, BottomCentre(GetMiddle(), button_->GetY() - 5),
              DarkText(UiStyle::LabelFont, 96));
     following_ = ProfileRoot::Cars().SelectionChanged.Subscribe([this] { Refresh(); });
 }

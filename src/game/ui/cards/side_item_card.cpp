@@ -13,6 +13,7 @@ constexpr float kTitleY = 254;
 constexpr float kTimeY = 288;
 constexpr float kTextMargin = 10;
 constexpr float kBadgeGap = 20;
+constexpr float kFractionGap = 2;
 constexpr TimeSpan kBadgeFadeTime = TimeSpan::FromMilliseconds(500);
 constexpr float kSparkleScale = 3;
 constexpr TimeSpan kSparklePeriod = TimeSpan::FromSeconds(6);
@@ -46,7 +47,7 @@ void SideItemCard::SetTime(TimeSpan time, bool isDelta) {
         timeLabel_->SetRawText((isDelta ? "+" : "") + FormatMinutesAndSeconds(time));
         fractionLabel_->SetRawText(FormatHundredths(time));
     }
-    ArrangeRow({timeLabel_, fractionLabel_}, 0, Centred(GetWidth() / 2, kTimeY));
+    ArrangeRow({timeLabel_, fractionLabel_}, kFractionGap, Centred(GetWidth() / 2, kTimeY));
 }
 
 void SideItemCard::Highlight() {
@@ -59,10 +60,11 @@ void SideItemCard::Highlight() {
     badge->SetOpacity(0);
     badge->Animate<FadeTween>(kBadgeFadeTime, 1.0f);
 
-    AddAt(*this, UiStyle::CreatePanel(GetSize() + kRimSize, kRimColor), CentredIn(*this))->SendToBack();
+    // The rim lies at the very back, and the sparkle's rays show around it.
     const auto sparkle = AddImage(*this, "sparkle"_region, Centred(picture_->GetCentre()), kSparkleScale);
     sparkle->Animate<RotateTween>(kSparklePeriod, kFullTurnDegrees, RepeatMode::Loop);
     sparkle->SendToBack();
+    AddAt(*this, UiStyle::CreatePanel(GetSize() + kRimSize, kRimColor), CentredIn(*this))->SendToBack();
 }
 
 }  // namespace game

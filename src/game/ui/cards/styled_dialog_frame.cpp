@@ -6,16 +6,10 @@
 #include "game/ui/text/icon_text_panel.hpp"
 
 namespace game {
-namespace {
-
-/// The picture sits between the amount and the button.
-constexpr float kPictureRise = 10;
-
-}  // namespace
 
 StyledDialogFrame::StyledDialogFrame(std::string name, std::string_view pictureRegion, bool smallIcon)
     : CardPanel(UiStyle::DialogFrameSize, UiStyle::DialogFrameColor, std::move(name)) {
-    AddImage(*this, pictureRegion, Centred(GetMiddle(), GetHeight() / 2 - kPictureRise));
+    AddImage(*this, pictureRegion, Centred(GetMiddle(), GetHeight() / 2));
     button_ = AddAtFoot(*this, UiStyle::CreateGreenTextButton("Buy"_text, UiStyle::TitleFont, "Buy"));
     lifetime_ += button_->Click.Subscribe([this] { ButtonClicked.Raise(*this); });
 

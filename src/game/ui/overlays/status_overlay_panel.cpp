@@ -8,11 +8,6 @@
 #include "engine/ui/controls/image_element.hpp"
 
 namespace game {
-namespace {
-
-constexpr float kCloseButtonMargin = 20;
-
-}  // namespace
 
 StatusOverlayPanel::StatusOverlayPanel(TextureRegionPtr picture) {
     const Vector2 screen = DeviceInfo::GetScreenSize();
@@ -54,8 +49,6 @@ bool StatusOverlayPanel::HandleBack() {
 void StatusOverlayPanel::DressCloseButton() {
     if (closeButton_->GetImage()) return;
     closeButton_->SetImage(EngineServices::TextureAtlasManager->GetRegion("button_close"_region));
-    closeButton_->SetPositionAnchored(GetWidth() - kCloseButtonMargin, kCloseButtonMargin, Anchor::Far,
-                                      Anchor::Near);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr float kTitleX = 100;
+constexpr float kTitleX = 90;
 constexpr float kBlockWidth = 180;
 
 }  // namespace

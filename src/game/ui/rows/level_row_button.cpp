@@ -11,14 +11,14 @@ namespace game {
 LevelRowButton::LevelRowButton(const DailyBonusPack& record)
     : RowButton(Color::White, Color::White, "DailyBonus") {
     picture_ = AddImage(*this, "row_daily_bonus"_region, MiddleLeft(20, GetMiddle()));
-    number_ = AddRawLabel(*picture_, "", Centred(picture_->GetWidth() / 2, picture_->GetHeight() / 2 - 2),
+    number_ = AddRawLabel(*picture_, "", Centred(picture_->GetWidth() / 2, picture_->GetHeight() / 2),
                           {UiStyle::RowLabelFont, Color::White, picture_->GetWidth() - 20});
     AddLabel(*this, record.GetName(), MiddleLeft(picture_->GetRight() + 10, GetMiddle()),
              {UiStyle::RowLabelFont, Color::White, 330});
 
     const float right = GetWidth() - 30;
     const TextStyle style{UiStyle::RowLabelFont, Color::White, 200};
-    rewardLabel_ = AddLabel(*this, "Bonus"_text, TopRight(right, 4), style);
+    rewardLabel_ = AddLabel(*this, "Bonus"_text, TopRight(right, 10), style);
     reward_ = AddCoinAmount(*this, "", TopRight(right, rewardLabel_->GetBottom()), style);
     Update(record);
 }

@@ -25,7 +25,7 @@ void RowButton::AddLevelTitle(int level) {
 
 void AddRowLines(UiElement& row, std::string_view title, std::string_view detail, Color color, float right) {
     const float width = right - kLinesX;
-    AddRawLabel(row, title, TopLeft(kLinesX, 12), {UiStyle::RowLabelFont, color, width});
+    AddRawLabel(row, title, TopLeft(kLinesX, 17), {UiStyle::RowLabelFont, color, width});
     AddRawLabel(row, detail, BottomLeft(kLinesX, row.GetHeight() - 22), {UiStyle::CaptionFont, color, width});
 }
 

@@ -18,9 +18,10 @@ constexpr float kPriceWidth = 180;
 ValueButton::ValueButton(const StoreOfferEntry& entry)
     : ImageButton("offer_row"_region, "offer_row_pressed"_region) {
     const float middle = GetHeight() / 2;
-    AddImage(*this, entry.iconRegion, MiddleLeft(20, middle));
+    AddImage(*this, entry.iconRegion, MiddleLeft(5, middle));
     AddRowLines(*this, TranslateFormat("More levels: {0}"_text, entry.count),
-                Translate("Unlock the whole pack at once"_text), Color::White, GetWidth() - kPriceWidth);
+                Translate("Unlock the whole pack at once"_text), UiStyle::TextColor,
+                GetWidth() - kPriceWidth);
     price_ = Add<TextPanel>(UiStyle::ValueFont, StoreManager::Instance->GetPriceText(entry.productId));
     price_->SetPlacement(Centred(GetWidth() - kPriceWidth / 2, middle), kPriceWidth - 20);
 }

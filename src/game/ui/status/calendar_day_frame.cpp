@@ -1,6 +1,7 @@
 #include "game/ui/status/calendar_day_frame.hpp"
 
-#include "game/core/money_text.hpp"
+#include <string>
+
 #include "game/progression/daily/daily_reward_calendar.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/rewards/reward.hpp"
@@ -10,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kGap = 5;
-constexpr Vector2 kBadgeTextCentre{28, 20};
+constexpr Vector2 kBadgeTextCentre{25, 20};
 constexpr float kBadgeTextWidth = 48;
 constexpr float kClaimedDim = 0.5f;
 
@@ -26,11 +27,10 @@ CalendarDayFrame::CalendarDayFrame(const Reward& reward)
     }
 
     if (reward.GetKind() == RewardKind::Coins) {
-        const Color ink = GetColor() == UiStyle::CalendarColor ? UiStyle::TextColor : Color::White;
         const auto amount =
-            AddCoinAmount(*this, MoneyText(reward.GetAmount()), TopCentre(GetWidth() / 2, kGap),
-                          {UiStyle::LabelFont, ink, GetWidth() - 2 * kGap});
-        icon->SetY(amount->GetBottom());
+            AddCoinAmount(*this, std::to_string(reward.GetAmount()), TopCentre(GetWidth() / 2, kGap),
+                          {UiStyle::LabelFont, UiStyle::Shade, GetWidth() - 2 * kGap});
+        icon->SetY(amount->GetBottom() + kGap);
     } else if (reward.GetAmount() != 1) {
         const auto badge = AddImage(*this, "calendar_badge"_region, {});
         AddRawLabel(*badge, "×" + std::to_string(reward.GetAmount()), Centred(kBadgeTextCentre),

@@ -16,8 +16,6 @@ namespace {
 /// The captioned button has its glyph in this much of its right end.
 constexpr float kGlyphWidth = 64;
 constexpr float kCaptionMargin = 16;
-constexpr float kTickInset = 14;
-constexpr float kTickScale = 0.45f;
 
 std::shared_ptr<ClickableControl> CreateButton(SocialButtonStyle style, const char* caption,
                                                std::string name) {
@@ -52,13 +50,9 @@ SocialStatusPanel::SocialStatusPanel(bool withLogoutButton, SocialButtonStyle st
     lifetime_ += loginButton_->Click.Subscribe([this] { ShowLoginPopup(); });
     if (withLogoutButton) {
         logoutButton_ = AddChild(CreateButton(style, "Log out"_text, "SocialLogout"));
-        // Without a caption, only this tick tells the two buttons apart.
-        if (style != SocialButtonStyle::Captioned)
-            AddImage(*logoutButton_, "mark_purchased"_region, Centred(GetWidth() - kTickInset, kTickInset),
-                     kTickScale);
         lifetime_ += logoutButton_->Click.Subscribe([] { FacebookService::Instance->LogOut(false); });
     }
-    busyLabel_ = AddRawLabel(*this, "...", CentredIn(*this), {UiStyle::TitleFont});
+    busyLabel_ = AddRawLabel(*this, "...", CentredIn(*this), {UiStyle::TitleFont, UiStyle::Shade});
     busyLabel_->SetVisible(false);
 
     following_ += FacebookService::Instance->StateChanged.Subscribe([this] { RefreshState(); });

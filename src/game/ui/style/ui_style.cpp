@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr float kIconButtonSide = 50;
+constexpr float kIconButtonDrop = 4;
 
 UiStyle::ButtonPtr Captioned(UiStyle::ButtonPtr button, std::string_view text, std::string_view font) {
     button->SetTextAndFont(text, font);
@@ -74,8 +75,12 @@ UiStyle::ButtonPtr UiStyle::CreateTabButton() {
 }
 
 UiStyle::ButtonPtr UiStyle::CreateIconButton() {
-    return std::make_shared<StyledIconButton>("icon_plus"_region, BlueButtonColor, BlueButtonPressedColor,
-                                              kIconButtonSide, kIconButtonSide);
+    auto button = std::make_shared<StyledIconButton>(
+        "icon_plus"_region, BlueButtonColor, BlueButtonPressedColor, kIconButtonSide, kIconButtonSide);
+    // The plus sits a little below the middle.
+    const UiElementPtr icon = button->FindChild("Icon");
+    icon->SetY(icon->GetY() + kIconButtonDrop);
+    return button;
 }
 
 UiStyle::PanelPtr UiStyle::CreatePanel(float width, float height, Color color, std::string name) {
@@ -89,8 +94,7 @@ UiStyle::PanelPtr UiStyle::CreatePanel(Vector2 size, Color color, std::string na
 UiStyle::PanelPtr UiStyle::CreateLabelPanel(float width, float height, Color color, std::string_view text,
                                             std::string_view font, std::string name) {
     auto panel = CreatePanel(width, height, color, std::move(name));
-    const Color ink = color == Color::White ? TextColor : Color::White;
-    AddLabel(*panel, text, CentredIn(*panel), {std::string(font), ink, width - 2 * PanelBorder, height});
+    AddLabel(*panel, text, CentredIn(*panel), {std::string(font)});
     return panel;
 }
 
