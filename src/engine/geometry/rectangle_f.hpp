@@ -30,6 +30,9 @@ struct RectangleF {
     explicit RectangleF(Vector2 point) : RectangleF(point.x, point.y, point.x, point.y) {}
     RectangleF(Vector2 position, Vector2 size)
         : RectangleF(position.x, position.y, position.x + size.x, position.y + size.y) {}
+    static constexpr RectangleF FromXYWH(float x, float y, float width, float height) {
+        return {x, y, x + width, y + height};
+    }
 
     constexpr float GetWidth() const { return right - left; }
     constexpr float GetHeight() const { return bottom - top; }

@@ -123,6 +123,7 @@ void LevelSceneBase::TearDownRun() {
     ClosePopups();
     incidents_.Detach();
     ambienceEffects_.DetachAll();
+    if (camera_) camera_->Dispose();
     camera_.reset();
     playState_->Stop();
     driveInput_->SetEnabled(false);

@@ -47,8 +47,16 @@ const Theme& ThemeOf(SeasonalMode mode) {
 
 void SeasonalVariant::Initialize() {
     ChooseVariant();
-    lifetime_ += FuseService::Instance->ConfigurationChanged.Subscribe([this] { ChooseVariant(); });
-    lifetime_ += GetGame().Activated.Subscribe([this] { ChooseVariant(); });
+    lifetime_ += FuseService::Instance->ConfigurationChanged.Subscribe([this] { OnConfigurationChanged(); });
+    lifetime_ += GetGame().Activated.Subscribe([this] { OnGameActivated(); });
+}
+
+void SeasonalVariant::OnConfigurationChanged() {
+    ChooseVariant();
+}
+
+void SeasonalVariant::OnGameActivated() {
+    ChooseVariant();
 }
 
 void SeasonalVariant::ChooseVariant() {
@@ -57,7 +65,16 @@ void SeasonalVariant::ChooseVariant() {
     } else {
         mode_ = IsRemoteSwitchOn() ? SeasonalMode::Winter : SeasonalMode::Normal;
     }
+    ApplyTheme();
     PickupViewComponent::CoinFrames = {GetPickupFramePrefix(), GetPickupFrameCount()};
+}
+
+void SeasonalVariant::ApplyTheme() {
+    const Theme& theme = ThemeOf(mode_);
+    pickupFramePrefix_ = theme.pickupFramePrefix;
+    pickupFrameCount_ = theme.pickupFrames.GetCount();
+    iconRegion_ = theme.iconRegion;
+    menuContentName_ = theme.menuContentName;
 }
 
 bool SeasonalVariant::IsInDateWindow() {
@@ -67,22 +84,6 @@ bool SeasonalVariant::IsInDateWindow() {
 
 bool SeasonalVariant::IsRemoteSwitchOn() {
     return FuseService::Instance->GetConfiguration().IsOn(ConfigId::SeasonalEvent);
-}
-
-const char* SeasonalVariant::GetPickupFramePrefix() const {
-    return ThemeOf(mode_).pickupFramePrefix;
-}
-
-int SeasonalVariant::GetPickupFrameCount() const {
-    return ThemeOf(mode_).pickupFrames.GetCount();
-}
-
-const char* SeasonalVariant::GetIconRegion() const {
-    return ThemeOf(mode_).iconRegion;
-}
-
-const char* SeasonalVariant::GetMenuContentName() const {
-    return ThemeOf(mode_).menuContentName;
 }
 
 }  // namespace game

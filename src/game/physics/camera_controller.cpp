@@ -36,27 +36,40 @@ float Confine(float centre, float low, float high) {
 
 }  // namespace
 
-CameraController::CameraController(LevelPlayState& playState) : playState_(playState) {
-    lifetime_ += playState.Stepped.Subscribe([this] { Update(); });
+CameraController::CameraController(LevelPlayState& playState) : playState_(&playState) {
+    lifetime_ += playState.Stepped.Subscribe([this] { OnStepped(); });
     lifetime_ += FrameTickService::Instance->Tick.Subscribe([this] { OnFrameTick(); });
+    OnStepped();
+}
+
+CameraController::~CameraController() {
+    Dispose();
+}
+
+void CameraController::Dispose() {
+    lifetime_.Clear();
+    playState_ = nullptr;
+}
+
+void CameraController::OnStepped() {
     Update();
 }
 
 void CameraController::OnFrameTick() {
-    if (playState_.IsPaused() && (playState_.GetStepCount() == 0 || filter_)) Update();
+    if (playState_->IsPaused() && (playState_->GetStepCount() == 0 || filter_)) Update();
 }
 
 void CameraController::Update() {
-    if (frozen_ || playState_.GetState() == RunState::Finished) return;
-    DisplayNode& camera = playState_.GetLevelCamera()->GetCamera();
+    if (frozen_ || playState_->GetState() == RunState::Finished) return;
+    DisplayNode& camera = playState_->GetLevelCamera()->GetCamera();
     // A copy, because the filter may replace itself.
     const Vector2 target =
         filter_ ? PositionFilter(filter_)(camera.GetPosition()) : ComputeTarget(camera.GetPosition());
-    camera.SetPosition(LimitToLevelBounds(target, playState_));
+    camera.SetPosition(LimitToLevelBounds(target, *playState_));
 }
 
 Vector2 CameraController::ComputeTarget(Vector2 current) {
-    const CarController* car = playState_.GetCurrentCar();
+    const CarController* car = playState_->GetCurrentCar();
     if (!car) return current;
     const Vector2 ahead = LookAhead(car->GetTransform().GetPosition(), *car);
     return KeepCarInView(Smooth(current, ahead, *car), *car);

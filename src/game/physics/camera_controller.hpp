@@ -11,17 +11,24 @@ class CarController;
 class LevelPlayState;
 
 /// Moves a run's view so that it looks ahead of the current car, keeps the car on the screen and never shows
-/// anything outside the level. It follows from its construction to its destruction; the run must outlive it.
+/// anything outside the level. It follows from its construction until `Dispose`; the run must outlive that.
 class CameraController {
 public:
     /// Turns the present view centre into the next one.
     using PositionFilter = std::function<Vector2(Vector2)>;
 
     explicit CameraController(LevelPlayState& playState);
+    ~CameraController();
+    CameraController(const CameraController&) = delete;
+    CameraController& operator=(const CameraController&) = delete;
+
+    /// Stops following the run. Nothing else may be called afterwards.
+    void Dispose();
 
     /// Replaces the following of the car, also while the run is paused. The level's bounds still hold.
     /// A filter may replace or clear itself.
     void SetPositionFilter(PositionFilter filter) { filter_ = std::move(filter); }
+    const PositionFilter& GetPositionFilter() const { return filter_; }
     bool HasPositionFilter() const { return filter_ != nullptr; }
 
     bool IsFrozen() const { return frozen_; }
@@ -37,9 +44,10 @@ public:
     static Vector2 LimitToLevelBounds(Vector2 view, const LevelPlayState& playState);
 
 private:
+    void OnStepped();
     void OnFrameTick();
 
-    LevelPlayState& playState_;
+    LevelPlayState* playState_;
     PositionFilter filter_;
     bool reversing_ = false;
     bool frozen_ = false;

@@ -26,6 +26,7 @@ public:
 
     /// The camera: its position is the view's centre and its scale the metres per pixel.
     DisplayNode& GetTransform() const { return *transform_; }
+    void SetTransform(std::shared_ptr<DisplayNode> transform) { transform_ = std::move(transform); }
 
     const std::string& GetName() const override { return name_; }
     int GetDrawOrder() const override { return order_; }

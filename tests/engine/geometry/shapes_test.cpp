@@ -28,6 +28,11 @@ std::vector<int> UsedIndices(const Mesh& mesh) {
     return {mesh.indices.begin(), mesh.indices.begin() + mesh.indexCount};
 }
 
+TEST(RectangleF, IsMadeFromItsCornerAndSize) {
+    EXPECT_EQ(RectangleF::FromXYWH(2, 3, 10, 20), RectangleF(2, 3, 12, 23));
+    EXPECT_EQ(RectangleF::FromXYWH(-5, 0, 0, 0).GetArea(), 0);
+}
+
 TEST(RectangleF, TouchingRectanglesIntersectButShareNoArea) {
     const RectangleF box(0, 0, 10, 10), neighbour(10, 0, 20, 10);
     EXPECT_TRUE(box.Intersects(neighbour));

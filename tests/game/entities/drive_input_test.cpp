@@ -440,6 +440,14 @@ TEST_F(Driving, AHintIgnoresEarlyTapsAndCaptionsCountStages) {
         Tap("Hint");
         EXPECT_EQ(completions, expected);
     }
+    // A tap on the very moment the hint has been up for its time counts.
+    hint.Hide();
+    hint.Show();
+    calendar.Advance(HintStep::MinimumShowTime - TimeSpan::FromTicks(1));
+    EXPECT_FALSE(hint.HasShownLongEnough());
+    calendar.Advance(TimeSpan::FromTicks(1));
+    Tap("Hint");
+    EXPECT_EQ(completions, 2);
 
     manager.GetLevelData().captions = {{"Park", 0}, {"Park again", 0}};
     EXPECT_EQ(LevelMessage::ForCaption(1).text, "2/2  Park again");

@@ -1,5 +1,6 @@
 #include "game/level/run/level_play_state.hpp"
 
+#include <box2d/b2_fixture.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +21,10 @@
 #include "game/level/results/level_result.hpp"
 #include "game/level/run/level_objectives.hpp"
 #include "game/level/seasonal_variant.hpp"
+#include "game/physics/collision_filter.hpp"
 #include "game/physics/physics_units.hpp"
+#include "game/physics/physics_world.hpp"
+#include "game/physics/physics_world_component.hpp"
 #include "game/physics/shape_body_builder.hpp"
 #include "game/physics/traffic/traffic_manager.hpp"
 #include "game/progression/wallet.hpp"
@@ -53,6 +57,38 @@ TEST_F(RunTest, TakesAtMostOneStepAFrameAndNoneWhilePaused) {
     lifetime += run.StateChanged.Subscribe([&](RunState, RunState state) { states.push_back(state); });
     run.Stop();
     EXPECT_EQ(states, (std::vector{RunState::Running, RunState::Created}));
+}
+
+TEST_F(RunTest, TheFirstStageIsAnnouncedAtTheStartEvenInALevelWithoutStages) {
+    std::vector<std::pair<char, int>> events;
+    lifetime += run.NextStage.Subscribe([&](int stage) { events.emplace_back('n', stage); });
+    lifetime += run.StageReached.Subscribe([&](int stage) { events.emplace_back('r', stage); });
+    GameManager::Instance->GetLevelData().captions.clear();
+    Begin();
+    run.AdvanceStage();
+    EXPECT_EQ(events, (std::vector<std::pair<char, int>>{{'n', 0}})) << "no stage to complete";
+
+    yard->Stage();
+    events.clear();
+    Begin();
+    run.AdvanceStage();
+    run.AdvanceStage();
+    EXPECT_EQ(events, (std::vector<std::pair<char, int>>{{'n', 0}, {'r', 0}}));
+}
+
+TEST_F(RunTest, TakesTheObjectsAndTheTrafficItIsHanded) {
+    Begin();
+    const EntityPtr car = run.GetCurrentCarEntity();
+    run.SetSpawnedA({car});
+    run.SetSpawnedB({car, car});
+    EXPECT_EQ(run.GetSpawnedA(), std::vector<EntityPtr>{car});
+    EXPECT_EQ(run.GetSpawnedB().size(), 2u);
+    auto traffic = std::make_unique<TrafficManager>(run);
+    TrafficManager* handed = traffic.get();
+    run.GetTraffic()->Dispose();
+    run.SetTraffic(std::move(traffic));
+    EXPECT_EQ(run.GetTraffic(), handed);
+    Wait(1);
 }
 
 TEST_F(RunTest, EachRunHasABodyBuilderThatItsStepsTickAndItsStopResets) {
@@ -128,6 +164,8 @@ TEST_F(RunTest, TriggersKeepCountAndShowAndHideThings) {
     DriveTo(200);
 
     EXPECT_EQ(PrefsStore::Get("n"), "2");
+    EXPECT_TRUE(LevelObjectives::PrefsEqual("done", "yes"));
+    EXPECT_FALSE(LevelObjectives::PrefsEqual("done", "Yes")) << "compared exactly";
     for (const char* name : {"sign", "arrow1", "arrow2"})
         EXPECT_FALSE(Named(name)->Get<MarkerComponent>()->IsVisible()) << name;
     EXPECT_TRUE(Named("flag")->Get<MarkerComponent>()->IsVisible());
@@ -244,6 +282,21 @@ TEST_F(RunTest, TrafficAppearsOutOfSightAndWaitsForThePlayer) {
         yard->Lane("road", {-1000, 0}, {1000, 0});
         Begin();
         const std::vector<EntityPtr>& cars = run.GetTraffic()->GetActiveCars();
+        Wait(1);
+        ASSERT_TRUE(cars.empty());
+        const b2Body* sensor = nullptr;
+        for (const b2Body* body = PhysicsWorldComponent::Instance->GetWorld()->GetB2World().GetBodyList();
+             body; body = body->GetNext()) {
+            const b2Fixture* fixture = body->GetFixtureList();
+            if (fixture && fixture->GetFilterData().categoryBits == CollisionFilter::kSensorFan)
+                sensor = body;
+        }
+        ASSERT_EQ(sensor != nullptr, fan);
+        if (fan) {
+            EXPECT_TRUE(sensor->IsEnabled());
+            EXPECT_EQ(sensor->GetPosition().x, 1.7014117e38f) << "waits far from everything";
+            EXPECT_EQ(sensor->GetAngle(), 0);
+        }
         while (cars.empty() && run.GetStepCount() < 200) Wait(1);
         ASSERT_EQ(cars.size(), 1u);
         EXPECT_LT(cars[0]->Get<TransformComponent>()->GetPosition().x, -DisplayMetrics::ViewWidth / 2);
@@ -321,7 +374,8 @@ TEST(HeadingQuadrant, WrapsAndLeavesNoGap) {
 
 TEST_F(RunTest, MoneyFollowsCoinsIncidentsAndTheSeason) {
     const std::pair<int, int> grades[] = {{1, 3}, {2, 3}, {3, 4}, {4, 4}, {5, 5}, {8, 5}};
-    for (const auto& [lives, grade] : grades) EXPECT_EQ(LevelResult::GradeFromCount(lives), grade) << lives;
+    for (const auto& [lives, grade] : grades)
+        EXPECT_EQ(LevelResult::GradeFromCount(run, lives), grade) << lives;
 
     Begin();
     run.SetPickupsTotal(5);
@@ -342,8 +396,25 @@ TEST_F(RunTest, MoneyFollowsCoinsIncidentsAndTheSeason) {
         calendar.Set(DateTime(2014, 10, 25, 0, 0, second));
         SeasonalVariant::Instance->ChooseVariant();
         EXPECT_EQ(LevelResult(run, incidents, 3, false).GetPickupBonus(), bonus);
+        EXPECT_EQ(result.GetPickupBonus(), bonus) << "the season is read at each call";
+        EXPECT_EQ(result.GetTotal(), 2550) << "the total stays as it was paid";
     }
     EXPECT_EQ(PickupViewComponent::CoinFrames.prefix, "coin_pumpkin");
+
+    SeasonalVariant& variant = *SeasonalVariant::Instance;
+    EXPECT_EQ(variant.GetPickupFrameCount(), 20);
+    variant.SetPickupFramePrefix("coin_test");
+    variant.SetPickupFrameCount(3);
+    variant.SetIconRegion("icon_test");
+    variant.SetMenuContentName("menu_test");
+    EXPECT_STREQ(variant.GetPickupFramePrefix(), "coin_test");
+    EXPECT_EQ(variant.GetPickupFrameCount(), 3);
+    EXPECT_STREQ(variant.GetIconRegion(), "icon_test");
+    EXPECT_STREQ(variant.GetMenuContentName(), "menu_test");
+    calendar.Set(DateTime(2015, 1, 1));
+    variant.ChooseVariant();
+    EXPECT_STREQ(variant.GetPickupFramePrefix(), "coin") << "a new choice dresses the game anew";
+    EXPECT_EQ(variant.GetPickupFrameCount(), 21);
 }
 
 }  // namespace

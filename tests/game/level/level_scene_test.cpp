@@ -21,6 +21,7 @@
 #include "game/physics/traffic/traffic_manager.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
 #include "game/progression/daily/daily_bonus.hpp"
+#include "game/progression/levels/rank_table.hpp"
 #include "game/progression/profile_root.hpp"
 #include "game/progression/wallet.hpp"
 #include "game/services/frame_tick_service.hpp"
@@ -114,8 +115,11 @@ TEST_F(LevelSceneTest, ARealLevelIsWonPaidAndSavedAndLeadsToTheNext) {
     driver.Tap("Tap to continue");
     const int expected = Wallet::Instance->GetPrimary() + Manager().GetLevelData().captions.at(0).value +
                          500 * Run().GetPickupsTotal();
+    const RankRecord* rank = &ProfileRoot::Ranks().GetCurrent();
     ASSERT_TRUE(playtest::Autopilot(driver, Run(), 1).DriveToEnd());
     EXPECT_EQ(Wallet::Instance->GetPrimary(), expected);
+    EXPECT_TRUE(scene->HasRankChanged()) << "the first perfect level brings the first rank";
+    EXPECT_NE(&ProfileRoot::Ranks().GetCurrent(), rank);
 
     LeaveReceipt("Next level");
     ASSERT_TRUE(WaitForScene(LevelScene::kKey));

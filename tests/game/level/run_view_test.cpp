@@ -109,10 +109,18 @@ TEST_F(RunViewTest, WhilePausedOnlyAFilterMovesTheViewAndAFrozenOneStays) {
     Frame();
     EXPECT_NEAR(View().x, before.x + 20, 0.01f);
 
+    ASSERT_TRUE(camera.GetPositionFilter());
+    EXPECT_EQ(camera.GetPositionFilter()(Vector2(1, 2)), Vector2(11, 2));
+
     camera.SetFrozen(true);
     Frame();
     camera.Update();
     EXPECT_NEAR(View().x, before.x + 20, 0.01f);
+
+    camera.SetFrozen(false);
+    camera.Dispose();
+    Frame();
+    EXPECT_NEAR(View().x, before.x + 20, 0.01f) << "a disposed camera follows nothing";
 }
 
 TEST_F(RunViewTest, AFinishedRunKeepsItsLastView) {

@@ -6,6 +6,7 @@
 
 #include "base/compression.hpp"
 #include "base/json.hpp"
+#include "game/level/race/run_choice.hpp"
 
 namespace game {
 namespace {
@@ -70,14 +71,18 @@ TEST(PathRecording, ComesBackWholeFromItsCompressedFormToATenthOfAUnit) {
     PathRecording recording = Read(json);
 
     PathRecording copy;
-    copy.choiceId = 5;
+    RunChoice choice("Sprint", 4, 10, "icon");
+    choice.id = 5;
+    copy.choice = &choice;
     ASSERT_TRUE(copy.ReadFrom(recording.WriteTo()));
     EXPECT_EQ(copy.formatTag, 2);
     EXPECT_EQ(copy.levelNumber, 3);
     EXPECT_EQ(copy.carName, "car7");
     EXPECT_EQ(copy.socialUserId, 9007199254740993);
     EXPECT_EQ(copy.playerId, "p-1");
-    EXPECT_EQ(copy.choiceId, 5) << "the option is not read back";
+    EXPECT_EQ(copy.choice, &choice) << "the option is not read back";
+    EXPECT_EQ(nlohmann::ordered_json::parse(copy.WriteJson())["choice"], 5);
+    EXPECT_NE(copy.GetSummary().find("Sprint"), std::string::npos);
     ASSERT_EQ(copy.GetSampleCount(), 300);
     EXPECT_FLOAT_EQ(copy.GetPoints()[1].x, 12.2f) << "half to even";
     EXPECT_FLOAT_EQ(copy.GetAngles()[1], 0.12f);
@@ -114,6 +119,20 @@ TEST(PathRecording, RefusesWhatDoesNotHoldTogetherAndStaysAsItWas) {
     EXPECT_FALSE(recording.ReadFrom("not compressed at all"));
     EXPECT_FALSE(recording.ReadFrom(Compress(std::string(9 << 20, ' '))));
     EXPECT_EQ(recording.GetSampleCount(), 300);
+}
+
+TEST(PathRecording, TakesItsPathWhole) {
+    PathRecording recording;
+    recording.SetPoints({{1, 2}, {3, 4}});
+    recording.SetAngles({0.5f, 0.25f});
+    EXPECT_EQ(recording.GetSampleCount(), 2);
+    EXPECT_EQ(recording.GetChoiceId(), 0);
+    PathRecording copy;
+    ASSERT_TRUE(copy.ReadJson(recording.WriteJson()));
+    EXPECT_EQ(copy.GetPoints(), recording.GetPoints());
+    EXPECT_EQ(copy.GetAngles(), recording.GetAngles());
+    recording.SetAngles({0.5f});
+    EXPECT_EQ(recording.GetSampleCount(), 1) << "only whole samples count";
 }
 
 }  // namespace

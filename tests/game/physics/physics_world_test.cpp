@@ -7,8 +7,10 @@
 
 #include "base/random_source.hpp"
 #include "engine/geometry/geometry_math.hpp"
+#include "engine/scene/display_node.hpp"
 #include "game/physics/collision_filter.hpp"
 #include "game/physics/convex_partition.hpp"
+#include "game/physics/physics_debug_overlay.hpp"
 #include "game/physics/physics_object.hpp"
 #include "game/physics/physics_world_component.hpp"
 #include "game/physics/shape_vertex_factory.hpp"
@@ -172,6 +174,9 @@ TEST_F(PhysicsWorldComponentTest, HasOneDebugViewAtMostAndMakesWorldsEmpty) {
     ASSERT_NE(view, nullptr);
     physics.CreateDebugView();
     EXPECT_EQ(physics.GetDebugView(), view);
+    const auto camera = std::make_shared<DisplayNode>();
+    physics.GetDebugView()->SetTransform(camera);
+    EXPECT_EQ(&view->GetTransform(), camera.get());
     physics.DestroyDebugView();
     physics.DestroyDebugView();
     EXPECT_EQ(physics.GetDebugView(), nullptr);

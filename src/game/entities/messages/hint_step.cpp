@@ -8,14 +8,9 @@
 #include "engine/ui/ui_host.hpp"
 
 namespace game {
-namespace {
-
-constexpr TimeSpan kMinimumShowTime = TimeSpan::FromSeconds(3);
-
-}  // namespace
 
 HintStep::HintStep(std::shared_ptr<ClickableControl> element)
-    : element_(std::move(element)), clicks_(element_->Click.Subscribe([this] { TryComplete(); })) {}
+    : element_(std::move(element)), clicks_(element_->Click.Subscribe([this] { OnPopupClicked(); })) {}
 
 HintStep::~HintStep() {
     if (EngineServices::UiHost) Hide();
@@ -31,12 +26,16 @@ void HintStep::Hide() {
     if (std::exchange(shown_, false)) EngineServices::UiHost->Close(element_);
 }
 
-bool HintStep::IsReady() const {
-    return Calendar::Now() - shownAt_ > kMinimumShowTime;
+bool HintStep::HasShownLongEnough() const {
+    return Calendar::Now() - shownAt_ >= MinimumShowTime;
 }
 
 void HintStep::TryComplete() {
     if (CanComplete()) RaiseCompleted();
+}
+
+void HintStep::OnPopupClicked() {
+    TryComplete();
 }
 
 FocusGrid HintStep::GetFocusGroups() const {

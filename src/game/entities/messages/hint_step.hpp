@@ -32,15 +32,20 @@ protected:
 /// what was there before does not dismiss the hint unread.
 class HintStep final : public CompletionSource {
 public:
+    /// How long a hint stays up before a tap on it counts.
+    static constexpr TimeSpan MinimumShowTime = TimeSpan::FromSeconds(3);
+
     explicit HintStep(std::shared_ptr<ClickableControl> element);
     ~HintStep();
 
     /// Completed comes once for each tap that counts. The hint stays until its owner hides it.
     void Show();
     void Hide();
-    bool IsReady() const;
-    bool CanComplete() const { return shown_ && IsReady(); }
+    bool HasShownLongEnough() const;
+    bool CanComplete() const { return shown_ && HasShownLongEnough(); }
     void TryComplete();
+    /// A tap on the hint: it counts once the hint has been up long enough.
+    void OnPopupClicked();
 
     ClickableControl& GetElement() const { return *element_; }
     FocusGrid GetFocusGroups() const;

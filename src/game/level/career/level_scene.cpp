@@ -52,10 +52,12 @@ bool LevelScene::LoadContent() {
     popups_ = std::make_unique<Popups>();
     WireMenus();
     WireLifePopups();
-    lifetime_ += MainGame::Instance->Deactivated.Subscribe([this] {
-        if (IsActive()) ShowPauseMenu();
-    });
+    lifetime_ += MainGame::Instance->Deactivated.Subscribe([this] { OnAppDeactivated(); });
     return true;
+}
+
+void LevelScene::OnAppDeactivated() {
+    if (IsActive()) ShowPauseMenu();
 }
 
 void LevelScene::UnloadContent() {
@@ -111,33 +113,47 @@ void LevelScene::EndRun() {
     ProfileRoot::Goals().ResetRun();
 }
 
+// The keys are bound for a run only: a retry keeps the scene loaded under the loading screen, where they must
+// not open the pause menu of a run that has gone.
 void LevelScene::BindKeys() {
     InputManager& input = *EngineServices::InputManager;
+    runLifetime_ += input.BindKey(PauseScreen::kPauseKey,
+                                  [this](Keys key, bool pressed) { return OnPauseKey(key, pressed); });
+    runLifetime_ +=
+        input.BindKey(kMirrorKey, [this](Keys key, bool pressed) { return OnSteeringKey(key, pressed); });
+}
+
+bool LevelScene::OnPauseKey(Keys, bool pressed) {
     // While the run is paused the key belongs to the pause screen.
-    runLifetime_ += input.BindKey(PauseScreen::kPauseKey, [this](Keys, bool pressed) {
-        if (playState_->IsPaused()) return false;
-        if (!pressed) ShowPauseMenu();
-        return true;
-    });
-    runLifetime_ += input.BindKey(kMirrorKey, [this](Keys, bool pressed) {
-        if (!pressed) return true;
-        bool& mirrored = GameManager::Instance->GetSettings().mirroredControls;
-        mirrored = !mirrored;
-        driveInput_->ApplySettings();
-        return true;
-    });
+    if (playState_->IsPaused()) return false;
+    if (!pressed) ShowPauseMenu();
+    return true;
+}
+
+bool LevelScene::OnSteeringKey(Keys, bool pressed) {
+    if (!pressed) return true;
+    bool& mirrored = GameManager::Instance->GetSettings().mirroredControls;
+    mirrored = !mirrored;
+    driveInput_->ApplySettings();
+    return true;
+}
+
+// A level without stages, or one that reports more than it has, gets no caption for them.
+
+void LevelScene::OnStage(int stage) {
+    popups_->pause->SetSteps(*playState_);
+    if (stage < playState_->GetStageTotal()) noticePanel_->Enqueue(LevelMessage::ForCaptionShort(stage));
+}
+
+void LevelScene::OnNextStage(int stage) {
+    popups_->pause->SetSteps(*playState_);
+    if (stage < playState_->GetStageTotal()) noticePanel_->ShowNow(LevelMessage::ForCaption(stage));
 }
 
 void LevelScene::FollowRun() {
     LevelPlayState& run = *playState_;
-    runLifetime_ += run.StageReached.Subscribe([this](int stage) {
-        popups_->pause->SetSteps(*playState_);
-        noticePanel_->Enqueue(LevelMessage::ForCaptionShort(stage));
-    });
-    runLifetime_ += run.NextStage.Subscribe([this](int stage) {
-        popups_->pause->SetSteps(*playState_);
-        noticePanel_->ShowNow(LevelMessage::ForCaption(stage));
-    });
+    runLifetime_ += run.StageReached.Subscribe([this](int stage) { OnStage(stage); });
+    runLifetime_ += run.NextStage.Subscribe([this](int stage) { OnNextStage(stage); });
     runLifetime_ += incidents_.Changed.Subscribe([this](IncidentKind kind) { OnIncident(kind); });
     runLifetime_ += run.StateChanged.Subscribe([this](RunState, RunState state) { OnStateChanged(state); });
     runLifetime_ += run.CarParked.Subscribe(ReportParked);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/input/keys.hpp"
 #include "game/entities/entity.hpp"
 #include "game/level/level_scene_base.hpp"
 #include "game/services/store/product_id.hpp"
@@ -50,6 +51,9 @@ public:
     void RetryLevel();
     void GoToMenu();
 
+    /// Whether the last completed level brought a new rank.
+    bool HasRankChanged() const { return rankChanged_; }
+
 protected:
     bool LoadContent() override;
     void UnloadContent() override;
@@ -63,8 +67,13 @@ private:
 
     // level_scene.cpp: the course of a run
     void BindKeys();
+    bool OnPauseKey(Keys key, bool pressed);
+    bool OnSteeringKey(Keys key, bool pressed);
+    void OnAppDeactivated();
     void FollowRun();
     void FollowProgress();
+    void OnStage(int stage);
+    void OnNextStage(int stage);
     void OnStateChanged(RunState state);
     void OnPickup();
     void OnHardImpact();
@@ -125,6 +134,7 @@ private:
     /// The traffic car of the last crash. It leaves the road when the crash has been shown.
     EntityPtr pendingTrafficCar_;
     const RankRecord* rankSource_ = nullptr;
+    bool rankChanged_ = false;
     bool hadImpact_ = false;
     /// The run is lost and goes on only with new lives.
     bool needsLives_ = false;

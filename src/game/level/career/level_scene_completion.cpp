@@ -53,7 +53,7 @@ void LevelScene::CompleteLevel() {
     GameManager& manager = *GameManager::Instance;
     // The record, the bonus and the pay reach the file together.
     const SaveHold hold;
-    const int grade = LevelResult::GradeFromCount(GetLives());
+    const int grade = LevelResult::GradeFromCount(*playState_, GetLives());
     const bool perfect = LevelResult::IsPerfect(*playState_, GetLives());
     manager.GetLevelProgress().AddRecord(LevelRecord(manager.GetCurrentLevel(), grade, perfect));
     ProfileRoot::Levels().ReportProgress(PackRequirementKind::CompletedLevels,
@@ -89,7 +89,8 @@ void LevelScene::ReportGoals() {
 
 void LevelScene::ReportRank() {
     const RankRecord& rank = ProfileRoot::Ranks().GetCurrent();
-    if (&rank == rankSource_) return;
+    rankChanged_ = &rank != rankSource_;
+    if (!rankChanged_) return;
     itemListPopup_->AddRankChange(*rankSource_, rank);
     ProfileRoot::Levels().ReportProgress(PackRequirementKind::Rank, rank.imageNumber);
     ProfileRoot::Achievements().Report(AchievementKind::Rank, rank.imageNumber);

@@ -142,7 +142,6 @@ void LevelScene::GiveOneLife(bool counted) {
         item.SetPurchaseCount(item.GetPurchaseCount() + 1);
     }
     ProtectCar();
-    Resume();
 }
 
 void LevelScene::GiveThreeLives() {
@@ -176,6 +175,7 @@ void LevelScene::UseOneToken() {
 void LevelScene::OnObjectInfoClosed() {
     if (popups_->tokensSpent->GetTarget() == kLivesInPack) return GiveThreeLives();
     GiveOneLife(false);
+    Resume();
 }
 
 void LevelScene::UseCounter() {
@@ -208,7 +208,10 @@ void LevelScene::OnPurchaseCompleted(int productId) {
             if (awaited) Resume();
             break;
         }
-        case ProductId::kOneLife: purchasePending_ = false; return GiveOneLife(true);
+        case ProductId::kOneLife:
+            purchasePending_ = false;
+            GiveOneLife(true);
+            return Resume();
         case ProductId::kThreeLives: purchasePending_ = false; return GiveThreeLives();
         case ProductId::kFreeUses:
             if (std::exchange(purchasePending_, false)) OnCounterPromptDone(true);

@@ -99,8 +99,10 @@ void LevelScene::ShowControlHint() {
 }
 
 void LevelScene::ShowLifeHint() {
-    ShowHint(CreateHintAt<LivesHintPopup>(levelPanel_->GetExtraLivesButton()->ToGlobal(0, 0)),
-             [this] { GiveOneLife(true); });
+    ShowHint(CreateHintAt<LivesHintPopup>(levelPanel_->GetExtraLivesButton()->ToGlobal(0, 0)), [this] {
+        GiveOneLife(true);
+        Resume();
+    });
 }
 
 }  // namespace game

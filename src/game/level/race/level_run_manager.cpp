@@ -69,7 +69,7 @@ WebContent CreateUploadForm(const PathRecording& recording, std::string bytes) {
         {member::kLevel, std::to_string(recording.levelNumber)},
         {"samples", std::to_string(recording.GetSampleCount())},
         {member::kCar, recording.carName},
-        {member::kChoice, std::to_string(recording.choiceId)},
+        {member::kChoice, std::to_string(recording.GetChoiceId())},
         {member::kSocialId, std::to_string(recording.socialUserId)},
         {member::kPlayerId, recording.playerId},
     };

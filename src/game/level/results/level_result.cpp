@@ -22,13 +22,14 @@ constexpr std::array<int, 3> kDeductionPercent = {10, 15, 20};
 
 }  // namespace
 
-int LevelResult::GradeFromCount(int lives) {
+int LevelResult::GradeFromCount(const LevelPlayState&, int lives) {
     if (lives >= GameManager::BaseLives) return LevelRecord::kTopDisplayGrade;
     return lives >= kLivesForMiddleGrade ? kMiddleGrade : kLowestGrade;
 }
 
 bool LevelResult::IsPerfect(const LevelPlayState& playState, int lives) {
-    return GradeFromCount(lives) == LevelRecord::kTopDisplayGrade && playState.GetPickupsLeft() == 0;
+    return GradeFromCount(playState, lives) == LevelRecord::kTopDisplayGrade &&
+           playState.GetPickupsLeft() == 0;
 }
 
 LevelResult::LevelResult(const LevelPlayState& playState, const IncidentCounter& incidents, int grade,
@@ -42,8 +43,11 @@ LevelResult::LevelResult(const LevelPlayState& playState, const IncidentCounter&
     GameManager& manager = *GameManager::Instance;
     const int multiplier = manager.GetPurchaseState().bonusMultiplier;
     for (const LevelCaption& stage : manager.GetLevelData().captions) levelValue_ += stage.value * multiplier;
-    pickupBonus_ =
-        pickupsCollected_ * PickupValue * multiplier * SeasonalVariant::Instance->GetPickupMultiplier();
+}
+
+int LevelResult::GetPickupBonus() const {
+    return pickupsCollected_ * PickupValue * GameManager::Instance->GetPurchaseState().bonusMultiplier *
+           SeasonalVariant::Instance->GetPickupMultiplier();
 }
 
 int LevelResult::GetBonus() const {
@@ -56,7 +60,8 @@ int LevelResult::GetDeduction(IncidentKind kind) const {
 }
 
 int LevelResult::GetTotal() const {
-    return std::max(0, GetBase() + GetBonus() - GetDeductions());
+    if (!total_) total_ = std::max(0, GetBase() + GetBonus() - GetDeductions());
+    return *total_;
 }
 
 void LevelResult::Claim() {

@@ -99,9 +99,9 @@ void LevelObjectives::AddObjectiveCondition(const TriggerEntry& entry, Trigger& 
             trigger.AddCondition(startCondition_);
             return trigger.SetRepeatable(false);
         case ConditionKind::PrefEquals:
-            return add([entry] { return PrefsStore::ValueEquals(entry.argument1, entry.argument2); });
+            return add([entry] { return PrefsEqual(entry.argument1, entry.argument2); });
         case ConditionKind::PrefNotEquals:
-            return add([entry] { return !PrefsStore::ValueEquals(entry.argument1, entry.argument2); });
+            return add([entry] { return !PrefsEqual(entry.argument1, entry.argument2); });
         case ConditionKind::CarInArea:
             return add([this, area = entry.argument1] { return IsInArea(area, false); }, kAreaPriority);
         case ConditionKind::TrailerInArea:
@@ -195,6 +195,10 @@ void LevelObjectives::FireStartTrigger() {
 
 void LevelObjectives::Evaluate() {
     EngineServices::KeyedRegistry->EvaluateAll();
+}
+
+bool LevelObjectives::PrefsEqual(std::string_view key, std::string_view text) {
+    return PrefsStore::ValueEquals(key, text);
 }
 
 int LevelObjectives::GetHeadingQuadrant(float radians) {

@@ -40,6 +40,8 @@ public:
 
     /// 0 is along +x, 1 along +y, and so on.
     static int GetHeadingQuadrant(float radians);
+    /// Whether the stored preference of the key is that text.
+    static bool PrefsEqual(std::string_view key, std::string_view text);
     bool HeadingQuadrantTest(std::string_view quadrant) const;
     /// Whether the whole car, or its whole trailer, is inside. A trailer that stands there counts as parked.
     bool IsInArea(std::string_view name, bool useLinked);

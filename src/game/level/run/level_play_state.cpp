@@ -81,7 +81,7 @@ void LevelPlayState::Start(DriveInput* input, const std::optional<RaceStart>& ra
     if (race) objectives_->ChooseStartSpot(*race);
     objectives_->FireStartTrigger();
 
-    if (stageTotal_ > 0) NextStage.Raise(0);
+    NextStage.Raise(0);
     Stepped.Raise(clock_);
 }
 
@@ -121,11 +121,15 @@ void LevelPlayState::Stop() {
     input_ = nullptr;
 }
 
+void LevelPlayState::SetTraffic(std::unique_ptr<TrafficManager> traffic) {
+    traffic_ = std::move(traffic);
+}
+
 void LevelPlayState::ReleaseLevel() {
     if (traffic_) traffic_->Dispose();
     traffic_.reset();
-    EngineServices::DisposableTracker->DisposeAll();
     GameManager::Instance->GetLevelData().SetLayerSet(nullptr);
+    EngineServices::DisposableTracker->DisposeAll();
     NamedEntityRegistry::Instance->Clear();
     spawnedA_.clear();
     spawnedB_.clear();
@@ -203,14 +207,17 @@ void LevelPlayState::SelectCar(std::string_view name) {
 
 void LevelPlayState::ReplaceCar(std::string_view templateName) {
     if (!currentCar_) ThrowMissing("car to replace with", templateName);
+    currentCar_->SetControlled(false);
+    const ObjectTemplate* definition = GameManager::Instance->GetObjectTemplates().TryGet(templateName);
+    if (!definition) ThrowMissing("vehicle template", templateName);
     LevelObjectRecord record = currentCar_->BuildPlacementRecord();
     record.templateName = templateName;
-    const EntityPtr replacement = CreateCar(record, 0);
-
+    // The trailer stays where it is, and must not hold on to the car that goes.
     currentCar_->DetachTrailer();
-    currentCar_->SetControlled(false);
     currentCarEntity_->Dispose();
-    HandOver(replacement);
+    currentCar_ = nullptr;
+    currentCarEntity_ = nullptr;
+    HandOver(EntityFactory::CreateCar(*definition, &record, 0, [this] { return clock_.total; }));
     currentCar_->SetEngineOn(true);
     currentCar_->SetVisible(true);
 }
@@ -228,6 +235,7 @@ void LevelPlayState::SetPickupsLeft(int count) {
 }
 
 void LevelPlayState::AdvanceStage() {
+    // A rule may say that a stage is done after the last one was: there is no such stage to count.
     if (stageIndex_ >= stageTotal_) return;
     StageReached.Raise(stageIndex_);
     PlayerStats::Add(Stats().stagesCompleted);

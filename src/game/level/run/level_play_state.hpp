@@ -118,6 +118,7 @@ public:
     DriveInput* GetInput() const { return input_; }
     /// Null outside a run.
     TrafficManager* GetTraffic() const { return traffic_.get(); }
+    void SetTraffic(std::unique_ptr<TrafficManager> traffic);
     /// Null outside a run.
     ShapeBodyBuilder* GetBodyBuilder() const { return bodyBuilder_.get(); }
 
@@ -134,8 +135,10 @@ public:
 
     /// The traffic lights.
     const std::vector<EntityPtr>& GetSpawnedA() const { return spawnedA_; }
+    void SetSpawnedA(std::vector<EntityPtr> entities) { spawnedA_ = std::move(entities); }
     /// The pickups of every kind. One that was collected has no components.
     const std::vector<EntityPtr>& GetSpawnedB() const { return spawnedB_; }
+    void SetSpawnedB(std::vector<EntityPtr> entities) { spawnedB_ = std::move(entities); }
 
     /// Makes a car that tells the time by this run's clock. Throws `std::runtime_error` for an unknown
     /// template.

@@ -8,6 +8,7 @@
 #include "base/compression.hpp"
 #include "base/saturate.hpp"
 #include "game/entities/transform_component.hpp"
+#include "game/level/race/run_choice.hpp"
 #include "game/physics/replay/json_schema.hpp"
 #include "game/physics/replay/recording_format.hpp"
 
@@ -62,9 +63,9 @@ bool Refuse(std::string_view reason) {
 
 }  // namespace
 
-void PathRecording::Start(int choice, int level, std::string car) {
+void PathRecording::Start(const RunChoice& runChoice, int level, std::string car) {
     formatTag = kCurrentFormat;
-    choiceId = choice;
+    choice = &runChoice;
     levelNumber = level;
     carName = std::move(car);
     points_.clear();
@@ -82,7 +83,7 @@ void PathRecording::Sample(const TransformComponent& transform) {
 }
 
 bool PathRecording::Validate() const {
-    if (points_.empty()) return false;
+    if (GetSampleCount() == 0) return false;
     const char* fault = nullptr;
     if (GetDuration() < kMinDuration) {
         fault = "is too short";
@@ -107,22 +108,27 @@ bool PathRecording::StandsTooLong() const {
     return false;
 }
 
+int PathRecording::GetChoiceId() const {
+    return choice ? choice->id : 0;
+}
+
 std::string PathRecording::GetSummary() const {
-    return fmt::format("option {}, level {}, {} samples, {}, user {}, player \"{}\"", choiceId, levelNumber,
-                       GetSampleCount(), carName, socialUserId, playerId);
+    return fmt::format("option {}, level {}, {} samples, {}, user {}, player \"{}\"",
+                       choice ? choice->name : "none", levelNumber, GetSampleCount(), carName, socialUserId,
+                       playerId);
 }
 
 std::string PathRecording::WriteJson() const {
     Json x = Json::array();
     Json y = Json::array();
     Json angles = Json::array();
-    for (std::size_t index = 0; index < points_.size(); ++index) {
+    for (int index = 0; index < GetSampleCount(); ++index) {
         x.push_back(Round(points_[index].x, kPositionSteps));
         y.push_back(Round(points_[index].y, kPositionSteps));
         angles.push_back(Round(angles_[index], kAngleSteps));
     }
     return DumpJson({{kFormat, formatTag},
-                     {kChoice, choiceId},
+                     {kChoice, GetChoiceId()},
                      {kLevel, levelNumber},
                      {kCount, GetSampleCount()},
                      {kCar, carName},

@@ -53,12 +53,11 @@ void ReplayRecorder::BeginRecording(const RunChoice& choice, int levelNumber, Le
     EndRecording();
     recordedRun_ = &run;
     recording_ += run.Stepped.Subscribe([this] { OnRecordedStep(); });
-    recording_ += run.StateChanged.Subscribe([this](RunState, RunState state) {
-        if (state != RunState::Running) EndRecording();
-    });
+    recording_ += run.StateChanged.Subscribe(
+        [this](RunState previous, RunState state) { OnRecordedStateChanged(previous, state); });
 
     const CarController& car = *run.GetCurrentCar();
-    current_.Start(choice.id, levelNumber, car.GetTemplate().name);
+    current_.Start(choice, levelNumber, car.GetTemplate().name);
     current_.socialUserId = SocialProfile::Instance->GetUserId();
     current_.playerId = LeaderboardService::Instance->GetPlayerId();
     current_.Sample(car.GetTransform());
@@ -70,6 +69,10 @@ void ReplayRecorder::OnRecordedStep() {
         return;
     }
     current_.Sample(recordedRun_->GetCurrentCar()->GetTransform());
+}
+
+void ReplayRecorder::OnRecordedStateChanged(RunState, RunState state) {
+    if (state != RunState::Running) EndRecording();
 }
 
 void ReplayRecorder::EndRecording() {
@@ -93,8 +96,18 @@ void ReplayRecorder::SetUpGhost() {
                                               named ? opponent->GetDisplayName() : Translate("Rival"_text));
     ghostIndex_ = 0;
     ghostArrived_ = false;
-    playback_ += ghostRun_->Stepped.Subscribe([this] { StepGhost(); });
     StepGhost();
+    playback_ += ghostRun_->Stepped.Subscribe([this] { OnGhostStep(); });
+    playback_ += ghostRun_->StateChanged.Subscribe(
+        [this](RunState previous, RunState state) { OnGhostStateChanged(previous, state); });
+}
+
+void ReplayRecorder::OnGhostStep() {
+    StepGhost();
+}
+
+void ReplayRecorder::OnGhostStateChanged(RunState, RunState) {
+    // The ghost drives on whatever the run does: a run that does not step leaves it standing.
 }
 
 void ReplayRecorder::StepGhost() {
@@ -168,10 +181,10 @@ void ReplayRecorder::DeleteUploadFile() {
 std::shared_ptr<PathRecording> ReplayRecorder::LoadDefaultRecording() {
     auto recording = std::make_shared<PathRecording>();
     const auto bytes = GameManager::Instance->ReadContentFile(recording_format::kDefaultRecordingPath);
-    if (!bytes || !recording->ReadFrom(*bytes)) {
-        throw std::runtime_error(std::string(recording_format::kDefaultRecordingPath) +
-                                 " is missing or damaged");
-    }
+    if (!bytes)
+        throw std::runtime_error(std::string(recording_format::kDefaultRecordingPath) + " is missing");
+    // A file that does not read leaves the recording empty, and logs why.
+    recording->ReadFrom(*bytes);
     return recording;
 }
 

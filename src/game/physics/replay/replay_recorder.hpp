@@ -11,6 +11,7 @@
 namespace game {
 
 class LevelPlayState;
+enum class RunState;
 struct RunChoice;
 
 /// Records the player's drive in a race, and plays an opponent's back as a ghost car. Both follow the steps
@@ -42,11 +43,15 @@ public:
     static std::optional<std::string> OpenUploadFile(const PathRecording& recording);
     static void DeleteUploadFile();
 
-    /// The opponent of the first race. Throws when the bundled file is missing or broken.
+    /// The opponent of the first race. Throws when the bundled file is missing; one that does not read gives
+    /// an empty recording.
     static std::shared_ptr<PathRecording> LoadDefaultRecording();
 
 private:
     void OnRecordedStep();
+    void OnRecordedStateChanged(RunState previous, RunState state);
+    void OnGhostStep();
+    void OnGhostStateChanged(RunState previous, RunState state);
     void SetUpGhost();
     void StepGhost();
     void SteerGhost();

@@ -31,6 +31,7 @@ constexpr float kEntrySpeed = 5;
 /// A level file counts intervals in hundredths of a second.
 constexpr int kMillisecondsPerUnit = 10;
 constexpr std::size_t kShortestCategory = 2;
+constexpr float kFarAway = 1.7014117e38f;
 
 RectangleF Centred(Vector2 centre, Vector2 size) {
     return {centre - size / 2, size};
@@ -238,7 +239,8 @@ void TrafficManager::ReadDebugSensor() {
         }
         driver->ReleaseSensor();
     }
-    PhysicsWorldComponent::Instance->SetBodyEnabled(*sensorBody_, !activeCars_.empty());
+    // With no car to sense for, the fan waits far from everything.
+    if (activeCars_.empty()) sensorBody_->SetTransform({kFarAway, kFarAway}, 0);
 }
 
 void TrafficManager::Dispose() {
