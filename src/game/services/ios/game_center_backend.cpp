@@ -26,6 +26,14 @@ host::BoardDescription DescribeBoard(Leaderboard board, std::int64_t bestScore) 
     return {LeaderboardService::FindLeaderboardId(board).value_or(""), record.GetTitle(), bestScore};
 }
 
+void LogCount(std::string_view what, std::size_t count) {
+    if (count == 0) {
+        LogInfo("The game service found no {}", what);
+    } else {
+        LogInfo("The game service found {} {}", count, what);
+    }
+}
+
 }  // namespace
 
 GameCenterBackend::GameCenterBackend() : service_(host::Host::Instance->GetGameService()) {}
@@ -39,12 +47,21 @@ void GameCenterBackend::StartAuthentication() {
 void GameCenterBackend::OnAuthenticate(std::shared_ptr<host::Modal> signInView) {
     authenticationPending_ = false;
     const std::string signedIn = service_.IsAuthenticated() ? service_.GetLocalPlayer().id : "";
-    if (IsAuthenticated() && !signedIn.empty() && signedIn != playerId_) {
-        playerId_.clear();
-        PlayerChanged.Raise({});
+    const bool wasAuthenticated = IsAuthenticated();
+    if (!signedIn.empty() && wasAuthenticated) {
+        if (signedIn == playerId_) {
+            LogInfo("The game service's player {} is still signed in", playerId_);
+        } else {
+            LogInfo("The game service's player {} has made way for {}", playerId_, signedIn);
+            playerId_.clear();
+            PlayerChanged.Raise({});
+        }
+    } else if (!signedIn.empty()) {
+        LogInfo("The game service's player {} is signed in", signedIn);
+    } else {
+        LogInfo("No player is signed in to the game service{}", wasAuthenticated ? "" : ", nor was before");
     }
     playerId_ = signedIn;
-    LogInfo("The game service's player is {}", IsAuthenticated() ? playerId_ : "signed out");
 
     const bool wanted = std::exchange(presentWhenReady_, false);
     if (signInView && wanted) {
@@ -131,7 +148,11 @@ Task<> GameCenterBackend::LoadFriendPlayersAsync(TaskSource<> loaded) {
     std::vector<host::ServicePlayer> players;
     if (IsAuthenticated()) {
         const std::vector<std::string> ids = co_await service_.LoadFriendIdsAsync();
-        players = co_await service_.LoadPlayersAsync(ids);
+        LogCount("friends", ids.size());
+        if (!ids.empty()) {
+            players = co_await service_.LoadPlayersAsync(ids);
+            LogCount("friends' players", players.size());
+        }
         DescribeTheGame();
     }
     // The player may have signed out while the friends were on their way.
