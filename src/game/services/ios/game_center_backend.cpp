@@ -1,5 +1,7 @@
 #include "game/services/ios/game_center_backend.hpp"
 
+#include <algorithm>
+
 #include "base/saturate.hpp"
 #include "game/progression/achievements/achievement_catalog.hpp"
 #include "game/progression/levels/level_catalog.hpp"
@@ -16,9 +18,6 @@ namespace {
 
 /// Roughly the coins that the whole career pays.
 constexpr std::int64_t kCareerScore = 1'200'000;
-
-/// The boards whose scores fill a friend's record, in its order.
-constexpr Leaderboard kFriendBoards[] = {Leaderboard::Rank, Leaderboard::PerfectLevels, Leaderboard::Spare};
 
 host::BoardDescription DescribeBoard(Leaderboard board, std::int64_t bestScore) {
     // The table is made anew at each call, so the record is taken by value.
@@ -134,8 +133,11 @@ void GameCenterBackend::ReportAchievement(const std::string& achievementId) {
 }
 
 Task<> GameCenterBackend::LoadFriendIdsAsync() {
-    const std::vector<std::string> ids = co_await service_.LoadFriendIdsAsync();
-    FriendIdsLoaded.Raise(ids);
+    OnFriendsLoaded(co_await service_.LoadFriendIdsAsync());
+}
+
+void GameCenterBackend::OnFriendsLoaded(const std::vector<std::string>& identifiers) {
+    FriendIdsLoaded.Raise(identifiers);
 }
 
 Task<> GameCenterBackend::LoadFriendPlayers() {
@@ -153,23 +155,76 @@ Task<> GameCenterBackend::LoadFriendPlayersAsync(TaskSource<> loaded) {
             players = co_await service_.LoadPlayersAsync(ids);
             LogCount("friends' players", players.size());
         }
-        DescribeTheGame();
     }
     // The player may have signed out while the friends were on their way.
-    if (!IsAuthenticated()) players.clear();
-
-    PlayerList friends;
-    for (const host::ServicePlayer& player : players) {
-        GameServicePlayer& record =
-            *friends.emplace_back(std::make_shared<GameCenterPlayer>(player.id, player, false));
-        for (std::size_t field = 0; field < std::size(kFriendBoards); ++field) {
-            const auto boardId = LeaderboardService::FindLeaderboardId(kFriendBoards[field]);
-            if (boardId)
-                record.scores[field] = SaturateToInt(service_.GetScore(*boardId, player).value_or(0));
-        }
+    if (players.empty() || !IsAuthenticated()) {
+        loaded.SetResult();
+        FriendPlayersLoaded.Raise(NoPlayers());
+        co_return;
     }
+
+    friends_.clear();
+    friendPlayers_.clear();
+    std::vector<std::string> identifiers;
+    for (const host::ServicePlayer& player : players) {
+        friends_.push_back(std::make_shared<GameCenterPlayer>(player.id, player, false));
+        friendPlayers_.emplace(player.id, player);
+        identifiers.push_back(player.id);
+    }
+    co_await LoadFriendScoresAsync(std::move(identifiers));
     loaded.SetResult();
-    FriendPlayersLoaded.Raise(friends.empty() ? NoPlayers() : friends);
+}
+
+Task<> GameCenterBackend::LoadFriendScoresAsync(std::vector<std::string> identifiers) {
+    std::vector<FriendScoreRequest> requests = {
+        {Leaderboard::Rank,
+         [](GameServicePlayer& record, std::int64_t value) { record.scores[0] = SaturateToInt(value); }},
+        {Leaderboard::PerfectLevels,
+         [](GameServicePlayer& record, std::int64_t value) { record.scores[1] = SaturateToInt(value); }},
+        {Leaderboard::Spare,
+         [](GameServicePlayer& record, std::int64_t value) { record.scores[2] = SaturateToInt(value); }},
+    };
+    std::erase_if(requests, [](const FriendScoreRequest& request) {
+        return !LeaderboardService::FindLeaderboardId(request.index);
+    });
+    DescribeTheGame();
+    for (FriendScoreRequest& request : requests)
+        request.scores = LoadScores(CreateFriendLeaderboard(request.index, identifiers));
+
+    if (!IsAuthenticated()) {
+        FriendPlayersLoaded.Raise(PlayerList());
+        co_return;
+    }
+    for (const FriendScoreRequest& request : requests)
+        DistributeScores(&request.scores, friends_, request.setter);
+    FriendPlayersLoaded.Raise(PlayerList(friends_.begin(), friends_.end()));
+}
+
+GameCenterBackend::FriendLeaderboard GameCenterBackend::CreateFriendLeaderboard(
+    Leaderboard index, const std::vector<std::string>& identifiers) {
+    return {LeaderboardService::FindLeaderboardId(index).value_or(""), identifiers};
+}
+
+// The host keeps every player's best score, so a friend board's scores are read at once.
+std::vector<GameCenterBackend::FriendScore> GameCenterBackend::LoadScores(const FriendLeaderboard& board) {
+    std::vector<FriendScore> scores;
+    for (const std::string& id : board.playerIds) {
+        const auto player = friendPlayers_.find(id);
+        if (player == friendPlayers_.end()) continue;
+        if (const auto value = service_.GetScore(board.identifier, player->second))
+            scores.push_back({id, *value});
+    }
+    return scores;
+}
+
+void GameCenterBackend::DistributeScores(const std::vector<FriendScore>* scores,
+                                         const std::vector<std::shared_ptr<GameCenterPlayer>>& records,
+                                         const ScoreSetter& setter) {
+    if (!scores) return;
+    for (const FriendScore& score : *scores) {
+        const auto record = std::ranges::find(records, score.playerId, &GameCenterPlayer::GetId);
+        if (record != records.end()) setter(**record, score.value);
+    }
 }
 
 }  // namespace game
