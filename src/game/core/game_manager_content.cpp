@@ -63,6 +63,7 @@ void GameManager::LoadLevelFile(std::string path) {
 }
 
 void GameManager::LoadLevel(const std::string& path) {
+    LogInfo("Loading the level {}", path);
     const Stopwatch stopwatch;
     levelData_.Clear();
     ParseContentFile(*this, path, [this](const std::string& text) {

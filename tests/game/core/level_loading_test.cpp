@@ -78,6 +78,7 @@ TEST_F(ContentLoading, AMalformedLevelNamesTheFileAndTheMember) {
     };
     const auto load = [] { GameManager::Instance->LoadLevelFile("bad.json"); };
     EXPECT_EQ(FailureOf(load), "bad.json: is missing");
+    EXPECT_TRUE(Logged("Loading the level bad.json")) << "said before the file is opened";
     for (const auto& [patch, problem] : cases) {
         Json level = Json::parse(kLevel);
         level.merge_patch(Json::parse(patch));
