@@ -51,7 +51,7 @@ struct Bubble final : Scripted<Bubble, OffersPlatform> {
     void Close() override {}
     void Hide() override { visible = false; }
     void Show() override { visible = true; }
-    void Init(const std::string&) override {}
+    wrappers::WuxOffersWrapper* Init(const std::string&) override { return nullptr; }
     bool visible = false;
 };
 

@@ -24,11 +24,10 @@ protected:
 TEST_F(OffersIOSTest, OneWrapperFrontsTheSessionUntilItIsClosed) {
     EXPECT_FALSE(offers.GetWrapper());
     offers.Show();  // before Init: nothing
-    offers.Init(OffersService::kThemeName);
-    wrappers::WuxOffersWrapper* wrapper = offers.GetWrapper();
+    wrappers::WuxOffersWrapper* wrapper = offers.Init(OffersService::kThemeName);
     ASSERT_TRUE(wrapper);
-    offers.Init("other");
     EXPECT_EQ(offers.GetWrapper(), wrapper);
+    EXPECT_EQ(offers.Init("other"), wrapper);
     EXPECT_TRUE(offers::OfferSession::IsSessionActive());
     ASSERT_TRUE(
         WaitUntil([] { return offers::OffersPrivateSession::SharedInstance().OfferDataAvailable(); }));

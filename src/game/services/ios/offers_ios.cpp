@@ -21,8 +21,9 @@ void OffersIOS::Show() {
     wrapper_->ShowInView(view, kCorner);
 }
 
-void OffersIOS::Init(const std::string& themeName) {
+wrappers::WuxOffersWrapper* OffersIOS::Init(const std::string& themeName) {
     if (!wrapper_) wrapper_ = std::make_unique<wrappers::WuxOffersWrapper>(themeName, kOrientationMask);
+    return wrapper_.get();
 }
 
 }  // namespace game

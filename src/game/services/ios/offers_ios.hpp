@@ -17,7 +17,7 @@ public:
     void Close() override;
     void Hide() override;
     void Show() override;
-    void Init(const std::string& themeName) override;
+    wrappers::WuxOffersWrapper* Init(const std::string& themeName) override;
 
     /// Null until `Init`.
     wrappers::WuxOffersWrapper* GetWrapper() const { return wrapper_.get(); }

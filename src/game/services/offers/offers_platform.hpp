@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace wrappers {
+class WuxOffersWrapper;
+}  // namespace wrappers
+
 namespace game {
 
 /// The platform's side of the offers bubble. Init comes before anything else.
@@ -12,7 +16,8 @@ public:
     virtual void Close() = 0;
     virtual void Hide() = 0;
     virtual void Show() = 0;
-    virtual void Init(const std::string& themeName) = 0;
+    /// Starts the session once; gives the wrapper in front of it, or null where there is none.
+    virtual wrappers::WuxOffersWrapper* Init(const std::string& themeName) = 0;
 };
 
 }  // namespace game
