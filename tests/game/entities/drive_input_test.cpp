@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "base/calendar.hpp"
+#include "base/content_names.hpp"
 #include "engine/content/texture_atlas_manager.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/core/screen_metrics.hpp"
@@ -17,8 +18,12 @@
 #include "game/core/display_metrics.hpp"
 #include "game/core/main_game.hpp"
 #include "game/entities/controls/control_helpers.hpp"
+#include "game/entities/controls/controller_input.hpp"
 #include "game/entities/controls/controls_footprint.hpp"
 #include "game/entities/controls/drive_run.hpp"
+#include "game/entities/controls/steering_slider.hpp"
+#include "game/entities/controls/steering_wheel.hpp"
+#include "game/entities/controls/throttle_lever.hpp"
 #include "game/entities/messages/hint_step.hpp"
 #include "game/entities/messages/level_message.hpp"
 #include "game/physics/physics_units.hpp"
@@ -306,6 +311,94 @@ TEST_F(Driving, PedalsRollOutAndChangeGearOnlyAtRest) {
     car = nullptr;
     for (const char* control : {"pedal_accelerator", "GearLever", "CarButton"}) Tap(control);
     EXPECT_EQ(input->GetThrottle(), 0);
+}
+
+TEST_F(Driving, ALiftThatNoControlHeldStillCountsAsLettingGo) {
+    const auto lever = layer->Add<ThrottleLever>();
+    lever->Init();
+    auto sliderArea = layer->Add<UiElement>("another_slider");
+    SteeringSlider slider;
+    slider.Init(sliderArea);
+    auto wheelArea = layer->Add<UiElement>("another_wheel");
+    SteeringWheel wheel;
+    wheel.Init(wheelArea, true);
+
+    std::vector<float> values;
+    const Subscription levers = lever->ValueChanged.Subscribe([&](float value) { values.push_back(value); });
+    const Subscription sliders =
+        slider.SteeringChanged.Subscribe([&](float value) { values.push_back(value); });
+    for (UiElement* element : {static_cast<UiElement*>(lever.get()), sliderArea.get(), wheelArea.get()}) {
+        PointerRecord lift(7, PointerKind::Released, element->ToGlobal({1, 1}));
+        element->Pointer.Raise(*element, lift);
+        EXPECT_TRUE(lift.handled) << element->GetName();
+    }
+    EXPECT_EQ(values, (std::vector<float>{0, 0}));
+
+    // Another finger's lift while one holds the lever is not the holder's.
+    PointerRecord press(1, PointerKind::Pressed, lever->ToGlobal({1, 1}));
+    lever->Pointer.Raise(*lever, press);
+    EXPECT_TRUE(lever->IsTouching());
+    PointerRecord other(2, PointerKind::Released, lever->ToGlobal({1, 1}));
+    lever->Pointer.Raise(*lever, other);
+    EXPECT_FALSE(other.handled);
+    EXPECT_TRUE(lever->IsTouching());
+    lever->SetTouching(false);
+    EXPECT_FALSE(lever->IsTouching());
+    slider.SetTouching(true);
+    EXPECT_TRUE(slider.IsTouching());
+    wheel.SetTouching(true);
+    EXPECT_TRUE(wheel.IsTouching());
+    slider.Dispose();
+    wheel.Dispose();
+}
+
+TEST_F(Driving, TheSliderKeepsItsLimitsAndTheLeverShowsSpeedsPastItsEnds) {
+    auto area = layer->Add<UiElement>("another_slider");
+    SteeringSlider slider;
+    slider.Init(area);
+    const float inset = 13 * ControlScale();
+    const ImageElement& track = *area->GetChild<ImageElement>("slider_track"_region);
+    EXPECT_FLOAT_EQ(slider.GetLeftLimit(), track.GetX() + inset);
+    EXPECT_FLOAT_EQ(slider.GetRightLimit(), track.GetRight() - inset);
+    slider.SetValue(1);
+    EXPECT_FLOAT_EQ(slider.GetKnob().GetCentreX(), slider.GetRightLimit());
+    slider.SetValue(-1);
+    EXPECT_FLOAT_EQ(slider.GetKnob().GetCentreX(), slider.GetLeftLimit());
+    slider.SetMirrored(true);
+    EXPECT_FLOAT_EQ(slider.GetRightLimit(), track.GetRight() - inset);
+    EXPECT_FLOAT_EQ(slider.GetKnob().GetCentreX(), track.GetCentreX());
+
+    const auto other = area->Add<ImageElement>("slider_knob"_region, "other_knob");
+    slider.SetKnob(other);
+    EXPECT_EQ(&slider.GetKnob(), other.get());
+    slider.Dispose();
+
+    const auto lever = layer->Add<ThrottleLever>();
+    lever->Init();
+    const UiElement& knob = *lever->GetChild("lever_knob"_region);
+    lever->SetKnob(1);
+    const float top = knob.GetCentreY();
+    lever->SetKnob(0);
+    const float centre = knob.GetCentreY();
+    lever->SetKnob(2);
+    EXPECT_NEAR(knob.GetCentreY(), centre + 2 * (top - centre), 1e-3);
+}
+
+TEST_F(Driving, TheControllerCurveAndItsIdleUpdate) {
+    ControllerInput controller;
+    EXPECT_FLOAT_EQ(ControllerInput::Curve(0.5f, 0.85f), 0.2875f);
+    EXPECT_FLOAT_EQ(ControllerInput::Curve(-1, 0.85f), -1);
+    EXPECT_EQ(ControllerInput::Curve(0, 0.85f), 0);
+    std::vector<float> throttles;
+    const Subscription listening =
+        controller.ThrottleChanged.Subscribe([&](float value) { throttles.push_back(value); });
+    controller.Update(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(throttles.empty());
+    controller.OnAxes(0, 0, 0, -0.6f, 0.3f, 0.3f);
+    controller.OnAxes(0, 0, 0, 0, 1, 0);
+    EXPECT_NEAR(throttles.at(0), ControllerInput::Curve(0.6f, 0.85f), 1e-6);
+    EXPECT_EQ(throttles.at(1), 1);
+    controller.Dispose();
 }
 
 TEST_F(Driving, AControllerTakesOverTheDisplayAndDrives) {

@@ -28,7 +28,7 @@ void MirrorX(UiElement& element) {
 
 PointerGrip::Change PointerGrip::Follow(PointerRecord& record, UiElement& element) {
     const bool released = record.kind == PointerKind::Released;
-    if (IsHeld() ? record.pointerId != *pointerId_ : released) return Change::Ignored;
+    if (IsHeld() ? record.pointerId != *pointerId_ : released && !strayReleases_) return Change::Ignored;
 
     record.handled = true;
     if (released) {

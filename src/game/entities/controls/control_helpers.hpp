@@ -40,6 +40,10 @@ class PointerGrip {
 public:
     enum class Change { Ignored, Held, Released };
 
+    /// With `strayReleases`, a release that comes while no finger holds the control is taken as well, as
+    /// the lifting of a finger.
+    explicit PointerGrip(bool strayReleases = false) : strayReleases_(strayReleases) {}
+
     /// A press or a move captures the pointer for `element`, unless another finger holds the control.
     /// What is not ignored is marked as handled.
     Change Follow(PointerRecord& record, UiElement& element);
@@ -47,6 +51,7 @@ public:
 
 private:
     std::optional<int> pointerId_;
+    bool strayReleases_;
 };
 
 }  // namespace game

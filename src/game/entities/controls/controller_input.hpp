@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.hpp"
+#include "base/time_span.hpp"
 #include "game/prelude.hpp"
 
 namespace game {
@@ -17,10 +18,16 @@ public:
     /// Reads the controller now instead of in the next frame.
     static void Refresh();
     void Dispose() { axes_.Reset(); }
+    /// Nothing: the axes arrive by themselves.
+    void Update(TimeSpan /*elapsed*/) {}
+
+    /// k·x² + (1 - k)·|x|, with the sign of x.
+    static float Curve(float x, float k);
+    /// The six axes as the input manager reports them: the left stick's two, the right stick's two, then
+    /// the right and the left trigger.
+    void OnAxes(float leftX, float leftY, float rightX, float rightY, float rightTrigger, float leftTrigger);
 
 private:
-    void OnAxes(float leftX, float rightY, float rightTrigger, float leftTrigger);
-
     Subscription axes_;
 };
 

@@ -113,39 +113,54 @@ void DriveInput::AddButtons(UiElement& parent) {
 }
 
 void DriveInput::Listen() {
-    const auto onScreenThrottle = [this](float throttle) { screenThrottle_ = throttle; };
+    const auto onScreenThrottle = [this](float throttle) { OnScreenThrottle(throttle); };
     lifetime_ += lever_->ValueChanged.Subscribe(onScreenThrottle);
     lifetime_ += pedals_->ValueChanged.Subscribe(onScreenThrottle);
     lifetime_ += controller_.ThrottleChanged.Subscribe(onScreenThrottle);
     lifetime_ +=
-        controller_.SteeringChanged.Subscribe([this](float steering) { sourceSteering_ = steering; });
+        controller_.SteeringChanged.Subscribe([this](float steering) { OnSourceSteering(steering); });
     lifetime_ +=
         relay_->Command.Subscribe([this](DriveAction action, bool pressed) { HandleInput(action, pressed); });
 
     lifetime_ += carButton_->Pressed.Subscribe([this] { HandleInput(DriveAction::CarButton, true); });
     lifetime_ += carButton_->Released.Subscribe([this] { HandleInput(DriveAction::CarButton, false); });
-    lifetime_ += actionButton_->Click.Subscribe([this, button = actionButton_.get()] {
-        HandleInput(DriveAction::Action, false);
-        button->Refresh();  // not through this, which a handler may have destroyed
-    });
+    actionClicks_ = actionButton_->Click.Subscribe([this] { OnActionClicked(); });
 
     lifetime_ += run_.PickupsChanged.Subscribe([this] { RefreshActionButton(); });
     lifetime_ += EngineServices::InputManager->NavigationDeviceChanged.Subscribe([this] { ApplySettings(); });
 }
 
+void DriveInput::OnScreenThrottle(float value) {
+    screenThrottle_ = value;
+}
+
+void DriveInput::OnSourceSteering(float value) {
+    sourceSteering_ = value;
+}
+
+void DriveInput::OnActionClicked() {
+    // Not through this, which a handler of the request may have destroyed.
+    CounterBadgeButton* button = actionButton_.get();
+    HandleInput(DriveAction::Action, false);
+    if (button) button->Refresh();
+}
+
 void DriveInput::Dispose() {
-    lifetime_.Clear();
+    tilt_.Dispose();
+    slider_.Dispose();
+    wheel_.Dispose();
+    controller_.Dispose();
+    actionClicks_.Reset();
+    // Off the screen: its touches would reach controls that are gone.
+    if (const auto button = std::exchange(actionButton_, nullptr)) button->SetParent(nullptr);
     SetKeyboardSteering(false);
     // No key may reach this once it is gone.
     for (const DriveAction group : {DriveAction::Forward, DriveAction::Back, DriveAction::Boost})
         RemoveKeyGroup(group);
     SetSignal(false);
-    tilt_.Dispose();
-    slider_.Dispose();
-    wheel_.Dispose();
-    controller_.Dispose();
-    for (const ElementRef element : std::initializer_list<ElementRef>{relay_, wheelArea_, sliderArea_, lever_,
-                                                                      pedals_, carButton_, actionButton_}) {
+    lifetime_.Clear();
+    for (const ElementRef element :
+         std::initializer_list<ElementRef>{relay_, wheelArea_, sliderArea_, lever_, pedals_, carButton_}) {
         element->SetParent(nullptr);
     }
 }
@@ -179,7 +194,7 @@ void DriveInput::ChooseControls(bool controllerConnected) {
     if (scheme == ControlScheme::Slider) activeSource_ = &slider_;
     if (tilt_.IsActive()) activeSource_ = &tilt_;
     activeSourceSteering_ =
-        activeSource_->SteeringChanged.Subscribe([this](float steering) { sourceSteering_ = steering; });
+        activeSource_->SteeringChanged.Subscribe([this](float steering) { OnSourceSteering(steering); });
 
     slider_.SetVisible(activeSource_ == &slider_);
     wheel_.SetVisible(activeSource_ == &wheel_);
@@ -221,7 +236,7 @@ void DriveInput::SetMirrored(bool mirrored) {
 }
 
 void DriveInput::RefreshActionButton() {
-    actionButton_->SetVisible(HasPickupsLeft() && !IsControllerConnected());
+    if (actionButton_) actionButton_->SetVisible(HasPickupsLeft() && !IsControllerConnected());
 }
 
 bool DriveInput::HasPickupsLeft() const {
@@ -272,7 +287,7 @@ void DriveInput::HandleInput(DriveAction action, bool pressed) {
         return;
     }
     if (action == Action) {
-        if (!pressed && HasPickupsLeft()) ActionRequested.Raise(*actionButton_);
+        if (!pressed && HasPickupsLeft() && actionButton_) ActionRequested.Raise(*actionButton_);
         return;
     }
     if (GroupIndex(action) >= keyFlags_.size()) return;

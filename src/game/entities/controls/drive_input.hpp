@@ -70,6 +70,12 @@ public:
     /// Drives by a key of one of the five groups; any other key is ignored. Either way the key is taken.
     bool OnKey(Keys key, bool pressed);
     bool HasPickupsLeft() const;
+    /// The lever's, the pedals' or the controller's throttle.
+    void OnScreenThrottle(float value);
+    /// The active steering source's or the controller's steering.
+    void OnSourceSteering(float value);
+    /// The action button was let go: as the action's release, and then the button counts again.
+    void OnActionClicked();
 
     float GetSteering() const { return steeringOut_; }
     float GetThrottle() const { return throttleOut_; }
@@ -136,6 +142,7 @@ private:
     float keyThrottleMagnitude_ = 1;
 
     Subscription activeSourceSteering_;
+    Subscription actionClicks_;
     Lifetime lifetime_;
 };
 

@@ -34,23 +34,30 @@ void SteeringSlider::Init(std::shared_ptr<UiElement> area) {
 
     knob_ = AddImageOfWidth(GetArea(), "slider_knob"_region, kKnobWidth * scale);
     knob_->SetCentre(track_->GetCentre());
+    ComputeLimits();
+    SetValue(0);
 }
 
-float SteeringSlider::GetReach() const {
-    return track_->GetWidth() / 2 - kEndInset * ControlScale();
+void SteeringSlider::ComputeLimits() {
+    const float inset = kEndInset * ControlScale();
+    leftLimit_ = track_->GetX() + inset;
+    rightLimit_ = track_->GetRight() - inset;
 }
 
 void SteeringSlider::SetValue(float value) {
-    knob_->SetXAnchored(track_->GetCentreX() + GetReach() * value, Anchor::Centre);
+    const float half = (rightLimit_ - leftLimit_) / 2;
+    knob_->SetXAnchored(half * value + (rightLimit_ - half), Anchor::Centre);
 }
 
 void SteeringSlider::MirrorContent() {
     MirrorX(*track_);
-    SetValue(0);
+    knob_->SetXAnchored(track_->GetCentreX(), Anchor::Centre);
+    ComputeLimits();
 }
 
 void SteeringSlider::OnFingerAt(Vector2 position, bool /*isNewPress*/) {
-    const float along = std::clamp((position.x - track_->GetCentreX()) / GetReach(), -1.0f, 1.0f);
+    const float k = 2 / (rightLimit_ - leftLimit_);
+    const float along = std::clamp(k * position.x + 1 - k * rightLimit_, -1.0f, 1.0f);
     SteeringChanged.Raise(ProgressiveCurve(along));
 }
 

@@ -59,8 +59,9 @@ void SteeringWheel::OnFingerAt(Vector2 position, bool isNewPress) {
 }
 
 void SteeringWheel::Update(TimeSpan /*elapsed*/) {
-    if (IsTouching() || angle_ == 0) return;
-    TurnTo(std::abs(angle_) > kReturnPerUpdate ? angle_ - std::copysign(kReturnPerUpdate, angle_) : 0);
+    if (IsTouching() || angle_ == targetAngle_) return;
+    const float gap = targetAngle_ - angle_;
+    TurnTo(std::abs(gap) > kReturnPerUpdate ? angle_ + std::copysign(kReturnPerUpdate, gap) : targetAngle_);
 }
 
 void SteeringWheel::TurnTo(float angle) {

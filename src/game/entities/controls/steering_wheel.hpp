@@ -15,7 +15,7 @@ public:
 
     /// Turns the picture only: it shows the steering that the car gets, from whatever source.
     void SetValue(float value);
-    void Reset() { angle_ = 0; }
+    void Reset() { angle_ = targetAngle_ = 0; }
     /// One step of the spring.
     void Update(TimeSpan elapsed) override;
 
@@ -27,13 +27,18 @@ public:
 
 private:
     void OnFingerAt(Vector2 position, bool isNewPress) override;
-    void OnFingerLifted() override { lastVector_ = {}; }
+    void OnFingerLifted() override {
+        lastVector_ = {};
+        targetAngle_ = 0;
+    }
     void MirrorContent() override;
     void TurnTo(float angle);
 
     std::shared_ptr<ImageElement> image_;
     float range_ = std::numeric_limits<float>::max();
     float angle_ = 0;
+    /// Where the wheel springs back to.
+    float targetAngle_ = 0;
     /// From the centre to where the finger last was.
     Vector2 lastVector_;
 };

@@ -48,7 +48,7 @@ void ThrottleLever::Reset() {
 
 void ThrottleLever::SetKnob(float value) {
     const float limit = value >= 0 ? topLimit_ : bottomLimit_;
-    knob_->SetYAnchored(std::lerp(centre_, limit, std::min(std::abs(value), 1.0f)), Anchor::Centre);
+    knob_->SetYAnchored(std::lerp(centre_, limit, std::abs(value)), Anchor::Centre);
 }
 
 void ThrottleLever::SetMirrored(bool mirrored) {
@@ -72,8 +72,11 @@ float ThrottleLever::Curve(float y) const {
 }
 
 void ThrottleLever::OnTouch(PointerRecord& record) {
-    if (grip_.Follow(record, *this) == PointerGrip::Change::Ignored) return;
-    ValueChanged.Raise(IsTouching() ? Curve(ToLocal(record.position).y) : 0);
+    const PointerGrip::Change change = grip_.Follow(record, *this);
+    if (change == PointerGrip::Change::Ignored) return;
+    touching_ = change == PointerGrip::Change::Held;
+    // The knob does not follow the finger.
+    ValueChanged.Raise(touching_ ? Curve(ToLocal(record.position).y) : 0);
 }
 
 }  // namespace game

@@ -18,10 +18,11 @@ public:
 
     void Init();
     void Reset();
-    /// -1 is at the bottom, 1 at the top.
+    /// -1 is at the bottom, 1 at the top; beyond those the knob goes on past the track's ends.
     void SetKnob(float value);
     void SetMirrored(bool mirrored);
-    bool IsTouching() const { return grip_.IsHeld(); }
+    bool IsTouching() const { return touching_; }
+    void SetTouching(bool touching) { touching_ = touching; }
 
     /// The throttle for a finger at this height in the element.
     float Curve(float y) const;
@@ -32,7 +33,8 @@ private:
 
     std::shared_ptr<ImageElement> track_;
     std::shared_ptr<ImageElement> knob_;
-    PointerGrip grip_;
+    PointerGrip grip_{true};
+    bool touching_ = false;
     float topLimit_ = 0;
     float centre_ = 0;
     float bottomLimit_ = 0;

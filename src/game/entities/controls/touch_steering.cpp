@@ -32,12 +32,11 @@ void TouchSteering::SetMirrored(bool mirrored) {
 }
 
 void TouchSteering::OnPointer(PointerRecord& record) {
-    switch (grip_.Follow(record, *area_)) {
-        case PointerGrip::Change::Held:
-            return OnFingerAt(area_->ToLocal(record.position), record.kind == PointerKind::Pressed);
-        case PointerGrip::Change::Released: return OnFingerLifted();
-        case PointerGrip::Change::Ignored: return;
-    }
+    const PointerGrip::Change change = grip_.Follow(record, *area_);
+    if (change == PointerGrip::Change::Ignored) return;
+    touching_ = change == PointerGrip::Change::Held;
+    if (touching_) return OnFingerAt(area_->ToLocal(record.position), record.kind == PointerKind::Pressed);
+    OnFingerLifted();
 }
 
 void TouchSteering::OnButtonPointer(UiElement& button, PointerRecord& record) const {

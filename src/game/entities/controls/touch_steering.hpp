@@ -20,7 +20,8 @@ public:
     void SetVisible(bool visible);
     /// Moves to the right-hand corner.
     void SetMirrored(bool mirrored);
-    bool IsTouching() const { return grip_.IsHeld(); }
+    bool IsTouching() const { return touching_; }
+    void SetTouching(bool touching) { touching_ = touching; }
 
     void Dispose() { lifetime_.Clear(); }
 
@@ -39,7 +40,8 @@ private:
     void OnButtonPointer(UiElement& button, PointerRecord& record) const;
 
     std::shared_ptr<UiElement> area_;
-    PointerGrip grip_;
+    PointerGrip grip_{true};
+    bool touching_ = false;
     bool visible_ = false;
     bool mirrored_ = false;
     Lifetime lifetime_;
