@@ -13,6 +13,13 @@ namespace game {
 using Entity = ServiceRegistry;
 using EntityPtr = std::shared_ptr<Entity>;
 
+/// Tells the classes of component apart: every instance of a class holds the same key. Two pairs share one,
+/// the polygon body with the stop-line body and the marker with the car controller. The entity itself keys
+/// its components by type and never reads it.
+struct ComponentKey {
+    const char* name;
+};
+
 /// The base of all components. A disposed component stops acting at once and is freed at the end of the
 /// frame.
 ///
@@ -26,8 +33,10 @@ public:
     /// The entity this was added to; null once that is gone.
     EntityPtr GetEntity() const { return entity_.lock(); }
 
+    const ComponentKey& GetComponentKey() const { return key_; }
+
 protected:
-    EntityComponent() = default;
+    explicit EntityComponent(const ComponentKey& key) : key_(key) {}
 
     /// What every component's `Add` does: builds the component, then lets it replace an earlier one of its
     /// class or of a class that shares its place.
@@ -41,6 +50,7 @@ protected:
     }
 
 private:
+    const ComponentKey& key_;
     std::weak_ptr<Entity> entity_;
 };
 

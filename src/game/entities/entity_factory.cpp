@@ -119,18 +119,18 @@ EntityPtr CreateGhostCar(const ObjectTemplate& definition, std::string_view play
 
 void PlaceCar(Entity& car, const LevelObjectRecord* record) {
     CarController& controller = *car.Get<CarController>();
-    // First, so that the body never enters the world at its old place.
-    if (Vehicle* vehicle = controller.GetVehicle()) vehicle->Place(record);
-    if (!record) {
+    if (record) {
+        MoveTo(controller.GetTransform(), *record);
+        RegisterIfNamed(car, *record);
+        controller.SetVisible(record->visible);
+        controller.SetName(record->name);
+        if (record->kind == LevelObjectKind::Trailer) controller.GetView().DetachWheels();
+    } else {
         controller.SetActive(false);
         controller.SetVisible(false);
-        return;
     }
-    MoveTo(controller.GetTransform(), *record);
-    RegisterIfNamed(car, *record);
-    controller.SetVisible(record->visible);
-    controller.SetName(record->name);
-    if (record->kind == LevelObjectKind::Trailer) controller.GetView().DetachWheels();
+    // Last; nothing steps between the body's enabling above and its move here.
+    if (Vehicle* vehicle = controller.GetVehicle()) vehicle->Place(record);
 }
 
 EntityPtr CreateDecoration(const SpriteTemplate& definition, const LevelObjectRecord* record) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "base/event.hpp"
 #include "base/lifetime.hpp"
 #include "framework/math/vector2.hpp"
@@ -14,6 +17,14 @@ namespace game {
 /// An entity's place in the level, in display units and radians. Views and the camera follow its events.
 class TransformComponent : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"TransformComponent"};
+
+    TransformComponent() : EntityComponent(Key) {}
+
+    /// Whatever an owner wants to hang on the transform; nothing here reads it. Null at first.
+    const std::shared_ptr<void>& GetTag() const { return tag_; }
+    void SetTag(std::shared_ptr<void> tag) { tag_ = std::move(tag); }
+
     static TransformComponent& Add(Entity& entity) { return AddTo<TransformComponent>(entity); }
     static void Remove(Entity& entity) { entity.Remove<TransformComponent>(); }
 
@@ -44,6 +55,7 @@ public:
 private:
     void Announce(Event<TransformComponent&>& change);
 
+    std::shared_ptr<void> tag_;
     Vector2 position_{0, 0};
     float rotation_ = 0;
     float depth_ = 0;

@@ -17,4 +17,21 @@ Entity* GetBodyEntity(const b2Body& body);
 Entity* GetBodyEntity(const b2Fixture& fixture);
 
 void SetSensorOwner(b2Body& body, CarController* car);
+
+/// A fixture's own say on which fixtures it meets, asked after the collision masks whenever Box2D pairs it
+/// with another. Whoever sets one on a fixture clears it before it goes.
+class FixtureFilter {
+public:
+    virtual bool ShouldCollide(const b2Fixture& own, const b2Fixture& other) const = 0;
+
+protected:
+    ~FixtureFilter() = default;
+};
+
+/// Replaces the fixture's filter; null clears it. Box2D asks again about the pairs that the fixture is in.
+void SetFixtureFilter(b2Fixture& fixture, const FixtureFilter* filter);
+const FixtureFilter* GetFixtureFilter(const b2Fixture& fixture);
+/// Box2D asks the fixture's filter again, as after a change of what it answers.
+void RefilterFixture(b2Fixture& fixture);
+
 }  // namespace game

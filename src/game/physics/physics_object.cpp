@@ -17,8 +17,8 @@ bool IsUsable(float value) {
 
 }  // namespace
 
-PhysicsObject::PhysicsObject(std::shared_ptr<PhysicsWorld> world, b2BodyType type)
-    : world_(std::move(world)), body_(world_->CreateBody(type)) {}
+PhysicsObject::PhysicsObject(const ComponentKey& key, std::shared_ptr<PhysicsWorld> world, b2BodyType type)
+    : EntityComponent(key), world_(std::move(world)), body_(world_->CreateBody(type)) {}
 
 PhysicsObject::~PhysicsObject() {
     PhysicsWorldComponent::Unregister(*this);

@@ -35,7 +35,7 @@ public:
 
 protected:
     /// The body starts enabled, at the origin, and the object unregistered.
-    PhysicsObject(std::shared_ptr<PhysicsWorld> world, b2BodyType type);
+    PhysicsObject(const ComponentKey& key, std::shared_ptr<PhysicsWorld> world, b2BodyType type);
 
     /// Throws `std::runtime_error` for values that Box2D would abort on, and inside a contact callback.
     void MoveBody(Vector2 position, float angle);

@@ -37,7 +37,10 @@ public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         const b2Filter& first = a->GetFilterData();
         const b2Filter& second = b->GetFilterData();
-        return (first.maskBits & second.categoryBits) || (second.maskBits & first.categoryBits);
+        if (!(first.maskBits & second.categoryBits) && !(second.maskBits & first.categoryBits)) return false;
+        const FixtureFilter* own = GetFixtureFilter(*a);
+        const FixtureFilter* other = GetFixtureFilter(*b);
+        return (!own || own->ShouldCollide(*a, *b)) && (!other || other->ShouldCollide(*b, *a));
     }
 
     void BeginContact(b2Contact* contact) override { Raise(contacts_.BeginContact, *contact); }

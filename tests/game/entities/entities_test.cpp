@@ -2,24 +2,31 @@
 
 #include <algorithm>
 
+#include "base/random_source.hpp"
 #include "engine/audio/audio_manager.hpp"
 #include "engine/core/disposable_tracker.hpp"
 #include "engine/core/engine_services.hpp"
 #include "engine/scene/nodes/nine_patch_sprite.hpp"
 #include "engine/scene/nodes/text_node.hpp"
 #include "game/core/audio/sound_names.hpp"
+#include "game/entities/bodies/box_or_circle_body_component.hpp"
 #include "game/entities/bodies/polygon_body_component.hpp"
+#include "game/entities/bodies/stop_line_body_component.hpp"
+#include "game/entities/traffic/traffic_light_component.hpp"
+#include "game/entities/traffic/traffic_light_view.hpp"
 #include "game/entities/transform_component.hpp"
 #include "game/entities/vehicle/car_emitter.hpp"
 #include "game/entities/vehicle/car_sounds.hpp"
 #include "game/entities/vehicle/car_view.hpp"
 #include "game/entities/vehicle/vehicle.hpp"
+#include "game/entities/vehicle/vehicle_models.hpp"
 #include "game/entities/views/entity_view.hpp"
 #include "game/entities/views/marker_component.hpp"
 #include "game/entities/views/sprite_component.hpp"
 #include "game/physics/body_owner.hpp"
 #include "game/services/frame_tick_service.hpp"
 #include "game/services/named_entity_registry.hpp"
+#include "test_cars.hpp"
 #include "yard_fixture.hpp"
 
 namespace game {
@@ -150,6 +157,24 @@ TEST_F(Cars, ExhaustListensToTheFrameOnlyWhilePuffing) {
     EXPECT_EQ(FrameTickService::Instance->Tick.GetHandlerCount(), 0u);
 }
 
+TEST_F(Cars, ExhaustWithoutAnchorsOnlyCountsTime) {
+    ObjectTemplate plain = Template("hatch_red");
+    for (const std::string_view name : level_format::kExhaustAnchors)
+        plain.attachPoints.erase(std::string(name));
+    const EntityPtr entity = Entity::Create();
+    CarView& view = CarView::Add(*entity, plain);
+    CarEmitter& emitter = CarEmitter::Add(*entity, plain, view);
+    emitter.SetEmitting(true);
+    Step();
+    EXPECT_GT(emitter.GetEmitTimer(), 0);
+    EXPECT_EQ(emitter.CountPuffs(), 0);
+    EXPECT_EQ(FrameTickService::Instance->Tick.GetHandlerCount(), 1u);
+    emitter.SetEmitting(false);
+    Step();
+    EXPECT_EQ(FrameTickService::Instance->Tick.GetHandlerCount(), 0u);
+    entity->Dispose();
+}
+
 TEST_F(Cars, AGhostHasNoBodyAndADestroyedCarLeavesThePicture) {
     const EntityPtr ghost = EntityFactory::CreateGhostCar(Template("car1"), "Rita");
     ghost->Get<CarController>()->SetThrottle(1);
@@ -163,33 +188,116 @@ TEST_F(Cars, AGhostHasNoBodyAndADestroyedCarLeavesThePicture) {
     EXPECT_EQ(CarView::ShortenLabel("Bartholomew Brake"), "Bartholomew...");
 }
 
-TEST_F(Cars, AGhostsNameStaysUprightOnADarkPlateThatReadsOnSnow) {
-    const EntityPtr ghost = EntityFactory::CreateGhostCar(Template("car1"), "Learner Bot");
+TEST_F(Cars, AGhostsNameStaysUprightAboveTheCar) {
+    const ObjectTemplate& definition = Template("car1");
+    const EntityPtr ghost = EntityFactory::CreateGhostCar(definition, "Learner Bot");
     ghost->Get<TransformComponent>()->SetRotationDegrees(60);
-    DisplayNode& label = *ghost->Get<CarView>()->GetRoot().FindChild("Body")->FindChild("Label");
-    const auto* plate = dynamic_cast<NinePatchSprite*>(label.FindChild("Plate"));
-    const auto* name = dynamic_cast<TextNode*>(label.FindChild("Name"));
-    ASSERT_TRUE(plate && name);
-    ASSERT_TRUE(plate->GetRegion()) << "the plate's picture is missing from the level's atlases";
-    EXPECT_EQ(plate->GetSize(), name->MeasureText() + CarView::kNamePlatePadding * 2);
+    DisplayNode& body = *ghost->Get<CarView>()->GetRoot().FindChild("Body");
+    const auto* label = dynamic_cast<TextNode*>(body.FindChild("Label"));
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->GetChildren().empty());
+    EXPECT_EQ(label->GetText(), "Learner Bot");
+    EXPECT_EQ(label->GetPosition(), Vector2(0, -(definition.sourceRect.width / 2)));
+    EXPECT_EQ(label->GetDepth(), 102);
     Step();
-    EXPECT_EQ(plate->GetWorldRotation(), 0);
+    EXPECT_EQ(label->GetWorldRotation(), 0);
+    EXPECT_NE(body.GetWorldRotation(), 0);
 
-    // White ground, as snow is. Between the plate's edge and the letters lies the plate's own dark colour,
-    // and the letters are white on it.
-    const Image picture = Draw(Color::White);
-    const Vector2 centre = plate->GetWorldPosition() + Vector2(512, 288);
-    const auto brightness = [&](float x, float y) {
-        const Color pixel = picture.At(static_cast<int>(x), static_cast<int>(y));
-        return (pixel.r + pixel.g + pixel.b) / 3;
-    };
-    const float left = centre.x - plate->GetSize().x / 2;
-    EXPECT_LT(brightness(left + CarView::kNamePlatePadding.x / 2, centre.y), 100);
-    int brightest = 0;
-    for (float x = left + CarView::kNamePlatePadding.x; x < centre.x; ++x)
-        brightest = std::max(brightest, brightness(x, centre.y));
-    EXPECT_GT(brightest, 220);
-    EXPECT_EQ(brightness(left - 4, centre.y), 255);
+    ghost->Get<CarView>()->SetLabel("Rita");
+    EXPECT_EQ(dynamic_cast<TextNode*>(body.FindChild("Label"))->GetText(), "Rita");
+}
+
+TEST_F(Cars, EveryPartOfACarAtNightHasItsOwnName) {
+    manager.GetLevelData().overlayEnabled = true;
+    CarController& car = AddPlayer();
+    const DisplayNode& root = car.GetView().GetRoot();
+    const DisplayNode& body = *root.FindChild("Body");
+    const DisplayNode& lights = *root.FindChild("Lights");
+    for (const char* name : {"Overlay", "Shadow", "FrontWheel0", "FrontWheel1"})
+        EXPECT_TRUE(body.FindChild(name)) << name;
+    const DisplayNode& overlay = *body.FindChild("Overlay");
+    for (const char* name : {"Overlay0", "Overlay1"}) EXPECT_TRUE(overlay.FindChild(name)) << name;
+    for (const char* name :
+         {"Beam0", "Beam1", "Glow0", "Glow1", "RearGlow0", "RearGlow1", "RearFlare0", "RearFlare1"}) {
+        EXPECT_TRUE(lights.FindChild(name)) << name;
+    }
+    EXPECT_EQ(body.FindChild("FrontWheel0")->GetDepth(), -1);
+    EXPECT_EQ(body.FindChild("Shadow")->GetDepth(), -2);
+}
+
+TEST_F(Cars, ASaloonDrawsItsHornBeforeItsLightSwitchClick) {
+    ObjectTemplate saloon = BoxCar();
+    saloon.modelName = std::string(vehicle_models::kSaloon);
+    int disagreeing = 0;
+    for (int seed = 1; seed <= 16; ++seed) {
+        RandomSource::Shared().Seed(seed);
+        const bool first = RandomSource::Shared().NextBool();
+        const bool second = RandomSource::Shared().NextBool();
+        disagreeing += first != second;
+        RandomSource::Shared().Seed(seed);
+        const CarSounds sounds(saloon);
+        EXPECT_EQ(sounds.GetHornSound(), first ? SoundNames::kHornCar1 : SoundNames::kHornCar2) << seed;
+        EXPECT_EQ(sounds.GetLightSwitchSound(), second ? SoundNames::kAlarm1 : SoundNames::kAlarm2) << seed;
+    }
+    EXPECT_GT(disagreeing, 0);
+}
+
+TEST_F(Cars, TheHitFlagCanBeSetWithoutAFlashOrAnEnd) {
+    CarController& car = AddPlayer();
+    car.SetHitFlag(true);
+    EXPECT_TRUE(car.IsHit());
+    Step(90);
+    EXPECT_TRUE(car.IsHit());
+    EXPECT_EQ(car.GetView().GetFade(), 1);
+    car.SetHitFlag(false);
+    EXPECT_FALSE(car.IsHit());
+}
+
+TEST_F(Entities, EveryComponentHoldsTheKeyOfItsClass) {
+    CarController& car = AddPlayer();
+    const EntityPtr entity = car.GetEntity();
+    const EntityPtr light =
+        EntityFactory::CreateTrafficLight({"light", "light_red", {{0, 0}, {0, 80}}}, stepped, false);
+    const EntityPtr bay = EntityFactory::CreateShapeObject({"bay", "area", {{0, 0}, {40, 0}, {40, 40}}});
+    const EntityComponent* const components[] = {entity->Get<TransformComponent>(),
+                                                 entity->Get<Vehicle>(),
+                                                 entity->Get<CarView>(),
+                                                 entity->Get<CarEmitter>(),
+                                                 &car,
+                                                 light->Get<TrafficLightComponent>(),
+                                                 light->Get<TrafficLightView>(),
+                                                 light->Get<StopLineBodyComponent>(),
+                                                 bay->Get<PolygonBodyComponent>()};
+    const ComponentKey* const keys[] = {&TransformComponent::Key,
+                                        &Vehicle::Key,
+                                        &CarView::Key,
+                                        &CarEmitter::Key,
+                                        &MarkerComponent::Key,
+                                        &TrafficLightComponent::Key,
+                                        &TrafficLightView::Key,
+                                        &ShapeBodyComponent::Key,
+                                        &ShapeBodyComponent::Key};
+    for (size_t i = 0; i < std::size(components); ++i) {
+        ASSERT_TRUE(components[i]) << i;
+        EXPECT_EQ(&components[i]->GetComponentKey(), keys[i]) << i;
+    }
+    // Only the two pairs share a key.
+    for (size_t i = 0; i + 2 < std::size(keys); ++i) {
+        for (size_t j = i + 1; j + 1 < std::size(keys); ++j) EXPECT_NE(keys[i], keys[j]) << i << " " << j;
+    }
+    EXPECT_NE(&SpriteComponent::Key, &EntityView::Key);
+    EXPECT_NE(&BoxOrCircleBodyComponent::Key, &ShapeBodyComponent::Key);
+
+    auto& transform = *entity->Get<TransformComponent>();
+    EXPECT_FALSE(transform.GetTag());
+    const auto tag = std::make_shared<int>(7);
+    transform.SetTag(tag);
+    EXPECT_EQ(transform.GetTag(), tag);
+
+    auto& line = *light->Get<StopLineBodyComponent>();
+    EXPECT_EQ(line.GetVertices().size(), 2u);
+    line.SetVertices({{1, 2}, {3, 4}, {5, 6}});
+    EXPECT_EQ(line.GetVertices(), (std::vector<Vector2>{{1, 2}, {3, 4}, {5, 6}}));
 }
 
 TEST_F(Entities, APickupIsCollectedOnceFromInsideTheStep) {

@@ -1,4 +1,5 @@
 #include <box2d/b2_contact.h>
+#include <box2d/b2_polygon_shape.h>
 
 #include "game/entities/traffic/auto_driver.hpp"
 #include "game/entities/traffic/traffic_light_view.hpp"
@@ -124,6 +125,40 @@ TEST_F(Traffic, ADriverWaitsForThePlayerAndBacksOffFromTheHorn) {
     Step();
     EXPECT_NEAR(car->GetThrottle(), driver->GetClearance() - 0.5f, 1e-6);
     EXPECT_LT(car->GetThrottle(), 0);
+}
+
+TEST_F(Traffic, AStopLineMeetsSensorFansOnlyWhileNotGreen) {
+    b2Body& sensor = physics.CreateBody(b2_dynamicBody);
+    sensor.SetSleepingAllowed(false);
+    b2PolygonShape square;
+    square.SetAsBox(1, 1, {15, 0}, 0);
+    sensor.CreateFixture(&square, 1);
+    collision::kSensorFan.ApplyTo(sensor);
+    const CarController& player = AddPlayer("hatch_red", {300, 0});
+    const EntityPtr light = AddLight("light_green");
+    const auto touchesLine = [&](const b2Body& body) {
+        for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+            if (edge->contact->IsTouching() &&
+                edge->other->GetUserData().pointer == reinterpret_cast<uintptr_t>(light.get())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Step(30);
+    ASSERT_TRUE(light->Get<TrafficLightComponent>()->IsGreen());
+    EXPECT_FALSE(touchesLine(sensor));
+    EXPECT_TRUE(touchesLine(player.GetVehicle()->GetBody()));
+    Step(120);
+    ASSERT_FALSE(light->Get<TrafficLightComponent>()->IsGreen());
+    EXPECT_TRUE(touchesLine(sensor));
+    EXPECT_TRUE(touchesLine(player.GetVehicle()->GetBody()));
+    Step(360);
+    ASSERT_TRUE(light->Get<TrafficLightComponent>()->IsGreen());
+    EXPECT_FALSE(touchesLine(sensor));
+
+    light->Dispose();
+    physics.GetWorld()->RemoveBody(sensor);
 }
 
 TEST_F(Traffic, TheSensorFanStopsADriverToo) {

@@ -25,8 +25,10 @@ const std::vector<Vector2> kSquare{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 /// A square at the origin that counts its hooks.
 class Crate : public PhysicsObject {
 public:
+    static constexpr ComponentKey Key{"Crate"};
+
     Crate(std::shared_ptr<PhysicsWorld> world, const CollisionFilter& filter)
-        : PhysicsObject(std::move(world), b2_dynamicBody) {
+        : PhysicsObject(Key, std::move(world), b2_dynamicBody) {
         ConvexPartition::Attach(GetBody(), ConvexPartition::Split(kSquare), 1);
         filter.ApplyTo(GetBody());
         SetEnabled(false);

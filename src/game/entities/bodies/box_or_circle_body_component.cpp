@@ -17,7 +17,7 @@ BoxOrCircleBodyComponent& BoxOrCircleBodyComponent::Add(Entity& entity, const Le
 
 BoxOrCircleBodyComponent::BoxOrCircleBodyComponent(std::shared_ptr<PhysicsWorld> world,
                                                    const LevelObjectRecord& record, float size, bool circle)
-    : PhysicsObject(std::move(world), b2_staticBody) {
+    : PhysicsObject(Key, std::move(world), b2_staticBody) {
     MoveBody(ToMetres({record.x, record.y}), 0);
     const float half = ToMetres(size / 2);
     if (circle) {

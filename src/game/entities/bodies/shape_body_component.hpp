@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/core/level/level_records.hpp"
@@ -12,6 +13,8 @@ namespace game {
 /// It keeps a copy of the shape: the level's data is used again for every retry and must not change.
 class ShapeBodyComponent : public PhysicsObject {
 public:
+    /// Shared by the polygon body and the stop-line body.
+    static constexpr ComponentKey Key{"ShapeBody"};
     /// In display units.
     const LevelShape& GetShape() const { return shape_; }
     /// The shape's points in body coordinates, in metres.
@@ -20,6 +23,9 @@ public:
 protected:
     /// Throws `std::runtime_error` for fewer than two points.
     ShapeBodyComponent(std::shared_ptr<PhysicsWorld> world, LevelShape shape);
+
+    /// Stores the list as it is; the body's fixtures stay as they were built.
+    void SetVertices(std::vector<Vector2> vertices) { vertices_ = std::move(vertices); }
 
 private:
     LevelShape shape_;

@@ -14,6 +14,8 @@ public:
     /// Throws `std::runtime_error` for a line without length.
     StopLineBodyComponent(std::shared_ptr<PhysicsWorld> world, const LevelShape& shape);
 
+    using ShapeBodyComponent::SetVertices;
+
     /// In metres.
     Vector2 GetMidpoint() const;
     float GetAngle() const;

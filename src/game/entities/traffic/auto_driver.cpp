@@ -50,7 +50,8 @@ Vector2 SizeInMetres(const Vehicle& vehicle) {
 }  // namespace
 
 AutoDriver::AutoDriver(CarController& controller)
-    : controller_(controller),
+    : EntityComponent(Key),
+      controller_(controller),
       vehicle_(*controller.GetVehicle()),
       clearance_(kStartClearance),
       carLength_(std::clamp(SizeInMetres(vehicle_).x, kShortestCar, kLongestCar)) {

@@ -33,6 +33,7 @@ enum class ObstacleClass {
 /// It sees the player, other traffic and traffic lights, but neither walls nor parked cars.
 class AutoDriver : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"AutoDriver"};
     /// The length of the sensor rays, in metres.
     static constexpr float SensorRange = 6;
     /// How far apart, in metres, cars of one lane come onto the road at the least.

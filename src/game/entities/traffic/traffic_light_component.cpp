@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
 #include "game/entities/bodies/stop_line_body_component.hpp"
 #include "game/entities/traffic/traffic_light_view.hpp"
 #include "game/services/frame_tick_service.hpp"
@@ -20,6 +23,13 @@ constexpr TrafficLightPhase kRoadCycle[] = {
 };
 constexpr size_t kBlinkingGreen = 2;
 
+/// Box2D puts each new fixture at the front of the list.
+b2Fixture* FirstFixtureOf(b2Body& body) {
+    b2Fixture* first = body.GetFixtureList();
+    while (first && first->GetNext()) first = first->GetNext();
+    return first;
+}
+
 constexpr TrafficLightPhase kStartSequence[] = {
     {.red = true, .duration = kShortPhase},
     {.amber = true, .duration = kShortPhase},
@@ -31,7 +41,12 @@ constexpr TrafficLightPhase kStartSequence[] = {
 TrafficLightComponent::TrafficLightComponent(StopLineBodyComponent& stopLine, TrafficLightView& view,
                                              std::string_view typeName, StepEvent& clockSource,
                                              bool startSequence)
-    : stopLine_(stopLine), view_(view), phases_(kRoadCycle) {
+    : EntityComponent(Key),
+      stopLine_(stopLine),
+      view_(view),
+      filtered_(FirstFixtureOf(stopLine.GetBody())),
+      phases_(kRoadCycle) {
+    if (filtered_) SetFixtureFilter(*filtered_, this);
     if (startSequence) {
         phases_ = kStartSequence;
     } else if (typeName == level_format::kShapeLightGreen) {
@@ -55,8 +70,8 @@ void TrafficLightComponent::Tick(TimeSpan total) {
     // From the planned switch, not from now, so that late ticks do not shift the cycle.
     nextSwitch_ += phases_[index_].duration;
     if (phases_[index_].duration == TrafficLightPhase::kFinal) {
-        clock_.Reset();
         SequenceEnded.Raise();
+        clock_.Reset();
     }
 }
 
@@ -74,8 +89,14 @@ void TrafficLightComponent::SyncView() {
     view_.SetPosition(position.x, position.y);
 }
 
+bool TrafficLightComponent::ShouldCollide(const b2Fixture& /*own*/, const b2Fixture& other) const {
+    return !other.IsSensor() || !IsGreen();
+}
+
 void TrafficLightComponent::Apply() {
     const TrafficLightPhase& phase = phases_[index_];
+    // Sensor fans kept out while green are let in again, or the other way round.
+    if (filtered_) RefilterFixture(*filtered_);
     view_.SetGreen(phase.green);
     view_.SetAmber(phase.amber);
     view_.SetRed(phase.red);
@@ -83,6 +104,10 @@ void TrafficLightComponent::Apply() {
 }
 
 void TrafficLightComponent::Dispose() {
+    if (b2Fixture* fixture = std::exchange(filtered_, nullptr);
+        fixture && GetFixtureFilter(*fixture) == this) {
+        SetFixtureFilter(*fixture, nullptr);
+    }
     clock_.Reset();
     SequenceEnded.Clear();
 }

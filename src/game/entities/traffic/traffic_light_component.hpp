@@ -7,6 +7,7 @@
 #include "base/time_span.hpp"
 #include "framework/math/vector2.hpp"
 #include "game/entities/entity.hpp"
+#include "game/physics/body_owner.hpp"
 
 namespace game {
 
@@ -32,8 +33,9 @@ struct TrafficLightPhase {  // NOLINT(clang-analyzer-optin.performance.Padding)
 
 /// The phases of a traffic light: either a road cycle of ten seconds on the level's clock, which stands still
 /// while the run is paused, or a race's start sequence (red, amber, green for good) on frame time.
-class TrafficLightComponent : public EntityComponent {
+class TrafficLightComponent : public EntityComponent, public FixtureFilter {
 public:
+    static constexpr ComponentKey Key{"TrafficLightComponent"};
     static TrafficLightComponent& Add(Entity& entity, StopLineBodyComponent& stopLine, TrafficLightView& view,
                                       std::string_view typeName, StepEvent& clockSource, bool startSequence) {
         return AddTo<TrafficLightComponent>(entity, stopLine, view, typeName, clockSource, startSequence);
@@ -56,6 +58,9 @@ public:
     float GetAngle() const;
     Vector2 GetMidpoint() const;
 
+    /// The stop line's own rule: every body meets it, but a sensor fan only while the light is not green.
+    bool ShouldCollide(const b2Fixture& own, const b2Fixture& other) const override;
+
     void Dispose() override;
 
 private:
@@ -64,6 +69,8 @@ private:
 
     StopLineBodyComponent& stopLine_;
     TrafficLightView& view_;
+    /// The stop line's first fixture, which asks this about what it meets.
+    b2Fixture* filtered_ = nullptr;
     std::span<const TrafficLightPhase> phases_;
     size_t index_ = 0;
     TimeSpan lastTick_;

@@ -15,12 +15,15 @@ constexpr TimeSpan kBlinkInterval = TimeSpan::FromMilliseconds(250);
 }  // namespace
 
 TrafficLightView::TrafficLightView()
-    : root_(std::make_shared<DisplayNode>()),
+    : EntityComponent(Key),
+      root_(std::make_shared<DisplayNode>()),
       green_(AddLamp("traffic_light_green"_region)),
-      unlit_(AddLamp("traffic_light_off"_region)),
+      greenUnlit_(AddLamp("traffic_light_off"_region)),
       amber_(AddLamp("traffic_light_amber"_region)),
-      red_(AddLamp("traffic_light_red"_region)) {
-    root_->SetLocalRectangle(unlit_->GetLocalRectangle());
+      amberUnlit_(AddLamp("traffic_light_off"_region)),
+      red_(AddLamp("traffic_light_red"_region)),
+      redUnlit_(AddLamp("traffic_light_off"_region)) {
+    root_->SetLocalRectangle(greenUnlit_->GetLocalRectangle());
     if (LevelNodes::IsNight()) {
         nightGlow_ = LevelNodes::CreateGlow("traffic_light_glow"_region);
         nightGlow_->SetParent(root_);
@@ -36,7 +39,7 @@ std::shared_ptr<SpriteNode> TrafficLightView::AddLamp(const char* regionName) {
 
 void TrafficLightView::SetGreen(bool on) {
     green_->SetVisible(on);
-    unlit_->SetVisible(!on);
+    greenUnlit_->SetVisible(!on);
     if (on) return;
     blinkTimer_.Reset();
     if (nightGlow_) nightGlow_->SetVisible(true);
@@ -44,10 +47,12 @@ void TrafficLightView::SetGreen(bool on) {
 
 void TrafficLightView::SetAmber(bool on) {
     amber_->SetVisible(on);
+    amberUnlit_->SetVisible(false);
 }
 
 void TrafficLightView::SetRed(bool on) {
     red_->SetVisible(on);
+    redUnlit_->SetVisible(false);
 }
 
 void TrafficLightView::StartBlinking() {
@@ -55,7 +60,7 @@ void TrafficLightView::StartBlinking() {
 }
 
 void TrafficLightView::ToggleBlink() {
-    for (SpriteNode* node : {green_.get(), unlit_.get(), nightGlow_.get()}) {
+    for (SpriteNode* node : {green_.get(), greenUnlit_.get(), nightGlow_.get()}) {
         if (node) node->SetVisible(!node->IsVisible());
     }
 }
@@ -108,7 +113,8 @@ void TrafficLightView::SetLayer(LevelLayer layer) {
 
 void TrafficLightView::Dispose() {
     blinkTimer_.Reset();
-    for (SpriteNode* node : {green_.get(), unlit_.get(), amber_.get(), red_.get(), nightGlow_.get()}) {
+    for (SpriteNode* node : {green_.get(), greenUnlit_.get(), amber_.get(), amberUnlit_.get(), red_.get(),
+                             redUnlit_.get(), nightGlow_.get()}) {
         LevelNodes::Retire(node);
     }
     LevelNodes::Retire(root_.get());

@@ -14,10 +14,11 @@ class SpriteNode;
 
 namespace game {
 
-/// The lamps of a traffic light. Every picture shows the whole housing, so one unlit picture, shown while
-/// green is off, serves all three lamps.
+/// The lamps of a traffic light, each with a lit and an unlit sprite. Every picture shows the whole housing,
+/// so all three unlit sprites share one picture, and only green's is ever shown: while green is off.
 class TrafficLightView : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"TrafficLightView"};
     static TrafficLightView& Add(Entity& entity) { return AddTo<TrafficLightView>(entity); }
     static void Remove(Entity& entity) { entity.Remove<TrafficLightView>(); }
 
@@ -51,9 +52,11 @@ private:
     std::shared_ptr<DisplayNode> root_;
     // In drawing order.
     std::shared_ptr<SpriteNode> green_;
-    std::shared_ptr<SpriteNode> unlit_;
+    std::shared_ptr<SpriteNode> greenUnlit_;
     std::shared_ptr<SpriteNode> amber_;
+    std::shared_ptr<SpriteNode> amberUnlit_;
     std::shared_ptr<SpriteNode> red_;
+    std::shared_ptr<SpriteNode> redUnlit_;
     std::shared_ptr<SpriteNode> nightGlow_;
     Subscription blinkTimer_;
 };

@@ -50,7 +50,8 @@ Vehicle& FindPlacedVehicle(std::string_view name) {
 
 CarController::CarController(TransformComponent& transform, const ObjectTemplate& definition, CarView& view,
                              Vehicle* vehicle, CarEmitter* emitter, TimeSource timeSource)
-    : transform_(transform),
+    : EntityComponent(Key),
+      transform_(transform),
       definition_(definition),
       view_(view),
       vehicle_(vehicle),
@@ -104,19 +105,26 @@ void CarController::SetControlled(bool controlled) {
     controlled_ = controlled;
     if (controlled) SetComputerDriven(false);
     if (vehicle_) vehicle_->SetPlayerControlled(controlled);
-    if (CarController* trailer = GetTrailerController()) trailer->SetControlled(controlled);
-
     if (controlled) {
         EngineServices::AnimationManager->Add(standbyRunner_);
-        engineSoundUpdates_ = FrameTickService::Instance->Tick.Subscribe(
-            [this] { sounds_.UpdateEngineSound(GetSpeed(), vehicle_ ? vehicle_->GetTopSpeed() : 0); });
     } else {
         standbyRunner_->Stop();
-        engineSoundUpdates_.Reset();
         SetThrottle(0);
+    }
+    if (CarController* trailer = GetTrailerController()) trailer->SetControlled(controlled);
+    if (!controlled) {
         SetEngineOn(false);
         SetActive(false);
     }
+    if (controlled) {
+        engineSoundUpdates_ = FrameTickService::Instance->Tick.Subscribe([this] { UpdateEngineSound(); });
+    } else {
+        engineSoundUpdates_.Reset();
+    }
+}
+
+void CarController::UpdateEngineSound() {
+    sounds_.UpdateEngineSound(GetSpeed(), vehicle_ ? vehicle_->GetTopSpeed() : 0);
 }
 
 void CarController::SetComputerDriven(bool computerDriven) {

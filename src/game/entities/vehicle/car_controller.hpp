@@ -14,6 +14,7 @@
 #include "game/entities/entity.hpp"
 #include "game/entities/vehicle/car_sounds.hpp"
 #include "game/entities/vehicle/drive_state.hpp"
+#include "game/entities/views/marker_component.hpp"
 
 namespace game {
 
@@ -29,6 +30,8 @@ using TimeSource = std::function<TimeSpan()>;
 /// lamps and hits on to a trailer. A ghost car has no vehicle; it ignores the pedals and reads as standing.
 class CarController : public EntityComponent {
 public:
+    /// Shared with the marker.
+    static constexpr const ComponentKey& Key = MarkerComponent::Key;
     /// The angle of the front wheels at a steering value of 1.
     static constexpr float kFullLockDegrees = 45;
     /// The entity name of a trailer that `AttachTrailer` made.
@@ -99,6 +102,8 @@ public:
 
     /// True for a second after `SetHit`, during which the car takes no more damage.
     bool IsHit() const { return hit_; }
+    /// Only the flag: no flash and no scheduled end.
+    void SetHitFlag(bool hit) { hit_ = hit; }
     /// The car counts as hit either way; `flash` also makes it flash.
     void SetHit(bool flash);
     void EndHit();
@@ -111,6 +116,8 @@ public:
     bool IsEngineOn() const { return engineOn_; }
     /// Starts a controlled car, with the starter if it was inactive.
     void SetEngineOn(bool on);
+    /// Every frame while the car is controlled: the engine's pitch follows the speed in three steps.
+    void UpdateEngineSound();
     void StartEngine() { sounds_.StartEngine(); }
     void StartEngineLoop() { sounds_.StartEngineLoop(); }
     void StopEngine() { sounds_.StopEngine(); }

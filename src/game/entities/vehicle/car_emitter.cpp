@@ -31,7 +31,7 @@ constexpr int kFullTurnDegrees = 360;
 
 }  // namespace
 
-CarEmitter::CarEmitter(const ObjectTemplate& definition, CarView& view) {
+CarEmitter::CarEmitter(const ObjectTemplate& definition, CarView& view) : EntityComponent(Key) {
     for (const std::string_view name : level_format::kExhaustAnchors) {
         const auto anchor = definition.attachPoints.find(name);
         if (anchor == definition.attachPoints.end()) continue;
@@ -51,7 +51,7 @@ CarEmitter::CarEmitter(const ObjectTemplate& definition, CarView& view) {
 
 void CarEmitter::SetEmitting(bool emitting) {
     emitting_ = emitting;
-    if (!emitting || pool_.empty() || tick_.IsConnected()) return;
+    if (!emitting || tick_.IsConnected()) return;
     tick_ = FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { Update(time); });
 }
 

@@ -21,6 +21,7 @@ class CarView;
 /// stay behind as it drives on. It listens to the frame tick only while there is something to do.
 class CarEmitter : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"CarEmitter"};
     static CarEmitter& Add(Entity& entity, const ObjectTemplate& definition, CarView& view) {
         return AddTo<CarEmitter>(entity, definition, view);
     }
@@ -29,6 +30,8 @@ public:
     CarEmitter(const ObjectTemplate& definition, CarView& view);
 
     bool IsEmitting() const { return emitting_; }
+    /// Seconds since the last puff, carried over between updates.
+    float GetEmitTimer() const { return emitTimer_; }
     /// After switching off, the puffs in the air still fade.
     void SetEmitting(bool emitting);
     int CountPuffs() const;

@@ -42,8 +42,7 @@ const char* EitherOf(const char* first, const char* second) {
 
 CarSounds::CarSounds(const ObjectTemplate& definition)
     : engineLoopSound_(SoundNames::GetSecondName(EngineKindFromName(definition.note))),
-      starterSound_(SoundNames::GetFirstName(EngineKindFromName(definition.note))),
-      lightSwitchSound_(EitherOf(SoundNames::kAlarm1, SoundNames::kAlarm2)) {
+      starterSound_(SoundNames::GetFirstName(EngineKindFromName(definition.note))) {
     for (const ModelSounds& sounds : kModelSounds) {
         if (sounds.model != definition.modelName) continue;
         signalSound_ = sounds.signal;
@@ -52,6 +51,8 @@ CarSounds::CarSounds(const ObjectTemplate& definition)
     if (definition.modelName == vehicle_models::kSaloon) {
         hornSound_ = EitherOf(SoundNames::kHornCar1, SoundNames::kHornCar2);
     }
+    // After the horn: both draw from the shared generator, in this order.
+    lightSwitchSound_ = EitherOf(SoundNames::kAlarm1, SoundNames::kAlarm2);
 }
 
 SoundVariant CarSounds::EngineKindFromName(std::string_view name) {

@@ -39,6 +39,7 @@ public:
     const std::string& GetStarterSound() const { return starterSound_; }
     /// Empty for most models.
     std::string_view GetHornSound() const { return hornSound_; }
+    std::string_view GetLightSwitchSound() const { return lightSwitchSound_; }
 
 private:
     std::string engineLoopSound_;

@@ -2,11 +2,12 @@
 
 #include <span>
 
+#include <fmt/format.h>
+
 #include "base/content_names.hpp"
 #include "base/strings.hpp"
 #include "base/utf8.hpp"
 #include "engine/core/engine_services.hpp"
-#include "engine/scene/nodes/nine_patch_sprite.hpp"
 #include "engine/scene/nodes/rectangle_node.hpp"
 #include "engine/scene/nodes/sprite_node.hpp"
 #include "engine/scene/nodes/text_node.hpp"
@@ -25,13 +26,9 @@ constexpr float kShadowDepth = -2;
 constexpr float kRearGlowDepth = -1.6f;
 constexpr float kBeamDepth = -1.5f;
 constexpr float kWheelDepth = -1;
-/// By day nothing lies between the shadow and the wheels, and black over black is the same black whichever
-/// comes first. Wheels beneath the shadow let the body join its shadow in one batch.
-constexpr float kDaylightWheelDepth = -2.5f;
 constexpr float kLampDepth = 0.5f;
 constexpr float kGlowDepth = 1;
 constexpr float kLabelDepth = 102;
-constexpr float kNameAbovePlate = 0.01f;
 /// Above the night's tint.
 constexpr float kOverlayDepth = 60000;
 constexpr float kOverlaySpriteDepth = 0.01f;
@@ -54,7 +51,7 @@ CarView& CarView::Add(Entity& entity, const ObjectTemplate& definition) {
 }
 
 CarView::CarView(const ObjectTemplate& definition)
-    : definition_(definition), root_(std::make_shared<DisplayNode>()) {
+    : EntityComponent(Key), definition_(definition), root_(std::make_shared<DisplayNode>()) {
     const TextureRegionPtr bodyRegion = LevelNodes::CutRegion(definition.image, definition.GetSourceRect());
     root_->SetDepth(kRootDepth);
     body_ = root_->Add<SpriteNode>(bodyRegion);
@@ -76,6 +73,7 @@ void CarView::AddOverlay(const TextureRegionPtr& bodyRegion) {
     overlay_->SetVisible(false);
     for (int pass = 0; pass < kOverlayPasses; ++pass) {
         const auto sprite = overlay_->Add<SpriteNode>(bodyRegion);
+        sprite->SetName(fmt::format("Overlay{}", pass));
         sprite->SetDepth(kOverlaySpriteDepth);
         sprite->SetBlendState(&AdditiveBlend);
     }
@@ -83,13 +81,14 @@ void CarView::AddOverlay(const TextureRegionPtr& bodyRegion) {
 
 void CarView::AddWheels() {
     int side = -1;
-    for (auto& wheel : frontWheels_) {
+    for (size_t i = 0; i < frontWheels_.size(); ++i) {
+        auto& wheel = frontWheels_[i];
         wheel = body_->Add<RectangleNode>(Color::Black);
-        wheel->SetName("Wheel");
+        wheel->SetName(fmt::format("FrontWheel{}", i));
         wheel->SetSize(static_cast<float>(definition_.wheelSizeX),
                        static_cast<float>(definition_.wheelSizeY));
         wheel->SetPosition(Vector2(definition_.frontAxle, side * (definition_.frontTrack / 2)));
-        wheel->SetDepth(LevelNodes::IsNight() ? kWheelDepth : kDaylightWheelDepth);
+        wheel->SetDepth(kWheelDepth);
         side = -side;
     }
 }
@@ -118,14 +117,21 @@ void CarView::AddLights() {
 void CarView::AddNightLights(size_t lamp) {
     if (lamp < kFirstRearLamp) {
         const auto beam = std::make_shared<SpriteNode>(LevelNodes::GetRegion("car_beam"_region));
+        beam->SetName(fmt::format("Beam{}", lamp));
         beam->SetAlpha(kBeamAlpha);
         PlaceLight(beam, lamp, kBeamOffset, kBeamDepth);
-        PlaceLight(LevelNodes::CreateGlow("car_glow"_region), lamp, kBeamOffset, kGlowDepth);
+        const auto glow = LevelNodes::CreateGlow("car_glow"_region);
+        glow->SetName(fmt::format("Glow{}", lamp));
+        PlaceLight(glow, lamp, kBeamOffset, kGlowDepth);
     } else {
+        const size_t side = lamp - kFirstRearLamp;
         const auto glow = std::make_shared<SpriteNode>(LevelNodes::GetRegion("car_rear_glow"_region));
+        glow->SetName(fmt::format("RearGlow{}", side));
         glow->SetColor(kBrakeColor);
         PlaceLight(glow, lamp, kRearGlowOffset, kRearGlowDepth);
-        PlaceLight(LevelNodes::CreateGlow("car_rear_flare"_region), lamp, kRearGlowOffset, kGlowDepth);
+        const auto flare = LevelNodes::CreateGlow("car_rear_flare"_region);
+        flare->SetName(fmt::format("RearFlare{}", side));
+        PlaceLight(flare, lamp, kRearGlowOffset, kGlowDepth);
     }
 }
 
@@ -224,20 +230,12 @@ std::string CarView::ShortenLabel(std::string_view text) {
 
 void CarView::SetLabel(std::string_view text) {
     LevelNodes::Retire(body_->FindChild("Label"));
-    // The label stays upright while the car turns beneath it.
-    const auto label = body_->Add<DisplayNode>();
+    const auto label = body_->Add<TextNode>("car_label"_font, ShortenLabel(text));
     label->SetName("Label");
+    // The label stays upright while the car turns beneath it.
     label->SetTransformInheritance(TransformInheritance::PositionOnly);
     label->SetPosition(Vector2(0, -(definition_.sourceRect.width / 2)));
     label->SetDepth(kLabelDepth);
-    const auto name = label->Add<TextNode>("car_label"_font, ShortenLabel(text));
-    name->SetName("Name");
-    name->SetDepth(kNameAbovePlate);
-    const Vector2 plateSize = name->MeasureText() + kNamePlatePadding * 2;
-    label
-        ->Add<NinePatchSprite>(LevelNodes::GetRegion(kNamePlateRegion), plateSize.x, plateSize.y,
-                               kNamePlateBorder)
-        ->SetName("Plate");
 }
 
 void CarView::ShowOverlay(TimeSpan duration) {

@@ -25,6 +25,7 @@ namespace game {
 /// It never reads the physics; the car's controller moves its root.
 class CarView : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"CarView"};
     static constexpr Color kLampColor = Color::Orange;
     static constexpr Color kBrakeColor = Color::Red;
     static constexpr Color kReversingColor = Color::White;
@@ -59,13 +60,13 @@ public:
     void SetFade(float opacity);
     float GetFade() const;
 
-    /// A name that floats over the ground sits on this plate, dark enough to read on snow and sand.
+    /// The ghost's arrow at the screen's edge writes its name on this plate, dark enough to read on snow.
     static constexpr const char* kNamePlateRegion = "name_plate"_region;
     static constexpr int kNamePlateBorder = 12;
     /// Between the name and the plate's edges.
     static constexpr Vector2 kNamePlatePadding{10, 3};
 
-    /// Writes a name on a plate above the car, cut to twelve characters.
+    /// Writes a name above the car, cut to twelve characters.
     void SetLabel(std::string_view text);
     static std::string ShortenLabel(std::string_view text);
 

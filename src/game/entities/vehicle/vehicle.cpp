@@ -92,9 +92,9 @@ Vehicle& Vehicle::Add(Entity& entity, const ObjectTemplate& definition, const Le
 
 Vehicle::Vehicle(std::shared_ptr<PhysicsWorld> world, TransformComponent& transform,
                  const ObjectTemplate& definition, const LevelObjectRecord* record)
-    : PhysicsObject(std::move(world), b2_dynamicBody),
+    : PhysicsObject(Key, std::move(world), b2_dynamicBody),
       transform_(transform),
-      definition_(definition),
+      definition_(&definition),
       massFactor_(MassFactorOf(definition)),
       accelerationRate_(kAccelerationRate),
       brakeRate_(kBrakeRate) {
@@ -116,20 +116,20 @@ void Vehicle::Dispose() {
 }
 
 void Vehicle::BuildFixtures() {
-    for (const Vector2& point : definition_.outline) {
+    for (const Vector2& point : definition_->outline) {
         outline_.push_back(ToMetres(point));
-        Require(IsWithinReach(outline_.back().x) && IsWithinReach(outline_.back().y), definition_,
+        Require(IsWithinReach(outline_.back().x) && IsWithinReach(outline_.back().y), *definition_,
                 "has an outline point too far from its centre");
     }
     const std::vector<ConvexPartition::Piece> pieces = ConvexPartition::Split(outline_);
     float area = 0;
     for (const auto& piece : pieces) area += GeometryMath::SignedArea(piece);
-    Require(area >= kSmallestArea, definition_, "has an outline without area");
+    Require(area >= kSmallestArea, *definition_, "has an outline without area");
     ConvexPartition::Attach(GetBody(), pieces, massFactor_);
 }
 
 void Vehicle::LayOutWheels() {
-    const ObjectTemplate& d = definition_;
+    const ObjectTemplate& d = *definition_;
     for (const int length : {d.frontAxle, d.rearAxle, d.frontTrack, d.rearTrack, d.hitchOffset}) {
         Require(IsWithinReach(MetresOf(length)), d, "has an axle or a hitch too far from its centre");
     }
@@ -198,15 +198,15 @@ void Vehicle::ApplyCollisionFilter() {
 }
 
 float Vehicle::GetLength() const {
-    return MetresOf(std::max(definition_.sourceRect.width, definition_.sourceRect.height));
+    return MetresOf(std::max(definition_->sourceRect.width, definition_->sourceRect.height));
 }
 
 float Vehicle::GetWidth() const {
-    return MetresOf(std::min(definition_.sourceRect.width, definition_.sourceRect.height));
+    return MetresOf(std::min(definition_->sourceRect.width, definition_->sourceRect.height));
 }
 
 Vector2 Vehicle::GetFrontAxlePosition() const {
-    return GetPosition() + GetForward() * MetresOf(definition_.frontAxle);
+    return GetPosition() + GetForward() * MetresOf(definition_->frontAxle);
 }
 
 float Vehicle::GetForwardSpeed() const {
@@ -234,7 +234,7 @@ void Vehicle::StepDrive() {
     const float speed = GetForwardSpeed();
     const float target = throttle_ * (throttle_ < 0 ? GetReverseTopSpeed() : topSpeed_);
     // The player's trailer rolls freely. Any other car is held to its target, which brakes a parked one.
-    if (!(playerControlled_ && definition_.isTrailer)) ApplyDrive(GetForward(), speed, target);
+    if (!(playerControlled_ && definition_->isTrailer)) ApplyDrive(GetForward(), speed, target);
 
     if (body.GetAngularVelocity() != 0 || body.GetLinearVelocity() != b2Vec2_zero) {
         const float frontAngle = GetFrontWheelAngle();
@@ -304,12 +304,15 @@ void Vehicle::AttachTrailer(Vehicle& other, int offset) {
     trailerJoint_->EnableLimit(true);
     trailer_ = &other;
     other.tractor_ = this;
+    other.towed_ = true;
 }
 
 void Vehicle::DetachTrailer() {
     if (!trailerJoint_) return;
     PhysicsWorldComponent::RemoveJoint(*std::exchange(trailerJoint_, nullptr));
-    std::exchange(trailer_, nullptr)->tractor_ = nullptr;
+    Vehicle& trailer = *std::exchange(trailer_, nullptr);
+    trailer.tractor_ = nullptr;
+    trailer.towed_ = false;
 }
 
 void Vehicle::Unhitch() {
@@ -325,7 +328,7 @@ LevelObjectRecord Vehicle::BuildTowedPlacement(const ObjectTemplate& otherTempla
         rotation -= MathHelper::WrapAngle(rotation - NormaliseRotation(*otherBody));
     }
     const Vector2 position = ToDisplayUnits(GetPosition()) +
-                             GetForward() * static_cast<float>(definition_.hitchOffset) -
+                             GetForward() * static_cast<float>(definition_->hitchOffset) -
                              otherForward * static_cast<float>(otherTemplate.hitchOffset);
 
     LevelObjectRecord record;

@@ -20,6 +20,7 @@ class TransformComponent;
 /// It needs only a `PhysicsWorld`, so tools drive it without an entity or a window.
 class Vehicle : public PhysicsObject {
 public:
+    static constexpr ComponentKey Key{"Vehicle"};
     /// Where a car without a placement is kept, out of everyone's way.
     static constexpr float kOutOfPlay = 53687092.0f;
 
@@ -67,6 +68,8 @@ public:
     // State
 
     DriveState GetDriveState() const { return driveState_; }
+    /// Only the state: no event, and the previous state stays.
+    void SetDriveState(DriveState state) { driveState_ = state; }
     bool IsActive() const { return driveState_ != DriveState::Inactive; }
     void SetActive(bool active);
 
@@ -80,9 +83,13 @@ public:
 
     // Shape and motion
 
-    const ObjectTemplate& GetDefinition() const { return definition_; }
+    const ObjectTemplate& GetDefinition() const { return *definition_; }
+    /// The body and its wheels stay as they were built; this must outlive the vehicle.
+    void SetDefinition(const ObjectTemplate& definition) { definition_ = &definition; }
     /// In body coordinates.
     const std::vector<Vector2>& GetOutline() const { return outline_; }
+    /// The fixtures stay as they were built.
+    void SetOutline(std::vector<Vector2> outline) { outline_ = std::move(outline); }
     float GetLength() const;
     float GetWidth() const;
 
@@ -103,7 +110,10 @@ public:
     void AttachTrailer(Vehicle& other, int offset);
     void DetachTrailer();
     bool IsTowing() const { return trailerJoint_ != nullptr; }
-    bool IsTowed() const { return tractor_ != nullptr; }
+    /// Set by `AttachTrailer` on the towed car and cleared when it is let go. A towed car takes no steering
+    /// and is not classified.
+    bool IsTowed() const { return towed_; }
+    void SetTowed(bool towed) { towed_ = towed; }
     /// The record that puts a car of that template on this one's hitch: in line with this car, or at the
     /// angle of `otherBody` when that is given.
     LevelObjectRecord BuildTowedPlacement(const ObjectTemplate& otherTemplate, b2Body* otherBody);
@@ -130,7 +140,7 @@ private:
     void SyncTransform();
 
     TransformComponent& transform_;
-    const ObjectTemplate& definition_;
+    const ObjectTemplate* definition_;
     std::vector<Vector2> outline_;
     std::array<b2Vec2, kWheelCount> wheelLocalPoints_;
     float massFactor_;
@@ -151,6 +161,7 @@ private:
     b2RevoluteJoint* trailerJoint_ = nullptr;
     Vehicle* trailer_ = nullptr;
     Vehicle* tractor_ = nullptr;
+    bool towed_ = false;
 };
 
 }  // namespace game

@@ -12,7 +12,8 @@ EntityView& EntityView::Add(Entity& entity, const SpriteTemplate& definition) {
 }
 
 EntityView::EntityView(const SpriteTemplate& definition)
-    : sprite_(
+    : EntityComponent(Key),
+      sprite_(
           std::make_shared<SpriteNode>(LevelNodes::CutRegion(definition.image, definition.GetSourceRect()))) {
     sprite_->SetName(definition.name);
 }

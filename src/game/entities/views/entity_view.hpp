@@ -14,6 +14,7 @@ namespace game {
 /// The sprite of a decoration.
 class EntityView : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"EntityView"};
     /// Replaces a car view too.
     static EntityView& Add(Entity& entity, const SpriteTemplate& definition);
     static void Remove(Entity& entity) { entity.Remove<EntityView>(); }

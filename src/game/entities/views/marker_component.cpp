@@ -10,7 +10,8 @@
 
 namespace game {
 
-MarkerComponent::MarkerComponent(TransformComponent& transform, EntityView& view) : view_(view) {
+MarkerComponent::MarkerComponent(TransformComponent& transform, EntityView& view)
+    : EntityComponent(Key), view_(view) {
     transform.Carry(view.GetNode(), lifetime_);
 }
 

@@ -14,6 +14,7 @@ class TransformComponent;
 /// Keeps a decoration's view on its transform, and can make it pulse, as the marker of a bay does.
 class MarkerComponent : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"MarkerComponent"};
     static MarkerComponent& Add(Entity& entity, TransformComponent& transform, EntityView& view) {
         return AddTo<MarkerComponent>(entity, transform, view);
     }

@@ -33,7 +33,9 @@ PickupKind PickupViewComponent::KindFromName(std::string_view templateName) {
 }
 
 PickupViewComponent::PickupViewComponent(PickupKind kind)
-    : kind_(kind), sprite_(std::make_shared<AnimatedSprite>(FramesOf(kind), kFramesPerSecond)) {
+    : EntityComponent(Key),
+      kind_(kind),
+      sprite_(std::make_shared<AnimatedSprite>(FramesOf(kind), kFramesPerSecond)) {
     if (LevelNodes::IsNight()) glow_ = LevelNodes::CreateGlow("pickup_glow"_region);
     lifetime_ +=
         FrameTickService::Instance->Tick.Subscribe([this](const GameTime& time) { sprite_->Update(time); });

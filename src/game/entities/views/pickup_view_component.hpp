@@ -32,6 +32,7 @@ struct PickupFrames {
 /// A pickup's spinning sprite and, at night, the glow beneath it.
 class PickupViewComponent : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"PickupViewComponent"};
     /// How new coins look. `SeasonalVariant` sets this whenever it chooses a variant.
     static inline PickupFrames CoinFrames{"coin", 21};
 

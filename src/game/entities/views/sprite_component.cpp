@@ -56,7 +56,7 @@ std::shared_ptr<SpriteNode> SpriteComponent::CreateTintOverlay(std::string_view 
 }
 
 SpriteComponent::SpriteComponent(std::string_view image)
-    : sprite_(std::make_shared<SpriteNode>(LoadBackground(image))) {
+    : EntityComponent(Key), sprite_(std::make_shared<SpriteNode>(LoadBackground(image))) {
     LevelNodes::GetLayers().AddToLayer(sprite_, LevelLayer::Background);
     if (const char* overlayRegion = ChooseOverlay(image)) {
         overlay_ = CreateTintOverlay(overlayRegion);

@@ -14,6 +14,7 @@ namespace game {
 /// The level's background, centred on the origin, and the tint that night, desert or storm lay over the view.
 class SpriteComponent : public EntityComponent {
 public:
+    static constexpr ComponentKey Key{"SpriteComponent"};
     static SpriteComponent& Add(Entity& entity, std::string_view image) {
         return AddTo<SpriteComponent>(entity, image);
     }
