@@ -64,14 +64,13 @@ EntityPtr CreateSpriteEntity(std::string_view image) {
 EntityPtr CreatePickup(const LevelObjectRecord& record, PickupKind kind) {
     return Build(record.name, [&](Entity& entity) {
         auto& body = BoxOrCircleBodyComponent::Add(entity, record, kPickupSize, kind == PickupKind::Coin);
-        body.SetUserData(&entity);
-        body.SetEnabled(record.visible);
-
         auto& view = PickupViewComponent::Add(entity, kind);
+        body.SetUserData(&entity);
         view.SetPosition(record.x, record.y);
         view.SetVisible(record.visible);
-        view.SetLayer(LevelLayer::Pickups);
+        body.SetEnabled(record.visible);
         RegisterIfNamed(entity, record);
+        view.SetLayer(LevelLayer::Pickups);
     });
 }
 
@@ -79,10 +78,10 @@ EntityPtr CreateShapeObject(const LevelShape& shape) {
     return Build(shape.name, [&](Entity& entity) {
         auto& body = PolygonBodyComponent::Add(entity, shape);
         body.SetEnabled(true);
-        body.SetUserData(&entity);
         if (shape.name != level_format::kDefaultShapeName || shape.type == level_format::kShapeArea) {
             Register(entity, shape.name);
         }
+        body.SetUserData(&entity);
     });
 }
 

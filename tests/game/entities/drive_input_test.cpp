@@ -24,6 +24,7 @@
 #include "game/entities/controls/steering_slider.hpp"
 #include "game/entities/controls/steering_wheel.hpp"
 #include "game/entities/controls/throttle_lever.hpp"
+#include "game/entities/controls/tilt_steering.hpp"
 #include "game/entities/messages/hint_step.hpp"
 #include "game/entities/messages/level_message.hpp"
 #include "game/physics/physics_units.hpp"
@@ -474,6 +475,19 @@ TEST_F(Driving, TiltingSteersWhereThereIsASensor) {
     EXPECT_THROW(AccelerometerSensor(), std::logic_error);
     input.reset();
     EXPECT_EQ(AccelerometerSensor::GetState(), SensorState::Disabled);
+}
+
+TEST_F(Driving, TiltStartsAndStopsItsOwnSensor) {
+    hub.SendAccelerometerPresent(true);
+    TiltSteering tilt;
+    tilt.SetSensitivity(0.5f);
+    tilt.Start();
+    ASSERT_TRUE(tilt.IsActive());
+    tilt.Start();
+    tilt.OnReading({.acceleration = {0, 0.2875f, -1}});
+    EXPECT_NEAR(tilt.GetValue(), 0.5f, 1e-4);
+    tilt.Stop();
+    EXPECT_FALSE(tilt.IsActive());
 }
 
 TEST_F(Driving, ASensorReadBeforeItIsStartedPublishesZeroThatIsNoData) {

@@ -235,9 +235,13 @@ TEST_F(Cars, ASaloonDrawsItsHornBeforeItsLightSwitchClick) {
         const bool second = RandomSource::Shared().NextBool();
         disagreeing += first != second;
         RandomSource::Shared().Seed(seed);
-        const CarSounds sounds(saloon);
+        CarSounds sounds(saloon);
         EXPECT_EQ(sounds.GetHornSound(), first ? SoundNames::kHornCar1 : SoundNames::kHornCar2) << seed;
         EXPECT_EQ(sounds.GetLightSwitchSound(), second ? SoundNames::kAlarm1 : SoundNames::kAlarm2) << seed;
+        RandomSource::Shared().Seed(seed);
+        sounds.SetUpSounds(BoxCar());
+        EXPECT_EQ(sounds.GetHornSound(), "") << "a plain box has no horn";
+        EXPECT_EQ(sounds.GetLightSwitchSound(), first ? SoundNames::kAlarm1 : SoundNames::kAlarm2) << seed;
     }
     EXPECT_GT(disagreeing, 0);
 }

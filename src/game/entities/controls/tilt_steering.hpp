@@ -25,11 +25,13 @@ public:
 
     void Update(TimeSpan elapsed) override;
 
-private:
+    /// Creates and starts a sensor; nothing when already active.
     void Start();
+    /// Drops the sensor, which ends its readings.
     void Stop() { sensor_.reset(); }
     void OnReading(const AccelerometerReading& reading);
 
+private:
     std::optional<AccelerometerSensor> sensor_;
     float sensitivity_ = 0;
     float value_ = 0;

@@ -40,13 +40,21 @@ const char* EitherOf(const char* first, const char* second) {
 
 }  // namespace
 
-CarSounds::CarSounds(const ObjectTemplate& definition)
-    : engineLoopSound_(SoundNames::GetSecondName(EngineKindFromName(definition.note))),
-      starterSound_(SoundNames::GetFirstName(EngineKindFromName(definition.note))) {
+CarSounds::CarSounds(const ObjectTemplate& definition) {
+    SetUpSounds(definition);
+}
+
+void CarSounds::SetUpSounds(const ObjectTemplate& definition) {
+    const SoundVariant kind = EngineKindFromName(definition.note);
+    engineLoopSound_ = SoundNames::GetSecondName(kind);
+    starterSound_ = SoundNames::GetFirstName(kind);
+    signalSound_ = SoundNames::kSignalCar;
+    hornSound_ = {};
     for (const ModelSounds& sounds : kModelSounds) {
         if (sounds.model != definition.modelName) continue;
         signalSound_ = sounds.signal;
         hornSound_ = sounds.horn;
+        break;
     }
     if (definition.modelName == vehicle_models::kSaloon) {
         hornSound_ = EitherOf(SoundNames::kHornCar1, SoundNames::kHornCar2);

@@ -17,6 +17,9 @@ public:
     CarSounds(const CarSounds&) = delete;
     CarSounds& operator=(const CarSounds&) = delete;
 
+    /// Chooses the five names from the template; the constructor does it once.
+    void SetUpSounds(const ObjectTemplate& definition);
+
     /// A bus has the truck's engine, and an unknown name means petrol.
     static SoundVariant EngineKindFromName(std::string_view name);
     /// The pitch one frame later, in octaves. It climbs fast and falls slowly, and its target drops back at

@@ -57,13 +57,13 @@ CarView::CarView(const ObjectTemplate& definition)
     body_ = root_->Add<SpriteNode>(bodyRegion);
     body_->SetName("Body");
     AddOverlay(bodyRegion);
+    LevelNodes::GetLayers().AddToLayer(root_, LevelLayer::Cars);
     AddWheels();
     AddShadow(bodyRegion);
     AddLights();
     FitBoundsToLights();
     SetLightOpacity(0);
     SetLightsVisible(false);
-    LevelNodes::GetLayers().AddToLayer(root_, LevelLayer::Cars);
 }
 
 void CarView::AddOverlay(const TextureRegionPtr& bodyRegion) {
@@ -110,27 +110,32 @@ void CarView::AddLights() {
         lamps_[i]->SetName(std::string(level_format::kLampAnchors[i]));
         lamps_[i]->SetColor(kLampColor);
         PlaceLight(lamps_[i], i, 0, kLampDepth);
-        if (LevelNodes::IsNight()) AddNightLights(i);
     }
+    // By day the light effects would only be detached again.
+    if (LevelNodes::IsNight()) AddNightLights();
 }
 
-void CarView::AddNightLights(size_t lamp) {
-    if (lamp < kFirstRearLamp) {
+void CarView::AddNightLights() {
+    for (size_t lamp = 0; lamp < kFirstRearLamp; ++lamp) {
         const auto beam = std::make_shared<SpriteNode>(LevelNodes::GetRegion("car_beam"_region));
         beam->SetName(fmt::format("Beam{}", lamp));
         beam->SetAlpha(kBeamAlpha);
         PlaceLight(beam, lamp, kBeamOffset, kBeamDepth);
+    }
+    for (size_t lamp = 0; lamp < kFirstRearLamp; ++lamp) {
         const auto glow = LevelNodes::CreateGlow("car_glow"_region);
         glow->SetName(fmt::format("Glow{}", lamp));
         PlaceLight(glow, lamp, kBeamOffset, kGlowDepth);
-    } else {
-        const size_t side = lamp - kFirstRearLamp;
+    }
+    for (size_t lamp = kFirstRearLamp; lamp < lamps_.size(); ++lamp) {
         const auto glow = std::make_shared<SpriteNode>(LevelNodes::GetRegion("car_rear_glow"_region));
-        glow->SetName(fmt::format("RearGlow{}", side));
+        glow->SetName(fmt::format("RearGlow{}", lamp - kFirstRearLamp));
         glow->SetColor(kBrakeColor);
         PlaceLight(glow, lamp, kRearGlowOffset, kRearGlowDepth);
+    }
+    for (size_t lamp = kFirstRearLamp; lamp < lamps_.size(); ++lamp) {
         const auto flare = LevelNodes::CreateGlow("car_rear_flare"_region);
-        flare->SetName(fmt::format("RearFlare{}", side));
+        flare->SetName(fmt::format("RearFlare{}", lamp - kFirstRearLamp));
         PlaceLight(flare, lamp, kRearGlowOffset, kGlowDepth);
     }
 }

@@ -85,7 +85,7 @@ private:
     void AddWheels();
     void AddShadow(const TextureRegionPtr& bodyRegion);
     void AddLights();
-    void AddNightLights(size_t lamp);
+    void AddNightLights();
     /// Hidden when the template has no such lamp.
     void PlaceLight(const std::shared_ptr<SpriteNode>& light, size_t lamp, float offsetX, float depth);
     void FitBoundsToLights();

@@ -98,12 +98,16 @@ Vehicle::Vehicle(std::shared_ptr<PhysicsWorld> world, TransformComponent& transf
       massFactor_(MassFactorOf(definition)),
       accelerationRate_(kAccelerationRate),
       brakeRate_(kBrakeRate) {
+    Initialize(record);
+}
+
+void Vehicle::Initialize(const LevelObjectRecord* record) {
     SetEnabled(false);
-    BuildFixtures();
-    LayOutWheels();
-    ApplyCollisionFilter();
-    SetSpeed(static_cast<float>(definition.speed));
     Place(record);
+    BuildFixtures();
+    SetSpeed(static_cast<float>(definition_->speed));
+    ApplyCollisionFilter();
+    LayOutWheels();
 }
 
 Vehicle::~Vehicle() {

@@ -126,6 +126,8 @@ private:
     /// The front pair, then the rear pair.
     static constexpr size_t kWheelCount = 4;
 
+    /// Once, from the constructor: the body, its place, its fixtures, its speed, its filter and its wheels.
+    void Initialize(const LevelObjectRecord* record);
     void BuildFixtures();
     void LayOutWheels();
     void SetRole(bool& role, bool value);
