@@ -50,8 +50,8 @@ void LevelSceneBase::LoadStage(bool race) {
     levelPanel_ = root_->Add<InLevelPanel>([this] { return lives_; }, *playState_, race,
                                            [this] { return playState_->GetViewCentre(); });
     const UiElement& pauseButton = levelPanel_->GetPauseButton();
-    driveInput_ = std::make_unique<DriveInput>(*playState_, *root_, pauseButton.GetRight(),
-                                               pauseButton.GetBottom(), levelPanel_->GetBar().GetHeight());
+    driveInput_ = DriveInput::Create(*playState_, *root_, pauseButton.GetRight(), pauseButton.GetBottom(),
+                                     levelPanel_->GetBar().GetHeight());
     // The touch areas of the controls reach up under the bar.
     levelPanel_->BringToFront();
     // The bar hears a controller's Start, which pauses, before the controls take every button for driving.

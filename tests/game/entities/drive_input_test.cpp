@@ -385,6 +385,20 @@ TEST_F(Driving, TheSliderKeepsItsLimitsAndTheLeverShowsSpeedsPastItsEnds) {
     EXPECT_NEAR(knob.GetCentreY(), centre + 2 * (top - centre), 1e-3);
 }
 
+TEST_F(Driving, CreateBuildsTheControlsAndTheirEndTakesThemOffTheScreen) {
+    std::unique_ptr<DriveInput> made = DriveInput::Create(*this, *layer, 0, 0, 0);
+    EXPECT_TRUE(layer->FindChild("CarButton"));
+    made.reset();
+    EXPECT_FALSE(layer->FindChild("CarButton"));
+
+    DriveInput::MirrorX(nullptr);
+    const auto element = layer->Add<UiElement>("mirrored");
+    element->SetSize(100, 10);
+    element->SetX(10);
+    DriveInput::MirrorX(element.get());
+    EXPECT_EQ(element->GetX(), static_cast<float>(ScreenMetrics::VirtualWidth) - 110);
+}
+
 TEST_F(Driving, TheControllerCurveAndItsIdleUpdate) {
     ControllerInput controller;
     EXPECT_FLOAT_EQ(ControllerInput::Curve(0.5f, 0.85f), 0.2875f);

@@ -101,6 +101,15 @@ DriveInput::~DriveInput() {
     Dispose();
 }
 
+std::unique_ptr<DriveInput> DriveInput::Create(IDriveRun& run, UiElement& parent, float panelRight,
+                                               float panelBottom, float topBarHeight) {
+    return std::make_unique<DriveInput>(run, parent, panelRight, panelBottom, topBarHeight);
+}
+
+void DriveInput::MirrorX(UiElement* element) {
+    if (element) element->SetX(static_cast<float>(ScreenMetrics::VirtualWidth) - element->GetRight());
+}
+
 void DriveInput::AddButtons(UiElement& parent) {
     carButton_ = parent.Add<ImageButton>("car_button"_region, "car_button_pressed"_region, "CarButton");
     carButton_->SetScale(carButton_->GetScale() * kCarButtonScale * ControlScale());
@@ -215,7 +224,7 @@ void DriveInput::PlaceActionButton(bool mirrored) {
     button.SetPositionAnchored(kControlsMarginLeft, carButton_->GetY() - kButtonGap, Anchor::Near,
                                Anchor::Far);
     if (mirrored) {
-        MirrorX(button);
+        MirrorX(&button);
         button.SetY(std::max(button.GetY(), belowTopBar));
     } else if (button.GetY() < panelBottom_) {
         if (carButton_->GetY() - panelBottom_ >= button.GetHeight()) {
@@ -230,7 +239,7 @@ void DriveInput::SetMirrored(bool mirrored) {
     if (std::exchange(mirrored_, mirrored) == mirrored) return;
     wheel_.SetMirrored(mirrored);
     slider_.SetMirrored(mirrored);
-    MirrorX(*carButton_);
+    MirrorX(carButton_.get());
     lever_->SetMirrored(mirrored);
     pedals_->SetMirrored(mirrored);
 }

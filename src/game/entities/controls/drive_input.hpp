@@ -45,6 +45,12 @@ public:
     /// right and bottom edges of its panel, and the height of its top bar. The run must outlive `Dispose`.
     DriveInput(IDriveRun& run, UiElement& parent, float panelRight, float panelBottom, float topBarHeight);
     ~DriveInput();
+    /// Builds the controls and applies the settings.
+    static std::unique_ptr<DriveInput> Create(IDriveRun& run, UiElement& parent, float panelRight,
+                                              float panelBottom, float topBarHeight);
+
+    /// Moves an element to the same place on the other side of the screen; null is ignored.
+    static void MirrorX(UiElement* element);
 
     /// The steering one frame nearer to its target.
     static float SmoothSteering(float current, float target);
@@ -70,6 +76,8 @@ public:
     /// Drives by a key of one of the five groups; any other key is ignored. Either way the key is taken.
     bool OnKey(Keys key, bool pressed);
     bool HasPickupsLeft() const;
+    /// Shown while pickups remain and no controller is connected.
+    void RefreshActionButton();
     /// The lever's, the pedals' or the controller's throttle.
     void OnScreenThrottle(float value);
     /// The active steering source's or the controller's steering.
@@ -100,7 +108,6 @@ private:
     float GetCarButtonBottom() const;
     void PlaceActionButton(bool mirrored);
     void SetMirrored(bool mirrored);
-    void RefreshActionButton();
     void UpdateGauges(const CarController& car);
 
     IDriveRun& run_;
