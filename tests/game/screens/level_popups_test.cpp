@@ -97,6 +97,28 @@ TEST_F(LevelPopups, TheLivesRowFollowsTheLivesAndTheExtra) {
     }
 }
 
+TEST_F(LevelPopups, ANewBarTakesTheOldOnesPlaceAndItsLives) {
+    LevelPlayState run;
+    const auto panel = layer->Add<InLevelPanel>([] { return 3; }, run, false, [] { return Vector2(); });
+    panel->Refresh();
+    UiElement& old = panel->GetBar();
+    const std::size_t children = old.GetChildren().size();
+    ASSERT_GT(children, 0u);
+    const auto bar = std::make_shared<UiElement>("OtherBar");
+    bar->SetSize(old.GetSize());
+    panel->SetBar(bar);
+    EXPECT_EQ(&panel->GetBar(), bar.get());
+    EXPECT_EQ(bar->GetParent(), panel.get());
+    EXPECT_EQ(bar->GetChildren().size(), children);
+    EXPECT_EQ(panel->GetChildren().front(), bar);
+    panel->Refresh();
+    EXPECT_EQ(
+        std::ssize(playtest::FindAll(
+            *bar, [](const UiElement& e) { return e.GetName().starts_with("Life") && e.IsSelfVisible(); })),
+        3);
+    panel->Detach();
+}
+
 TEST_F(LevelPopups, TheCountersFollowPickupsAndTheWallet) {
     LevelPlayState run;
     run.SetPickupsTotal(12);

@@ -95,19 +95,15 @@ InLevelPanel::InLevelPanel(LivesProvider lives, LevelPlayState& run, bool ghostM
         BuildCounters();
     }
     BuildMessage();
-    if (ghostMode_) {
-        ghostMarker_ = Add<GhostMarker>(GetOpponentName());
-        ghostMarker_->SendToBack();
-    }
+    if (ghostMode_) BuildGhostMarker();
     AddChild(pauseButton_);
 
     lifetime_ += run.TargetReached.Subscribe([this] { ShowMessage(); });
     lifetime_ += run.PickupsChanged.Subscribe([this] { UpdateCounters(); });
     lifetime_ += run.Stepped.Subscribe([this](const GameTime& clock) { OnStepped(clock); });
-    lifetime_ += Wallet::Instance->PrimaryChanged.Subscribe([this] { UpdateCounters(); });
-    lifetime_ += StoreManager::Instance->Purchased.Subscribe([this](int productId) {
-        if (productId == ProductId::kLastLife) UpdateLives();
-    });
+    lifetime_ += Wallet::Instance->PrimaryChanged.Subscribe([this] { OnWalletChanged(); });
+    lifetime_ +=
+        StoreManager::Instance->Purchased.Subscribe([this](int productId) { OnProductPurchased(productId); });
 }
 
 void InLevelPanel::BuildCounters() {
@@ -167,6 +163,29 @@ void InLevelPanel::BuildMessage() {
     glow_ = std::make_shared<SpriteNode>(FindRegion("warning_glow"_region));
     glow_->SetUniformScale(kGlowScale);
     message_->AttachNode(glow_, kBehind);
+}
+
+void InLevelPanel::BuildGhostMarker() {
+    ghostMarker_ = Add<GhostMarker>(GetOpponentName());
+    ghostMarker_->SendToBack();
+}
+
+void InLevelPanel::OnWalletChanged() {
+    UpdateCounters();
+}
+
+void InLevelPanel::OnProductPurchased(int productId) {
+    if (productId == ProductId::kLastLife) UpdateLives();
+}
+
+void InLevelPanel::SetBar(UiElementPtr bar) {
+    if (bar == bar_) return;
+    bar->SetPosition(bar_->GetPosition());
+    while (!bar_->GetChildren().empty()) bar->AddChild(bar_->GetChildren().front());
+    bar_->SetParent(nullptr);
+    bar_ = AddChild(std::move(bar));
+    bar_->SendToBack();
+    if (ghostMarker_) ghostMarker_->SendToBack();
 }
 
 void InLevelPanel::Refresh() {

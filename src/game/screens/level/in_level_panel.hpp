@@ -54,6 +54,8 @@ public:
     void FreezeClock() { clockFrozen_ = true; }
 
     UiElement& GetBar() const { return *bar_; }
+    /// Takes the old bar's place and its children: the counters, the lives and the extra icon move over.
+    void SetBar(UiElementPtr bar);
     UiElement& GetPauseButton() const;
     /// Null in a race.
     UiElement* GetExtraLivesButton() const;
@@ -70,6 +72,9 @@ private:
     void UpdateCounters();
     void UpdateLives();
     void OnStepped(const GameTime& clock);
+    void BuildGhostMarker();
+    void OnWalletChanged();
+    void OnProductPurchased(int productId);
     void UpdateGhostMarker();
     void SetMessageOpacity(float opacity);
 
