@@ -57,10 +57,10 @@ void StoreManager::Initialize() {
         CoinShortfallOffer::Answered.Subscribe(std::bind_front(&StoreManager::OnShortfallAnswered, this));
     lifetime_ += FuseService::Instance->ConfigurationChanged.Subscribe(
         std::bind_front(&StoreManager::ApplyConfiguration, this));
+    ApplyConfiguration(FuseService::Instance->GetConfiguration());
     lifetime_ += GameManager::Instance->Changed.Subscribe([this] { OnGameChanged(); });
     lifetime_ += SaveCoordinator::Instance->Saved.Subscribe([this] { FinishSavedTransactions(); });
 
-    ApplyConfiguration(FuseService::Instance->GetConfiguration());
     RequestProducts();
 }
 
@@ -227,6 +227,7 @@ void StoreManager::OnPrice(const std::string& key, const std::string& priceText)
 }
 
 void StoreManager::OnPurchased(std::string key, std::string transactionId) {
+    LogInfo("Purchased {}", key);
     if (!SaveCoordinator::Instance->IsLoaded()) {
         LogInfo("The purchase of {} waits for the saved game", key);
         const bool repeated = !transactionId.empty() && std::ranges::count(deferredGrants_, transactionId,
@@ -234,7 +235,6 @@ void StoreManager::OnPurchased(std::string key, std::string transactionId) {
         if (!repeated) deferredGrants_.push_back({std::move(key), std::move(transactionId)});
         return;
     }
-    LogInfo("Purchased {}", key);
     StoreCatalogItem* item = FindByKey(key);
     if (!item) return RaiseFailed(StoreError::Other);
 
