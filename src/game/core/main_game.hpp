@@ -28,6 +28,12 @@ public:
     void SetGameTime(const GameTime& gameTime) { gameTime_ = gameTime; }
 
     GameScenes& GetScenes() { return scenes_; }
+    const std::shared_ptr<Scene>& GetMenuScene() const { return scenes_.menu; }
+    const std::shared_ptr<Scene>& GetStartScene() const { return scenes_.start; }
+    const std::shared_ptr<LoadingSceneBase>& GetLoadingScene() const { return scenes_.loading; }
+    const std::shared_ptr<Scene>& GetLevelScene() const { return scenes_.level; }
+    const std::shared_ptr<Scene>& GetTargetRunLevelScene() const { return scenes_.targetRunLevel; }
+    const std::shared_ptr<TransitionSceneBase>& GetTransitionScene() const { return scenes_.transition; }
 
     /// Builds the menu afresh, through the loading scene, if it is loaded.
     void RequestMenuReload();

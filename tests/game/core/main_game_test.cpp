@@ -108,6 +108,21 @@ TEST_F(WholeGame, TheGameTimeIsTheLatestUpdatesUnlessSetSince) {
     EXPECT_LT(mainGame->GetGameTime().total, TimeSpan::FromSeconds(100));
 }
 
+TEST_F(WholeGame, EachSceneHasItsGetter) {
+    Start();
+    const Scene* scenes[] = {mainGame->GetMenuScene().get(),           mainGame->GetStartScene().get(),
+                             mainGame->GetLoadingScene().get(),        mainGame->GetLevelScene().get(),
+                             mainGame->GetTargetRunLevelScene().get(), mainGame->GetTransitionScene().get()};
+    const GameScenes& all = mainGame->GetScenes();
+    const Scene* expected[] = {all.menu.get(),  all.start.get(),          all.loading.get(),
+                               all.level.get(), all.targetRunLevel.get(), all.transition.get()};
+    for (std::size_t i = 0; i < std::size(scenes); ++i) {
+        EXPECT_NE(scenes[i], nullptr) << i;
+        EXPECT_EQ(scenes[i], expected[i]) << i;
+    }
+    EXPECT_NE(mainGame->GetLevelScene(), mainGame->GetTargetRunLevelScene());
+}
+
 TEST_F(WholeGame, ABrokenBundleEndsTheProcessWithAFailure) {
     const support::TemporaryBundle empty;
     AppDelegate delegate;
