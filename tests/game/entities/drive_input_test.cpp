@@ -565,7 +565,7 @@ TEST_F(Driving, AHintIgnoresEarlyTapsAndCaptionsCountStages) {
     hint.Hide();
     hint.Show();
     calendar.Advance(HintStep::MinimumShowTime - TimeSpan::FromTicks(1));
-    EXPECT_FALSE(hint.HasShownLongEnough());
+    EXPECT_FALSE(hint.IsReady());
     calendar.Advance(TimeSpan::FromTicks(1));
     Tap("Hint");
     EXPECT_EQ(completions, 2);

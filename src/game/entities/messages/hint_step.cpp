@@ -26,7 +26,7 @@ void HintStep::Hide() {
     if (std::exchange(shown_, false)) EngineServices::UiHost->Close(element_);
 }
 
-bool HintStep::HasShownLongEnough() const {
+bool HintStep::IsReady() const {
     return Calendar::Now() - shownAt_ >= MinimumShowTime;
 }
 

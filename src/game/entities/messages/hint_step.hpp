@@ -41,8 +41,8 @@ public:
     /// Completed comes once for each tap that counts. The hint stays until its owner hides it.
     void Show();
     void Hide();
-    bool HasShownLongEnough() const;
-    bool CanComplete() const { return shown_ && HasShownLongEnough(); }
+    bool IsReady() const;
+    bool CanComplete() const { return shown_ && IsReady(); }
     void TryComplete();
     /// A tap on the hint: it counts once the hint has been up long enough.
     void OnPopupClicked();
