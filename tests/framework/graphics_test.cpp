@@ -69,6 +69,9 @@ TEST_F(Graphics, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotTouch)
         int x;
         int drawCalls;
     } cases[] = {{40, 2}, {24, 3}, {4, 3}};
+    DrawingShortcuts shortcuts;
+    shortcuts.joinRunsOfATexture = true;
+    device.SetShortcuts(shortcuts);
     for (const auto& each : cases) {
         device.BeginFrame();
         device.Clear(Color::Black);
@@ -83,7 +86,18 @@ TEST_F(Graphics, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotTouch)
         EXPECT_EQ(frame.At(6, 2), each.x == 4 ? Color::White : Color::Red) << each.x;
         EXPECT_EQ(frame.At(10, 2), each.x == 4 ? Color::White : Color::Red) << each.x;
         EXPECT_EQ(frame.At(each.x + 15, 15), Color::White) << each.x;
+        EXPECT_EQ(device.GetMetrics().joinedSprites, each.drawCalls == 2 ? 1 : 0) << each.x;
     }
+    device.SetShortcuts({});
+
+    // As the device draws, the last sprite waits for its own run.
+    device.BeginFrame();
+    batch.Begin();
+    batch.Draw(white, Rectangle{0, 0, 8, 8}, {}, Color::Red);
+    batch.Draw(quarters, Rectangle{8, 0, 16, 16});
+    batch.Draw(white, Rectangle{40, 0, 16, 16});
+    batch.End();
+    EXPECT_EQ(device.GetMetrics().joinedSprites, 0);
 }
 
 TEST_F(Graphics, ATransparentSpriteIsLeftOut) {
@@ -138,11 +152,25 @@ TEST_F(Graphics, WhatOpaqueSpritesHideIsLeftOutAndThePictureStaysThatOfCallOrder
 
     draw(true);
     const Image expected = platform.Capture();
+
+    // As the device draws: every sprite whole and in turn, the same pixels as a batch each.
+    device.BeginFrame();
+    device.Clear(Color::Black);
+    draw(false);
+    EXPECT_EQ(device.GetMetrics().drawCalls, 5) << "one for each change of texture";
+    EXPECT_EQ(device.GetMetrics().hiddenCuts, 0);
+    EXPECT_EQ(device.GetMetrics().joinedSprites, 0);
+    EXPECT_TRUE(platform.Capture().pixels == expected.pixels);
+
+    DrawingShortcuts shortcuts;
+    shortcuts.cutHiddenParts = true;
+    device.SetShortcuts(shortcuts);
     device.BeginFrame();
     device.Clear(Color::Black);
     draw(false);
     const Image frameDrawn = platform.Capture();
     EXPECT_EQ(device.GetMetrics().drawCalls, 4) << "the red sprite's run is left out";
+    EXPECT_GT(device.GetMetrics().hiddenCuts, 0);
     for (int y = 0; y < expected.height; ++y) {
         for (int x = 0; x < expected.width; ++x) {
             ASSERT_TRUE(IsNear(frameDrawn.At(x, y), expected.At(x, y), 1)) << x << ", " << y;
@@ -157,6 +185,7 @@ TEST_F(Graphics, WhatOpaqueSpritesHideIsLeftOutAndThePictureStaysThatOfCallOrder
     gone.Dispose();
     batch.End();
     EXPECT_EQ(platform.Capture().At(20, 20), Color::Red) << "a disposed texture hides nothing";
+    device.SetShortcuts({});
 }
 
 TEST_F(Graphics, ATextureKnowsWhetherItIsOpaqueOrTheWhitePixel) {

@@ -31,10 +31,19 @@ struct GraphicsMetrics {
     int clampedDraws = 0;
     /// Draw calls that asked for the default blend and were sent unblended (see DrawingShortcuts).
     int unblendedDraws = 0;
+    /// Sprites drawn without the parts that an opaque sprite later in their batch hides (see
+    /// DrawingShortcuts).
+    int hiddenCuts = 0;
+    /// Sprites drawn without their clear corners (see DrawingShortcuts).
+    int cornerCuts = 0;
+    /// Sprites drawn out of turn, with an earlier sprite of their texture (see DrawingShortcuts).
+    int joinedSprites = 0;
 };
 
-/// Ways of sending a draw to the driver for less of its time, each of which leaves every pixel as it would be
-/// without it. All are on; a test switches one off to compare.
+/// Ways of sending a draw to the driver for less of its time. Those that are on leave every pixel as it would
+/// be without them, which a test checks by switching them off to compare. The sprite batch's own three are
+/// off: the pieces and runs they make are drawn a little differently by the driver, and leave some pixels one
+/// level away from the sprites drawn whole and in turn.
 struct DrawingShortcuts {
     /// Quads that ask for wrapping but whose every pixel reads the same texels clamped are sent clamped,
     /// which a software renderer samples faster.
@@ -42,6 +51,23 @@ struct DrawingShortcuts {
     /// Quads drawn with the default blend from an opaque picture, or none, in opaque colours, replace what
     /// lies beneath them, and are sent without blending, which spares reading the target.
     bool unblendedWhereOpaque = true;
+    /// A sprite batch leaves out the parts of its sprites that an opaque sprite drawn after them in the same
+    /// batch hides.
+    bool cutHiddenParts = false;
+    /// A sprite batch draws a large sprite whose corners are clear as the octagon without them.
+    bool cutClearCorners = false;
+    /// A sprite batch draws a sprite with an earlier one of its texture when nothing drawn between them
+    /// overlaps it, which takes fewer draw calls.
+    bool joinRunsOfATexture = false;
+
+    /// Every draw sent just as it was asked for.
+    static constexpr DrawingShortcuts None() {
+        return {.clampWhereWrapReadsTheSame = false,
+                .unblendedWhereOpaque = false,
+                .cutHiddenParts = false,
+                .cutClearCorners = false,
+                .joinRunsOfATexture = false};
+    }
 };
 
 /// Draws into the window's GL context. The back buffer keeps its start size and is opaque; a resized window
@@ -62,6 +88,8 @@ public:
     const GraphicsMetrics& GetMetrics() const { return metrics_; }
     /// For SpriteBatch::End.
     void CountSpriteBatch() { ++metrics_.spriteBatches; }
+    /// For SpriteBatch, which counts the shortcuts it takes.
+    GraphicsMetrics& GetBatchMetrics() { return metrics_; }
 
     const DrawingShortcuts& GetShortcuts() const { return shortcuts_; }
     void SetShortcuts(const DrawingShortcuts& shortcuts) { shortcuts_ = shortcuts; }

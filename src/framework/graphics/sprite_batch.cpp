@@ -61,7 +61,7 @@ void SpriteBatch::End() {
     };
     const bool textured = !effect_ || effect_->IsTextureEnabled();
     // Without a texture every sprite is its tint, and only the textures know what is opaque.
-    const bool cut = textured && anyOpaque_ && CutHidden();
+    const bool cut = textured && anyOpaque_ && device_.GetShortcuts().cutHiddenParts && CutHidden();
     std::span<const VertexPositionColorTexture> rest = GetCornersByRun(cut);
     for (std::size_t index = 0; index < runs_.size(); ++index) {
         const Run& run = runs_[index];
@@ -75,7 +75,9 @@ void SpriteBatch::End() {
 }
 
 std::size_t SpriteBatch::ChooseRun(const Texture2D& texture, const Box& box) {
-    const std::size_t oldest = runs_.size() > kRunsToLookBack ? runs_.size() - kRunsToLookBack : 0;
+    // Without joining, a sprite only continues the run just before it.
+    const std::size_t lookBack = device_.GetShortcuts().joinRunsOfATexture ? kRunsToLookBack : 1;
+    const std::size_t oldest = runs_.size() > lookBack ? runs_.size() - lookBack : 0;
     for (std::size_t index = runs_.size(); index > oldest; --index) {
         const Run& run = runs_[index - 1];
         if (run.texture == &texture) return index - 1;
@@ -123,7 +125,10 @@ bool SpriteBatch::CutHidden() {
         const Box& box = quadBoxes_[quad];
         if (quadUpright_[quad] && !covers_.empty() && coversBox_.Overlaps(box)) {
             remains_[quad] = CutAway(box);
-            anyCut = anyCut || remains_[quad].count != Remains::kWhole;
+            if (remains_[quad].count != Remains::kWhole) {
+                anyCut = true;
+                ++device_.GetBatchMetrics().hiddenCuts;
+            }
         }
         // A disposed texture draws nothing, and so hides nothing.
         const Box& opaque = quadOpaque_[quad];
@@ -318,11 +323,13 @@ void SpriteBatch::Draw(const Texture2D& texture, Vector2 position, const std::op
     }
     const Vector2 size = area.size;
     const float cut = std::min({clearCorner, size.x / 2, size.y / 2});
-    const bool cutsCorners = cut > 0 && blend_ == &BlendState::AlphaBlend &&
+    const bool cutsCorners = cut > 0 && device_.GetShortcuts().cutClearCorners &&
+                             blend_ == &BlendState::AlphaBlend &&
                              std::abs(scale.x) * size.x >= kLeastCornerCutSide &&
                              std::abs(scale.y) * size.y >= kLeastCornerCutSide &&
                              2 * cut * cut >= kLeastCornerCutShare * size.x * size.y;
     if (cutsCorners) {
+        ++device_.GetBatchMetrics().cornerCuts;
         // A top and a bottom trapezoid about the band between them; only the band keeps its edges along the
         // axes, and the texture coordinates follow the positions as across the whole sprite.
         const auto at = [&](float x, float y) {
@@ -360,7 +367,10 @@ void SpriteBatch::AddQuad(const Texture2D& texture, const Corner (&corners)[kCor
     Run& joined = runs_[run];
     joined.box = {Vector2::Min(joined.box.low, low), Vector2::Max(joined.box.high, high)};
     ++joined.quadCount;
-    reordered_ = reordered_ || run + 1 != runs_.size();
+    if (run + 1 != runs_.size()) {
+        reordered_ = true;
+        ++device_.GetBatchMetrics().joinedSprites;
+    }
     previousInRun_.push_back(joined.lastQuad);
     joined.lastQuad = static_cast<std::uint32_t>(quadRuns_.size());
     quadRuns_.push_back(static_cast<std::uint32_t>(run));

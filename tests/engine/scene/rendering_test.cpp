@@ -308,6 +308,9 @@ TEST_F(Rendering, ScreenSpritesThatMultiplyTheSameAreaAreDrawnOneByOne) {
 
 TEST_F(Rendering, ALargeSpriteWithClearCornersLeavesThemOutAndLooksTheSame) {
     const auto primitives = [this] { return platform.GetGraphicsDevice().GetMetrics().primitives; };
+    DrawingShortcuts shortcuts;
+    shortcuts.cutClearCorners = true;
+    platform.GetGraphicsDevice().SetShortcuts(shortcuts);
     // A disc of red in a square, whose corners are clear as far as 40 texels along each side.
     Image disc(160, 160);
     for (int y = 0; y < disc.height; ++y) {
@@ -344,6 +347,9 @@ TEST_F(Rendering, ALargeSpriteWithClearCornersLeavesThemOutAndLooksTheSame) {
 
 TEST_F(Rendering, ATurnedOpaqueSpriteHidesWhatLiesBeneathItWithoutAGap) {
     const auto primitives = [this] { return platform.GetGraphicsDevice().GetMetrics().primitives; };
+    DrawingShortcuts shortcuts;
+    shortcuts.cutHiddenParts = true;
+    platform.GetGraphicsDevice().SetShortcuts(shortcuts);
     Place<SpriteNode>({160, 90}, MakeRegion(320, 180, Color::Blue));
     Place<SpriteNode>({160, 90}, MakeRegion(200, 100, Color::Red));
     const auto turned = Place<SpriteNode>({160.3f, 90.6f}, MakeRegion(90, 90, Color::Lime));

@@ -16,21 +16,27 @@
 namespace game {
 namespace {
 
-/// Each shortcut by itself, and all of them together.
+DrawingShortcuts Only(bool DrawingShortcuts::*shortcut) {
+    DrawingShortcuts only = DrawingShortcuts::None();
+    only.*shortcut = true;
+    return only;
+}
+
+/// Each shortcut that is on by itself, and the device's own choice.
 const struct {
     const char* name;
     DrawingShortcuts shortcuts;
 } kShortcuts[] = {
-    {"clamped", {.clampWhereWrapReadsTheSame = true, .unblendedWhereOpaque = false}},
-    {"unblended", {.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = true}},
-    {"all", {}},
+    {"clamped", Only(&DrawingShortcuts::clampWhereWrapReadsTheSame)},
+    {"unblended", Only(&DrawingShortcuts::unblendedWhereOpaque)},
+    {"as the device draws", {}},
 };
 
 /// Draws the frame as it stands without shortcuts and with each, and expects the same pixels; counts the
 /// draws that took each shortcut.
 void ExpectTheSame(playtest::Driver& driver, const std::string& what, GraphicsMetrics& taken) {
     GraphicsDevice& device = MainGame::Instance->GetGraphicsDevice();
-    device.SetShortcuts({.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = false});
+    device.SetShortcuts(DrawingShortcuts::None());
     const Image plain = driver.Capture();
     for (const auto& each : kShortcuts) {
         device.SetShortcuts(each.shortcuts);

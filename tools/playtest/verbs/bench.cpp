@@ -115,7 +115,7 @@ public:
     double MeasureFrame() {
         // The floor measures the machine, so the device's shortcuts stay out of it.
         const DrawingShortcuts shortcuts = device_.GetShortcuts();
-        device_.SetShortcuts({.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = false});
+        device_.SetShortcuts(DrawingShortcuts::None());
         const Stopwatch stopwatch;
         device_.BeginFrame();
         batch_.Begin();
@@ -358,8 +358,7 @@ int Bench(const BenchOptions& options) {
     driverOptions.drawEveryFrame = true;  // and so textures are loaded as the game loads them
     Driver driver(driverOptions);
     if (options.withoutShortcuts) {
-        driver.GetGame().GetGraphicsDevice().SetShortcuts(
-            {.clampWhereWrapReadsTheSame = false, .unblendedWhereOpaque = false});
+        driver.GetGame().GetGraphicsDevice().SetShortcuts(DrawingShortcuts::None());
     }
     Floor floor(driver.GetGame().GetGraphicsDevice());
     if (!options.memoryOnly) Print("floor_ms", floor.MeasureMedian(kFloorFrames));
