@@ -8,10 +8,6 @@ namespace {
 
 constexpr const char* kTagKey = "tag";
 
-// The kinds of notification, as bits.
-constexpr int kSound = 2;
-constexpr int kAlert = 4;
-
 }  // namespace
 
 LocalNotification ToLocalNotification(const host::Notification& notification) {
@@ -24,10 +20,13 @@ LocalNotificationsIOS::LocalNotificationsIOS() : centre_(host::Host::Instance->G
         pending_.push_back(*launchedBy);
     lifetime_ += delegate.LocalNotificationReceived.Subscribe(
         [this](const LocalNotification& notification) { OnLocalNotification(notification); });
-    lifetime_ += delegate.NotificationSettingsRegistered.Subscribe([this](int types) {
-        LogInfo("The notification types allowed are {}", types);
-        PermissionResult.Raise((types & kAlert) != 0);
-    });
+    lifetime_ += delegate.NotificationSettingsRegistered.Subscribe(
+        std::bind_front(&LocalNotificationsIOS::OnSettingsRegistered, this));
+}
+
+void LocalNotificationsIOS::OnSettingsRegistered(int types) {
+    LogInfo("The notification types allowed are {}", types);
+    PermissionResult.Raise((types & kRequiredTypes) == kRequiredTypes);
 }
 
 void LocalNotificationsIOS::Schedule(const std::string& text, std::int64_t seconds, const std::string& tag) {
@@ -36,7 +35,7 @@ void LocalNotificationsIOS::Schedule(const std::string& text, std::int64_t secon
 
 bool LocalNotificationsIOS::RequestAuthorization() {
     centre_.RequestAuthorization(lifetime_.Guard([](bool allowed) {
-        AppDelegate::Instance->DidRegisterUserNotificationSettings(allowed ? kAlert | kSound : 0);
+        AppDelegate::Instance->DidRegisterUserNotificationSettings(allowed ? kRegistrationTypes : 0);
     }));
     return true;
 }

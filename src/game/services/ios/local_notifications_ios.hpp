@@ -14,6 +14,10 @@ LocalNotification ToLocalNotification(const host::Notification& notification);
 /// Reminders on the host. What arrives before `Ready` waits for it.
 class LocalNotificationsIOS final : public NotificationPlatform {
 public:
+    /// The kinds of notification, as bits: what is asked for (alert and sound), and what reminders need.
+    static constexpr int kRegistrationTypes = 4 | 2;
+    static constexpr int kRequiredTypes = 4;
+
     LocalNotificationsIOS();
 
     void CancelAll() override { centre_.CancelAll(); }
@@ -24,6 +28,7 @@ public:
 
 private:
     void OnLocalNotification(const LocalNotification& notification);
+    void OnSettingsRegistered(int types);
 
     host::NotificationCentre& centre_;
     std::vector<LocalNotification> pending_;
