@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -159,6 +161,33 @@ TEST(ScrambleStream, CanSeekWhenTheInnerStreamCan) {
         EXPECT_TRUE(ScrambleStream(file, mode, 1).CanSeek());
         EXPECT_FALSE(ScrambleStream(pipe, mode, 1).CanSeek());
     }
+}
+
+TEST(ScrambleStream, SetsTheInnerStreamsLengthAndKeepsItsPlace) {
+    std::stringbuf memory(std::string("abcdef"), std::ios::in | std::ios::out);
+    ScrambleStream stream(memory, ScrambleStream::Mode::Write, 1);
+    stream.SetPosition(4);
+    stream.SetLength(8);
+    EXPECT_EQ(memory.str(), std::string("abcdef\0\0", 8));
+    EXPECT_EQ(stream.GetPosition(), 4);
+    stream.SetLength(2);
+    EXPECT_EQ(memory.str(), "ab");
+    EXPECT_EQ(stream.GetPosition(), 2);
+    EXPECT_THROW(stream.SetLength(-1), std::invalid_argument);
+
+    // A buffer that is not in memory can grow but not lose its end.
+    const std::string path = ::testing::TempDir() + "scramble_length.bin";
+    std::filebuf file;
+    ASSERT_NE(file.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary), nullptr);
+    file.sputn("xyz", 3);
+    ScrambleStream other(file, ScrambleStream::Mode::Write, 1);
+    other.SetPosition(1);
+    other.SetLength(5);
+    EXPECT_EQ(other.GetLength(), 5);
+    EXPECT_EQ(other.GetPosition(), 1);
+    EXPECT_THROW(other.SetLength(2), std::ios_base::failure);
+    file.close();
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/core/save/scramble_stream.hpp"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace game {
 namespace {
@@ -34,6 +36,22 @@ std::int64_t ScrambleStream::GetPosition() const {
 
 void ScrambleStream::SetPosition(std::int64_t position) {
     inner_.pubseekpos(position, Side());
+}
+
+void ScrambleStream::SetLength(std::int64_t length) {
+    if (length < 0) throw std::invalid_argument("A stream cannot be shorter than empty.");
+    const std::int64_t position = GetPosition();
+    if (auto* memory = dynamic_cast<std::stringbuf*>(&inner_)) {
+        std::string bytes = memory->str();
+        bytes.resize(static_cast<std::size_t>(length), '\0');
+        memory->str(std::move(bytes));
+    } else {
+        const std::int64_t now = GetLength();
+        if (now < 0 || length < now) throw std::ios_base::failure("The stream cannot change its length so.");
+        inner_.pubseekoff(0, std::ios::end, Side());
+        for (std::int64_t added = now; added < length; ++added) inner_.sputc('\0');
+    }
+    SetPosition(std::min(position, length));
 }
 
 std::int64_t ScrambleStream::Seek(std::int64_t offset, std::ios::seekdir origin) {

@@ -25,6 +25,11 @@ public:
     void SetPosition(std::int64_t position);
     /// Moves as the inner stream does, and says where to: -1 when it cannot.
     std::int64_t Seek(std::int64_t offset, std::ios::seekdir origin);
+    /// Makes the inner stream that long, as it is, without scrambling: a buffer in memory is cut or padded
+    /// with zero bytes, any other stream only padded. Cutting another stream throws std::ios_base::failure,
+    /// since a stream buffer has no way to lose its end. The position stays, or moves back to the new end.
+    /// What is read stays bounded by the length that the inner stream had when this stream was made.
+    void SetLength(std::int64_t length);
     void Flush() { inner_.pubsync(); }
 
     /// Fills as much of `buffer` as the stream had left when this stream was made, and says how much that
